@@ -1,7 +1,24 @@
 #pragma once
-// The memo window: titled memo entries kept in one memo file.
+// The memo window: titled memo entries kept in one memo file, listed by
+// title, shown one at a time in a title box and a body box for editing.
+//
+// MemoWindowLayout.cpp builds and connects the controls, MemoWindowLoad.cpp
+// is the load sequence, the index, the settings and the close check,
+// MemoWindowEntries.cpp the entry buttons and MemoWindowFiles.cpp the new
+// and open commands.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
 #include "core/ui/PageWindow.h"
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 
 class MemoWindow : public PageWindow {
@@ -9,9 +26,93 @@ class MemoWindow : public PageWindow {
  public:
   explicit MemoWindow(QWidget* parent = nullptr);
 
+  void Form_Load() override;
+  // Paper or font settings changed elsewhere take effect.
+  void Form_Activate() override;
+  // Asks before unsaved text is lost; a refusal also makes the main window
+  // refuse its close.
+  void Form_QueryUnload(int16_t& cancel, UnloadMode mode) override;
+
+  // ---- State of the window
+  QString MemoFilePath;
+  int16_t ShownEntryIndex = -1;  // the index item the boxes hold; -1 none
+  QString ShownTitle;
+  QString ShownBody;
+  QString ReflowUndoText;
+  QString SubtitleMarks;
+  int16_t CharsPerLine = 0;
+  int16_t LinesPerPage = 0;
+
+  // ---- Controls
+  QLineEdit* Text1 = nullptr;       // title, at most 40 characters
+  QPlainTextEdit* Text2 = nullptr;  // body
+  QListWidget* List1 = nullptr;     // the index; StartLineRole holds each item's line
+  // 読込 (hidden) 追加 更新 削除 ｸﾘｱ ↑ ↓
+  std::array<QPushButton*, 7> Cmd_Update{};
+  QPushButton* cmd_seikei = nullptr;
+  QPushButton* Cmd_undo = nullptr;
+  QPushButton* Cmd_print = nullptr;
+  QComboBox* Cmb_men = nullptr;
+  QComboBox* cmb_size = nullptr;
+  QLineEdit* txt_start = nullptr;
+  QCheckBox* Chk_Auto = nullptr;
+  QCheckBox* Chk_page = nullptr;
+  QCheckBox* Chk_DataNo = nullptr;
+  QCheckBox* Chk_yoko = nullptr;
+  QLabel* Lbl_gyosu = nullptr;
+  QLineEdit* txt_file = nullptr;  // hidden: another way to switch the file
   QPushButton* cmd_FileNew = nullptr;
   QPushButton* Cmd_FileRead = nullptr;
   QPushButton* Cmd_FileSearch = nullptr;
   QPushButton* Cmd_help = nullptr;
-  QPushButton* Cmd_print = nullptr;
+  QPushButton* Cmd_FileExport = nullptr;
+  QPushButton* Cmd_Fileimport = nullptr;
+  QPushButton* Cmd_FileWrite = nullptr;
+
+  static constexpr int StartLineRole = Qt::UserRole;
+
+  // ---- Routines
+  void LoadMemoIndex();
+  void ApplyMemoSettings();
+  void CalcMemoLineMetrics(int16_t landscape);
+  void ShowCaretPosition();
+  // True when the boxes differ from what was last shown or saved, blanks
+  // at both ends aside.
+  bool MemoChangeTest() const;
+  // The memo file to open (MemoFilePath with "/" folders).
+  QString MemoFileLocalPath() const;
+
+  // ---- Handlers
+  void cmd_update_click(int Index);
+  void cmd_FileNew_Click();
+  void Cmd_FileRead_Click();
+  void Chk_DataNo_Click();
+  void Chk_yoko_Click();
+  void Cmb_size_Click();
+  void List1_DblClick();
+  void List1_KeyDown(int16_t& KeyCode, int16_t Shift);
+  void Text2_KeyPress(int16_t& KeyAscii);
+  void Text2_KeyUp();
+  void txt_file_Change();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+  // MemoWindowEntries.cpp
+  void showEntry();
+  void appendEntry();
+  void updateEntry();
+  void deleteEntry();
+  void clearEntry();
+  void moveEntry(bool up);
+  // Reads the memo file's lines; a failure is shown and gives no lines.
+  QStringList readMemoLines() const;
+  // The new block of the boxes' text, stamped now.
+  QStringList currentBlock() const;
+  int selectedIndex() const;
+  int startLineOf(int index) const;
+  void afterChange(int select);
 };
