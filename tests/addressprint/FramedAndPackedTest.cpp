@@ -1,0 +1,250 @@
+// The framed phone book and the packed list, drawn on the recording surface.
+#include <initializer_list>
+#include <utility>
+
+#include "AddressPrintFixture.h"
+#include "address/FramedPhoneBook.h"
+#include "address/PhoneBookListPage.h"
+
+namespace {
+
+// An entry line from the fields that matter to a case.
+QString Entry(std::initializer_list<std::pair<int, QString>> fields) {
+  AddressRecord r;
+  r.setField(kFieldFlags, QStringLiteral("0|0|"));
+  for (const auto& [n, value] : fields) r.setField(n, value);
+  return r.toLine();
+}
+
+class FramedPrint : public PhoneBookPrint {
+ protected:
+  int Page(int page, const QStringList& entries, int sort = 0, double right = 88, FramedPhoneBookOptions o = {}) {
+    printer().clearOps();
+    return PrintFramedPhoneBook(0, sort, QStringLiteral("全て"), page, 8, right, Lines(entries), o);
+  }
+  std::vector<RecordedOp> TextOps() { return printer().opsOf(RecordedOp::Text); }
+};
+
+TEST_F(FramedPrint, FourBoxesAPageAndEmptyBoxesShowTheirPrefixes) {
+  QStringList five;
+  for (int i = 1; i <= 5; ++i)
+    five << Entry({{kFieldKana, "ｱ"}, {kFieldName, QStringLiteral("名%1").arg(i)}, {kFieldTel, QStringLiteral("090-%1").arg(i)},
+                   {kFieldJitaku, "03"}, {kFieldKaisyaTel, "06"}, {kFieldKaisyaFax, "07"}});
+  EXPECT_EQ(Page(1, five), 0);
+  EXPECT_EQ(printer().opsOf(RecordedOp::Box).size(), 4u);
+  EXPECT_EQ(Page(2, five), 1);
+  const QStringList texts = Texts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("名5 ")));
+  EXPECT_FALSE(texts.contains(QStringLiteral("名4 ")));
+  EXPECT_EQ(printer().opsOf(RecordedOp::Box).size(), 4u);
+  for (const char* prefix : {"携  ", "自  ", "会  ", "FAX "})
+    EXPECT_EQ(texts.count(QString::fromUtf8(prefix)), 3) << prefix;
+  // The boxes share the body in four equal parts.
+  const PaperSettingsData& p = PaperSettings;
+  const double h = (p.FootHeight - p.DataHeight - 1) / 4.0;
+  const auto boxes = printer().opsOf(RecordedOp::Box);
+  EXPECT_NEAR(boxes[3].y1, p.DataHeight + 3 * h + 1, 0.01);
+  EXPECT_NEAR(boxes[3].y2, p.DataHeight + 4 * h - 1, 0.01);
+  EXPECT_EQ(Page(1, {}), 1);
+  EXPECT_TRUE(printer().ops().empty());
+}
+
+TEST_F(FramedPrint, NumbersNicknamesAndTheCompanyCut) {
+  const QString longCompany(40, u'社');
+  Page(1, {Entry({{kFieldKana, "ﾔﾏﾀﾞ"}, {kFieldName, "山田"}, {kFieldHandle, "＊"}, {kFieldTel, "070-1"}}),
+           Entry({{kFieldKana, "ﾔﾏﾀﾞ"}, {kFieldName, "山川"}, {kFieldHandle, "やま"}, {kFieldTel, "090-2"}}),
+           Entry({{kFieldKana, "ﾔﾏﾀﾞ"}, {kFieldName, "山本"}, {kFieldKaisyaName, longCompany}})},
+       0, 68);
+  const QStringList texts = Texts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("PHS 070-1")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("携  090-2")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("(ﾔﾏﾀﾞ)")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("[やま]")));
+  // 60 mm at 9 points keeps 32 bytes; the cut takes the character that passes them.
+  EXPECT_TRUE(texts.contains(QString(17, u'社')));
+  EXPECT_FALSE(texts.contains(longCompany));
+}
+
+TEST_F(FramedPrint, OptionLinesInTheirOrderThenTheAddress) {
+  const QString entry = Entry({{kFieldKana, "ｱ"}, {kFieldName, "名"}, {kFieldMail, "m@x"}, {kFieldBikou, "b1"},
+                               {kFieldBikou2, "b2"}, {kFieldBikou3, "b3"}, {kFieldUrl, "http://u"},
+                               {kFieldZip, "123-4567"}, {kFieldAddress1, "東京"}, {kFieldAddress2, "港区"}});
+  FramedPhoneBookOptions o;
+  o.extras = {1, 1, 1, 1, 1};
+  o.addressMode = 2;
+  Page(1, {entry}, 0, 88, o);
+  QStringList below;
+  bool after = false;
+  for (const RecordedOp& op : TextOps()) {
+    if (after) below << op.text;
+    if (op.text == QStringLiteral("FAX ")) after = true;
+  }
+  // The company line is empty here; three empty boxes follow.
+  EXPECT_EQ(below.mid(0, 8), (QStringList{" m@x", " b1", " b2", " b3", " http://u", "住所:東京", "     港区", "〒123-4567"}));
+
+  o.addressMode = 1;
+  o.extras = {};
+  Page(1, {entry}, 0, 88, o);
+  EXPECT_TRUE(Texts().contains(QStringLiteral("123-4567 東京 港区")));
+}
+
+TEST_F(FramedPrint, GroupedOrdersStartEachGroupOnANewPage) {
+  const QStringList book{Entry({{kFieldKana, "ｱｵｷ"}, {kFieldName, "a1"}, {kFieldKaisyaName, "A社"}}),
+                         Entry({{kFieldKana, "ｲﾄｳ"}, {kFieldName, "a2"}, {kFieldKaisyaName, "A社"}}),
+                         Entry({{kFieldKana, "ｶﾄｳ"}, {kFieldName, "k1"}, {kFieldKaisyaName, "B社"}})};
+  Page(1, book, 1);
+  EXPECT_TRUE(Texts().contains(QStringLiteral("a2 ")));
+  EXPECT_FALSE(Texts().contains(QStringLiteral("k1 ")));
+  EXPECT_EQ(Page(2, book, 1), 1);
+  EXPECT_TRUE(Texts().contains(QStringLiteral("k1 ")));
+  Page(2, book, 3);
+  EXPECT_TRUE(Texts().contains(QStringLiteral("k1 ")));
+  bool titled = false;
+  for (const QString& t : Texts()) titled = titled || t.endsWith(QStringLiteral("電話帳  [B社]"));
+  EXPECT_TRUE(titled);
+}
+
+class PackedPrint : public PhoneBookPrint {
+ protected:
+  int Page(int page, const QStringList& entries, const QString& noCaption = QString(), int sort = 0) {
+    printer().clearOps();
+    return PrintPhoneBookListPage(10, sort, QStringLiteral("全て"), page, 8, 88, Lines(entries), QString(), noCaption);
+  }
+  RecordedOp Text(const QString& text) {
+    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+      if (op.text == text) return op;
+    ADD_FAILURE() << "no text " << text.toStdString();
+    return {};
+  }
+  double Pitch() const {
+    const PaperSettingsData& p = PaperSettings;
+    return (p.FootHeight - p.DataHeight - 1) / double(PhoneBookListLinesPerPage());
+  }
+};
+
+TEST_F(PackedPrint, EachEntryTakesTheLinesItsFieldsNeed) {
+  struct {
+    const char* what;
+    QString entry;
+    int lines;
+  } rows[] = {
+      {"name alone", Entry({{kFieldName, "名"}}), 1},
+      {"name, mobile and home", Entry({{kFieldName, "名"}, {kFieldTel, "090"}, {kFieldJitaku, "03"}}), 2},
+      {"an unset date says nothing", Entry({{kFieldName, "名"}, {kFieldYobi, "1900/00/00"}}), 1},
+      {"a spare value", Entry({{kFieldName, "名"}, {kFieldYobi, "1999/01/02"}}), 2},
+      {"company IP", Entry({{kFieldName, "名"}, {kFieldKaisyaIp, "10.0.0.1"}}), 2},
+      {"an address of two lines", Entry({{kFieldName, "名"}, {kFieldAddress1, "東京\\n港区"}}), 3},
+      {"a remark of two lines", Entry({{kFieldName, "名"}, {kFieldBikou3, "a\\nb"}}), 3},
+      {"the fax alone", Entry({{kFieldName, "名"}, {kFieldKaisyaFax, "06"}}), 2},
+      {"no field at all", QString(), 1},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(PhoneBookListLineCount(AddressRecord::FromLine(r.entry), QString(), QString()), r.lines) << r.what;
+}
+
+TEST_F(PackedPrint, ItemsShareLinesInTwoColumns) {
+  const PaperSettingsData& p = PaperSettings;
+  const double x2 = 8 + 44;  // 55 % of the bible's 80 mm
+  Page(1, {Entry({{kFieldName, "名"}, {kFieldTel, "070-1"}, {kFieldJitaku, "03-2"}}),
+           Entry({{kFieldTel, "090-9"}}),
+           Entry({{kFieldName, "次"}, {kFieldJitaku, "03-3"}, {kFieldKaisyaName, QString(30, u'社')}, {kFieldKaisyaTel, "06-4"}})});
+  const RecordedOp name = Text(QStringLiteral("名 "));
+  EXPECT_NEAR(name.x1, 9, 0.01);
+  EXPECT_NEAR(name.y1, p.DataHeight + 0.3, 0.01);
+  const RecordedOp home = Text(QStringLiteral("自:03-2"));
+  EXPECT_NEAR(home.x1, x2, 0.01);
+  EXPECT_NEAR(home.y1, name.y1, 0.01);
+  const RecordedOp mobile = Text(QStringLiteral("PH:070-1"));
+  EXPECT_NEAR(mobile.x1, x2, 0.01);
+  EXPECT_NEAR(mobile.y1, name.y1 + Pitch(), 0.01);
+  // The nameless entry is not printed and moves the next one down one line.
+  EXPECT_FALSE(Texts().contains(QStringLiteral("携:090-9")));
+  const RecordedOp next = Text(QStringLiteral("次 "));
+  EXPECT_NEAR(next.y1, p.DataHeight + 3 * Pitch() + 0.3, 0.01);
+  // The company too wide for the column is clipped short of right - 2 (a
+  // character at a time, then the mark); its number goes below.
+  int shown = 0;
+  double companyY = 0;
+  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+    if (op.text == QStringLiteral("社")) {
+      ++shown;
+      EXPECT_LE(op.x1 + 2 * 9 / 5.67, 86 + 0.01);
+      companyY = op.y1;
+    }
+  EXPECT_GT(shown, 10);
+  EXPECT_LT(shown, 30);
+  EXPECT_EQ(Text(QStringLiteral("…")).y1, companyY);
+  const RecordedOp office = Text(QStringLiteral("会:06-4"));
+  EXPECT_NEAR(office.x1, x2, 0.01);
+  EXPECT_GT(office.y1, companyY + 1);
+}
+
+TEST_F(PackedPrint, TheNumberCaptionAndTheAddressLines) {
+  struct {
+    const char* caption;
+    const char* text;
+  } rows[] = {{"番号", "番号:12"}, {"", "12"}};
+  for (const auto& r : rows) {
+    Page(1, {Entry({{kFieldName, "名"}, {kFieldNo, "12"}})}, QString::fromUtf8(r.caption));
+    EXPECT_TRUE(Texts().contains(QString::fromUtf8(r.text))) << r.caption;
+  }
+  Page(1, {Entry({{kFieldName, "名"}, {kFieldZip, "100-0001"}, {kFieldAddress1, "東京\\n港区"}, {kFieldAddress2, "ビル"},
+                 {kFieldBikou3, "上\\n下"}})});
+  // Every counted line on the list's pitch; wrapped text goes out a
+  // character at a time.
+  const double top = Text(QStringLiteral("東")).y1;
+  const struct {
+    const char* text;
+    int line;
+  } lines[] = {{"港", 1}, {"  ビル", 2}, {"上", 3}, {"下", 4}};
+  for (const auto& l : lines) {
+    const RecordedOp op = Text(QString::fromUtf8(l.text));
+    EXPECT_NEAR(op.x1, 9, 0.01) << l.text;
+    EXPECT_NEAR(op.y1, top + l.line * Pitch(), 0.01) << l.text;
+  }
+}
+
+TEST_F(PackedPrint, TheLastPageClosesWithOneRuleUnderTheLastEntry) {
+  const PaperSettingsData& p = PaperSettings;
+  EXPECT_EQ(Page(1, {Entry({{kFieldName, "一"}}), Entry({{kFieldName, "二"}, {kFieldTel, "090"}, {kFieldJitaku, "03"}})}), 1);
+  std::vector<double> rules;
+  for (const RecordedOp& op : printer().opsOf(RecordedOp::Line))
+    if (op.y1 == op.y2 && op.x1 == 8 && op.x2 == 88 && op.y1 > p.DataHeight + 0.01 && op.y1 < p.FootHeight - 0.5)
+      rules.push_back(op.y1);
+  // Below the first entry's rule (which the header's may share): the second
+  // entry's, then the closing one two lines lower.
+  ASSERT_EQ(rules.size(), 2u);
+  EXPECT_NEAR(rules[0], p.DataHeight + Pitch(), 0.01);
+  EXPECT_NEAR(rules[1], p.DataHeight + 3 * Pitch(), 0.01);
+  int sides = 0;
+  for (const RecordedOp& op : printer().opsOf(RecordedOp::Line))
+    if (op.x1 == op.x2 && op.y1 == p.DataHeight && op.y2 == p.FootHeight) ++sides;
+  EXPECT_EQ(sides, 2);
+}
+
+TEST_F(PackedPrint, AnEntryThatDoesNotFitOpensTheNextPage) {
+  const int perPage = PhoneBookListLinesPerPage();
+  QStringList book;
+  for (int i = 0; i < perPage - 1; ++i) book << Entry({{kFieldName, QStringLiteral("n%1").arg(i)}});
+  book << Entry({{kFieldName, "two"}, {kFieldMail, "m"}});
+  EXPECT_EQ(Page(1, book), 0);
+  EXPECT_FALSE(Texts().contains(QStringLiteral("two ")));
+  EXPECT_EQ(Page(2, book), 1);
+  EXPECT_NEAR(Text(QStringLiteral("two ")).y1, PaperSettings.DataHeight + 0.3, 0.01);
+  // Grouped by company, a second company waits for a fresh page.
+  EXPECT_EQ(Page(1, {Entry({{kFieldName, "a"}, {kFieldKaisyaName, "A"}}), Entry({{kFieldName, "b"}, {kFieldKaisyaName, "B"}})},
+                 QString(), 3), 0);
+  EXPECT_FALSE(Texts().contains(QStringLiteral("b ")));
+}
+
+TEST_F(PackedPrint, NoLineFitsOrOddLinesStillEndTheJob) {
+  QStringList wide;
+  for (int i = 0; i < 400; ++i) wide << QString(1000, u'長');
+  EXPECT_EQ(Page(1, {wide.join(u','), Entry({{kFieldName, "\\n"}})}), 1);
+  PaperSettings.DataFontSize = 500;
+  EXPECT_LE(PhoneBookListLinesPerPage(), 0);
+  EXPECT_EQ(Page(1, {Entry({{kFieldName, "名"}})}), 1);
+  EXPECT_TRUE(printer().ops().empty());
+}
+
+}  // namespace
