@@ -43,29 +43,95 @@ class AddressLinksWindow : public AddressWindowTest {
   std::optional<QString> postalAnswer;
 };
 
-TEST_F(AddressLinksWindow, WebButtonOpensAddressesNeverPrograms) {
-  InstallProgram("jxsender.exe");
+// The URL box holds whatever an imported file or a paste put there. Each
+// value either reaches the desktop as exactly one argument, or is refused
+// and said so; nothing in it ever reaches a shell.
+TEST_F(AddressLinksWindow, WebButtonOpensOnlyWhatTheLauncherAllows) {
+  for (const char* name : {"tool.jar", "setup.exe", "run.sh", "job.py", "noextension"}) InstallProgram(name);
   WriteBytes(homeFile("page.htm"), "<html></html>");
+  WriteBytes(homeFile("notes.TXT"), "text");
+  ASSERT_TRUE(QFile::link(homeFile("run.sh"), homeFile("link.txt")));
   AddressWindow& w = Open();
+  const QString refused = QStringLiteral("refused");
+  const QString nothing;
+  const QString tooLong(20000, u'a');
   struct {
     QString field;
-    QString opened;
+    QString outcome;  // the argument the desktop receives, "refused", or "" for nothing at all
   } rows[] = {
-      {"www.example.com", "open|http://www.example.com"},
-      {"HTTP://", ""},
-      {"https://example.com/a", "open|https://example.com/a"},
-      {"C:\\x\\jxsender.exe", ""},
-      {homeFile("jxsender.exe"), ""},
-      {"jxsender.exe", "open|http://jxsender.exe"},
-      {homeFile("page.htm"), "open|file://" + homeFile("page.htm")},
+      {"www.example.com", "http://www.example.com"},
+      {"  https://example.com/a  ", "https://example.com/a"},
+      {"HTTP://Example.com/", "http://example.com/"},
+      {"localhost:8080/x", "http://localhost:8080/x"},
+      {"jxsender.exe", "http://jxsender.exe"},
+      {"HTTP://", nothing},
+      {"", nothing},
+      {"example.com/a;rm -rf ~ `id` $(id) | x & y > z \"q\" 'r'",
+       "http://example.com/a;rm%20-rf%20~%20%60id%60%20$(id)%20%7C%20x%20&%20y%20%3E%20z%20%22q%22%20'r'"},
+      {"example.com/a%2F..%2F..%2Fetc", "http://example.com/a%2F..%2F..%2Fetc"},
+      {"mailto:a@example.com?subject=hi", "mailto:a@example.com?subject=hi"},
+      {"tel:+81 (3) 1234-5678 ext. 9", "tel:+81312345678"},
+      {homeFile("page.htm"), "file://" + homeFile("page.htm")},
+      {"file://" + homeFile("notes.TXT"), "file://" + homeFile("notes.TXT")},
+      {homeFile("missing.htm"), nothing},
+      {"C:\\docs\\none.htm", nothing},
+      {"ftp://example.com/x.txt", refused},
+      {"javascript:alert(1)", refused},
+      {"JavaScript:alert(document.cookie)", refused},
+      {"data:text/html,<script>alert(1)</script>", refused},
+      {"vbscript:msgbox", refused},
+      {"file:///etc/passwd", refused},
+      {"file://server/share/a.htm", refused},
+      {"/etc/passwd", refused},
+      {homeFile("tool.jar"), refused},
+      {homeFile("setup.exe"), refused},
+      {homeFile("run.sh"), refused},
+      {homeFile("job.py"), refused},
+      {homeFile("noextension"), refused},
+      {homeFile("link.txt"), refused},
+      {"\\\\server\\share\\a.htm", refused},
+      {"//server/share/a.htm", refused},
+      {"-h", refused},
+      {"--help", refused},
+      {QString(300, u'a') + ".com", refused},
+      {"a." + QString(64, u'b') + ".com", refused},
+      {"http://user:secret@example.com/", refused},
+      {"example.com%2F@evil.example", refused},
+      {"http://exa mple.com/", refused},
+      {"mailto:a@example.com?attach=/etc/passwd", refused},
+      {"tel:内線のみ", refused},
+      {tooLong, refused},
+      {"example.com/a\nb", refused},
+      {QStringLiteral("example.com/a") + QChar(0) + "b", refused},
+      {"example.com/\tb", refused},
   };
   for (const auto& r : rows) {
+    SCOPED_TRACE(r.field.left(60).toStdString());
     actions.clear();
+    messages().clear();
     w.Txt_Bikou[3]->setText(r.field);
+    // The box keeps what it was given, as an import puts it there.
+    ASSERT_EQ(w.Txt_Bikou[3]->text(), r.field);
     w.cmd_url->click();
-    EXPECT_EQ(actions.join(u'\n'), r.opened) << r.field.toStdString();
+    if (r.outcome == refused) {
+      EXPECT_TRUE(actions.isEmpty()) << actions.join(u'\n').toStdString();
+      EXPECT_EQ(messages().texts(), QStringList{platform::RefusedTargetMessage(r.field.trimmed())});
+    } else {
+      EXPECT_EQ(actions, r.outcome.isEmpty() ? QStringList() : QStringList{"open|" + r.outcome});
+      EXPECT_TRUE(messages().texts().isEmpty());
+    }
   }
-  EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+// A refusal names what was refused in a box a person can read.
+TEST_F(AddressLinksWindow, RefusalOfALongOrBrokenValueStaysReadable) {
+  AddressWindow& w = Open();
+  w.Txt_Bikou[3]->setText(QString(20000, u'x') + "\n");
+  w.cmd_url->click();
+  ASSERT_EQ(messages().texts().size(), 1);
+  const QString said = messages().texts().at(0);
+  EXPECT_TRUE(said.startsWith("「" + QString(80, u'x') + "…」は開けません。\r\n")) << said.left(120).toStdString();
+  EXPECT_LT(said.size(), 300);
 }
 
 TEST_F(AddressLinksWindow, MailButtonAddsTheSecondAddressUnderItsLabel) {
