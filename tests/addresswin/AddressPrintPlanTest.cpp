@@ -1,0 +1,43 @@
+// The address print plans: how a book folded in the middle lays out its
+// pages and leaves those after the entries' end blank, and the one-sheet
+// jobs' preview guides.
+#include "AddressWindowTest.h"
+#include "address/AddressPrintCode.h"
+#include "address/AddressPrintPlan.h"
+#include "core/print/BinderMarks.h"
+
+namespace {
+
+class AddressPrintPlanTest : public AddressWindowTest {};
+
+TEST_F(AddressPrintPlanTest, FoldedBookSheetsReadInOrderAndFinishTheSheet) {
+  const std::optional<SheetPlan> plan = PlanAddressPrint(AddressPrintCode(0, 3, 0));
+  ASSERT_TRUE(plan);
+  ASSERT_GE(plan->sides.size(), 2u);
+  const PlannedSide& front = plan->sides[0];
+  const PlannedSide& back = plan->sides[1];
+  EXPECT_EQ(front.pages[0].item, 1);
+  EXPECT_EQ(front.pages[0].renderer, kAddressBookPage);
+  EXPECT_EQ(front.pages[1].item, 4);
+  EXPECT_EQ(front.pages[1].renderer, kAddressBookPageOrBlank);
+  EXPECT_EQ(front.binderMarks, kFacingPages);
+  EXPECT_EQ(back.prompt, SheetPrompt::PaperSet(1));
+  EXPECT_EQ(back.pages[0].item, 2);
+  EXPECT_EQ(back.pages[1].item, 3);
+  EXPECT_EQ(back.pages[1].onDataEnd, DataEnd::EndsWithSide);
+  EXPECT_EQ(plan->sides[2].prompt, SheetPrompt::PaperSet(0));
+}
+
+TEST_F(AddressPrintPlanTest, OneSheetJobsAndCodesNotPrintedYet) {
+  const std::optional<SheetPlan> postcard = PlanAddressPrint(1701);
+  ASSERT_TRUE(postcard);
+  ASSERT_EQ(postcard->sides.size(), 1u);
+  EXPECT_EQ(postcard->sides[0].previewOutline, 10);
+  EXPECT_EQ(PlanAddressPrint(1801)->sides[0].previewOutline, 0);
+  EXPECT_EQ(PlanAddressPrint(1801)->sides[0].pages[0].item, 1);
+  EXPECT_FALSE(PlanAddressPrint(1302));
+  // The four-fold book turns the sheet landscape.
+  EXPECT_EQ(PlanAddressPrint(AddressPrintCode(0, 5, 1))->orientation, 2);
+}
+
+}  // namespace
