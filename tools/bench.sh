@@ -10,8 +10,15 @@
 # timed, side by side in the same run, and those time ratios are printed
 # beside their targets; they vary with the machine's load and cores, so they
 # fail the run only with --strict, for a quiet machine.
+# Beside the ratios, each counted case is held to its instruction budget in
+# bench/budgets.txt, so that a slowdown of a case by a third fails however
+# the ratios move; a case far under its budget fails as stale.
 #   --full                the 100,000-entry address book timed with the others, not once
 #   --strict              also gate the time ratios (a quiet machine only)
+#   --counts-only         run only the counted cases and check only their gates
+#                         and budgets (the timed runs and memory gates left out)
+#   --renew-budgets       count only, and write the budgets anew from the counts,
+#                         old and new printed side by side
 #   BENCH_BUILD           build folder (default build/bench)
 #   BENCH_CMAKE_ARGS      more configure arguments, e.g. a compiler launcher
 #   BENCH_REPETITIONS     repetitions of the short timed cases (default 7)
@@ -20,11 +27,15 @@ cd "$(dirname "$0")/.."
 
 full=0
 strict=0
+renew=0
+counts_only=0
 for arg in "$@"; do
   case "$arg" in
     --full) full=1 ;;
     --strict) strict=1 ;;
-    *) echo "bench: unknown option $arg (--full, --strict)" >&2; exit 2 ;;
+    --counts-only) counts_only=1 ;;
+    --renew-budgets) renew=1 counts_only=1 ;;
+    *) echo "bench: unknown option $arg (--full, --strict, --counts-only, --renew-budgets)" >&2; exit 2 ;;
   esac
 done
 build="${BENCH_BUILD:-build/bench}"
@@ -76,42 +87,50 @@ run_counts() {
       echo "bench: $label ended with an error (see $results/$label.log)" >&2' counting "$build" "$results" {}
 }
 
-# A fresh program folder syncs the files it writes; on a disk that other
-# processes keep busy each sync waits for their writes, which would measure
-# the machine rather than the program. The timed start-up therefore runs its
-# folders in memory (/dev/shm), and the same on disk is only shown.
-memory=$(mktemp -d /dev/shm/ringpad-bench.XXXXXX 2>/dev/null || mktemp -d)
-trap 'rm -rf "$memory"' EXIT
-(export TMPDIR="$memory"; run bench_startup 3 'BM_WholeProcessToFirstPaint/0/' bench_startup_memory)
-run bench_startup 3 'BM_WholeProcessToFirstPaint/0/' bench_startup_disk
+if [ $counts_only = 0 ]; then
+  # A fresh program folder syncs the files it writes; on a disk that other
+  # processes keep busy each sync waits for their writes, which would measure
+  # the machine rather than the program. The timed start-up therefore runs its
+  # folders in memory (/dev/shm), and the same on disk is only shown.
+  memory=$(mktemp -d /dev/shm/ringpad-bench.XXXXXX 2>/dev/null || mktemp -d)
+  trap 'rm -rf "$memory"' EXIT
+  (export TMPDIR="$memory"; run bench_startup 3 'BM_WholeProcessToFirstPaint/0/' bench_startup_memory)
+  run bench_startup 3 'BM_WholeProcessToFirstPaint/0/' bench_startup_disk
 
-address_sizes='1000|10000'
-[ $full = 1 ] && address_sizes='1000|10000|100000'
-run bench_schedule_print "$reps" '_(PdfPrinter|Replay)/'
-# The table's growth sits nearest its bound: more repetitions steady it.
-run bench_table_print $((reps + 4)) 'BM_TableJob(Recorded|TurnedRecorded|Pdf)/'
-run bench_address_print "$reps" "BM_PrintEveryPageOnPdfPrinter/($address_sizes)/"
-# The 100,000-entry book's time is shown on every run, beside its goal.
-[ $full = 1 ] || run bench_address_print 1 'BM_PrintEveryPageOnPdfPrinter/100000/' bench_address_print_100k
-run bench_address_text 5 '^BM_ParseEvery[A-Za-z]*/10000/'
-run bench_address_book "$reps" 'BM_OpenWindow/(10000|100000)/'
-run bench_photo_print 1 'BM_PhotoWindowWayToPdf'
-run bench_schedule_open 1 'BM_OpenMillionLinesInTheWindow|BM_DayLookup'
-run bench_todo_open 1 '^BM_ToDo(Importance|Newest|ItemText)Order/1000000/'
+  address_sizes='1000|10000'
+  [ $full = 1 ] && address_sizes='1000|10000|100000'
+  run bench_schedule_print "$reps" '_(PdfPrinter|Replay)/'
+  # The table's growth sits nearest its bound: more repetitions steady it.
+  run bench_table_print $((reps + 4)) 'BM_TableJob(Recorded|TurnedRecorded|Pdf)/'
+  run bench_address_print "$reps" "BM_PrintEveryPageOnPdfPrinter/($address_sizes)/"
+  # The 100,000-entry book's time is shown on every run, beside its goal.
+  [ $full = 1 ] || run bench_address_print 1 'BM_PrintEveryPageOnPdfPrinter/100000/' bench_address_print_100k
+  run bench_address_text 5 '^BM_ParseEvery[A-Za-z]*/10000/'
+  run bench_address_book "$reps" 'BM_OpenWindow/(10000|100000)/'
+  run bench_photo_print 1 'BM_PhotoWindowWayToPdf'
+  run bench_schedule_open 1 'BM_OpenMillionLinesInTheWindow|BM_DayLookup'
+  run bench_todo_open 1 '^BM_ToDo(Importance|Newest|ItemText)Order/1000000/'
+
+fi
 
 count bench_startup 'BM_(WholeProcess|ReadyToUse)Instructions' bench_startup_instructions
-count bench_schedule_print '_Instructions' bench_schedule_print_counted
+# The schedule jobs and their replays count side by side, the longest counts.
+count bench_schedule_print '_PdfPrinter_Instructions|BM_LookUpEveryDay_Instructions' bench_schedule_print_counted
+count bench_schedule_print '_Replay_Instructions' bench_schedule_print_replay_counted
 count bench_table_print '_Instructions/' bench_table_print_counted
-count bench_address_print '_Instructions/' bench_address_print_counted
+count bench_address_print 'OnPdfPrinter_Instructions/' bench_address_print_counted
+count bench_address_print 'Recorded_Instructions/' bench_address_print_job_counted
 count bench_address_text '_Instructions/' bench_address_text_counted
 count bench_address_book '_Instructions/' bench_address_book_counted
 count bench_todo_open '_Instructions/' bench_todo_open_counted
 run_counts
 
-python3 - "$results" "$full" "$strict" <<'EOF'
+python3 - "$results" "$full" "$strict" "$renew" "$counts_only" bench/budgets.txt <<'EOF'
 import json, os, statistics, sys
 
-results, full, strict = sys.argv[1], sys.argv[2] == "1", sys.argv[3] == "1"
+results, full, strict, renew, counts_only = (sys.argv[1], sys.argv[2] == "1", sys.argv[3] == "1", sys.argv[4] == "1",
+                                             sys.argv[5] == "1")
+budgets_path = sys.argv[6]
 UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 failed = []
 
@@ -203,13 +222,100 @@ def explain(program):
             if "error_message" in row:
                 print(f"bench: {name}: {row['error_message']}")
 
+# Instruction budgets: each counted case of this run against its line in
+# bench/budgets.txt. A budget is the count when it was renewed times SLACK,
+# so a case that grows by a third fails; one that falls under STALE times its
+# budget fails too, as a budget that far above the count would let the next
+# slowdown of a third through. Either way the remedy after a deliberate
+# change is one command: bash tools/bench.sh --renew-budgets.
+SLACK = 1.15
+STALE = 0.7
+RENEW = "bash tools/bench.sh --renew-budgets"
+
+
+def counts():
+    """Every instruction count of this run: (program, case) -> instructions."""
+    found = {}
+    for name in sorted(os.listdir(results)):
+        if not name.endswith(".json"):
+            continue
+        program = name[:-len(".json")]
+        for case, rows in load(program).items():
+            for field, scale in (("instructions", 1), ("program_Minstr", 1e6)):
+                values = [r[field] for r in rows if field in r and r[field] == r[field]]
+                if values:
+                    found[(program, case)] = statistics.median(values) * scale
+    return found
+
+
+def read_budgets():
+    budgets = {}
+    try:
+        with open(budgets_path) as f:
+            for line in f:
+                fields = line.split("#")[0].split()
+                if len(fields) == 3:
+                    budgets[(fields[0], fields[1])] = float(fields[2])
+    except OSError:
+        pass
+    return budgets
+
+
+def renew_budgets():
+    measured, old = counts(), read_budgets()
+    # A case that gave no count this time keeps its old budget, and the
+    # renewal fails, so that no budget is lost to one bad run.
+    missing = sorted(k for k in old if k not in measured)
+    new = {k: round(v * SLACK) for k, v in measured.items()}
+    for k in missing:
+        new[k] = old[k]
+    print(f"{'case':<84} {'old':>14} {'new':>14}  new/old")
+    for k in sorted(set(old) | set(new)):
+        before = f"{old[k]:14.0f}" if k in old else f"{'-':>14}"
+        after = f"{new[k]:14.0f}" if k in new else f"{'dropped':>14}"
+        change = f"{new[k] / old[k]:8.3f}" if k in old and k in new else ""
+        note = "  (no count this run: old budget kept)" if k in missing else ""
+        print(f"{k[0] + ' ' + k[1]:<84} {before} {after} {change}{note}")
+    with open(budgets_path, "w") as f:
+        f.write("# Instruction budgets of the counted benchmark cases: program, case, and the\n"
+                f"# most instructions it may take, {SLACK} times its count when renewed (with\n"
+                "# the CPU features held fixed; DEVELOPING.md, Benchmarks). tools/bench.sh\n"
+                f"# fails a case over its budget or under {STALE} times it. Written by\n"
+                f"# {RENEW}; renew after a deliberate change, never by hand.\n")
+        for k in sorted(new):
+            f.write(f"{k[0]} {k[1]} {new[k]:.0f}\n")
+    if missing:
+        for k in missing:
+            print(f"bench: {k[0]} {k[1]} gave no count; see {results}/{k[0]}.log")
+        sys.exit(1)
+    print(f"bench: {len(new)} budgets written to {budgets_path}")
+    sys.exit(0)
+
+
+def check_budgets():
+    measured, budgets = counts(), read_budgets()
+    for k in sorted(set(measured) | set(budgets)):
+        name = f"{k[0].replace('bench_', '')} {k[1].replace('_Instructions', '')}, budget"
+        value, budget = measured.get(k), budgets.get(k)
+        if budget is None:
+            gate(name, None, f"none: {RENEW}", lambda v: False)
+            continue
+        shown = "" if value is None else f"{value / 1e6:.1f} M of {budget / 1e6:.1f} M"
+        stale = "" if value is None or value >= STALE * budget else f"; stale, under {STALE}: {RENEW}"
+        gate(name, None if value is None else value / budget, f"<= 1, >= {STALE}",
+             lambda v: STALE <= v <= 1, shown + stale)
+
+
+if renew:
+    renew_budgets()
+
 
 # A schedule job through the PDF printer against its recorded drawing
 # replayed into a plain QPainter: the instructions of each, and (shown) their
 # CPU time, so that time the process spent waiting for a core on a busy
 # machine counts on neither side.
 cases = load("bench_schedule_print")
-counted = load("bench_schedule_print_counted")
+counted = {**load("bench_schedule_print_counted"), **load("bench_schedule_print_replay_counted")}
 jobs = sorted({n[3:-len("_PdfPrinter_Instructions")] for n in counted if n.endswith("_PdfPrinter_Instructions")} |
               {n[3:-len("_PdfPrinter")] for n in cases if n.endswith("_PdfPrinter")})
 if not jobs:
@@ -221,34 +327,45 @@ for job in jobs:
     timed(f"schedule print {job} / replay",
           ratio(median(cases, f"BM_{job}_PdfPrinter", "cpu_ms"), median(cases, f"BM_{job}_Replay", "cpu_ms")), 1.5)
 explain("bench_schedule_print_counted")
+explain("bench_schedule_print_replay_counted")
 
-# Growth of whole jobs with their size: twice the rows, at most 2.1 times
-# the instructions. Through the PDF printer Qt's writer grows by about 2.02
-# to 2.07 in time, shown only.
+# Growth of whole jobs with their size, as the print button runs them
+# (PrintTablePages and its sheet runner, the end of the document): twice the
+# rows, at most 2.1 times the instructions, on the recording surface and
+# through the PDF printer's output.
 cases = load("bench_table_print")
 counted = load("bench_table_print_counted")
-for kind, label in (("Recorded", "upright"), ("TurnedRecorded", "turned")):
-    at_most(f"table print {label} 20,000 / 10,000 rows, instructions",
-            ratio(instructions(counted, f"BM_TableJob{kind}_Instructions/20000"),
-                  instructions(counted, f"BM_TableJob{kind}_Instructions/10000")), 2.1)
-    timed(f"table print {label} 20,000 / 10,000 rows",
-          ratio(fastest(cases, f"BM_TableJob{kind}/20000", "cpu_ms"), fastest(cases, f"BM_TableJob{kind}/10000", "cpu_ms")),
+for kind, label in (("Recorded", "upright"), ("TurnedRecorded", "turned"), ("Pdf", "PDF printer")):
+    at_most(f"table print {label} 10,000 / 5,000 rows, instructions",
+            ratio(instructions(counted, f"BM_TableJob{kind}_Instructions/10000"),
+                  instructions(counted, f"BM_TableJob{kind}_Instructions/5000")), 2.1)
+    if kind == "Pdf":
+        figure("table print PDF printer 10,000 / 5,000 rows (time)",
+               ratio(median(cases, "BM_TableJobPdf/10000", "cpu_ms"), median(cases, "BM_TableJobPdf/5000", "cpu_ms")),
+               "x, shown, not gated")
+        continue
+    timed(f"table print {label} 10,000 / 5,000 rows",
+          ratio(fastest(cases, f"BM_TableJob{kind}/10000", "cpu_ms"), fastest(cases, f"BM_TableJob{kind}/5000", "cpu_ms")),
           2.1)
-figure("table print PDF printer 20,000 / 10,000 rows (time)",
-       ratio(median(cases, "BM_TableJobPdf/20000", "cpu_ms"), median(cases, "BM_TableJobPdf/10000", "cpu_ms")),
-       "x, shown, not gated")
 explain("bench_table_print_counted")
 
-# The address book chosen and printed on the PDF printer: ten times the
-# entries at most 12 times the instructions, and as many per page (1.2).
+# The address book chosen and printed on the PDF printer as the print button
+# runs the job (PrintAddressJob): ten times the entries at most 12 times the
+# instructions, and as many per page (1.2). The same job on the recording
+# surface, where the job's own work is most of the count, from 1,000 to
+# 10,000 entries and from 10,000 to 30,000: work that grows faster than the
+# pages shows there.
 cases = load("bench_address_print")
-counted = load("bench_address_print_counted")
+counted = {**load("bench_address_print_counted"), **load("bench_address_print_job_counted")}
 pdf = "BM_PrintEveryPageOnPdfPrinter"
-big, small = (instructions(counted, f"{pdf}_Instructions/{n}") for n in (10000, 1000))
-at_most("address print 10,000 / 1,000 entries, instructions", ratio(big, small), 12)
-pages = {n: median(counted, f"{pdf}_Instructions/{n}", "pages") for n in (10000, 1000)}
-at_most("address print per page 10,000 / 1,000, instructions",
-        ratio(ratio(big, pages[10000]), ratio(small, pages[1000])), 1.2)
+for case, label, small_n, big_n in ((pdf, "", 1000, 10000), ("BM_PrintAddressJobRecorded", ", recorded", 1000, 10000),
+                                    ("BM_PrintAddressJobRecorded", ", recorded", 10000, 30000)):
+    big, small = (instructions(counted, f"{case}_Instructions/{n}") for n in (big_n, small_n))
+    at_most(f"address print{label} {big_n:,} / {small_n:,} entries, instructions", ratio(big, small),
+            1.2 * big_n / small_n)
+    pages = {n: median(counted, f"{case}_Instructions/{n}", "pages") for n in (big_n, small_n)}
+    at_most(f"address print{label} per page {big_n:,} / {small_n:,}, instructions",
+            ratio(ratio(big, pages[big_n]), ratio(small, pages[small_n])), 1.2)
 sizes = [1000, 10000] + ([100000] if full else [])
 for small_n, big_n in zip(sizes, sizes[1:]):
     timed(f"address print {big_n:,} / {small_n:,} entries",
@@ -261,6 +378,7 @@ seconds = median(cases if full else load("bench_address_print_100k"), f"{pdf}/10
 figure("address print 100,000 entries (time)", None if seconds is None else seconds / 1000,
        "s, shown, not gated (goal 3 s)")
 explain("bench_address_print_counted")
+explain("bench_address_print_job_counted")
 
 # The pasted-text parse of every clipboard key over a plain search of a few
 # dozen labels in the same text: instructions of each, and (shown) time.
@@ -306,28 +424,29 @@ timed("start-up / hello world, fresh folder in memory", median(load("bench_start
 figure("start-up / hello world, folder on disk (time)", median(load("bench_startup_disk"), fresh, "x_hello_world"),
        "x, shown, not gated")
 
-cases = load("bench_photo_print")
-budget = median(cases, "BM_PhotoWindowWayToPdf", "budget_MB")
-if budget is None:
-    at_most("photo page peak memory, MB", None, 0)
-else:
-    at_most("photo page peak memory, MB", median(cases, "BM_PhotoWindowWayToPdf", "peak_RSS_MB"), round(budget, 1),
-            unit=" MB")
+if not counts_only:
+    cases = load("bench_photo_print")
+    budget = median(cases, "BM_PhotoWindowWayToPdf", "budget_MB")
+    if budget is None:
+        at_most("photo page peak memory, MB", None, 0)
+    else:
+        at_most("photo page peak memory, MB", median(cases, "BM_PhotoWindowWayToPdf", "peak_RSS_MB"), round(budget, 1),
+                unit=" MB")
 
-# Counts, not times: the whole file read once (bytes read over its size,
-# a settings file's few bytes beside it) and the month list built once.
-cases = load("bench_schedule_open")
-opened = "BM_OpenMillionLinesInTheWindow"
-reads = median(cases, opened, "file_reads")
-gate("schedule open: whole-file reads", reads, "= 1", lambda v: round(v) == 1)
-gate("schedule open: month list builds", median(cases, opened, "list_builds"), "= 1", lambda v: v == 1)
-# Memory, not time: the day lookup's peak over the file's size.
-at_most("day lookup 1,000,000 lines, peak memory / file", median(cases, "BM_DayLookupMillionLines", "peak_per_file"), 2)
-# The same with the schedules people keep: weekly, monthly and yearly
-# entries among the dated ones, a year and 25 years looked up.
-for years, label in ((1, "a year"), (25, "25 years")):
-    at_most(f"day lookup, recurring entries, {label}, peak / file",
-            median(cases, f"BM_DayLookupRecurringMillionLines/{years}", "peak_per_file"), 2)
+    # Counts, not times: the whole file read once (bytes read over its size,
+    # a settings file's few bytes beside it) and the month list built once.
+    cases = load("bench_schedule_open")
+    opened = "BM_OpenMillionLinesInTheWindow"
+    reads = median(cases, opened, "file_reads")
+    gate("schedule open: whole-file reads", reads, "= 1", lambda v: round(v) == 1)
+    gate("schedule open: month list builds", median(cases, opened, "list_builds"), "= 1", lambda v: v == 1)
+    # Memory, not time: the day lookup's peak over the file's size.
+    at_most("day lookup 1,000,000 lines, peak memory / file", median(cases, "BM_DayLookupMillionLines", "peak_per_file"), 2)
+    # The same with the schedules people keep: weekly, monthly and yearly
+    # entries among the dated ones, a year and 25 years looked up.
+    for years, label in ((1, "a year"), (25, "25 years")):
+        at_most(f"day lookup, recurring entries, {label}, peak / file",
+                median(cases, f"BM_DayLookupRecurringMillionLines/{years}", "peak_per_file"), 2)
 
 # The to-do list's sorted orders: ten times the items at most twelve times
 # the instructions (n log n, not n squared), and (shown) a million items' time.
@@ -342,6 +461,8 @@ for order, label in (("Importance", "importance"), ("Newest", "newest"), ("ItemT
            "s, shown, not gated (goal < 2 s)")
 explain("bench_todo_open_counted")
 
+check_budgets()
+
 if failed:
     print(f"bench: {len(failed)} gate(s) failed; each program's output is in {results}/")
     for program in sorted(os.listdir(results)):
@@ -350,5 +471,6 @@ if failed:
             with open(os.path.join(results, program)) as f:
                 print(f.read().rstrip()[-20000:])
     sys.exit(1)
-print("bench: every gate passed" + ("" if strict else " (time ratios shown, gated only with --strict)"))
+print("bench: every gate passed" + (" (counted cases only)" if counts_only else
+                                   "" if strict else " (time ratios shown, gated only with --strict)"))
 EOF
