@@ -86,7 +86,7 @@ void ParseForEveryBox(benchmark::State& state, const QString& text) {
 void BM_ParseEveryClipboardKey(benchmark::State& state) {
   ParseForEveryBox(state, PastedText(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_ParseEveryClipboardKey)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseEveryClipboardKey)->Arg(1000)->Arg(2000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ParseEveryClipboardKeyNoSurname(benchmark::State& state) {
   const QString text = TextWithoutSurnames(static_cast<int>(state.range(0)));
@@ -97,7 +97,7 @@ void BM_ParseEveryClipboardKeyNoSurname(benchmark::State& state) {
   }
   ParseForEveryBox(state, text);
 }
-BENCHMARK(BM_ParseEveryClipboardKeyNoSurname)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseEveryClipboardKeyNoSurname)->Arg(2000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The yardstick alone, for its instruction count.
 void CountPlainSearch(benchmark::State& state, const QString& text) {
@@ -110,11 +110,14 @@ void BM_PlainLabelSearch(benchmark::State& state) { CountPlainSearch(state, Past
 void BM_PlainLabelSearchNoSurname(benchmark::State& state) {
   CountPlainSearch(state, TextWithoutSurnames(int(state.range(0))));
 }
-BENCHMARK(BM_PlainLabelSearch)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainLabelSearchNoSurname)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
-const int kTextCounted = RegisterInstructionCounts("BM_ParseEveryClipboardKey", {10000}) +
-                         RegisterInstructionCounts("BM_ParseEveryClipboardKeyNoSurname", {10000}) +
-                         RegisterInstructionCounts("BM_PlainLabelSearch", {10000}) +
-                         RegisterInstructionCounts("BM_PlainLabelSearchNoSurname", {10000});
+BENCHMARK(BM_PlainLabelSearch)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainLabelSearchNoSurname)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Counted on 2,000 lines: the parse takes the lines one after another, and
+// its count over the search's came out the same on 10,000 (38.9 and 58.6),
+// which the timed run still parses; callgrind needs a fifth of the time.
+const int kTextCounted = RegisterInstructionCounts("BM_ParseEveryClipboardKey", {2000}) +
+                         RegisterInstructionCounts("BM_ParseEveryClipboardKeyNoSurname", {2000}) +
+                         RegisterInstructionCounts("BM_PlainLabelSearch", {2000}) +
+                         RegisterInstructionCounts("BM_PlainLabelSearchNoSurname", {2000});
 
 }  // namespace

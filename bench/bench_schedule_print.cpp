@@ -186,8 +186,10 @@ struct DriverJob {
   int iterations;
 };
 const DriverJob kDriverJobs[] = {
-    // A leap year of day pages, one a sheet (366 pages).
-    {"DayPagesLeapYear", 211, "366", 2},
+    // The first quarter of a leap year in day pages, one a sheet (91 pages,
+    // 29 February among them): a page costs the same all year, so a quarter
+    // shows what a year would at a quarter of the count's time.
+    {"DayPagesLeapQuarter", 211, "91", 2},
     // A year of large calendars: turned text on every page, and the wall
     // calendar.
     {"TurnedCalendarYear", 251, "12", 3},
@@ -232,12 +234,13 @@ const bool kDriverJobsRegistered = [] {
 // --- Diary pages and four-up sheets.
 namespace {
 
-// A leap year of diary pages with five year bands, fronts only (366 pages).
+// The first quarter of a leap year in diary pages with five year bands,
+// fronts only (91 pages, 29 February among them).
 void DiaryJob(benchmark::State& state, bool replay) {
   BenchHome home;
   BenchSource source;
   source.options.DiaryYears = 5;
-  source.controls.Txt_maisu = QStringLiteral("366");
+  source.controls.Txt_maisu = QStringLiteral("91");
   const QString pdf = home.pdfPath(242, replay ? "replay" : "diary");
   const auto job = [&] {
     SetPrinterScaleMode(kScaleMillimetres);
@@ -249,13 +252,13 @@ void DiaryJob(benchmark::State& state, bool replay) {
   TimeJobOrReplay(state, replay, pdf, job);
 }
 
-// A year of day pages four to a landscape sheet (92 sheets) in the four-fold
-// A4 size.
+// The first quarter of a leap year in day pages four to a landscape sheet
+// (23 sheets, 92 days) in the four-fold A4 size.
 void FourUpDaysJob(benchmark::State& state, bool replay) {
   BenchHome home;
   LoadPaperSettings(15);
   BenchSource source;
-  source.controls.Txt_maisu = QStringLiteral("92");
+  source.controls.Txt_maisu = QStringLiteral("23");
   const QString pdf = home.pdfPath(211, replay ? "fourup-replay" : "fourup");
   const auto job = [&] {
     SetPrinterScaleMode(kScaleMillimetres);
@@ -270,17 +273,17 @@ void FourUpDaysJob(benchmark::State& state, bool replay) {
   TimeJobOrReplay(state, replay, pdf, job, QPageLayout::Landscape);
 }
 
-void BM_DiaryLeapYear_PdfPrinter(benchmark::State& state) { DiaryJob(state, false); }
-void BM_DiaryLeapYear_Replay(benchmark::State& state) { DiaryJob(state, true); }
-void BM_FourUpDayYear_PdfPrinter(benchmark::State& state) { FourUpDaysJob(state, false); }
-void BM_FourUpDayYear_Replay(benchmark::State& state) { FourUpDaysJob(state, true); }
+void BM_DiaryLeapQuarter_PdfPrinter(benchmark::State& state) { DiaryJob(state, false); }
+void BM_DiaryLeapQuarter_Replay(benchmark::State& state) { DiaryJob(state, true); }
+void BM_FourUpDayQuarter_PdfPrinter(benchmark::State& state) { FourUpDaysJob(state, false); }
+void BM_FourUpDayQuarter_Replay(benchmark::State& state) { FourUpDaysJob(state, true); }
 
-BENCHMARK(BM_DiaryLeapYear_PdfPrinter)->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DiaryLeapYear_Replay)->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FourUpDayYear_PdfPrinter)->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FourUpDayYear_Replay)->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiaryLeapQuarter_PdfPrinter)->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiaryLeapQuarter_Replay)->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourUpDayQuarter_PdfPrinter)->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourUpDayQuarter_Replay)->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
 const int kDiaryCounted =
-    RegisterInstructionCounts("BM_DiaryLeapYear_PdfPrinter") + RegisterInstructionCounts("BM_DiaryLeapYear_Replay") +
-    RegisterInstructionCounts("BM_FourUpDayYear_PdfPrinter") + RegisterInstructionCounts("BM_FourUpDayYear_Replay");
+    RegisterInstructionCounts("BM_DiaryLeapQuarter_PdfPrinter") + RegisterInstructionCounts("BM_DiaryLeapQuarter_Replay") +
+    RegisterInstructionCounts("BM_FourUpDayQuarter_PdfPrinter") + RegisterInstructionCounts("BM_FourUpDayQuarter_Replay");
 
 }  // namespace

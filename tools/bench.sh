@@ -21,7 +21,8 @@
 #                         old and new printed side by side
 #   BENCH_BUILD           build folder (default build/bench)
 #   BENCH_CMAKE_ARGS      more configure arguments, e.g. a compiler launcher
-#   BENCH_REPETITIONS     repetitions of the short timed cases (default 7)
+#   BENCH_REPETITIONS     repetitions of the short timed cases (default 3, 7 with
+#                         --strict, whose medians then gate)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,7 +40,9 @@ for arg in "$@"; do
   esac
 done
 build="${BENCH_BUILD:-build/bench}"
-reps="${BENCH_REPETITIONS:-7}"
+# Unless --strict the time ratios are only shown, and a few repetitions
+# show them well enough; the gated counts need none.
+reps="${BENCH_REPETITIONS:-$([ $strict = 1 ] && echo 7 || echo 3)}"
 jobs=$(nproc)
 
 # Without valgrind no instruction can be counted and every counted gate
@@ -82,6 +85,10 @@ run_counts() {
     build=$1 results=$2
     IFS=$(printf "\t") read -r name filter label <<<"$3"
     echo "bench: $label" >&2
+    # The cases the program has: a budget of a case no longer among them is
+    # dropped on renewal, while one that failed to count is kept.
+    "$build/bench/$name" --benchmark_filter="$filter" --benchmark_list_tests=true >"$results/$label.cases" 2>/dev/null ||
+      rm -f "$results/$label.cases"
     "$build/bench/$name" --benchmark_filter="$filter" --benchmark_out="$results/$label.json" \
       --benchmark_out_format=json >"$results/$label.log" 2>&1 ||
       echo "bench: $label ended with an error (see $results/$label.log)" >&2' counting "$build" "$results" {}
@@ -101,11 +108,11 @@ if [ $counts_only = 0 ]; then
   [ $full = 1 ] && address_sizes='1000|10000|100000'
   run bench_schedule_print "$reps" '_(PdfPrinter|Replay)/'
   # The table's growth sits nearest its bound: more repetitions steady it.
-  run bench_table_print $((reps + 4)) 'BM_TableJob(Recorded|TurnedRecorded|Pdf)/'
+  run bench_table_print $((reps + reps / 2 + 1)) 'BM_TableJob(Recorded|TurnedRecorded|Pdf)/'
   run bench_address_print "$reps" "BM_PrintEveryPageOnPdfPrinter/($address_sizes)/"
   # The 100,000-entry book's time is shown on every run, beside its goal.
   [ $full = 1 ] || run bench_address_print 1 'BM_PrintEveryPageOnPdfPrinter/100000/' bench_address_print_100k
-  run bench_address_text 5 '^BM_ParseEvery[A-Za-z]*/10000/'
+  run bench_address_text "$reps" '^BM_ParseEvery[A-Za-z]*/10000/'
   run bench_address_book "$reps" 'BM_OpenWindow/(10000|100000)/'
   run bench_photo_print 1 'BM_PhotoWindowWayToPdf'
   run bench_schedule_open 1 'BM_OpenMillionLinesInTheWindow|BM_DayLookup'
@@ -261,11 +268,27 @@ def read_budgets():
     return budgets
 
 
+def listed_cases(program):
+    """The counted cases the program has, as it listed them this run, or None
+    when it could not list them."""
+    try:
+        with open(os.path.join(results, program + ".cases")) as f:
+            return {line.strip().split("/iterations:")[0] for line in f if line.strip()}
+    except OSError:
+        return None
+
+
 def renew_budgets():
     measured, old = counts(), read_budgets()
-    # A case that gave no count this time keeps its old budget, and the
-    # renewal fails, so that no budget is lost to one bad run.
-    missing = sorted(k for k in old if k not in measured)
+    # A case the program no longer has (renamed or taken out) loses its
+    # budget. One that it has but that gave no count this time keeps its old
+    # budget, and the renewal fails, so that no budget is lost to one bad run.
+    def no_longer_a_case(k):
+        listed = listed_cases(k[0])
+        return bool(listed) and k[1] not in listed
+
+    gone = sorted(k for k in old if k not in measured and no_longer_a_case(k))
+    missing = sorted(k for k in old if k not in measured and k not in gone)
     new = {k: round(v * SLACK) for k, v in measured.items()}
     for k in missing:
         new[k] = old[k]
@@ -274,7 +297,8 @@ def renew_budgets():
         before = f"{old[k]:14.0f}" if k in old else f"{'-':>14}"
         after = f"{new[k]:14.0f}" if k in new else f"{'dropped':>14}"
         change = f"{new[k] / old[k]:8.3f}" if k in old and k in new else ""
-        note = "  (no count this run: old budget kept)" if k in missing else ""
+        note = ("  (no count this run: old budget kept)" if k in missing else
+                "  (no longer a case of the program)" if k in gone else "")
         print(f"{k[0] + ' ' + k[1]:<84} {before} {after} {change}{note}")
     with open(budgets_path, "w") as f:
         f.write("# Instruction budgets of the counted benchmark cases: program, case, and the\n"
@@ -384,14 +408,16 @@ explain("bench_address_print_job_counted")
 # dozen labels in the same text: instructions of each, and (shown) time.
 cases = load("bench_address_text")
 counted = load("bench_address_text_counted")
+# Counted on 2,000 lines, timed on 10,000: the parse goes line by line, so
+# the count's ratio is the same at either size.
 for case, search, label, bound, time_bound in (
-        ("BM_ParseEveryClipboardKey", "BM_PlainLabelSearch", "address text 10,000 lines / plain search", 60, 100),
+        ("BM_ParseEveryClipboardKey", "BM_PlainLabelSearch", "address text / plain search", 60, 100),
         ("BM_ParseEveryClipboardKeyNoSurname", "BM_PlainLabelSearchNoSurname",
-         "address text 10,000 lines, no surname / search", 100, 200)):
-    at_most(label + ", instructions",
-            ratio(instructions(counted, f"{case}_Instructions/10000"), instructions(counted, f"{search}_Instructions/10000")),
+         "address text, no surname / search", 100, 200)):
+    at_most(label + ", 2,000 lines, instructions",
+            ratio(instructions(counted, f"{case}_Instructions/2000"), instructions(counted, f"{search}_Instructions/2000")),
             bound)
-    timed(label, median(cases, f"{case}/10000", "x_plain_search"), time_bound)
+    timed(label + ", 10,000 lines", median(cases, f"{case}/10000", "x_plain_search"), time_bound)
 explain("bench_address_text_counted")
 
 # The address window opened on its book: ten times the entries at most 11
