@@ -161,14 +161,20 @@ QProcessEnvironment CountingEnvironment() {
   // machine has; glibc and Qt then pick their string, copy and drawing
   // routines by the features shown, and glibc its copy strategy by the
   // caches. Held at the baseline, every machine runs the same routines.
+  // Without XSAVE the lazy binder saves registers the same way on every
+  // model too.
   environment.insert(QStringLiteral("GLIBC_TUNABLES"),
                      QStringLiteral("glibc.cpu.hwcaps=-AVX,-AVX2,-AVX512F,-AVX512BW,-AVX512CD,-AVX512DQ,-AVX512VL,"
                                     "-ERMS,-FSRM,-SSSE3,-SSE4_1,-SSE4_2,-POPCNT,-BMI1,-BMI2,-LZCNT,-MOVBE,-FMA,-FMA4,"
-                                    "-RTM,-XSAVEC,-Fast_Rep_String,-Fast_Unaligned_Load,-Fast_Unaligned_Copy,"
+                                    "-RTM,-XSAVE,-XSAVEC,-Fast_Rep_String,-Fast_Unaligned_Load,-Fast_Unaligned_Copy,"
                                     "-Prefer_PMINUB_for_stringop,-AVX_Fast_Unaligned_Load"
                                     ":glibc.cpu.x86_data_cache_size=32768:glibc.cpu.x86_shared_cache_size=1048576"
                                     ":glibc.cpu.x86_non_temporal_threshold=786432"
                                     ":glibc.cpu.x86_rep_movsb_threshold=2048:glibc.cpu.x86_rep_stosb_threshold=2048"));
+  // Qt 6.4.2 as Debian builds it reads this but matches no name (its table
+  // holds each with a leading space), so its drawing routines still follow
+  // the model shown; on four models that moved a count by 0.08 % at most,
+  // far inside a budget's slack. Set for a Qt that reads it.
   environment.insert(QStringLiteral("QT_NO_CPU_FEATURE"),
                      QStringLiteral("sse3 ssse3 fma sse4.1 sse4.2 movbe popcnt aes avx f16c rdrnd bmi avx2 bmi2 "
                                     "avx512f avx512dq rdseed avx512ifma avx512cd sha avx512bw avx512vl avx512vbmi "
