@@ -2,13 +2,18 @@
 # Starts the print service for the end-to-end print tests: cupsd (when it is
 # not running) and a queue "RingpadTestPDF" of the cups-pdf driver that
 # writes its PDF files to $RINGPAD_CUPS_PDF_DIR (default
-# /var/spool/cups-pdf/ringpad). Needs root; without root or CUPS it says why
-# and does nothing, and the end-to-end tests skip.
+# /var/spool/cups-pdf/ringpad). The queue's device is the cups-pdf instance
+# "ringpad", which reads a configuration file of its own,
+# /etc/cups/cups-pdf-ringpad.conf: the machine's /etc/cups/cups-pdf.conf and
+# its other cups-pdf queues are left as they are. Needs root; without root or
+# CUPS it says why and does nothing, and the end-to-end tests skip.
 set -uo pipefail
 
 queue=RingpadTestPDF
+instance=ringpad
+device="cups-pdf:/${instance}"
 outdir=${RINGPAD_CUPS_PDF_DIR:-/var/spool/cups-pdf/ringpad}
-conf=/etc/cups/cups-pdf.conf
+conf=/etc/cups/cups-pdf-${instance}.conf
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "start-cups: not root, the print service is left as it is" >&2
@@ -19,12 +24,13 @@ if ! command -v cupsd >/dev/null || ! command -v lpadmin >/dev/null; then
   exit 0
 fi
 
-# cups-pdf writes every job, whoever sends it, into one folder.
-if [ -f "$conf" ]; then
-  mkdir -p "$outdir"
-  chmod 1777 "$outdir"
-  sed -i -E "s|^#?Out .*|Out ${outdir}|; s|^#?AnonDirName .*|AnonDirName ${outdir}|; s|^#?Label .*|Label 1|; s|^#?UserUMask .*|UserUMask 0022|" "$conf"
-  grep -q "^Label " "$conf" || echo "Label 1" >>"$conf"
+# cups-pdf writes every job of this instance, whoever sends it, into one
+# folder, its files named after the job.
+mkdir -p "$outdir"
+chmod 1777 "$outdir"
+want=$(printf 'Out %s\nAnonDirName %s\nLabel 1\nUserUMask 0022\n' "$outdir" "$outdir")
+if [ ! -f "$conf" ] || [ "$(cat "$conf")" != "$want" ]; then
+  printf '%s\n' "$want" >"$conf"
 fi
 
 if ! lpstat -r 2>/dev/null | grep -q "is running"; then
@@ -47,8 +53,12 @@ if ! lpstat -p "$queue" >/dev/null 2>&1; then
     echo "start-cups: no cups-pdf driver found (lpinfo -m)" >&2
     exit 0
   fi
-  lpadmin -p "$queue" -E -v cups-pdf:/ -m "$ppd" -o printer-error-policy=abort-job ||
+  lpadmin -p "$queue" -E -v "$device" -m "$ppd" -o printer-error-policy=abort-job 2>/dev/null ||
     { echo "start-cups: could not add the queue $queue" >&2; exit 0; }
+elif ! lpstat -v "$queue" 2>/dev/null | grep -qF "$device"; then
+  # A queue made by an earlier version of this script wrote through the
+  # machine's own cups-pdf configuration.
+  lpadmin -p "$queue" -v "$device"
 fi
 cupsenable "$queue" 2>/dev/null
 cupsaccept "$queue" 2>/dev/null

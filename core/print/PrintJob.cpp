@@ -44,63 +44,83 @@ void TellJobStopped(const QString& text) {
   platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 }
 
-// A document for a queue begins only while CUPS still knows the queue (Qt
-// keeps printing "to" a queue removed since it was chosen, and nothing
-// arrives anywhere); the jobs it lists now are the ones the document's job
-// must come after.
-void WatchQueueBeforeDocument() {
-  PrintJobState& job = CurrentPrintJob();
-  job.lastQueueJobBefore = -1;
+QString ServiceSilentText(const QString& queue) {
+  return QStringLiteral("プリンター「%1」の印刷サービス（CUPS）が応答しません。\r\n印刷を中止します。").arg(queue);
+}
+
+// A document for a queue begins only while the print service still knows the
+// queue (Qt keeps printing "to" a queue removed since it was chosen, and
+// nothing arrives anywhere) and answers at all: a service that does not
+// answer is told once and the job draws nothing more.
+void CheckQueueBeforeDocument() {
   const QString queue = CurrentPrinterName();
   if (queue.isEmpty() || queue == kPdfPrinterName) return;
-  const QueueJobList jobs = QueueJobsOf(queue);
-  if (jobs.answer == QueueJobList::Answer::NoSuchQueue) {
-    TellJobStopped(UnusablePrinterText(queue) + QStringLiteral("\r\n印刷を中止します。"));
-  } else if (jobs.answer == QueueJobList::Answer::Listed) {
-    job.lastQueueJobBefore = 0;
-    for (const QueueJob& listed : jobs.jobs) job.lastQueueJobBefore = std::max(job.lastQueueJobBefore, listed.id);
+  switch (QueueStateOf(queue)) {
+    case QueueState::Gone:
+      TellJobStopped(UnusablePrinterText(queue) + QStringLiteral("\r\n印刷を中止します。"));
+      break;
+    case QueueState::Unanswered:
+      TellJobStopped(ServiceSilentText(queue));
+      break;
+    default:
+      break;
   }
 }
 
-// Hands the open document to the printer. Qt hands it to CUPS and keeps no
-// word of what came of it, so CUPS is asked at once: a job that never
-// reached the queue (refused, or the queue gone) would otherwise look
-// printed, and one the queue holds would look lost. After a job that did not
-// arrive the rest of the job draws nothing and asks nothing more.
+// The message for a document the print service would not take, or a job it
+// gave up; "" when the document printed or may still print.
+QString LostDocumentText(const QString& queue, const DocumentFate& fate) {
+  using Outcome = DocumentSubmission::Outcome;
+  const QString notArrived = QStringLiteral("\r\n印刷データがプリンターに届いていません。印刷を中止します。");
+  switch (fate.submission.outcome) {
+    case Outcome::Refused:
+      return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。\r\n印刷されていません。").arg(queue);
+    case Outcome::NoSuchQueue:
+      return UnusablePrinterText(queue) + notArrived;
+    case Outcome::Unanswered:
+      return ServiceSilentText(queue);
+    case Outcome::Failed:
+      return QStringLiteral("プリンター「%1」に印刷できませんでした（%2）。").arg(queue, fate.submission.reason) + notArrived;
+    case Outcome::NotSubmitted:
+    case Outcome::Accepted:
+      break;
+  }
+  switch (fate.job) {
+    case JobState::Canceled:
+      return QStringLiteral("プリンター「%1」の印刷が取り消されました。\r\n印刷を中止します。").arg(queue);
+    case JobState::Aborted:
+      return QStringLiteral("プリンター「%1」が印刷できませんでした。\r\n印刷を中止します。").arg(queue);
+    default:
+      return {};
+  }
+}
+
+// Hands the open document to the printer and follows it: the printer
+// submits it to the queue itself and keeps the job id the print service
+// gives, so what CUPS says of that one job is what is told. A job CUPS
+// accepted is never called lost; after a document that did not become a job,
+// or a job CUPS gave up, the rest of the job draws nothing and asks nothing
+// more.
 void HandOverDocument() {
   PrintSurface& printer = PrinterSurfaceTarget();
   const bool handed = printer.documentOpen() && printer.jobUsable();
   printer.endDocument();
-  PrintJobState& job = CurrentPrintJob();
-  const int lastBefore = std::exchange(job.lastQueueJobBefore, -1);
   const QString queue = CurrentPrinterName();
   if (!handed || queue == kPdfPrinterName) return;
-  const QueueJobList after = lastBefore < 0 ? QueueJobList{} : QueueJobsOf(queue);
-  bool arrived = false, held = false;
-  for (const QueueJob& listed : after.jobs) {
-    if (listed.id <= lastBefore) continue;
-    arrived = true;
-    held = held || listed.held;
-  }
-  const QueueState state =
-      after.answer == QueueJobList::Answer::NoSuchQueue ? QueueState::Unknown : QueueStateOf(queue);
-  if (state == QueueState::Refusing && !arrived) {
-    TellJobStopped(QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。\r\n印刷されていません。").arg(queue));
+  const DocumentFate fate = FateOfEndedDocument(queue);
+  if (const QString lost = LostDocumentText(queue, fate); !lost.isEmpty()) {
+    TellJobStopped(lost);
     return;
   }
-  if (after.answer == QueueJobList::Answer::NoSuchQueue || (after.answer == QueueJobList::Answer::Listed && !arrived)) {
-    TellJobStopped(UnusablePrinterText(queue) +
-                   QStringLiteral("\r\n印刷データがプリンターに届いていません。印刷を中止します。"));
-    return;
-  }
-  if (held && !job.queueHoldTold) {
+  PrintJobState& job = CurrentPrintJob();
+  if (fate.job == JobState::Held && !job.queueHoldTold) {
     job.queueHoldTold = true;
     platform::ShowMessage(QStringLiteral("プリンター「%1」は印刷を保留しました。\r\n"
                                          "保留が解除されるまで印刷されません。")
                               .arg(queue),
                           platform::MsgButtons::Ok, platform::MsgIcon::Information);
   }
-  if (state == QueueState::Stopped && !job.queueStoppedTold) {
+  if (fate.job == JobState::Stopped && !job.queueStoppedTold) {
     job.queueStoppedTold = true;
     platform::ShowMessage(QStringLiteral("プリンター「%1」は停止しています。\r\n"
                                          "印刷は、プリンターが再開されるまで待機します。")
@@ -158,7 +178,7 @@ PrintDialogResult ShowPrintDialog() {
   job.paperChecked = false;
   job.queueStoppedTold = false;
   job.queueHoldTold = false;
-  job.lastQueueJobBefore = -1;
+  job.documentTitle.clear();
   ForgetLaidOutSideWidth();
   ForgetQueueDefaultPageSizes();
   AskPrintDialog();
@@ -188,7 +208,7 @@ void BeginPage() {
     PrintSurface& printer = PrinterSurfaceTarget();
     printer.setScaleMode(kScaleMillimetres);
     // A queue that is gone is told before anything is asked about its paper.
-    if (printer.jobUsable() && !printer.documentOpen()) WatchQueueBeforeDocument();
+    if (printer.jobUsable() && !printer.documentOpen()) CheckQueueBeforeDocument();
     if (!job.paperChecked && printer.jobUsable()) {
       job.paperChecked = true;
       if (!SheetFitsOrUserAgrees(printer)) printer.cancelJob();
@@ -237,8 +257,9 @@ bool ConfirmPaperSet(int16_t side) {
   if (CurrentPrintJob().confirmPrompts != 1) return true;
   const QString text = PaperSetMessage(side);
   if (text.isEmpty()) return false;
-  // A PDF file has no paper to turn or load: its pages simply follow.
-  if (PrintingToPdf()) return true;
+  // A PDF file has no paper to turn or load, and a preview prints nothing:
+  // their pages simply follow.
+  if (Previewing() || PrintingToPdf()) return true;
   return platform::ShowMessage(text, platform::MsgButtons::OkCancel,
                                platform::MsgIcon::Information) == platform::MsgResult::Ok;
 }

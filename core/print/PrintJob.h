@@ -33,10 +33,9 @@ struct PrintJobState {
   bool queueStoppedTold = false;
   // The user was told that the queue holds the job back until released.
   bool queueHoldTold = false;
-  // The highest job number the queue listed before the open document
-  // began; -1 while the document is not watched (no queue, or CUPS could
-  // not be asked).
-  int lastQueueJobBefore = -1;
+  // What the print service calls the job, the page window's caption when
+  // it made itself busy for the job ("" names the program only).
+  QString documentTitle;
   // The dialog's check box, kept from job to job: 1 asks before turning or
   // loading paper, and (as endDocPerPage) sends each page to the printer at once.
   int16_t confirmPrompts = 1;

@@ -12,7 +12,7 @@ std::optional<QStringList> queueOverride;
 bool pdfListed = true;
 QHash<QString, QPageSize> mediaOverride;
 QHash<QString, QueueState> stateOverride;
-QueueJobsOverride jobsOverride;
+DocumentFateOverride fateOverride;
 }  // namespace
 
 void SetPrintDialogHandler(PrintDialogHandler handler) {
@@ -64,8 +64,8 @@ void SetQueueStateOverride(QHash<QString, QueueState> states) {
 }
 const QHash<QString, QueueState>& QueueStateOverride() { return stateOverride; }
 
-void SetQueueJobsOverride(QueueJobsOverride lister) {
-  platform::RegisterSeamReset([] { SetQueueJobsOverride({}); });
-  jobsOverride = std::move(lister);
+void SetDocumentFateOverride(DocumentFateOverride fate) {
+  platform::RegisterSeamReset([] { SetDocumentFateOverride({}); });
+  fateOverride = std::move(fate);
 }
-const QueueJobsOverride& CurrentQueueJobsOverride() { return jobsOverride; }
+const DocumentFateOverride& CurrentDocumentFateOverride() { return fateOverride; }

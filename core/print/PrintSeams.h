@@ -85,8 +85,9 @@ const QHash<QString, QPageSize>& QueueDefaultMediaOverride();
 void SetQueueStateOverride(QHash<QString, QueueState> states);
 const QHash<QString, QueueState>& QueueStateOverride();
 
-// Answers in CUPS's place what jobs a queue lists (every queue, the
-// replaced queue list's included); empty = CUPS.
-using QueueJobsOverride = std::function<QueueJobList(const QString& queue)>;
-void SetQueueJobsOverride(QueueJobsOverride lister);
-const QueueJobsOverride& CurrentQueueJobsOverride();
+// Answers in the print service's place what became of each document the
+// printer ends on a queue (every queue, the replaced queue list's included):
+// what the service said to it and what its job did next; empty = CUPS.
+using DocumentFateOverride = std::function<DocumentFate(const QString& queue)>;
+void SetDocumentFateOverride(DocumentFateOverride fate);
+const DocumentFateOverride& CurrentDocumentFateOverride();

@@ -124,9 +124,11 @@ void PrintSurface::endJob() {
   jobState_ = OpenResult::Opened;
 }
 
+// The state changes first: a document ended by cancelling is thrown away,
+// never handed to the printer.
 void PrintSurface::cancelJob() {
-  endDocument();
   jobState_ = OpenResult::Cancelled;
+  endDocument();
 }
 
 void PrintSurface::setOrientation(int16_t orientation) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "PrintJob.h"
+#include "PrinterInfo.h"
 #include "SurfaceState.h"
 
 // What a rotated text is drawn with: a face name as the data gives it and a
@@ -144,6 +145,9 @@ class PrintSurface {
   // Another printer became current: a surface bound to a printer takes it up
   // (any open job of the old one ends).
   virtual void followCurrentPrinter() {}
+  // What the print service said to the document ended last; a surface that
+  // hands nothing to a print service never submits.
+  virtual DocumentSubmission lastSubmission() const { return {}; }
 
  protected:
   // Back-end work in device-independent terms; coordinates here are always

@@ -74,12 +74,17 @@ QueueState QueueStateOf(const QString& queue) {
   return printerSystem.queueState ? printerSystem.queueState(queue) : QueueState::Unknown;
 }
 
-QueueJobList QueueJobsOf(const QString& queue) {
-  if (const QueueJobsOverride& overridden = CurrentQueueJobsOverride()) return overridden(queue);
+DocumentFate FateOfEndedDocument(const QString& queue) {
+  if (const DocumentFateOverride& overridden = CurrentDocumentFateOverride()) return overridden(queue);
   if (InstalledQueuesOverride()) return {};
   // What a test's surface records in the printer's place never reaches CUPS.
-  if (&PrinterSurfaceTarget() != &SystemPrinter()) return {};
-  return printerSystem.queueJobs ? printerSystem.queueJobs(queue) : QueueJobList{};
+  PrintSurface& printer = SystemPrinter();
+  if (&PrinterSurfaceTarget() != &printer) return {};
+  DocumentFate fate;
+  fate.submission = printer.lastSubmission();
+  if (fate.submission.outcome == DocumentSubmission::Outcome::Accepted && printerSystem.jobState)
+    fate.job = printerSystem.jobState(queue, fate.submission.jobId);
+  return fate;
 }
 
 QString UnusablePrinterText(const QString& name) {

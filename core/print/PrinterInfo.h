@@ -14,27 +14,46 @@ inline const QString kPdfPrinterName = QStringLiteral("PDF");
 
 // What a queue does with the jobs handed to it.
 enum class QueueState {
-  Unknown,   // the printing system could not be asked
-  Ready,     // it takes jobs and prints them
-  Refusing,  // it refuses every job (cupsreject)
-  Stopped,   // it takes jobs but holds them until it is started again (cupsdisable)
+  Unknown,     // not asked: no printing system, or a queue list of a test's own
+  Unanswered,  // the print service did not answer in time, or is not running
+  Gone,        // the print service does not know the queue (removed)
+  Ready,       // it takes jobs and prints them
+  Refusing,    // it refuses every job (cupsreject)
+  Stopped,     // it takes jobs but holds them until it is started again (cupsdisable)
 };
 
-// One job as the queue lists it: CUPS numbers jobs upwards across all
-// queues, so a job handed over later has a higher number.
-struct QueueJob {
-  int id = 0;
-  bool held = false;  // kept back until someone releases it (the queue's own hold, lp -H)
-};
-// The jobs a queue lists, those done included, or why there is no list.
-struct QueueJobList {
-  enum class Answer {
-    Unanswered,   // the printing system could not be asked
-    NoSuchQueue,  // the queue is gone
-    Listed,
+// What the print service said when a document was handed to a queue.
+struct DocumentSubmission {
+  enum class Outcome {
+    NotSubmitted,  // nothing was handed over (a PDF file, a preview, a test's surface)
+    Accepted,      // it became job `jobId`
+    Refused,       // the queue refuses jobs, or refuses this user's
+    NoSuchQueue,   // the queue is gone
+    Unanswered,    // the print service did not answer in time, or is not running
+    Failed,        // any other refusal; `reason` says what the service said
   };
-  Answer answer = Answer::Unanswered;
-  QList<QueueJob> jobs;
+  Outcome outcome = Outcome::NotSubmitted;
+  int jobId = 0;
+  QString reason;
+};
+
+// What one job, found by its own id, is doing.
+enum class JobState {
+  Unknown,     // not asked
+  Unanswered,  // the print service did not answer in time
+  Waiting,     // pending or printing
+  Held,        // kept back until someone releases it (the queue's own hold, lp -H)
+  Stopped,     // pending on a stopped queue, or stopped itself
+  Canceled,    // canceled by someone else before it printed
+  Aborted,     // the print service gave it up
+  Done,        // printed; also a job the service kept no record of after it ended
+};
+
+// What became of an ended document: the service's word on it, and what its
+// job and the queue did next.
+struct DocumentFate {
+  DocumentSubmission submission;
+  JobState job = JobState::Unknown;
 };
 
 // The user-facing sentence for a printer that is gone or cannot be opened.
@@ -53,8 +72,8 @@ struct PrinterSystem {
   std::function<QPageSize(const QString& queue)> queueDefaultPageSize;
   // What the queue does with a job handed to it now.
   std::function<QueueState(const QString& queue)> queueState;
-  // The jobs the queue lists now, those done included.
-  std::function<QueueJobList(const QString& queue)> queueJobs;
+  // What the job of the given id on the queue is doing now.
+  std::function<JobState(const QString& queue, int jobId)> jobState;
   // The one printer surface of the run, made on first use.
   std::function<PrintSurface&()> printer;
 };
@@ -82,10 +101,12 @@ void ForgetQueueDefaultPageSizes();
 // (SetInstalledPrintersOverride).
 QueueState QueueStateOf(const QString& queue);
 
-// The jobs the queue lists now; Unanswered while no printing system is
+// What became of the document the printer ended last: what the print
+// service said when it was handed over, and what its job did next, read for
+// that one job by its id. NotSubmitted while no printing system is
 // installed, the queue list is replaced or a test surface stands in for the
-// printer, unless SetQueueJobsOverride answers.
-QueueJobList QueueJobsOf(const QString& queue);
+// printer, unless SetDocumentFateOverride answers.
+DocumentFate FateOfEndedDocument(const QString& queue);
 
 // The printer that jobs print on; the default printer until one is chosen.
 QString CurrentPrinterName();

@@ -1,27 +1,21 @@
 #pragma once
-// What CUPS says a queue does with the jobs handed to it, read from the
-// queue's attributes as `lpoptions -p <queue>` lists them (names and values
-// that no locale translates, unlike lpstat's sentences), and the jobs it
-// holds, done and not, as `lpstat -W all -l -o <queue>` lists them.
-#include <QByteArray>
-#include <QList>
+// What the print service says of a queue and of one job on it, asked through
+// libcups beside the window (RunBesideWindow), so that a service that does
+// not answer holds the window no longer than kCupsSilenceLimitMs and lets it
+// paint meanwhile.
+#include <QByteArrayList>
 #include <QString>
 
 #include "core/print/PrinterInfo.h"
 
-// The state a queue's listed attributes give; Unknown when they name neither
-// whether it takes jobs nor whether it runs.
-QueueState QueueStateFromCupsOptions(const QByteArray& listed);
+// The queue's state as the service's answer gives it (status as in
+// CupsStatus; printerState 5 is stopped).
+QueueState QueueStateFromCups(bool answered, int ippStatus, bool acceptingJobs, int printerState);
+// The job's state as the service's answer gives it; a job the service no
+// longer knows printed (a service that keeps no job history forgets a job as
+// soon as it is done).
+JobState JobStateFromCups(bool answered, int ippStatus, int jobState, const QByteArrayList& reasons,
+                          QueueState queue);
 
-// Asks CUPS now; Unknown when it cannot be asked (no client tools, no
-// scheduler, no such queue).
 QueueState AskCupsQueueState(const QString& queue);
-
-// The jobs of the queue in lpstat's long listing: one line per job starting
-// with "<queue>-<number>", then indented lines about it; a held job is named
-// by the reason job-hold-until-specified.
-QList<QueueJob> QueueJobsFromLpstat(const QString& queue, const QByteArray& listed);
-
-// Asks CUPS now: NoSuchQueue when the scheduler does not know the queue,
-// Unanswered when it cannot be asked (no client tools, no answer in time).
-QueueJobList AskCupsQueueJobs(const QString& queue);
+JobState AskCupsJobState(const QString& queue, int jobId);

@@ -1,13 +1,18 @@
 #include "PrinterSurface.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include "BesideWindow.h"
+#include "CupsRequests.h"
 #include "core/print/JobPaper.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrinterInfo.h"
@@ -176,7 +181,9 @@ PrintSurface::OpenResult PrinterSurface::openDocument() {
       jobMarginMm_ = marginMm();
       jobMarginFixed_ = true;
     }
-    if (!printer_->isValid() || !beginPainting()) {
+    lastSubmission_ = {};
+    if (!printer_->isValid() || !spoolDocument() || !beginPainting()) {
+      dropSpooledDocument();
       if (failureText_.isEmpty() || printer_->isValid()) failureText_ = UnusablePrinterText(name_);
       return OpenResult::Failed;
     }
@@ -213,8 +220,69 @@ void PrinterSurface::startNextPage() {
   moveOrigin();
 }
 
+// Qt's own CUPS engine draws the document as it always has (the queue's
+// paper, printable area and resolution); given a file name without a ".pdf"
+// ending it writes the PDF there instead of handing it to CUPS unseen.
+bool PrinterSurface::spoolDocument() {
+  QTemporaryFile file(QDir::temp().filePath(QStringLiteral("ringpad-XXXXXX.job")));
+  file.setAutoRemove(false);
+  if (!file.open()) {
+    failureText_ = QStringLiteral("プリンター「%1」に出力できません。\r\n一時ファイルを作れません（%2）。")
+                       .arg(name_, QDir::tempPath());
+    return false;
+  }
+  spoolFile_ = file.fileName();
+  file.close();
+  printer_->setOutputFileName(spoolFile_);
+  return true;
+}
+
+void PrinterSurface::dropSpooledDocument() {
+  if (spoolFile_.isEmpty()) return;
+  QFile::remove(spoolFile_);
+  spoolFile_.clear();
+}
+
+// The options are those Qt's engine gives CUPS for the same document (the
+// paper by the name the queue knows it by, the turn of a landscape page,
+// one side), and no scaling: the marks must land where they were drawn.
+void PrinterSurface::submitSpooledDocument() {
+  const QPageLayout layout = printer_->pageLayout();
+  QList<QPair<QByteArray, QByteArray>> options{
+      {"media", layout.pageSize().key().toUtf8()},
+      {"sides", "one-sided"},
+      {"print-scaling", "none"},
+  };
+  if (layout.orientation() == QPageLayout::Landscape) options.append(qMakePair(QByteArray("landscape"), QByteArray()));
+  const QString title = CurrentPrintJob().documentTitle.isEmpty()
+                            ? QStringLiteral("Ringpad")
+                            : QStringLiteral("Ringpad - %1").arg(CurrentPrintJob().documentTitle);
+  CupsSubmitAnswer answer;
+  RunBesideWindow([&] { answer = SubmitPdfToCups(name_, spoolFile_, title, options); });
+  using Outcome = DocumentSubmission::Outcome;
+  DocumentSubmission& made = lastSubmission_;
+  made.jobId = answer.jobId;
+  made.reason = answer.status.text;
+  if (answer.jobId > 0)
+    made.outcome = Outcome::Accepted;
+  else if (!answer.status.answered)
+    made.outcome = Outcome::Unanswered;
+  else if (answer.status.ipp == kIppNotFound)
+    made.outcome = Outcome::NoSuchQueue;
+  else if (answer.status.ipp == kIppNotAcceptingJobs || answer.status.ipp == kIppForbidden ||
+           answer.status.ipp == kIppNotAuthenticated || answer.status.ipp == kIppNotAuthorized)
+    made.outcome = Outcome::Refused;
+  else
+    made.outcome = Outcome::Failed;
+}
+
 void PrinterSurface::closeDocument() {
-  if (!isPdf()) endPainting();  // the document goes to the spooler now
+  if (isPdf()) return;
+  endPainting();  // the PDF of the document is complete now
+  if (spoolFile_.isEmpty()) return;
+  // A document ended by cancelling the job is thrown away.
+  if (jobState() == OpenResult::Opened) submitSpooledDocument();
+  dropSpooledDocument();
 }
 
 void PrinterSurface::closeJob() {

@@ -27,6 +27,7 @@ class PrinterSurface : public PaintedSurface {
   void setOrientation(int16_t orientation) override;
   QPointF pageOriginOnPaperMm() const override;
   void paperMayHaveChanged() override;
+  DocumentSubmission lastSubmission() const override { return lastSubmission_; }
 
  protected:
   double scaleWidthMm() const override;
@@ -50,6 +51,9 @@ class PrinterSurface : public PaintedSurface {
   QPointF originShiftMm() const;
   bool beginPainting();
   void endPainting();
+  bool spoolDocument();
+  void submitSpooledDocument();
+  void dropSpooledDocument();
 
   QString name_;
   std::unique_ptr<QPrinter> printer_;
@@ -60,6 +64,10 @@ class PrinterSurface : public PaintedSurface {
   QPainter painter_;
   QString pdfFile_;
   bool pdfJobOpen_ = false;  // the PDF file stays open across documents
+  // A queue's document is drawn into this private file, then handed to the
+  // print service by the program itself, which so learns the job's id.
+  QString spoolFile_;
+  DocumentSubmission lastSubmission_;
   // The PrintMargin a job started with: pages of one job never move when the
   // settings change under it.
   double jobMarginMm_ = 0;

@@ -6,6 +6,7 @@
 #include "PreviewWindow.h"
 #include "PrintDialog.h"
 #include "core/platform/WorkPlace.h"
+#include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 
 void InstallWidgetPrintWindows() {
@@ -22,6 +23,10 @@ void InstallWidgetPrintWindows() {
     const platform::KeepWorkPlace place;
     step();
   };
-  windows.busyWindow = [](QWidget* window, bool busy) { window->setEnabled(!busy); };
+  windows.busyWindow = [](QWidget* window, bool busy) {
+    // The print service names the job after the page being printed.
+    if (busy) CurrentPrintJob().documentTitle = window->windowTitle();
+    window->setEnabled(!busy);
+  };
   InstallPrintWindows(std::move(windows));
 }

@@ -120,13 +120,12 @@ TEST_F(CardPersonsPathTest, PlaceRemoveStoreReopenAndPreview) {
   EXPECT_EQ(stored.mid(stored.indexOf(header)), sample.mid(sample.indexOf(header)));
   EXPECT_EQ(stored.mid(stored.indexOf(header)).count("\r\n"), 25);
 
-  // Preview: OK on every page and on every prompt to turn the paper.
+  // Preview: OK on every page; nothing is printed, so no paper to turn.
   messages().clear();
   const QStringList steps = PreviewSteps(*w, [&] { w->Cmd_print->click(); });
-  // 24 cards: the front of the sheet, then its back after the prompt.
-  EXPECT_EQ(steps, (QStringList{"page", "prompt", "page"}));
-  ASSERT_EQ(messages().texts().size(), 1);
-  EXPECT_TRUE(messages().texts()[0].endsWith(QStringLiteral("ＯＫを押してください。")));
+  // 24 cards: the front of the sheet, then its back.
+  EXPECT_EQ(steps, (QStringList{"page", "page"}));
+  EXPECT_TRUE(messages().texts().isEmpty());
   EXPECT_TRUE(w->isEnabled());
 }
 

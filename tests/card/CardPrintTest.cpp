@@ -31,13 +31,13 @@ QStringList Texts(const std::vector<CardRun>& runs) {
 TEST_F(CardTest, FrontAndBackAlternateWithPromptsBetween) {
   CardWindow& w = openFile("cards.csv", CardLines(10, 45));
   CurrentPrintJob().confirmPrompts = 1;
-  SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{2, true, std::nullopt}; });
-  int previews = 0;
-  SetPreviewPageHandler([&previews](const QImage&) { ++previews; });
-  // In preview so the paper questions are asked; the preview picture records.
+  // On a queue, whose paper is turned and loaded between the sides.
+  SetInstalledPrintersOverride(QStringList{QStringLiteral("Laser")});
+  SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{1, true, QStringLiteral("Laser")}; });
   w.Cmd_print_Click();
-  SetPreviewPageHandler({});
-  EXPECT_EQ(previews, 3);
+  SetInstalledPrintersOverride(std::nullopt);
+  SetCurrentPrinter(DefaultPrinterName());
+  EXPECT_EQ(pageRuns().size(), 3u);
   EXPECT_EQ(messages().texts(), QStringList({PaperSetMessage(1), PaperSetMessage(0)}));
 }
 

@@ -143,7 +143,7 @@ TEST_F(JobPaperTest, NoWarningWhenThePaperHoldsTheSheetOrWhilePreviewing) {
   SetQueueDefaultMediaOverride({});
   answerDialog({2, std::nullopt, std::nullopt});  // preview on the A6 queue
   runSheet();
-  EXPECT_EQ(messages().shown().size(), 1u) << "a preview has no paper to warn about";
+  EXPECT_TRUE(messages().shown().empty()) << "a preview has no paper to warn about, nor to turn";
 }
 
 TEST_F(JobPaperTest, PrinterSetupKeepsItsChoiceForThatPrinter) {

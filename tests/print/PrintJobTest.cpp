@@ -111,7 +111,9 @@ TEST_F(PrintJobTest, PreviewShowsPagesWithTextOnly) {
   EXPECT_EQ(previewPagesShown(), 2);
   EXPECT_EQ(preview().texts(), QStringList({"page 1", "page 2"}));
   EXPECT_EQ(printer().protocol(), QString());
-  EXPECT_EQ(messages().texts().size(), 1);  // the prompt is asked in preview too
+  // Nothing is printed, so there is no paper to turn: both sides show
+  // without a prompt, with the prompts' check box on or off.
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
 
   answerDialog({2, std::nullopt, std::nullopt});
   ASSERT_TRUE(runJob(1, false));
@@ -213,182 +215,135 @@ TEST_F(PrintJobTest, UnwritablePdfFileIsNamedInTheReport) {
   EXPECT_TRUE(written.read(5) == "%PDF-");
 }
 
-// A queue takes every document; what CUPS then does with it is asked at
-// once and told: a refused job stops there, a job a stopped queue holds is
-// told once and goes on.
-TEST_F(PrintJobTest, AQueueThatRefusesOrHoldsTheJobIsTold) {
+// The printer hands each document to the queue itself and the job follows
+// what the print service said to it and what its job, found by its id, did
+// next: a document that never became a job, or a job the service gave up,
+// stops the rest of the job; a held job or a stopped queue is told once and
+// the job goes on; a job the service accepted is never called lost.
+TEST_F(PrintJobTest, WhatBecameOfEachDocumentIsTold) {
+  using Outcome = DocumentSubmission::Outcome;
+  const auto accepted = [](JobState job) { return DocumentFate{{Outcome::Accepted, 41, {}}, job}; };
+  const auto notAJob = [](Outcome outcome, const char* reason = "") {
+    return DocumentFate{{outcome, 0, QString::fromUtf8(reason)}, JobState::Unknown};
+  };
+  const QString prompt = QStringLiteral("prompt");
   const QString refused = QStringLiteral("プリンター「Laser」が印刷を受け付けませんでした。\r\n印刷されていません。");
+  const QString lost = QStringLiteral(
+      "プリンター「Laser」が使用できません。\r\n印刷データがプリンターに届いていません。印刷を中止します。");
+  const QString silent =
+      QStringLiteral("プリンター「Laser」の印刷サービス（CUPS）が応答しません。\r\n印刷を中止します。");
+  const QString failed = QStringLiteral(
+      "プリンター「Laser」に印刷できませんでした（Unsupported format）。\r\n"
+      "印刷データがプリンターに届いていません。印刷を中止します。");
+  const QString aborted = QStringLiteral("プリンター「Laser」が印刷できませんでした。\r\n印刷を中止します。");
+  const QString canceled = QStringLiteral("プリンター「Laser」の印刷が取り消されました。\r\n印刷を中止します。");
+  const QString held =
+      QStringLiteral("プリンター「Laser」は印刷を保留しました。\r\n保留が解除されるまで印刷されません。");
   const QString stopped =
       QStringLiteral("プリンター「Laser」は停止しています。\r\n印刷は、プリンターが再開されるまで待機します。");
-  const QString prompt = QStringLiteral("prompt");
+  const QStringList allPages{"page 1", "page 2", "page 3", "page 4"};
+  const QString perPage = QStringLiteral("begin-doc end-doc begin-doc end-doc begin-doc end-doc begin-doc end-doc end-job");
+  const QString oneDocument = QStringLiteral("begin-doc new-page new-page new-page end-doc end-job");
+  const QString firstOnly = QStringLiteral("begin-doc end-doc end-job");
   struct Row {
     const char* what;
-    QString printer;
-    QueueState state;
+    DocumentFate fate;
     bool checkBox;
     QStringList messages;  // "prompt" for a paper prompt
     QStringList pages;
     QString protocol;
+    QString printer = QStringLiteral("Laser");
   } rows[] = {
-      {"refused page by page: stops after the first",
-       "Laser",
-       QueueState::Refusing,
-       true,
-       {refused},
-       {"page 1"},
-       "begin-doc end-doc end-job"},
-      {"refused as one document: told at the end",
-       "Laser",
-       QueueState::Refusing,
-       false,
-       {refused},
-       {"page 1", "page 2", "page 3", "page 4"},
-       "begin-doc new-page new-page new-page end-doc end-job"},
-      {"held page by page: told once, the job goes on",
-       "Laser",
-       QueueState::Stopped,
-       true,
-       {stopped, prompt, prompt, prompt},
-       {"page 1", "page 2", "page 3", "page 4"},
-       "begin-doc end-doc begin-doc end-doc begin-doc end-doc begin-doc end-doc end-job"},
-      {"held as one document",
-       "Laser",
-       QueueState::Stopped,
-       false,
-       {stopped},
-       {"page 1", "page 2", "page 3", "page 4"},
-       "begin-doc new-page new-page new-page end-doc end-job"},
-      {"printing",
-       "Laser",
-       QueueState::Ready,
-       true,
-       {prompt, prompt, prompt},
-       {"page 1", "page 2", "page 3", "page 4"},
-       "begin-doc end-doc begin-doc end-doc begin-doc end-doc begin-doc end-doc end-job"},
-      {"CUPS cannot be asked",
-       "Laser",
-       QueueState::Unknown,
-       false,
-       {},
-       {"page 1", "page 2", "page 3", "page 4"},
-       "begin-doc new-page new-page new-page end-doc end-job"},
-      {"a PDF file is no queue",
-       kPdfPrinterName,
-       QueueState::Refusing,
-       true,
-       {},
-       {"page 1", "page 2", "page 3", "page 4"},
-       "begin-doc end-doc begin-doc end-doc begin-doc end-doc begin-doc end-doc end-job"},
+      {"printed", accepted(JobState::Done), true, {prompt, prompt, prompt}, allPages, perPage},
+      {"still printing", accepted(JobState::Waiting), true, {prompt, prompt, prompt}, allPages, perPage},
+      {"accepted, then no word on the job: not lost", accepted(JobState::Unanswered), true, {prompt, prompt, prompt},
+       allPages, perPage},
+      {"refused page by page: stops after the first", notAJob(Outcome::Refused), true, {refused}, {"page 1"},
+       firstOnly},
+      {"refused as one document: told at the end", notAJob(Outcome::Refused), false, {refused}, allPages, oneDocument},
+      {"the queue gone when handed over", notAJob(Outcome::NoSuchQueue), true, {lost}, {"page 1"}, firstOnly},
+      {"the service silent", notAJob(Outcome::Unanswered), true, {silent}, {"page 1"}, firstOnly},
+      {"any other refusal in the service's words", notAJob(Outcome::Failed, "Unsupported format"), true, {failed},
+       {"page 1"}, firstOnly},
+      {"aborted", accepted(JobState::Aborted), true, {aborted}, {"page 1"}, firstOnly},
+      {"canceled", accepted(JobState::Canceled), true, {canceled}, {"page 1"}, firstOnly},
+      {"held: told once, the job goes on", accepted(JobState::Held), true, {held, prompt, prompt, prompt}, allPages,
+       perPage},
+      {"held as one document", accepted(JobState::Held), false, {held}, allPages, oneDocument},
+      {"a stopped queue: told once, the job goes on", accepted(JobState::Stopped), true,
+       {stopped, prompt, prompt, prompt}, allPages, perPage},
+      {"a PDF file is no queue", notAJob(Outcome::Refused), true, {}, allPages, perPage, kPdfPrinterName},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     messages().clear();
     printer().clearOps();
-    SetQueueStateOverride({{r.printer, r.state}});
+    QStringList askedFor;
+    SetDocumentFateOverride([&](const QString& queue) {
+      askedFor << queue;
+      return r.fate;
+    });
     answerDialog({1, r.checkBox, r.printer});
     ASSERT_TRUE(runJob(2));
     EXPECT_EQ(toldWithPrompts(), r.messages);
     EXPECT_EQ(printer().texts(), r.pages);
     EXPECT_EQ(printer().protocol(), r.protocol);
-    if (!r.messages.isEmpty() && r.messages[0] != prompt) {
-      EXPECT_EQ(messages().shown()[0].icon,
-                r.state == QueueState::Refusing ? platform::MsgIcon::Exclamation : platform::MsgIcon::Information);
+    EXPECT_EQ(askedFor.size(), r.printer == kPdfPrinterName ? 0 : r.protocol.count(QStringLiteral("end-doc")));
+    for (const platform::MessageRequest& box : messages().shown()) {
+      const bool goesOn = box.text == held || box.text == stopped || box.text.endsWith(QStringLiteral("ＯＫを押してください。"));
+      EXPECT_EQ(box.icon, goesOn ? platform::MsgIcon::Information : platform::MsgIcon::Exclamation)
+          << box.text.toStdString();
     }
   }
   // The next job on the stopped queue is told again.
   messages().clear();
-  SetQueueStateOverride({{QStringLiteral("Laser"), QueueState::Stopped}});
+  SetDocumentFateOverride([&](const QString&) { return accepted(JobState::Stopped); });
   answerDialog({1, false, QStringLiteral("Laser")});
   ASSERT_TRUE(runJob(1));
   EXPECT_EQ(messages().texts(), QStringList{stopped});
 }
 
-// Each document must reach the queue as a job: CUPS is asked for the
-// queue's jobs before the document begins and after it is handed over. The
-// queue here counts the documents the printer ended as its jobs, unless it
-// loses them, and answers that it is gone from a given question on.
-TEST_F(PrintJobTest, ADocumentThatNeverBecameAJobOrAJobHeldBackIsTold) {
+// Before each document the queue must still be there and the service must
+// answer; a queue removed at the paper prompt has the sheet after it told,
+// naming the printer, rather than lost without a word.
+TEST_F(PrintJobTest, AQueueGoneOrAServiceSilentBeforeADocumentStopsTheJob) {
   const QString prompt = QStringLiteral("prompt");
   const QString stopsBefore = QStringLiteral("プリンター「Laser」が使用できません。\r\n印刷を中止します。");
-  const QString lost = QStringLiteral(
-      "プリンター「Laser」が使用できません。\r\n印刷データがプリンターに届いていません。印刷を中止します。");
-  const QString held =
-      QStringLiteral("プリンター「Laser」は印刷を保留しました。\r\n保留が解除されるまで印刷されません。");
+  const QString silent =
+      QStringLiteral("プリンター「Laser」の印刷サービス（CUPS）が応答しません。\r\n印刷を中止します。");
   struct Row {
     const char* what;
-    int goneFromQuestion;  // the question (from 1) from which on the queue is gone; 0 never
-    bool losesJobs;
-    bool holdsJobs;
-    bool checkBox;
+    QueueState before;      // before the first document
+    QueueState afterFirst;  // from the first document's end on
     QStringList messages;
     QStringList pages;
     QString protocol;
   } rows[] = {
-      {"arrives", 0, false, false, true, {prompt}, {"page 1", "page 2"}, "begin-doc end-doc begin-doc end-doc end-job"},
-      {"gone before the first page", 1, false, false, true, {stopsBefore}, {}, "end-job"},
-      {"gone while the front was sent", 2, false, false, true, {lost}, {"page 1"}, "begin-doc end-doc end-job"},
-      {"gone at the paper prompt: the back is told",
-       3,
-       false,
-       false,
-       true,
-       {prompt, stopsBefore},
-       {"page 1"},
+      {"there all along", QueueState::Ready, QueueState::Ready, {prompt, prompt, prompt},
+       {"page 1", "page 2", "page 3", "page 4"},
+       "begin-doc end-doc begin-doc end-doc begin-doc end-doc begin-doc end-doc end-job"},
+      {"gone before the first page", QueueState::Gone, QueueState::Gone, {stopsBefore}, {}, "end-job"},
+      {"gone at the paper prompt: the back is told", QueueState::Ready, QueueState::Gone, {prompt, stopsBefore},
+       {"page 1"}, "begin-doc end-doc end-job"},
+      {"the service silent before the first page", QueueState::Unanswered, QueueState::Unanswered, {silent}, {},
+       "end-job"},
+      {"the service stopped after the front", QueueState::Ready, QueueState::Unanswered, {prompt, silent}, {"page 1"},
        "begin-doc end-doc end-job"},
-      {"the queue lists no new job", 0, true, false, true, {lost}, {"page 1"}, "begin-doc end-doc end-job"},
-      {"one document that never arrived",
-       0,
-       true,
-       false,
-       false,
-       {lost},
-       {"page 1", "page 2"},
-       "begin-doc new-page end-doc end-job"},
-      {"held: told once, the job goes on",
-       0,
-       false,
-       true,
-       true,
-       {held, prompt},
-       {"page 1", "page 2"},
-       "begin-doc end-doc begin-doc end-doc end-job"},
-      {"held as one document",
-       0,
-       false,
-       true,
-       false,
-       {held},
-       {"page 1", "page 2"},
-       "begin-doc new-page end-doc end-job"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     messages().clear();
     printer().clearOps();
-    int questions = 0;
-    SetQueueJobsOverride([&](const QString& queue) {
-      QueueJobList list;
-      if (queue != QStringLiteral("Laser")) return list;
-      if (r.goneFromQuestion > 0 && ++questions >= r.goneFromQuestion) {
-        list.answer = QueueJobList::Answer::NoSuchQueue;
-        return list;
-      }
-      list.answer = QueueJobList::Answer::Listed;
-      list.jobs.append(QueueJob{40, false});  // an older job, done
-      const int ended = r.losesJobs ? 0 : int(printer().protocol().count(QStringLiteral("end-doc")));
-      for (int n = 1; n <= ended; ++n) list.jobs.append(QueueJob{40 + n, r.holdsJobs});
-      return list;
+    SetQueueStateOverride({{QStringLiteral("Laser"), r.before}});
+    SetDocumentFateOverride([&](const QString&) {
+      SetQueueStateOverride({{QStringLiteral("Laser"), r.afterFirst}});
+      return DocumentFate{{DocumentSubmission::Outcome::Accepted, 7, {}}, JobState::Done};
     });
-    answerDialog({1, r.checkBox, QStringLiteral("Laser")});
-    ASSERT_TRUE(runJob(1));
+    answerDialog({1, true, QStringLiteral("Laser")});
+    ASSERT_TRUE(runJob(2));
     EXPECT_EQ(toldWithPrompts(), r.messages);
     EXPECT_EQ(printer().texts(), r.pages);
     EXPECT_EQ(printer().protocol(), r.protocol);
-    for (const platform::MessageRequest& box : messages().shown()) {
-      if (box.text != held && !box.text.endsWith(QStringLiteral("ＯＫを押してください。"))) {
-        EXPECT_EQ(box.icon, platform::MsgIcon::Exclamation) << box.text.toStdString();
-      }
-    }
   }
 }
 

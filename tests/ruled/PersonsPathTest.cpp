@@ -52,9 +52,9 @@ TEST_F(PersonsPathTest, HealthThenRulerThenTwoBlankSheetsInThePreview) {
     EXPECT_FALSE(w->isEnabled());
   });
   w->Cmd_print->click();
-  EXPECT_EQ(steps, (QStringList{"page", "prompt", "page"}));
-  EXPECT_EQ(messages().texts().size(), 1);
-  EXPECT_TRUE(messages().texts().value(0).endsWith(QStringLiteral("ＯＫを押してください。")));
+  // Nothing is printed, so there is no paper to turn between the sheets.
+  EXPECT_EQ(steps, (QStringList{"page", "page"}));
+  EXPECT_TRUE(messages().texts().isEmpty());
   EXPECT_TRUE(w->isEnabled());
 }
 

@@ -3,6 +3,8 @@
 // plan and where it stops when the user declines.
 #include "SchedulePrintKit.h"
 #include "core/print/PrintJob.h"
+#include "core/print/PrintSeams.h"
+#include "core/print/PrinterInfo.h"
 #include "core/print/SheetPlan.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
@@ -206,6 +208,8 @@ TEST_F(SheetPlanTest, RunnerAsksBeforeEachSideAndStopsOrSkipsAsDeclined) {
       {"end declined", SheetPrompt::PaperSet(0), end, {MsgResult::Ok, MsgResult::Cancel}, {1, 2}, false},
       {"notice never stops", SheetPrompt::Notice(QStringLiteral("注意")), {}, {MsgResult::Cancel}, {1, 2, 3}, true},
   };
+  SetInstalledPrintersOverride(QStringList{QStringLiteral("Laser")});
+  SetCurrentPrinter(QStringLiteral("Laser"));
   for (const PromptCase& c : cases) {
     SCOPED_TRACE(c.name);
     SheetPlan plan;
@@ -217,13 +221,16 @@ TEST_F(SheetPlanTest, RunnerAsksBeforeEachSideAndStopsOrSkipsAsDeclined) {
     }
     for (MsgResult answer : c.answers) answerMessage(answer);
     CurrentPrintJob().confirmPrompts = 1;
-    CurrentPrintJob().previewMode = 1;
+    // On a queue: the paper prompts belong to paper that is printed.
+    CurrentPrintJob().previewMode = 0;
     std::vector<int> drawn;
     const bool finished = RunSheetPlan(plan, [&](const PlannedPage& page) { drawn.push_back(page.item); });
     EndPrintDocument();
     EXPECT_EQ(drawn, c.drawn);
     EXPECT_EQ(finished, c.finished);
   }
+  SetInstalledPrintersOverride(std::nullopt);
+  SetCurrentPrinter(DefaultPrinterName());
 }
 
 }  // namespace

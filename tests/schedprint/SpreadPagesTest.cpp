@@ -187,9 +187,11 @@ TEST_F(SpreadPagesTest, CancelOnTheFirstLeftPageLeavesItOut) {
     const size_t shownBefore = shownMessages().size();
     const int previewsBefore = previewPagesShown();
     ASSERT_EQ(runDriver(61, QStringLiteral("1"), QDate(2009, 3, 1)), 1);
-    ASSERT_EQ(shownMessages().size(), shownBefore + 2);
+    // The left page's own question shows in the preview too; the prompt to
+    // load paper for the next sheet only where paper is printed.
+    ASSERT_EQ(shownMessages().size(), shownBefore + (previewing ? 1 : 2));
     EXPECT_EQ(shownMessages()[shownBefore].text, first);
-    EXPECT_EQ(shownMessages()[shownBefore + 1].text, PaperSetMessage(0));
+    if (!previewing) EXPECT_EQ(shownMessages()[shownBefore + 1].text, PaperSetMessage(0));
     const auto pages = Pages(previewing ? preview() : printer());
     ASSERT_EQ(pages.size(), 1u);
     // March's right page at the front range.

@@ -61,13 +61,12 @@ TEST_F(TreePersonsPathTest, OrganisationChartSavedClearedReadBackAndPreviewed) {
   EXPECT_EQ(messages().texts(), QStringList());
   messages().clear();
 
-  // Preview: OK on every page, and on the prompt to turn the paper between
-  // pages; the window stays locked until the job is done.
+  // Preview: OK on every page, and no prompt to turn paper that is not
+  // printed; the window stays locked until the job is done.
   const QStringList steps = PreviewSteps(*w, [&] { w->Cmd_print->click(); });
   // The organisation chart fills two bible pages.
-  EXPECT_EQ(steps, (QStringList{"page", "prompt", "page"}));
-  ASSERT_EQ(messages().texts().size(), 1);
-  EXPECT_TRUE(messages().texts()[0].endsWith(QStringLiteral("ＯＫを押してください。"))) << messages().texts()[0].toStdString();
+  EXPECT_EQ(steps, (QStringList{"page", "page"}));
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
   EXPECT_TRUE(w->isEnabled());
 }
 

@@ -166,17 +166,18 @@ TEST_F(TreeTest, RefusesWhatItCannotPrint) {
 }
 
 TEST_F(TreeTest, PagesAskForPaperOnTheSameSideAndStopWhenCancelled) {
-  // In preview: a PDF file has no paper to load and is never asked about.
+  // On a queue: a PDF file or a preview has no paper to load and is never
+  // asked about.
   setItems(Lines(40));
-  int shown = 0;
-  SetPreviewPageHandler([&shown](const QImage&) { ++shown; });
-  SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{2, true, std::nullopt}; });
+  SetInstalledPrintersOverride(QStringList{QStringLiteral("Laser")});
+  SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{1, true, QStringLiteral("Laser")}; });
   messages().answer(platform::MsgResult::Ok);
   messages().answer(platform::MsgResult::Cancel);
   print();
-  SetPreviewPageHandler({});
+  SetInstalledPrintersOverride(std::nullopt);
+  SetCurrentPrinter(DefaultPrinterName());
   EXPECT_EQ(messages().texts(), QStringList({PaperSetMessage(1), PaperSetMessage(1)}));
-  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(printer().protocol().count(QStringLiteral("end-doc")), 2);
 }
 
 namespace {

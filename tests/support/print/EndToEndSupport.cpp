@@ -32,6 +32,11 @@ void DrawEndToEndPage(int n) {
 
 bool PrintTwoEndToEndPages() {
   if (ShowPrintDialog() == PrintDialogResult::Cancelled) return false;
+  PrintTwoEndToEndPagesAfterTheDialog();
+  return true;
+}
+
+void PrintTwoEndToEndPagesAfterTheDialog() {
   SetPrinterScaleMode(kScaleMillimetres);
   for (int page = 1; page <= 2; ++page) {
     BeginPage();
@@ -40,7 +45,6 @@ bool PrintTwoEndToEndPages() {
     if (page == 1 && !ConfirmPaperSet(2)) break;
   }
   EndPrintDocument();
-  return true;
 }
 
 namespace {

@@ -12,6 +12,8 @@ void DrawEndToEndPage(int n);
 // dialog (which the test answers): a paper prompt between the pages. False
 // when the dialog was cancelled.
 bool PrintTwoEndToEndPages();
+// The same two pages of a job whose dialog was answered already.
+void PrintTwoEndToEndPagesAfterTheDialog();
 
 // The cups-pdf test queue and the folder its PDF files go to.
 extern const QString kTestQueue;

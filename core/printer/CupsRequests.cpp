@@ -1,0 +1,188 @@
+#include "CupsRequests.h"
+
+#include <cups/cups.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <memory>
+
+namespace {
+
+constexpr int kCupsRetryConnectMs = 1000;
+
+// libcups calls this when a wait for the service has lasted the whole limit;
+// answering 0 gives the request up there and then.
+int GiveUpWhenSilent(http_t*, void*) { return 0; }
+
+// A connection of its own for each request: libcups's shared one belongs to
+// whichever thread opened it, and a service restarted since is found again.
+struct Connection {
+  // A service busy starting up, or with a full queue of connections, turns
+  // a connection away at once; it is tried again for a moment before the
+  // service counts as not running.
+  Connection() {
+    QElapsedTimer trying;
+    trying.start();
+    for (;;) {
+      http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kCupsSilenceLimitMs,
+                          nullptr);
+      if (http || trying.elapsed() >= kCupsRetryConnectMs) break;
+      QThread::msleep(100);
+    }
+    if (http) httpSetTimeout(http, kCupsSilenceLimitMs / 1000.0, GiveUpWhenSilent, nullptr);
+  }
+  ~Connection() {
+    if (http) httpClose(http);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  http_t* http = nullptr;
+};
+
+struct IppDeleter {
+  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
+
+// The name is any text CUPS allows for a queue, Japanese included; the URI
+// carries it percent-encoded, as CUPS itself lists it.
+QByteArray UriOf(const char* resourceFormat, const QByteArray& part) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), resourceFormat,
+                   part.constData());
+  return QByteArray(uri);
+}
+
+QByteArray PrinterUri(const QString& queue) { return UriOf("/printers/%s", queue.toUtf8()); }
+
+ipp_t* NewRequest(ipp_op_t operation, const char* uriName, const QByteArray& uri) {
+  ipp_t* request = ippNewRequest(operation);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri.constData());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  return request;
+}
+
+void AskFor(ipp_t* request, std::initializer_list<const char*> attributes) {
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(attributes.size()), nullptr,
+                attributes.begin());
+}
+
+// libcups gives no response for an answer that is an HTTP refusal rather
+// than an IPP one (a location the user may not reach): that is an answer
+// all the same. Anything else without a response is silence, a refused
+// connection or a service that is not running.
+CupsStatus StatusOf(ipp_t* response) {
+  CupsStatus status;
+  if (!response) {
+    const int last = int(cupsLastError());
+    status.answered = last >= 0x0400 && last < 0x0500;
+    status.ipp = last;
+    status.text = QString::fromUtf8(cupsLastErrorString());
+    return status;
+  }
+  status.answered = true;
+  status.ipp = int(ippGetStatusCode(response));
+  ipp_attribute_t* message = ippFindAttribute(response, "status-message", IPP_TAG_TEXT);
+  const char* text = message ? ippGetString(message, 0, nullptr) : nullptr;
+  status.text = QString::fromUtf8(text ? text : ippErrorString(ipp_status_t(status.ipp)));
+  return status;
+}
+
+CupsStatus Unanswered() {
+  CupsStatus status;
+  status.ipp = int(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+  status.text = QString::fromUtf8(cupsLastErrorString());
+  return status;
+}
+
+bool Succeeded(const CupsStatus& status) { return status.answered && status.ipp < 0x0100; }
+
+int IntegerOf(ipp_t* response, const char* name, ipp_tag_t tag) {
+  ipp_attribute_t* attribute = response ? ippFindAttribute(response, name, tag) : nullptr;
+  return attribute ? ippGetInteger(attribute, 0) : 0;
+}
+
+}  // namespace
+
+CupsQueueAnswer AskCupsQueue(const QString& queue) {
+  CupsQueueAnswer answer;
+  Connection connection;
+  if (!connection.http) {
+    answer.status = Unanswered();
+    return answer;
+  }
+  ipp_t* request = NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", PrinterUri(queue));
+  AskFor(request, {"printer-state", "printer-is-accepting-jobs"});
+  const IppMessage response(cupsDoRequest(connection.http, request, "/"));
+  answer.status = StatusOf(response.get());
+  if (!Succeeded(answer.status)) return answer;
+  answer.printerState = IntegerOf(response.get(), "printer-state", IPP_TAG_ENUM);
+  ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+  answer.acceptingJobs = !accepting || ippGetBoolean(accepting, 0);
+  return answer;
+}
+
+CupsSubmitAnswer SubmitPdfToCups(const QString& queue, const QString& pdfFile, const QString& title,
+                                 const QList<QPair<QByteArray, QByteArray>>& options) {
+  CupsSubmitAnswer answer;
+  Connection connection;
+  if (!connection.http) {
+    answer.status = Unanswered();
+    return answer;
+  }
+  const QByteArray printer = PrinterUri(queue);
+  ipp_t* create = NewRequest(IPP_OP_CREATE_JOB, "printer-uri", printer);
+  ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
+  cups_option_t* cupsOptions = nullptr;
+  int count = 0;
+  for (const auto& [name, value] : options)
+    count = cupsAddOption(name.constData(), value.constData(), count, &cupsOptions);
+  cupsEncodeOptions2(create, count, cupsOptions, IPP_TAG_OPERATION);
+  cupsEncodeOptions2(create, count, cupsOptions, IPP_TAG_JOB);
+  cupsFreeOptions(count, cupsOptions);
+  const IppMessage created(cupsDoRequest(connection.http, create, "/"));
+  answer.status = StatusOf(created.get());
+  const int jobId = IntegerOf(created.get(), "job-id", IPP_TAG_INTEGER);
+  if (!Succeeded(answer.status) || jobId <= 0) {
+    if (Succeeded(answer.status)) answer.status.ipp = int(IPP_STATUS_ERROR_INTERNAL);
+    return answer;
+  }
+
+  ipp_t* send = NewRequest(IPP_OP_SEND_DOCUMENT, "printer-uri", printer);
+  ippAddInteger(send, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+  ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
+  ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
+  const IppMessage sent(cupsDoFileRequest(connection.http, send, "/", pdfFile.toLocal8Bit().constData()));
+  answer.status = StatusOf(sent.get());
+  if (Succeeded(answer.status)) {
+    answer.jobId = jobId;
+    return answer;
+  }
+  // A job without its document would wait in the queue for ever.
+  Connection other;
+  if (other.http) {
+    ipp_t* cancel = NewRequest(IPP_OP_CANCEL_JOB, "printer-uri", printer);
+    ippAddInteger(cancel, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ippDelete(cupsDoRequest(other.http, cancel, "/"));
+  }
+  return answer;
+}
+
+CupsJobAnswer AskCupsJob(int jobId) {
+  CupsJobAnswer answer;
+  Connection connection;
+  if (!connection.http) {
+    answer.status = Unanswered();
+    return answer;
+  }
+  ipp_t* request = NewRequest(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", UriOf("/jobs/%s", QByteArray::number(jobId)));
+  AskFor(request, {"job-state", "job-state-reasons"});
+  const IppMessage response(cupsDoRequest(connection.http, request, "/"));
+  answer.status = StatusOf(response.get());
+  if (!Succeeded(answer.status)) return answer;
+  answer.jobState = IntegerOf(response.get(), "job-state", IPP_TAG_ENUM);
+  if (ipp_attribute_t* reasons = ippFindAttribute(response.get(), "job-state-reasons", IPP_TAG_KEYWORD)) {
+    for (int i = 0; i < ippGetCount(reasons); ++i) answer.reasons << QByteArray(ippGetString(reasons, i, nullptr));
+  }
+  return answer;
+}

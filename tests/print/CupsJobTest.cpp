@@ -1,0 +1,364 @@
+// What becomes of a job handed to a queue: the program submits each document
+// to CUPS itself and follows that one job by its id. The end-to-end cases
+// print on a print service of the test's own (PrivateCups), with the job
+// history, queues and users each case needs, and say what the user is told
+// and what CUPS holds afterwards.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <cups/cups.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+#include "EndToEndSupport.h"
+#include "PrintTestSupport.h"
+#include "PrivateCups.h"
+#include "core/platform/MessageBox.h"
+#include "core/print/PrintJob.h"
+#include "core/print/PrintSurface.h"
+#include "core/print/PrinterInfo.h"
+#include "core/printer/CupsQueueState.h"
+#include "core/printer/CupsRequests.h"
+#include "core/ui/PrintDialog.h"
+
+namespace {
+
+TEST(CupsAnswers, QueueAndJobStatesAsTheServiceGivesThem) {
+  struct QueueRow {
+    const char* what;
+    bool answered;
+    int ipp;
+    bool accepting;
+    int printerState;
+    QueueState state;
+  } queues[] = {
+      {"idle", true, kIppOk, true, 3, QueueState::Ready},
+      {"printing", true, kIppOk, true, 4, QueueState::Ready},
+      {"rejecting", true, kIppOk, false, 3, QueueState::Refusing},
+      {"stopped", true, kIppOk, true, 5, QueueState::Stopped},
+      {"rejecting and stopped: nothing is held", true, kIppOk, false, 5, QueueState::Refusing},
+      {"no such queue", true, kIppNotFound, true, 0, QueueState::Gone},
+      {"not allowed to ask", true, kIppForbidden, true, 0, QueueState::Unknown},
+      {"no answer", false, 0x0502, true, 0, QueueState::Unanswered},
+  };
+  for (const QueueRow& r : queues)
+    EXPECT_EQ(QueueStateFromCups(r.answered, r.ipp, r.accepting, r.printerState), r.state) << r.what;
+
+  struct JobRow {
+    const char* what;
+    bool answered;
+    int ipp;
+    int jobState;
+    QByteArrayList reasons;
+    QueueState queue;
+    JobState state;
+  } jobs[] = {
+      {"pending", true, kIppOk, 3, {"none"}, QueueState::Ready, JobState::Waiting},
+      {"pending on a stopped queue", true, kIppOk, 3, {"none"}, QueueState::Stopped, JobState::Stopped},
+      {"pending, the service says the queue stopped", true, kIppOk, 3, {"printer-stopped"}, QueueState::Unknown,
+       JobState::Stopped},
+      {"held", true, kIppOk, 4, {"job-hold-until-specified"}, QueueState::Ready, JobState::Held},
+      {"processing", true, kIppOk, 5, {}, QueueState::Ready, JobState::Waiting},
+      {"stopped", true, kIppOk, 6, {}, QueueState::Ready, JobState::Stopped},
+      {"canceled", true, kIppOk, 7, {"job-canceled-by-user"}, QueueState::Ready, JobState::Canceled},
+      {"aborted", true, kIppOk, 8, {"aborted-by-system"}, QueueState::Ready, JobState::Aborted},
+      {"completed", true, kIppOk, 9, {"job-completed-successfully"}, QueueState::Ready, JobState::Done},
+      {"forgotten: a service without job history", true, kIppNotFound, 0, {}, QueueState::Unknown, JobState::Done},
+      {"no answer", false, 0x0502, 0, {}, QueueState::Unknown, JobState::Unanswered},
+  };
+  for (const JobRow& r : jobs)
+    EXPECT_EQ(JobStateFromCups(r.answered, r.ipp, r.jobState, r.reasons, r.queue), r.state) << r.what;
+}
+
+const QString kPrompt = QStringLiteral("印刷が終わるのを待ってください。");
+
+QString Refused(const QString& queue) {
+  return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。\r\n印刷されていません。").arg(queue);
+}
+QString Silent(const QString& queue) {
+  return QStringLiteral("プリンター「%1」の印刷サービス（CUPS）が応答しません。\r\n印刷を中止します。").arg(queue);
+}
+
+// A listening socket that takes connections and never says a word.
+class SilentService {
+ public:
+  SilentService() {
+    path_ = dir_.filePath(QStringLiteral("silent.sock"));
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path_.toLocal8Bit();
+    std::copy_n(name.constData(), std::min<qsizetype>(name.size(), sizeof address.sun_path - 1), address.sun_path);
+    ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(fd_, 16) == 0;
+  }
+  ~SilentService() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool ok() const { return ok_; }
+  const QString& path() const { return path_; }
+
+ private:
+  QTemporaryDir dir_;
+  QString path_;
+  int fd_ = -1;
+  bool ok_ = false;
+};
+
+// A document for jobs the test hands CUPS itself; the queues print nowhere,
+// so its content does not matter.
+QString TinyDocument(const QTemporaryDir& dir) {
+  const QString file = dir.filePath(QStringLiteral("tiny.job"));
+  QFile made(file);
+  if (made.open(QIODevice::WriteOnly)) made.write("%PDF-1.4\n%%EOF\n");
+  return file;
+}
+
+// Hands CUPS a job as another user would, from a thread of its own (the
+// user name libcups sends belongs to the thread).
+int SubmitAsAnotherUser(const QString& queue, const QString& file) {
+  int id = 0;
+  std::thread other([&] {
+    cupsSetUser("ringpad-other");
+    id = SubmitPdfToCups(queue, file, QStringLiteral("other"), {}).jobId;
+  });
+  other.join();
+  return id;
+}
+
+class CupsJobTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    useRealSurfaces();
+  }
+
+  // A two-page job, each page its own document, a prompt between them.
+  void printTwoPages(const QString& queue) {
+    answerDialog({1, true, queue});
+    ASSERT_TRUE(PrintTwoEndToEndPages());
+  }
+  // The messages told, each paper prompt as "prompt".
+  QStringList told() {
+    QStringList texts = messages().texts();
+    for (QString& text : texts)
+      if (text.startsWith(kPrompt)) text = QStringLiteral("prompt");
+    return texts;
+  }
+};
+
+#define START_PRIVATE_CUPS(cups, ...)                                       \
+  PrivateCups cups{__VA_ARGS__};                                            \
+  if (!cups.unavailableReason().isEmpty()) GTEST_SKIP() << cups.unavailableReason().toStdString()
+
+// The regression of a queue named in Japanese: CUPS lists its jobs under a
+// percent-encoded name, which a search by name in a listing never found.
+// Both sides print and nothing is called lost.
+TEST_F(CupsJobTest, AQueueNamedInJapanesePrintsBothSides) {
+  START_PRIVATE_CUPS(cups);
+  const QString queue = QStringLiteral("プリンタ日本語");
+  ASSERT_TRUE(cups.addQueue(queue));
+  // The page window makes itself busy for the job, as every print button
+  // does: the jobs are named after the program and the page.
+  QWidget page;
+  page.setWindowTitle(QStringLiteral("住所録"));
+  answerDialog({1, true, queue});
+  ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+  BeginBusy(&page);
+  PrintTwoEndToEndPagesAfterTheDialog();
+  EndBusy(&page);
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  const QString me = QString::fromUtf8(cupsUser());
+  EXPECT_EQ(cups.jobs(queue), QStringList({me + " 9", me + " 9"}));
+  EXPECT_EQ(cups.jobTitles(queue), QStringList({"Ringpad - 住所録", "Ringpad - 住所録"}));
+
+  // Other names CUPS allows, marks that mean something in a URI among them.
+  for (const QString& name : {QStringLiteral("a%20b"), QStringLiteral("plus+semi;"), QStringLiteral("ｶﾅ名前")}) {
+    SCOPED_TRACE(name.toStdString());
+    messages().clear();
+    ASSERT_TRUE(cups.addQueue(name));
+    printTwoPages(name);
+    EXPECT_EQ(told(), QStringList{"prompt"});
+    EXPECT_EQ(cups.jobs(name), QStringList({me + " 9", me + " 9"}));
+  }
+}
+
+// A service that keeps no job history forgets a job the moment it is done:
+// the job was accepted, so it printed, and the back side follows.
+TEST_F(CupsJobTest, AServiceThatKeepsNoHistoryPrintsBothSides) {
+  START_PRIVATE_CUPS(cups, PrivateCups::Settings{false, 500});
+  ASSERT_TRUE(cups.addQueue(QStringLiteral("Fast")));
+  printTwoPages(QStringLiteral("Fast"));
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  EXPECT_EQ(cups.documentsSent(), 2);
+}
+
+// More finished jobs than a listing of the queue returns (500): the new job
+// is followed by its id, not looked for among the listed ones.
+TEST_F(CupsJobTest, ALongHistoryDoesNotHideTheNewJob) {
+  START_PRIVATE_CUPS(cups, PrivateCups::Settings{true, 5000});
+  ASSERT_TRUE(cups.addQueue(QStringLiteral("Busy")));
+  QTemporaryDir dir;
+  const QString file = TinyDocument(dir);
+  for (int n = 0; n < 600; ++n) ASSERT_GT(SubmitPdfToCups(QStringLiteral("Busy"), file, QStringLiteral("old"), {}).jobId, 0);
+  printTwoPages(QStringLiteral("Busy"));
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  EXPECT_EQ(cups.documentsSent(), 602);
+}
+
+// A queue that refuses this user while another user's jobs arrive: the
+// other user's jobs are never taken for ours. The refusal is told, the back
+// side is not asked for, and CUPS holds nothing of ours.
+TEST_F(CupsJobTest, AnotherUsersJobsAreNeverTakenForOurs) {
+  START_PRIVATE_CUPS(cups);
+  const QString queue = QStringLiteral("Shared");
+  const QString me = QString::fromUtf8(cupsUser());
+  ASSERT_TRUE(cups.addQueue(queue, {QStringLiteral("-u"), QStringLiteral("deny:") + me}));
+  QTemporaryDir dir;
+  const QString file = TinyDocument(dir);
+  ASSERT_GT(SubmitAsAnotherUser(queue, file), 0);
+  printTwoPages(queue);
+  ASSERT_GT(SubmitAsAnotherUser(queue, file), 0);
+  EXPECT_EQ(told(), QStringList{Refused(queue)});
+  EXPECT_EQ(cups.jobs(queue), QStringList({"ringpad-other 9", "ringpad-other 9"}));
+}
+
+TEST_F(CupsJobTest, RefusingStoppedAndHoldingQueuesAreTold) {
+  START_PRIVATE_CUPS(cups);
+  const QString me = QString::fromUtf8(cupsUser());
+  ASSERT_TRUE(cups.addQueue(QStringLiteral("Refusing")));
+  ASSERT_EQ(cups.run(QStringLiteral("cupsreject"), {QStringLiteral("Refusing")}), 0);
+  EXPECT_EQ(QueueStateOf(QStringLiteral("Refusing")), QueueState::Refusing);
+  printTwoPages(QStringLiteral("Refusing"));
+  EXPECT_EQ(told(), QStringList{Refused(QStringLiteral("Refusing"))}) << "no prompt for a sheet that will not come";
+  EXPECT_TRUE(cups.jobs(QStringLiteral("Refusing")).isEmpty());
+
+  messages().clear();
+  ASSERT_TRUE(cups.addQueue(QStringLiteral("Stopped")));
+  ASSERT_EQ(cups.run(QStringLiteral("cupsdisable"), {QStringLiteral("Stopped")}), 0);
+  EXPECT_EQ(QueueStateOf(QStringLiteral("Stopped")), QueueState::Stopped);
+  printTwoPages(QStringLiteral("Stopped"));
+  EXPECT_EQ(told(), QStringList({QStringLiteral("プリンター「Stopped」は停止しています。\r\n"
+                                                "印刷は、プリンターが再開されるまで待機します。"),
+                                 QStringLiteral("prompt")}))
+      << "told once, then on";
+  EXPECT_EQ(cups.jobs(QStringLiteral("Stopped")), QStringList({me + " 3", me + " 3"}));
+
+  messages().clear();
+  ASSERT_TRUE(cups.addQueue(QStringLiteral("Holding"), {QStringLiteral("-o"), QStringLiteral("job-hold-until-default=indefinite")}));
+  printTwoPages(QStringLiteral("Holding"));
+  EXPECT_EQ(told(), QStringList({QStringLiteral("プリンター「Holding」は印刷を保留しました。\r\n"
+                                                "保留が解除されるまで印刷されません。"),
+                                 QStringLiteral("prompt")}));
+  EXPECT_EQ(cups.jobs(QStringLiteral("Holding")), QStringList({me + " 4", me + " 4"}));
+}
+
+// A queue removed at the paper prompt: the sheet after it is told, naming
+// the printer, rather than lost without a word; the printer's list no longer
+// offers the queue and 印刷 then says that no printer is there to print on.
+TEST_F(CupsJobTest, AQueueRemovedDuringTheJobIsNamed) {
+  START_PRIVATE_CUPS(cups);
+  const QString queue = QStringLiteral("Removed");
+  ASSERT_TRUE(cups.addQueue(queue));
+  const QString gone = QStringLiteral("プリンター「%1」が使用できません。").arg(queue);
+  QStringList shown;
+  platform::SetMessageHandler([&](const platform::MessageRequest& box) {
+    shown << box.text;
+    if (box.text.startsWith(kPrompt)) EXPECT_EQ(cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}), 0);
+    return platform::MsgResult::Ok;
+  });
+  printTwoPages(queue);
+  ASSERT_EQ(shown.size(), 2) << shown.join('|').toStdString();
+  EXPECT_EQ(shown[1], gone + QStringLiteral("\r\n印刷を中止します。"));
+
+  shown.clear();
+  PrintDialog dialog;
+  dialog.Form_Activate();
+  EXPECT_EQ(dialog.Combo1->findText(queue), -1);
+  EXPECT_EQ(dialog.Combo1->currentIndex(), -1);
+  dialog.cmd_run[1]->click();
+  EXPECT_EQ(CurrentPrintJob().choice, PrintDialogResult::Cancelled);
+  EXPECT_EQ(shown, QStringList{gone + QStringLiteral("\r\n印刷するプリンターを選んでください。")});
+}
+
+// Removed after the dialog closed and before the first page: nothing is
+// printed anywhere else, and the user is told which printer is gone.
+TEST_F(CupsJobTest, AQueueRemovedAfterTheDialogIsNamedBeforeThePage) {
+  START_PRIVATE_CUPS(cups);
+  const QString queue = QStringLiteral("Removed");
+  ASSERT_TRUE(cups.addQueue(queue));
+  answerDialog({1, true, queue});
+  ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+  ASSERT_EQ(cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}), 0);
+  SetPrinterScaleMode(kScaleMillimetres);
+  BeginPage();
+  DrawEndToEndPage(1);
+  FinishOutput();
+  EXPECT_FALSE(ConfirmPaperSet(2));
+  EndPrintDocument();
+  EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("プリンター「%1」が使用できません。\r\n印刷を中止します。").arg(queue)});
+}
+
+// A service that takes the connection and never answers: the window goes on
+// painting while the program waits, the user is told once with the
+// printer's name, and the rest of the job is dropped.
+TEST_F(CupsJobTest, AServiceThatNeverAnswersIsToldOnceAndTheWindowPaints) {
+  START_PRIVATE_CUPS(cups);
+  SilentService silent;
+  ASSERT_TRUE(silent.ok());
+  const QString queue = QStringLiteral("Hung");
+  ASSERT_TRUE(cups.addQueue(queue));
+  answerDialog({1, true, queue});
+  ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+  // From here on the program's own requests meet the silent service; Qt's
+  // list of printers keeps the one it read.
+  qputenv("CUPS_SERVER", silent.path().toLocal8Bit());
+  int ticks = 0;
+  QTimer painter;
+  QObject::connect(&painter, &QTimer::timeout, [&] { ++ticks; });
+  painter.start(50);
+  PrintTwoEndToEndPagesAfterTheDialog();
+  painter.stop();
+  qputenv("CUPS_SERVER", cups.socket().toLocal8Bit());
+  EXPECT_EQ(messages().texts(), QStringList{Silent(queue)});
+  EXPECT_GT(ticks, 0) << "the window's thread went on with its events while the program waited";
+  EXPECT_TRUE(cups.jobs(queue).isEmpty());
+}
+
+// The print service stopped after the dialog, then started again: the job
+// while it is down is told, and the next one prints without a restart of
+// the program.
+TEST_F(CupsJobTest, PrintingWorksAgainOnceTheServiceIsBack) {
+  START_PRIVATE_CUPS(cups);
+  const QString queue = QStringLiteral("Restarted");
+  ASSERT_TRUE(cups.addQueue(queue));
+  answerDialog({1, true, queue});
+  ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+  cups.stop();
+  SetPrinterScaleMode(kScaleMillimetres);
+  BeginPage();
+  DrawEndToEndPage(1);
+  FinishOutput();
+  EXPECT_FALSE(ConfirmPaperSet(2));
+  EndPrintDocument();
+  EXPECT_EQ(messages().texts(), QStringList{Silent(queue)});
+
+  ASSERT_TRUE(cups.start());
+  // Back within a few seconds: the program finds the service again itself.
+  QElapsedTimer back;
+  back.start();
+  while (QueueStateOf(queue) != QueueState::Ready && back.elapsed() < 15000) QThread::msleep(200);
+  ASSERT_EQ(QueueStateOf(queue), QueueState::Ready);
+  messages().clear();
+  printTwoPages(queue);
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  EXPECT_EQ(cups.jobs(queue).size(), 2);
+}
+
+}  // namespace

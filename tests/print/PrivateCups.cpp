@@ -1,0 +1,153 @@
+#include "PrivateCups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QDebug>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <cups/cups.h>
+#include <unistd.h>
+
+namespace {
+bool WriteText(const QString& path, const QString& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+// The program's own requests run on threads of their own, which read
+// CUPS_SERVER afresh; Qt's asks on this thread, which keeps its server.
+void UseServer(const QByteArray& server) {
+  if (server.isEmpty())
+    qunsetenv("CUPS_SERVER");
+  else
+    qputenv("CUPS_SERVER", server);
+  cupsSetServer(nullptr);
+}
+}  // namespace
+
+PrivateCups::PrivateCups(Settings settings) {
+  oldServer_ = qgetenv("CUPS_SERVER");
+  if (geteuid() != 0) {
+    why_ = QStringLiteral("a print service of the test's own needs root");
+    return;
+  }
+  if (QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+          .isEmpty()) {
+    why_ = QStringLiteral("cupsd is not installed");
+    return;
+  }
+  const QString root = dir_.path();
+  for (const char* folder : {"etc", "spool", "spool/tmp", "cache", "state", "log"}) QDir(root).mkpath(QString::fromLatin1(folder));
+  // Every folder above the spool must let the filters (user lp) through.
+  QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                  QFileDevice::ExeOther);
+  const bool written =
+      WriteText(root + QStringLiteral("/etc/cupsd.conf"),
+                QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+                               "PreserveJobHistory %2\nMaxJobs %3\nMaxJobsPerUser 0\nMaxJobsPerPrinter 0\n"
+                               "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                               "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                    .arg(socket(), settings.keepJobHistory ? QStringLiteral("Yes") : QStringLiteral("No"))
+                    .arg(settings.maxJobs)) &&
+      WriteText(root + QStringLiteral("/etc/cups-files.conf"),
+                QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
+                               "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                               "PageLog %1/log/page_log\nFileDevice Yes\n")
+                    .arg(root));
+  if (!written) {
+    why_ = QStringLiteral("cannot write the print service's configuration in %1").arg(root);
+    return;
+  }
+  start();
+}
+
+PrivateCups::~PrivateCups() {
+  stop();
+  UseServer(oldServer_);
+}
+
+QString PrivateCups::socket() const { return dir_.path() + QStringLiteral("/cups.sock"); }
+
+bool PrivateCups::start() {
+  if (cupsd_) return true;
+  cupsd_ = new QProcess;
+  cupsd_->setProcessChannelMode(QProcess::MergedChannels);
+  const QString root = dir_.path();
+  cupsd_->start(QStringLiteral("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/etc/cupsd.conf"),
+                                          QStringLiteral("-s"), root + QStringLiteral("/etc/cups-files.conf")});
+  if (!cupsd_->waitForStarted(10000)) {
+    why_ = QStringLiteral("cupsd would not start");
+    return false;
+  }
+  for (int i = 0; i < 100; ++i) {
+    if (run(QStringLiteral("lpstat"), {QStringLiteral("-r")}) == 0) {
+      UseServer(socket().toLocal8Bit());
+      why_.clear();
+      return true;
+    }
+    QThread::msleep(100);
+  }
+  why_ = QStringLiteral("cupsd does not answer: %1").arg(QString::fromLocal8Bit(cupsd_->readAll()));
+  return false;
+}
+
+void PrivateCups::stop() {
+  if (!cupsd_) return;
+  cupsd_->terminate();
+  if (!cupsd_->waitForFinished(10000)) {
+    cupsd_->kill();
+    cupsd_->waitForFinished(5000);
+  }
+  delete cupsd_;
+  cupsd_ = nullptr;
+  QFile::remove(socket());
+}
+
+int PrivateCups::run(const QString& tool, const QStringList& args) const {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(tool, QStringList{QStringLiteral("-h"), socket()} + args);
+  if (!process.waitForFinished(30000)) return -1;
+  const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  if (code != 0) qWarning().noquote() << tool << args.join(' ') << "said:" << QString::fromLocal8Bit(process.readAll());
+  return code;
+}
+
+bool PrivateCups::addQueue(const QString& name, const QStringList& options) {
+  const QStringList args = QStringList{QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                       QStringLiteral("file:///dev/null")} +
+                           options;
+  // A scheduler just started may still be reading its folders.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (run(QStringLiteral("lpadmin"), args) == 0) return true;
+    QThread::msleep(300);
+  }
+  return false;
+}
+
+QStringList PrivateCups::jobs(const QString& queue) const { return listJobs(queue, false); }
+QStringList PrivateCups::jobTitles(const QString& queue) const { return listJobs(queue, true); }
+
+QStringList PrivateCups::listJobs(const QString& queue, bool titles) const {
+  QStringList lines;
+  http_t* http = httpConnect2(socket().toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
+                              HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+  if (!http) return {QStringLiteral("(no answer)")};
+  cups_job_t* list = nullptr;
+  const int count = cupsGetJobs2(http, &list, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+  for (int i = 0; i < count; ++i)
+    lines << (titles ? QString::fromUtf8(list[i].title)
+                     : QStringLiteral("%1 %2").arg(QString::fromUtf8(list[i].user)).arg(int(list[i].state)));
+  cupsFreeJobs(count, list);
+  httpClose(http);
+  return lines;
+}
+
+int PrivateCups::documentsSent() const {
+  QFile log(dir_.path() + QStringLiteral("/log/access_log"));
+  if (!log.open(QIODevice::ReadOnly)) return 0;
+  return int(QString::fromUtf8(log.readAll()).count(QRegularExpression(QStringLiteral("Send-Document successful"))));
+}

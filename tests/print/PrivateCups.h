@@ -1,0 +1,50 @@
+#pragma once
+// A print service of a test's own: cupsd with its own configuration, folders
+// and socket, so that a test may give it a job history of its choosing and
+// queues of its own without touching the machine's print service. While it
+// lives, this process (Qt's printer list and the program's own requests)
+// talks to it. Needs root and cupsd; without them it says why.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class QProcess;
+
+class PrivateCups {
+ public:
+  struct Settings {
+    bool keepJobHistory = true;  // PreserveJobHistory
+    int maxJobs = 500;           // MaxJobs
+  };
+  explicit PrivateCups(Settings settings);
+  PrivateCups() : PrivateCups(Settings{}) {}
+  ~PrivateCups();
+  PrivateCups(const PrivateCups&) = delete;
+  PrivateCups& operator=(const PrivateCups&) = delete;
+
+  // "" when the service runs.
+  const QString& unavailableReason() const { return why_; }
+  QString socket() const;
+  // A queue that takes jobs and finishes them at once (its device is
+  // /dev/null), with any further lpadmin options.
+  bool addQueue(const QString& name, const QStringList& options = {});
+  // Runs one of CUPS's command-line tools against this service; its exit code.
+  int run(const QString& tool, const QStringList& args) const;
+  // The jobs the service keeps, done ones included, as "user job-state" lines.
+  QStringList jobs(const QString& queue) const;
+  // Their titles, as the service keeps them.
+  QStringList jobTitles(const QString& queue) const;
+  // How many documents the service took (its access log).
+  int documentsSent() const;
+
+  // Stops the service, and starts it again on the same folders and socket.
+  void stop();
+  bool start();
+
+ private:
+  QStringList listJobs(const QString& queue, bool titles) const;
+  QTemporaryDir dir_;
+  QProcess* cupsd_ = nullptr;
+  QString why_;
+  QByteArray oldServer_;
+};
