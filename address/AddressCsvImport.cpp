@@ -137,7 +137,7 @@ AddressRecord BuildImportedRecord(const QString& line, const AddressImportColumn
 
   if (r.field(kFieldFlags).isEmpty()) r.setField(kFieldFlags, kClearedAddressFlags);
   for (int n = 1; n <= r.fieldCount(); ++n) r.setField(n, TrimBlanks(r.field(n)));
-  r.setField(kFieldKana, ToHalfWidthKana(r.field(kFieldKana)));
+  r.setField(kFieldKana, HalfWidthReading(r.field(kFieldKana)));
   if (columns.categoryColumn == 0) r.setField(kFieldBunrui, QStringLiteral("私用"));
   if (r.field(kFieldName).isEmpty()) r.setField(kFieldName, r.field(kFieldKaisyaName));
   for (int n : {kFieldTel, kFieldJitaku, kFieldKaisyaTel, kFieldZip, kFieldKaisyaFax, kFieldYobi})
@@ -180,7 +180,7 @@ AddressRecord BuildImportedRecord(const QString& line, const AddressImportColumn
 }
 
 QString AddressImportKey(const AddressRecord& record) {
-  return PadCutBytes(TrimBlanks(record.field(kFieldKana)), kKeyPartBytes) +
+  return PadCutBytes(TrimBlanks(HalfWidthReading(record.field(kFieldKana))), kKeyPartBytes) +
          PadCutBytes(TrimBlanks(record.field(kFieldName)), kKeyPartBytes) +
          PadCutBytes(TrimBlanks(record.field(kFieldHandle)), kKeyPartBytes);
 }

@@ -31,9 +31,15 @@ QString MailRecipients(const QString& mail, const QString& remarkLabel, const QS
   return to;
 }
 
-QString WebLinkTarget(const QString& field) {
+bool WebAddressIsEmpty(const QString& field) {
   const QString text = TrimBlanks(field);
-  if (text.isEmpty() || text.compare(QStringLiteral("HTTP://"), Qt::CaseInsensitive) == 0) return QString();
+  return text.isEmpty() || text.compare(QStringLiteral("HTTP://"), Qt::CaseInsensitive) == 0 ||
+         text.compare(QStringLiteral("HTTPS://"), Qt::CaseInsensitive) == 0;
+}
+
+QString WebLinkTarget(const QString& field) {
+  if (WebAddressIsEmpty(field)) return QString();
+  const QString text = TrimBlanks(field);
   // A scheme is kept, so that "file:///etc/passwd" or "javascript:" meet
   // the allow-list as what they are instead of passing for host names.
   if (IsPath(text) || !platform::LinkScheme(text).isEmpty()) return text;

@@ -11,13 +11,18 @@ QString DialConfirmText(const QString& number);
 // second address ("ﾒｰﾙ2"); both trimmed.
 QString MailRecipients(const QString& mail, const QString& remarkLabel, const QString& remark);
 
+// Whether the URL field holds no address: nothing, or only the scheme the
+// field opens with ("http://", and "https://", in any letter case), blanks
+// around it ignored. Such a field opens nothing and is stored empty.
+bool WebAddressIsEmpty(const QString& field);
+
 // What the URL field asks to open, before the launcher's allow-list
-// (platform::OpenLink) decides whether it may: "" for an empty field or
-// "HTTP://" alone; a path or an address with a scheme as it stands; any
+// (platform::OpenLink) decides whether it may: "" for a field that holds no
+// address (WebAddressIsEmpty); a path or an address with a scheme as it stands; any
 // other text, a host name, with "http://" in front. The field is trimmed.
 QString WebLinkTarget(const QString& field);
-// The box of a URL field naming a document that is not there (or a folder,
-// which is no document): "「<field>」というファイルが見つかりません。".
+// The box of a URL field naming a document that is not there:
+// "「<field>」というファイルが見つかりません。".
 QString MissingDocumentText(const QString& field);
 
 // The postal-code program's answer on the clipboard: the code in characters

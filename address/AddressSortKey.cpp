@@ -1,6 +1,7 @@
 #include "AddressSortKey.h"
 
 #include "AddressRecord.h"
+#include "ReadingKeys.h"
 #include "core/platform/Codec.h"
 #include "core/text/StringHelpers.h"
 
@@ -35,7 +36,9 @@ QString PadCutBytes(const QString& text, int byteCount) {
 }
 
 QString AddressSortKey(const QString& kana, const QString& name, const QString& handle) {
-  return PadCutChars(TrimBlanks(kana), kKeyPartWidth) + PadCutBytes(TrimBlanks(name), kKeyPartWidth) +
+  // A reading typed in full-width kana, or left so by an older version,
+  // sorts with its half-width twin; the file keeps it as it was written.
+  return PadCutChars(TrimBlanks(HalfWidthReading(kana)), kKeyPartWidth) + PadCutBytes(TrimBlanks(name), kKeyPartWidth) +
          PadCutBytes(TrimBlanks(handle), kKeyPartWidth);
 }
 

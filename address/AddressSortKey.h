@@ -11,7 +11,7 @@ class AddressRecord;
 // blank in its byte, so no key ever ends in half a character.
 QString PadCutBytes(const QString& text, int byteCount);
 
-// Reading (20 characters), name and nickname (20 bytes each), all trimmed
-// first. Compare keys with operator< on QString: by UTF-16 code, no locale.
+// Reading (20 characters of its half-width form, HalfWidthReading), name and
+// nickname (20 bytes each), all trimmed first. Compare keys with operator< on QString: by UTF-16 code, no locale.
 QString AddressSortKey(const QString& kana, const QString& name, const QString& handle);
 QString AddressSortKey(const AddressRecord& record);

@@ -9,10 +9,12 @@
 
 #include "AddressBookEdit.h"
 #include "AddressFlags.h"
+#include "AddressLinks.h"
 #include "AddressRecord.h"
 #include "AddressStorage.h"
 #include "AddressTextConversions.h"
 #include "AddressWindow.h"
+#include "ReadingKeys.h"
 #include "core/platform/CodePageChecks.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/PrintJob.h"
@@ -68,7 +70,12 @@ void AddressWindow::cmd_update_click(int index) {
         TrimBlanks(Txt_Kana->text()).isEmpty())
       return Warn(QStringLiteral("「分類、名前(愛称)、カナ名」は必須入力です。"));
     Txt_Name->setText(WithBlanks(Txt_Name->text()));
-    Txt_Kana->setText(WithBlanks(Txt_Kana->text()));
+    // An input method gives full-width kana; the file keeps readings in
+    // half-width katakana, which order the book and pick its index letters.
+    Txt_Kana->setText(WithBlanks(HalfWidthReading(Txt_Kana->text())));
+    // The field opens with the scheme as a start for typing; alone it is
+    // no address.
+    if (WebAddressIsEmpty(BikouText(3))) SetBikouText(3, QString());
   }
   QString expectedLine;  // what the file must still hold under the number
   if (index == kUpdate) {

@@ -18,9 +18,17 @@
 
 namespace {
 
+// The list's lines with each initial in its half-width form: a reading kept
+// in full-width kana shows as it is in the file, but the initial buttons and
+// the jumps between initials take it for its half-width letter (ア for ｱ).
 QStringList ListLines(const QListWidget* list) {
   QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  lines.reserve(list->count());
+  for (int i = 0; i < list->count(); ++i) {
+    QString line = list->item(i)->text();
+    if (line.size() > 1) line[1] = HalfWidthInitial(line.mid(1, 1));
+    lines << line;
+  }
   return lines;
 }
 

@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 
 #include "AddressFind.h"
+#include "AddressPrintCode.h"
 #include "AddressPrintJob.h"
 #include "AddressPrintLists.h"
+#include "AddressPrintPlan.h"
 #include "AddressWindow.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/PrintJob.h"
@@ -97,7 +99,10 @@ void AddressWindow::Cmd_print_Click() {
         platform::MsgIcon::Exclamation);
     return;
   }
-  if (List1->count() >= 300)
+  // A job of the shown entry, a blank form or the mail list prints no
+  // number of people; only the jobs that print the book take the warning.
+  const int code = AddressPrintCode(Cmb_Type->currentIndex(), Cmb_men->currentIndex(), PaperSettings.SuperOrganiserMode);
+  if (AddressPageLimit(code) > 0 && List1->count() >= 300)
     Say(QStringLiteral("ミチクサはメモリー不足のため、\n一度に３００人以上は印刷できない可能性があります。\n"
                        "分類で分け、一度に印刷する人数を減らせば印刷できます。"));
   if (d == QStringLiteral("メール一覧作成")) {

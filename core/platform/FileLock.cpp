@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ScreenCursor.h"
@@ -91,10 +92,17 @@ bool TakeOverNamelessLock(const QString& lockPath) {
 }
 
 // What stands at the lock's place when it is no lock file at all: a folder,
-// or a link to nothing (a copy of the folder made without its targets, say).
-// Neither is ever anyone's lock, so no wait would end it; only its owner can
-// take it away. "" when the place holds a file or nothing.
+// or a symbolic link, to nothing (a copy of the folder made without its
+// targets, say) or to a file or folder elsewhere. None is ever anyone's
+// lock, so no wait would end it; and taking a link over would remove what
+// its owner put there (or, through it, lock and remove a file elsewhere):
+// only its owner can take it away. "" when the place holds a plain file or
+// nothing. Looked at before every try, because a try itself removes a lock
+// it takes for left behind, a link included.
 QString NoLockFileThere(const QString& lockPath) {
+  struct stat there {};
+  if (::lstat(QFile::encodeName(lockPath).constData(), &there) != 0) return QString();
+  if (!S_ISLNK(there.st_mode) && !S_ISDIR(there.st_mode)) return QString();
   const QFileInfo info(lockPath);
   const QString shown = QDir::toNativeSeparators(lockPath);
   if (info.isSymLink() && !info.exists())
@@ -102,12 +110,16 @@ QString NoLockFileThere(const QString& lockPath) {
                "ロックファイルの場所「%1」が、存在しない場所を指すリンクになっています。"
                "このリンクを削除してからやり直してください")
         .arg(shown);
-  if (info.isDir())
+  if (info.isSymLink())
     return QStringLiteral(
-               "ロックファイルの場所「%1」がフォルダーになっています。"
-               "このフォルダーを削除するか別の名前にしてからやり直してください")
-        .arg(shown);
-  return QString();
+               "ロックファイルの場所「%1」が、%2「%3」を指すリンクになっています。"
+               "リンク先はそのまま残っています。このリンクを削除してからやり直してください")
+        .arg(shown, info.isDir() ? QStringLiteral("フォルダー") : QStringLiteral("ファイル"),
+             QDir::toNativeSeparators(info.symLinkTarget()));
+  return QStringLiteral(
+             "ロックファイルの場所「%1」がフォルダーになっています。"
+             "このフォルダーを削除するか別の名前にしてからやり直してください")
+      .arg(shown);
 }
 
 }  // namespace
@@ -139,10 +151,10 @@ bool FileLock::acquire(QString* error) {
   int takeOvers = 3;
   QString blocked;
   for (;;) {
-    held_ = lock_->tryLock(0);
-    if (held_ || lock_->error() != QLockFile::LockFailedError) break;
     blocked = NoLockFileThere(lock_->fileName());
     if (!blocked.isEmpty()) break;
+    held_ = lock_->tryLock(0);
+    if (held_ || lock_->error() != QLockFile::LockFailedError) break;
     if (takeOvers > 0 && TakeOverNamelessLock(lock_->fileName())) {
       --takeOvers;
       continue;

@@ -24,8 +24,9 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   // Waits a while for another holder to finish; false with a reason in
-  // *error when the lock cannot be had (held too long, or a folder where no
-  // lock file can be made). While it waits in the window thread, the event
+  // *error when the lock cannot be had (held too long, a folder where no
+  // lock file can be made, or a folder or symbolic link standing where the
+  // lock file goes, which is named and left as it is). While it waits in the window thread, the event
   // loop keeps turning (windows repaint; keys and clicks wait until the lock
   // is had) and the busy pointer shows.
   bool acquire(QString* error = nullptr);

@@ -165,6 +165,7 @@ CheckedLink refusedLink() { return {CheckedLink::Refused, QUrl()}; }
 // file a link there names.
 CheckedLink checkDocument(const QString& path) {
   const QFileInfo file(withSlashes(path));
+  if (!path.isEmpty() && file.isDir()) return {CheckedLink::Folder, QUrl()};
   if (path.isEmpty() || !file.isFile()) return {};
   if (!IsAllowedDocument(file.fileName()) || !IsAllowedDocument(file.canonicalFilePath())) return refusedLink();
   return {CheckedLink::Open, QUrl::fromLocalFile(file.absoluteFilePath())};
@@ -201,17 +202,34 @@ bool IsAllowedDocument(const QString& path) {
   return kExtensions.contains(QFileInfo(withSlashes(path)).suffix(), Qt::CaseInsensitive);
 }
 
-QString RefusedTargetMessage(const QString& target) {
+namespace {
+
+// The target as a message box shows it: cut when long, control characters
+// as blanks, so that the box stays readable whatever the target holds.
+QString shownTarget(const QString& target) {
   constexpr qsizetype kShownLength = 80;
   QString shown = target.left(kShownLength);
   for (QChar& c : shown)
     if (isControlCharacter(c)) c = u' ';
   if (target.size() > kShownLength) shown += QStringLiteral("…");
-  return QStringLiteral("「%1」は開けません。\r\n"
-                        "開けるのは、http、https、mailto、telのアドレス、"
-                        "文書(.txt、.htm、.html、.pdf、.csv、画像)と、"
-                        "プログラムフォルダの姉妹ソフトだけです。")
-      .arg(shown);
+  return shown;
+}
+
+QString whatOpens() {
+  return QStringLiteral(
+      "開けるのは、http、https、mailto、telのアドレス、"
+      "文書(.txt、.htm、.html、.pdf、.csv、画像)と、"
+      "プログラムフォルダの姉妹ソフトだけです。");
+}
+
+}  // namespace
+
+QString RefusedTargetMessage(const QString& target) {
+  return QStringLiteral("「%1」は開けません。\r\n").arg(shownTarget(target)) + whatOpens();
+}
+
+QString RefusedFolderMessage(const QString& target) {
+  return QStringLiteral("「%1」はフォルダーです。フォルダーは開けません。\r\n").arg(shownTarget(target)) + whatOpens();
 }
 
 QString LinkScheme(const QString& text) {

@@ -77,6 +77,9 @@ bool IsAllowedDocument(const QString& path);
 // and control characters are shown as blanks, so that the box stays
 // readable whatever the target holds.
 QString RefusedTargetMessage(const QString& target);
+// "「<target>」はフォルダーです。フォルダーは開けません。" and what can be
+// opened, the target shown as RefusedTargetMessage shows it.
+QString RefusedFolderMessage(const QString& target);
 
 // The scheme that begins the text ("http", "javascript", ...), lower case;
 // "" when the text begins with none: a drive letter ("C:") is a path, and a
@@ -90,14 +93,17 @@ QString LinkScheme(const QString& text);
 // kinds. Refused: other schemes, network paths, addresses over 2,048
 // characters or holding control characters, hosts that are no host names
 // and addresses that carry a user name. Missing: an empty text, or a
-// document that does not exist (a folder is none).
+// document that does not exist. Folder: the path of an existing folder,
+// which is no document; the desktop would open it in whatever file manager
+// it has, so it is not handed over either.
 struct CheckedLink {
-  enum Kind { Missing, Open, Refused } kind = Missing;
+  enum Kind { Missing, Open, Refused, Folder } kind = Missing;
   QUrl url;  // Open: exactly what is handed to the desktop
 };
 CheckedLink CheckLink(const QString& target);
 // Opens what CheckLink allows; a refusal is told with RefusedTargetMessage
-// naming shownAs (the target when empty); a missing document says nothing.
+// naming shownAs (the target when empty); a missing document or a folder
+// says nothing.
 // True when the link was handed to the desktop.
 bool OpenLink(const QString& target, const QString& shownAs = QString());
 // Opens a URL with the desktop's associated program; an invalid URL opens

@@ -168,7 +168,14 @@ TEST(AddressSortKey, OrdersByReadingThenNameThenNicknameOnTwentyBytes) {
       {"names equal in 20 bytes", {"ｱ", twenty + "さ", ""}, {"ｱ", twenty + "し", ""}, 0},
       {"trimmed before padding", {" ｱ ", " 名 ", ""}, {"ｱ", "名", ""}, 0},
       {"Latin before hiragana", {"abc", "", ""}, {"あ", "", ""}, -1},
-      {"hiragana before half-width katakana", {"あ", "", ""}, {"ｱ", "", ""}, -1},
+      // A reading in full-width kana, as an input method types it or an
+      // older file holds it, sorts as its half-width form.
+      {"hiragana as its half-width katakana", {"あい", "", ""}, {"ｱｲ", "", ""}, 0},
+      {"full-width katakana as its half-width twin", {"カトウ", "加藤", ""}, {"ｶﾄｳ", "加藤", ""}, 0},
+      {"a voiced kana after its base letter", {"ｶﾄｳ", "", ""}, {"ガトウ", "", ""}, -1},
+      {"a full-width reading among half-width ones", {"ｱｵｷ", "", ""}, {"カトウ", "", ""}, -1},
+      {"and before a later row", {"カトウ", "", ""}, {"ｻﾄｳ", "", ""}, -1},
+      {"hiragana after Latin", {"zz", "", ""}, {"あ", "", ""}, -1},
       {"digits before Latin", {"9", "", ""}, {"A", "", ""}, -1},
       {"upper before lower, no folding", {"Z", "", ""}, {"a", "", ""}, -1},
   };

@@ -46,10 +46,54 @@ TEST(DigitsOnly, KeepsHalfWidthDigitsOnly) {
 TEST(IndexKeyOfReading, ClassifiesTheFirstCharacterByItsKanaRow) {
   const Case rows[] = {
       {"", "ﾜ"},   {"  ", "ﾜ"},  {" ｶﾞｸ", "ｶ"}, {"ｧ", "ｱ"},  {"ｮ", "ﾔ"},  {"ｯ", "ﾜ"},
-      {"ｰ", "ﾜ"},  {"ﾝ", "ﾜ"},   {"ｦ", "ﾜ"},    {"a", "A"},  {"7", "7"},  {"ア", "ﾜ"},
-      {"ﾊﾟ", "ﾊ"}, {"ｵｶﾀﾞ", "ｱ"}, {"ﾖｼﾀﾞ", "ﾔ"}, {"ﾛ", "ﾗ"},  {"ﾜ", "ﾜ"},  {"ｚ", "ﾜ"},
+      {"ｰ", "ﾜ"},  {"ﾝ", "ﾜ"},   {"ｦ", "ﾜ"},    {"a", "A"},  {"7", "7"},  {"ア", "ｱ"},
+      {"ﾊﾟ", "ﾊ"}, {"ｵｶﾀﾞ", "ｱ"}, {"ﾖｼﾀﾞ", "ﾔ"}, {"ﾛ", "ﾗ"},  {"ﾜ", "ﾜ"},  {"ｚ", "Z"},
   };
   for (const Case& c : rows) EXPECT_EQ(IndexKeyOfReading(c.in), c.out) << c.in.toStdString();
+}
+
+// What an input method gives in the reading box (full-width katakana or
+// hiragana, voiced, small, long marks, half and full width mixed) becomes
+// the half-width reading the file keeps, and groups under the same index
+// letter as that reading would.
+TEST(HalfWidthReading, TurnsTypedKanaIntoTheHalfWidthReading) {
+  const struct {
+    QString typed;
+    QString half;
+    QString initial;  // HalfWidthInitial of the typed reading
+    QString index;    // IndexKeyOfReading of the typed reading
+  } rows[] = {
+      {"ヤマダ　タロウ", "ﾔﾏﾀﾞ ﾀﾛｳ", "ﾔ", "ﾔ"},
+      {"やまだ たろう", "ﾔﾏﾀﾞ ﾀﾛｳ", "ﾔ", "ﾔ"},
+      {"ガッコウ", "ｶﾞｯｺｳ", "ｶ", "ｶ"},
+      {"ぱーてぃー", "ﾊﾟｰﾃｨｰ", "ﾊ", "ﾊ"},
+      {"ジェーン・ドゥ", "ｼﾞｪｰﾝ･ﾄﾞｩ", "ｼ", "ｻ"},
+      {"ヴァイオリン", "ｳﾞｧｲｵﾘﾝ", "ｳ", "ｱ"},
+      {"ゔぃ", "ｳﾞｨ", "ｳ", "ｱ"},
+      {"ぁぃぅぇぉゃゅょっ", "ｧｨｩｪｫｬｭｮｯ", "ｧ", "ｱ"},
+      {"ャ", "ｬ", "ｬ", "ﾔ"},
+      {"ヵヶヮゎ", "ｶｹﾜﾜ", "ｶ", "ｶ"},
+      {"カ゛ハ゜", "ｶﾞﾊﾟ", "ｶ", "ｶ"},
+      {"ｻｲトウ", "ｻｲﾄｳ", "ｻ", "ｻ"},
+      {"ﾀﾅかﾞ", "ﾀﾅｶﾞ", "ﾀ", "ﾀ"},
+      {"ｷﾑﾗ ﾀﾛｳ", "ｷﾑﾗ ﾀﾛｳ", "ｷ", "ｶ"},
+      {"ンドゥール", "ﾝﾄﾞｩｰﾙ", "ﾝ", "ﾜ"},
+      {"ヲ", "ｦ", "ｦ", "ﾜ"},
+      {"ＡＢＣ商事", "ABC商事", "A", "A"},
+      {"ｓｍｉｔｈ", "smith", "s", "S"},
+      {"１２３", "123", "1", "1"},
+      {"　ワダ", " ﾜﾀﾞ", " ", "ﾜ"},
+      {"漢字ヨミ", "漢字ﾖﾐ", "漢", "ﾜ"},
+      {"", "", " ", "ﾜ"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.typed.toStdString());
+    EXPECT_EQ(HalfWidthReading(r.typed), r.half);
+    EXPECT_EQ(HalfWidthReading(r.half), r.half) << "a half-width reading stays as it is";
+    EXPECT_EQ(QString(HalfWidthInitial(r.typed)), r.initial);
+    EXPECT_EQ(IndexKeyOfReading(r.typed), r.index);
+    EXPECT_EQ(IndexKeyOfReading(r.half), r.index);
+  }
 }
 
 TEST(GuessSurnameKana, MatchesTheFirstTwoCharactersOfTheTrimmedName) {

@@ -57,11 +57,12 @@ TEST_F(AddressLinksWindow, WebButtonOpensOnlyWhatTheLauncherAllows) {
   AddressWindow& w = Open();
   const QString refused = QStringLiteral("refused");
   const QString missing = QStringLiteral("missing");
+  const QString folder = QStringLiteral("folder");
   const QString nothing;
   const QString tooLong(20000, u'a');
   struct {
     QString field;
-    QString outcome;  // the argument the desktop receives, "refused", "missing", or "" for nothing at all
+    QString outcome;  // the argument the desktop receives, "refused", "missing", "folder", or "" for nothing at all
   } rows[] = {
       {"www.example.com", "http://www.example.com"},
       {"  https://example.com/a  ", "https://example.com/a"},
@@ -69,6 +70,7 @@ TEST_F(AddressLinksWindow, WebButtonOpensOnlyWhatTheLauncherAllows) {
       {"localhost:8080/x", "http://localhost:8080/x"},
       {"jxsender.exe", "http://jxsender.exe"},
       {"HTTP://", nothing},
+      {" https:// ", nothing},
       {"", nothing},
       {"example.com/a;rm -rf ~ `id` $(id) | x & y > z \"q\" 'r'",
        "http://example.com/a;rm%20-rf%20~%20%60id%60%20$(id)%20%7C%20x%20&%20y%20%3E%20z%20%22q%22%20'r'"},
@@ -80,7 +82,9 @@ TEST_F(AddressLinksWindow, WebButtonOpensOnlyWhatTheLauncherAllows) {
       {homeFile("missing.htm"), missing},
       {"C:\\docs\\none.htm", missing},
       {"file://" + homeFile("gone.pdf"), missing},
-      {homeFile("folder.htm"), missing},
+      {homeFile("folder.htm"), folder},
+      {home(), folder},
+      {"file://" + homeFile("folder.htm"), folder},
       {"ftp://example.com/x.txt", refused},
       {"javascript:alert(1)", refused},
       {"JavaScript:alert(document.cookie)", refused},
@@ -122,9 +126,11 @@ TEST_F(AddressLinksWindow, WebButtonOpensOnlyWhatTheLauncherAllows) {
     if (r.outcome == refused) {
       EXPECT_TRUE(actions.isEmpty()) << actions.join(u'\n').toStdString();
       EXPECT_EQ(messages().texts(), QStringList{platform::RefusedTargetMessage(r.field.trimmed())});
-    } else if (r.outcome == missing) {
+    } else if (r.outcome == missing || r.outcome == folder) {
       EXPECT_TRUE(actions.isEmpty()) << actions.join(u'\n').toStdString();
-      EXPECT_EQ(messages().texts(), QStringList{MissingDocumentText(r.field.trimmed())});
+      const QString field = r.field.trimmed();
+      EXPECT_EQ(messages().texts(),
+                QStringList{r.outcome == folder ? platform::RefusedFolderMessage(field) : MissingDocumentText(field)});
     } else {
       EXPECT_EQ(actions, r.outcome.isEmpty() ? QStringList() : QStringList{"open|" + r.outcome});
       EXPECT_TRUE(messages().texts().isEmpty());
