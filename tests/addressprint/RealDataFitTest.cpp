@@ -1,0 +1,144 @@
+// The address designs with the data heavy users keep: the longest real
+// addresses, companies and names, long numbers and remarks. Every text the
+// recording surface keeps, measured as it measures (bytes times the half
+// width across, one line height a character down a column), stays inside
+// the box the design gives it and inside the paper, or is cut with "…".
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "AddressPrintFixture.h"
+#include "address/AddressLabels.h"
+#include "address/LandscapePhoneBook.h"
+#include "address/PersonalInfoPage.h"
+#include "address/PhoneBookListPage.h"
+#include "address/PostcardAddress.h"
+#include "core/text/JapaneseText.h"
+
+namespace real_data_fit {
+
+constexpr double kTol = 1e-3;
+
+const QString kKyoto = QStringLiteral("京都府京都市下京区烏丸通七条下る東塩小路町７２１－１");
+const QString kYokohama = QStringLiteral("神奈川県横浜市西区みなとみらい二丁目２番１号");
+const QString kLandmark = QStringLiteral("ランドマークタワー３７階");
+const QString kCompany = QStringLiteral("株式会社三菱ＵＦＪフィナンシャル・グループ 東京本部 国際事業部");
+const QString kLongName = QStringLiteral("勘解由小路左衛門三郎太郎兵衛");  // 14 characters
+
+QString Digits(int n) {
+  QString out;
+  for (int i = 0; i < n; ++i) out += QChar(u'0' + (i * 7 + 3) % 10);
+  return out;
+}
+
+// A 200-character address made of real place names.
+QString VeryLongAddress() {
+  QString out;
+  while (out.size() < 200) out += kKyoto;
+  return out.left(200);
+}
+
+double WidthOf(const RecordedOp& op) { return AnsiByteLen(op.text) * double(op.fontSize) / 5.67; }
+double EmOf(const RecordedOp& op) { return op.fontSize * 25.4 / 72; }
+
+// The box a text covers on the page: a horizontal text to the right of and
+// below its top-left corner; a rotated one (reading upward) to the right of
+// and above its reference point.
+struct TextBox {
+  double x1, y1, x2, y2;
+  QString text;
+};
+
+TextBox BoxOf(const RecordedOp& op) {
+  if (op.kind == RecordedOp::RotatedText) return {op.x1, op.y1 - WidthOf(op), op.x1 + EmOf(op), op.y1, op.text};
+  return {op.x1, op.y1, op.x1 + WidthOf(op), op.y1 + EmOf(op), op.text};
+}
+
+class RealData : public PhoneBookPrint {
+ protected:
+  std::vector<TextBox> Boxes() {
+    std::vector<TextBox> out;
+    for (const RecordedOp& op : printer().ops())
+      if ((op.kind == RecordedOp::Text || op.kind == RecordedOp::RotatedText) && !op.text.trimmed().isEmpty())
+        out.push_back(BoxOf(op));
+    return out;
+  }
+  // The text as the page shows it, every text joined in drawing order.
+  QString Shown() {
+    QString out;
+    for (const TextBox& b : Boxes()) out += b.text;
+    return out;
+  }
+  bool Marked() { return Shown().contains(u'…'); }
+  // A value is on the page whole or the page shows the mark.
+  void ExpectWholeOrMarked(const QString& value) {
+    QString shown = Shown();
+    shown.remove(u' ');
+    QString v = value;
+    v.remove(u' ');
+    EXPECT_TRUE(shown.contains(v) || Marked()) << v.toStdString();
+  }
+  void ExpectInside(double x1, double y1, double x2, double y2) {
+    for (const TextBox& b : Boxes()) {
+      EXPECT_GE(b.x1, x1 - kTol) << b.text.toStdString();
+      EXPECT_LE(b.x2, x2 + kTol) << b.text.toStdString();
+      EXPECT_GE(b.y1, y1 - kTol) << b.text.toStdString();
+      EXPECT_LE(b.y2, y2 + kTol) << b.text.toStdString();
+    }
+  }
+  // No two texts cover the same place (a hair of touching aside).
+  void ExpectNoTextOverText() {
+    const std::vector<TextBox> boxes = Boxes();
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const TextBox& a = boxes[i];
+        const TextBox& b = boxes[j];
+        const double w = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
+        const double h = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+        EXPECT_FALSE(w > 0.05 && h > 0.05) << a.text.toStdString() << " over " << b.text.toStdString();
+      }
+  }
+  // No text runs across a drawn rule: its box may touch a rule, not hold it.
+  void ExpectNoTextAcrossRules(double slack = 0.05) {
+    for (const RecordedOp& rule : printer().opsOf(RecordedOp::Line)) {
+      const bool horizontal = std::abs(rule.y1 - rule.y2) < kTol;
+      const bool vertical = std::abs(rule.x1 - rule.x2) < kTol;
+      for (const TextBox& b : Boxes()) {
+        if (horizontal && std::min(rule.x1, rule.x2) < b.x2 && std::max(rule.x1, rule.x2) > b.x1) {
+          EXPECT_FALSE(rule.y1 > b.y1 + slack && rule.y1 < b.y2 - slack)
+              << b.text.toStdString() << " across the rule at y " << rule.y1;
+        }
+        if (vertical && std::min(rule.y1, rule.y2) < b.y2 && std::max(rule.y1, rule.y2) > b.y1) {
+          EXPECT_FALSE(rule.x1 > b.x1 + slack && rule.x1 < b.x2 - slack)
+              << b.text.toStdString() << " across the rule at x " << rule.x1;
+        }
+      }
+    }
+  }
+};
+
+// 詰込: an address that wraps takes the lines it prints, so the second
+// address line stays in its entry and the next entry's name in its own.
+TEST_F(RealData, PackedListCountsTheLinesAWrappedAddressTakes) {
+  for (const QString& address : {kKyoto, kYokohama + kLandmark, VeryLongAddress()}) {
+    SCOPED_TRACE(address.size());
+    printer().clearOps();
+    const QStringList entries = {
+        FieldsLine({{kFieldKana, "ﾔﾏﾀﾞ"}, {kFieldName, "山田太郎"}, {kFieldZip, "600-8216"},
+                    {kFieldAddress1, address}, {kFieldAddress2, kLandmark}, {kFieldTel, "090" + Digits(17)}}),
+        FieldsLine({{kFieldKana, "ﾔﾏﾓﾄ"}, {kFieldName, "山本花子"}, {kFieldBikou3, "一\r\n二\r\n三"}})};
+    int done = 0;
+    std::vector<TextBox> all;
+    for (int page = 1; page <= 4 && !done; ++page) {
+      printer().clearOps();
+      done = PrintPhoneBookListPage(10, 0, QStringLiteral("全て"), page, 8, 88, Lines(entries), QString(), QString());
+      ExpectNoTextAcrossRules(0.35);
+      ExpectNoTextOverText();
+      ExpectInside(8, 0, 88, PaperSettings.PageHeight);
+      if (page == 1) ExpectWholeOrMarked(address);
+    }
+    EXPECT_EQ(done, 1);
+  }
+}
+
+}  // namespace real_data_fit
