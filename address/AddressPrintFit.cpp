@@ -116,6 +116,10 @@ QStringList WrapAddressText(const QString& text, double width) {
   return WrapWithin(CharactersOf(text), GetFontSize(), width, HorizontalRunMeasure());
 }
 
+QString CutWithAddressMark(const QString& text, double width) {
+  return CutToMark(text, GetFontSize(), width, HorizontalRunMeasure());
+}
+
 void PrintFittedLines(const AddressFittedText& fitted, double x, double y) {
   const float saved = GetFontSize();
   SetFontSize(fitted.size);

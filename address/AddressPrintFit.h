@@ -39,6 +39,10 @@ AddressFittedText FitAddressText(const QString& text, float size, float smallest
 // width, measured in the current font.
 QStringList WrapAddressText(const QString& text, double width);
 
+// The longest start of the text that, with the mark after it, stays within
+// width in the current font.
+QString CutWithAddressMark(const QString& text, double width);
+
 // Prints a fitted horizontal text from (x, y): its lines one under the
 // other at their own line height; the font size is restored.
 void PrintFittedLines(const AddressFittedText& fitted, double x, double y);

@@ -119,7 +119,7 @@ QString Title(const AddressRecord& e) {
 
 }  // namespace
 
-int PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left, double right) {
+QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left, double right) {
   const PaperSettingsData& p = PaperSettings;
   auto f = [&](int n) { return entry.field(n); };
   SetPrinterScaleMode(kScaleMillimetres);
@@ -190,5 +190,5 @@ int PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions
     }
   }
   DrawPageFooter(QString(), left, right);
-  return 0;
+  return {};
 }

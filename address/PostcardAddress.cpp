@@ -74,7 +74,7 @@ void PrintZip(const Layout& l, const QString& zip) {
 
 }  // namespace
 
-void PrintPostcardAddress(const QString& section, const PostcardRecipient& to) {
+QString PrintPostcardAddress(const QString& section, const PostcardRecipient& to) {
   SetPrinterScaleMode(kScaleMillimetres);
   const Layout l(section);
   PrintZip(l, to.zip);
@@ -97,7 +97,7 @@ void PrintPostcardAddress(const QString& section, const PostcardRecipient& to) {
       Vertical(l.x("OFFICE_X") - 6, l.y("OFFICE_Y") + 6, officeSize, title + u' ');
       Vertical(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee);
     }
-    return;
+    return {};
   }
   // Two names of one household share the honorific after the second.
   const QString addressee = SplitHonorific(QString(), to.name);
@@ -105,8 +105,9 @@ void PrintPostcardAddress(const QString& section, const PostcardRecipient& to) {
   const qsizetype at = addressee.indexOf(lineBreak);
   if (at < 0) {
     Vertical(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee);
-    return;
+    return {};
   }
   Vertical(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee.left(at));
   Vertical(l.x("NAME_X") - 2 * HalfCharWidthMm(nameSize), l.y("NAME_Y"), nameSize, addressee.mid(at + lineBreak.size()));
+  return {};
 }

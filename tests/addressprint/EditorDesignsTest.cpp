@@ -55,7 +55,7 @@ TEST_F(EditorDesigns, PersonalSheetTitlesAndTheBlankForm) {
   };
   for (const auto& r : rows) {
     printer().clearOps();
-    EXPECT_EQ(PrintPersonalInfoPage(r.entry, captions, 8, 88), 0);
+    EXPECT_TRUE(PrintPersonalInfoPage(r.entry, captions, 8, 88).isEmpty());
     EXPECT_TRUE(HasTitle(Texts(), QString::fromUtf8(r.title))) << r.what;
   }
   printer().clearOps();

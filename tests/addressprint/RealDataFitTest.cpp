@@ -13,6 +13,7 @@
 #include "address/PersonalInfoPage.h"
 #include "address/PhoneBookListPage.h"
 #include "address/PostcardAddress.h"
+#include "core/print/VerticalText.h"
 #include "core/text/JapaneseText.h"
 
 namespace real_data_fit {
@@ -50,6 +51,10 @@ struct TextBox {
 };
 
 TextBox BoxOf(const RecordedOp& op) {
+  // Turned a quarter clockwise (a bracket in vertical writing): left of and
+  // below the point.
+  if (op.kind == RecordedOp::RotatedText && op.rotated.escapement == 2700)
+    return {op.x1 - EmOf(op), op.y1, op.x1, op.y1 + WidthOf(op), op.text};
   if (op.kind == RecordedOp::RotatedText) return {op.x1, op.y1 - WidthOf(op), op.x1 + EmOf(op), op.y1, op.text};
   return {op.x1, op.y1, op.x1 + WidthOf(op), op.y1 + EmOf(op), op.text};
 }
@@ -138,6 +143,139 @@ TEST_F(RealData, PackedListCountsTheLinesAWrappedAddressTakes) {
       if (page == 1) ExpectWholeOrMarked(address);
     }
     EXPECT_EQ(done, 1);
+  }
+}
+
+// 横向き: each field of a column keeps to its stretch of the column, the
+// address below the title; a text too long is set smaller, then in two
+// lines inside the column, then cut with the mark.
+TEST_F(RealData, LandscapeFieldsKeepToTheirStretchOfTheColumn) {
+  QStringList book;
+  for (const QString& address : {kKyoto, kYokohama, VeryLongAddress()})
+    for (int digits : {20, 40})
+      book << FieldsLine({{kFieldKana, "ﾔﾏﾀﾞ"}, {kFieldName, kLongName + kLongName.left(digits / 10)},
+                          {kFieldTel, "090" + Digits(digits)}, {kFieldJitaku, "045" + Digits(digits)},
+                          {kFieldZip, "220-" + Digits(digits)}, {kFieldAddress1, address},
+                          {kFieldAddress2, kLandmark + kCompany},
+                          {kFieldMail, QStringLiteral("kokusai.jigyoubu.") + Digits(digits) + "@example.co.jp"}});
+  const PaperSettingsData& p = PaperSettings;
+  EXPECT_EQ(PrintLandscapePhoneBook(12, 0, QStringLiteral("全て"), 1, 8, 88, Lines(book)), 1);
+  ExpectNoTextOverText();
+  for (const TextBox& b : Boxes()) {
+    if (b.y2 <= p.DataHeight) continue;  // the title
+    EXPECT_GE(b.y1, p.DataHeight - kTol) << b.text.toStdString();
+    EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
+    EXPECT_LE(b.x2, 88 + kTol) << b.text.toStdString();
+    EXPECT_GE(b.x1, 8 - kTol) << b.text.toStdString();
+  }
+  for (int digits : {20, 40}) ExpectWholeOrMarked("090" + Digits(digits));
+  ExpectWholeOrMarked(kKyoto);
+  ExpectWholeOrMarked(kLongName);
+}
+
+// 宛名ラベル: in either column every line stays on its label and on the
+// paper; an address too long for its line is set smaller, then in two
+// lines of the same height, and only then cut with the mark.
+TEST_F(RealData, LabelLinesStayOnTheirLabels) {
+  printer().setSize(204, 291);  // A4 with the default 3 mm margin
+  for (int withCompany : {0, 1}) {
+    SCOPED_TRACE(withCompany);
+    QStringList book;
+    for (const QString& address : {kKyoto, kYokohama + kLandmark, VeryLongAddress()})
+      for (int i = 0; i < 2; ++i)
+        book << FieldsLine({{kFieldName, kLongName}, {kFieldZip, "220-8190"}, {kFieldAddress1, address},
+                            {kFieldAddress2, kLandmark + kCompany}, {kFieldKaisyaName, kCompany},
+                            {kFieldPost, QStringLiteral("国際事業部 部長代理")}, {kFieldNo, Digits(40)}});
+    printer().clearOps();
+    EXPECT_EQ(PrintAddressLabels(withCompany, 1, Lines(book)), 1);
+    ExpectInside(0, 0, 204, 291);
+    ExpectNoTextOverText();
+    ExpectNoTextAcrossRules();
+    ExpectWholeOrMarked(kKyoto);
+    ExpectWholeOrMarked(kYokohama + kLandmark);
+    ExpectWholeOrMarked(kLongName);
+    if (withCompany) ExpectWholeOrMarked(kCompany);
+    // Every real address is whole: only the 200-character one is cut.
+    QString shown = Shown();
+    EXPECT_EQ(shown.count(kKyoto), 2 * (1 + 7));
+    EXPECT_EQ(shown.count(kYokohama + kLandmark), 2);
+  }
+}
+
+struct PostcardCase {
+  const char* section;
+  double width, height;  // of the paper
+};
+const PostcardCase kPostcards[] = {{"JXPOST_CARD", 100, 148}, {"JXPOST_L4", 90, 205}, {"JXPOST_L3", 120, 235}};
+
+// はがき・封筒: each vertical column keeps to the paper's printable area and
+// to its own column; a long one is set smaller, then runs on in a second
+// column, and a house number keeps every digit.
+TEST_F(RealData, PostcardColumnsStayOnTheCard) {
+  const PostcardRecipient recipients[] = {
+      {"220-8190", kYokohama, kLandmark, kCompany, QStringLiteral("国際事業部長"), kLongName},
+      {"600-8216", kKyoto, kLandmark + kLandmark, kCompany, QStringLiteral("部長"), kLongName},
+      {"6008216", kYokohama + kLandmark, QString(), QString(), QString(), kLongName + "\\n" + kLongName},
+  };
+  for (const PostcardCase& c : kPostcards)
+    for (const PostcardRecipient& to : recipients) {
+      SCOPED_TRACE(testing::Message() << c.section << " " << to.address1.toStdString());
+      const double margin = PaperSettings.PrintMargin;
+      printer().setSize(c.width - 2 * margin, c.height - 2 * margin);
+      printer().clearOps();
+      EXPECT_TRUE(PrintPostcardAddress(QString::fromUtf8(c.section), to).isEmpty());
+      ExpectInside(0, 0, c.width - 2 * margin, c.height - 2 * margin);
+      ExpectNoTextOverText();
+      QString shown = Shown();
+      for (const QString& text : {to.address1, to.address2, to.company, to.name.section("\\n", 0, 0)}) {
+        QString vertical = text;
+        for (QChar& ch : vertical) ch = VerticalFormOf(ch);
+        EXPECT_TRUE(shown.contains(vertical)) << vertical.toStdString();
+      }
+    }
+}
+
+// Past what two columns hold, the column ends with the mark and the print
+// says so: a cut address must not go out as if whole.
+TEST_F(RealData, PostcardTellsOfAnAddressItCouldNotPrintWhole) {
+  printer().setSize(94, 142);
+  const QString message = PrintPostcardAddress(QStringLiteral("JXPOST_CARD"), {"600-8216", VeryLongAddress()});
+  EXPECT_TRUE(Marked());
+  EXPECT_TRUE(message.contains(QStringLiteral("住所"))) << message.toStdString();
+  ExpectInside(0, 0, 94, 142);
+}
+
+// 個人情報: 45 remark lines all reach the page, set smaller; five hundred
+// cannot, and the sheet ends with the mark and says how many lines it left
+// out.
+TEST_F(RealData, PersonalSheetPrintsLongRemarksOrSaysWhatItLeftOut) {
+  const PaperSettingsData& p = PaperSettings;
+  for (int count : {45, 500}) {
+    SCOPED_TRACE(count);
+    QStringList lines;
+    for (int i = 1; i <= count; ++i) lines << QStringLiteral("%1行目 2009年3月の打合せ記録").arg(i);
+    AddressRecord entry;
+    entry.setField(kFieldKana, QStringLiteral("ﾔﾏﾀﾞ"));
+    entry.setField(kFieldName, kLongName);
+    entry.setField(kFieldKaisyaName, kCompany);
+    entry.setField(kFieldAddress1, kYokohama + kLandmark);
+    entry.setField(kFieldBikou3, lines.join("\r\n"));
+    printer().clearOps();
+    const QString message = PrintPersonalInfoPage(entry, {}, 8, 88);
+    ExpectNoTextOverText();
+    for (const TextBox& b : Boxes()) {
+      if (b.y1 < p.DataHeight || b.y1 >= p.FootHeight) continue;
+      EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
+      EXPECT_LE(b.x2, 88 + kTol) << b.text.toStdString();
+    }
+    const QString shown = Shown();
+    if (count == 45) {
+      EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+      for (const QString& line : lines) EXPECT_TRUE(shown.contains(line)) << line.toStdString();
+    } else {
+      EXPECT_TRUE(Marked());
+      EXPECT_TRUE(message.contains(QStringLiteral("行"))) << message.toStdString();
+    }
   }
 }
 
