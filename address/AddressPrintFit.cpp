@@ -95,7 +95,13 @@ AddressFittedText FitAddressText(const QString& text, float size, float smallest
   const QStringList chars = CharactersOf(text);
   // Largest size first: one line set smaller, then further lines sharing
   // the depth once the size allows them.
-  for (float s = size; s >= smallest - 1e-4f; s -= kFitStepPoints) {
+  // Runs and line heights grow about as the size does: no size above the
+  // larger of the one that puts the text on one line and the one that lets
+  // a second line into the depth can hold it.
+  const double oneLine = size * length / m.length(text, size);
+  const double twoLines = size * depth / (2 * m.pitch(size));
+  const float start = float(std::min<double>(size, std::max(oneLine, twoLines) + kFitStepPoints));
+  for (float s = start; s >= smallest - 1e-4f; s -= kFitStepPoints) {
     const float tried = std::max(s, smallest);
     const int room = LinesInDepth(tried, depth, m);
     if (room == 1) {

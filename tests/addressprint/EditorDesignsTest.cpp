@@ -277,7 +277,9 @@ TEST_F(Postcard, TitleNameAndHouseholdColumns) {
   const RecordedOp first = First(QStringLiteral("山"));
   const RecordedOp second = First(QStringLiteral("花"));
   EXPECT_NEAR(first.x1, 45, 0.01);
-  EXPECT_NEAR(second.x1, 45 - 2 * 24 / 5.67, 0.5);
+  // One full width to the left, on a whole millimetre, clear of the first.
+  EXPECT_NEAR(second.x1, 36, 0.01);
+  EXPECT_LE(second.x1 + 2 * 24 / 5.67, first.x1 + 0.01);
   EXPECT_NEAR(second.y1, 37, 0.01);
   const auto sama = TextsNamed(QStringLiteral("様"));
   ASSERT_EQ(sama.size(), 1u);
@@ -292,7 +294,9 @@ TEST_F(Postcard, OddTextsAndNumbersPrintAsFarAsTheyGo) {
          QStringLiteral("\\n")},
         QStringLiteral("JXPOST_L4"));
   EXPECT_TRUE(Digits().empty());
-  EXPECT_EQ(First(QStringLiteral("長")).fontSize, 18);
+  // Far too long for the envelope: half size in two columns, then the mark.
+  EXPECT_EQ(First(QStringLiteral("長")).fontSize, 9);
+  EXPECT_TRUE(Texts().join(QString()).contains(u'…'));
   Print({}, QStringLiteral("NO_SUCH_SECTION"));
   EXPECT_FALSE(Texts().isEmpty());
 }

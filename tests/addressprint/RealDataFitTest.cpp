@@ -9,6 +9,7 @@
 
 #include "AddressPrintFixture.h"
 #include "address/AddressLabels.h"
+#include "address/AddressTextConversions.h"
 #include "address/LandscapePhoneBook.h"
 #include "address/PersonalInfoPage.h"
 #include "address/PhoneBookListPage.h"
@@ -227,10 +228,12 @@ TEST_F(RealData, PostcardColumnsStayOnTheCard) {
       ExpectInside(0, 0, c.width - 2 * margin, c.height - 2 * margin);
       ExpectNoTextOverText();
       QString shown = Shown();
-      for (const QString& text : {to.address1, to.address2, to.company, to.name.section("\\n", 0, 0)}) {
+      for (const QString& text : {ConvertAddressForVertical(to.address1), to.address2, to.company,
+                                  to.name.section("\\n", 0, 0)}) {
         QString vertical = text;
         for (QChar& ch : vertical) ch = VerticalFormOf(ch);
-        EXPECT_TRUE(shown.contains(vertical)) << vertical.toStdString();
+        vertical.remove(u' ');
+        EXPECT_TRUE(shown.contains(vertical)) << vertical.toStdString() << " in " << shown.toStdString();
       }
     }
 }
