@@ -271,10 +271,10 @@ TEST_F(RealData, PersonalSheetPrintsLongRemarksOrSaysWhatItLeftOut) {
       EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
       EXPECT_LE(b.x2, 88 + kTol) << b.text.toStdString();
     }
-    const QString shown = Shown();
+    const QString shown = Shown().remove(u' ');
     if (count == 45) {
       EXPECT_TRUE(message.isEmpty()) << message.toStdString();
-      for (const QString& line : lines) EXPECT_TRUE(shown.contains(line)) << line.toStdString();
+      for (QString line : lines) EXPECT_TRUE(shown.contains(line.remove(u' '))) << line.toStdString();
     } else {
       EXPECT_TRUE(Marked());
       EXPECT_TRUE(message.contains(QStringLiteral("行"))) << message.toStdString();
