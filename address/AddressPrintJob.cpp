@@ -70,12 +70,14 @@ void PrintAddressJob(const AddressPrintJob& job, const AddressPrintLines& lines)
         return done;
       }
       case kAddressBlankPage: DrawAddressDesignPage(job, QString(), lines, 0, page.x1, page.x2); return false;
-      case kAddressPersonalInfo: notWhole = PrintPersonalInfoPage(job.entry, job.captions, page.x1, page.x2); return false;
+      case kAddressPersonalInfo:
+        notWhole = PrintPersonalInfoPage(job.entry, job.captions, page.x1, page.x2);
+        return false;
       case kAddressPostcard:
         notWhole = PrintPostcardAddress(page.item == 0   ? QStringLiteral("JXPOST_CARD")
-                             : page.item == 1 ? QStringLiteral("JXPOST_L4")
-                                              : QStringLiteral("JXPOST_L3"),
-                             job.recipient);
+                                        : page.item == 1 ? QStringLiteral("JXPOST_L4")
+                                                         : QStringLiteral("JXPOST_L3"),
+                                        job.recipient);
         return false;
     }
     return false;

@@ -149,7 +149,8 @@ QString Title(const AddressRecord& e) {
 
 }  // namespace
 
-QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left, double right) {
+QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left,
+                              double right) {
   const PaperSettingsData& p = PaperSettings;
   auto f = [&](int n) { return entry.field(n); };
   SetPrinterScaleMode(kScaleMillimetres);
@@ -194,13 +195,13 @@ QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCapt
       return caption.isEmpty() ? s.left() : s.left() + MeasureTextWidth(caption + u':');
     };
     const float wrap = float(right - 1);
-    const qsizetype rows = 1 + SheetWrapPieces(f(kFieldBikou), float(captionEnd(captions.biko1)), wrap).size() +
-                           SheetWrapPieces(f(kFieldBikou2),
-                                           float(captionEnd(captions.biko2 != captions.biko1 ? captions.biko2 : QString())),
-                                           wrap)
-                               .size() +
-                           SheetWrapPieces(remark3, float(s.left()), wrap).size() +
-                           SheetWrapPieces(f(kFieldUrl), float(s.left()), wrap).size();
+    const qsizetype rows =
+        1 + SheetWrapPieces(f(kFieldBikou), float(captionEnd(captions.biko1)), wrap).size() +
+        SheetWrapPieces(f(kFieldBikou2),
+                        float(captionEnd(captions.biko2 != captions.biko1 ? captions.biko2 : QString())), wrap)
+            .size() +
+        SheetWrapPieces(remark3, float(s.left()), wrap).size() +
+        SheetWrapPieces(f(kFieldUrl), float(s.left()), wrap).size();
     const double height = double(rows) * ActiveSurface().textHeight() + 4 * 0.5;
     SetFontSize(p.DefaultFontSize);
     return std::pair<int, double>(int(rows), height);

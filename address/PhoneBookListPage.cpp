@@ -252,9 +252,7 @@ void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double to
         break;
       case ListRow::Left::Fitted: PrintTextWithin(row.left, float(g.right - 2)); break;
       case ListRow::Left::Wrapped:
-      case ListRow::Left::WrappedRemark:
-        wrapped();
-        continue;
+      case ListRow::Left::WrappedRemark: wrapped(); continue;
       case ListRow::Left::Inline:
         if (!row.endsWithNewLine) {
           PrintTextWithin(row.left, frameEnd, true);
@@ -302,7 +300,9 @@ int PrintPhoneBookListPage(int /*designIndex*/, int sortIndex, const QString& ca
   PhoneBookWalk walk;
   walk.slotsPerPage = perPage;
   // An entry longer than a page takes a page of its own and is cut there.
-  walk.cost = [&](const AddressRecord& r) { return std::min(perPage, LinesOf(PlanRows(r, g, yobiCaption, noCaption))); };
+  walk.cost = [&](const AddressRecord& r) {
+    return std::min(perPage, LinesOf(PlanRows(r, g, yobiCaption, noCaption)));
+  };
   // The preview measures on the screen's picture, the printer on its own.
   const QString measuredBy = QStringList{QString::number(Previewing()), QString::number(g.fitLimit), p.DataFontName,
                                          QString::number(p.DataFontSize), yobiCaption, noCaption}

@@ -118,8 +118,9 @@ class PostColumns {
   // What the user is told: every field that lost its end.
   QString message() const {
     if (cut_.isEmpty()) return {};
-    return QStringLiteral("宛名の%1が長すぎて入りきらないため、最後を「…」で省略して印刷しました。"
-                          "宛先を確かめてください。")
+    return QStringLiteral(
+               "宛名の%1が長すぎて入りきらないため、最後を「…」で省略して印刷しました。"
+               "宛先を確かめてください。")
         .arg(cut_.join(u'、'));
   }
   void noteCut(const QString& field) { cut_ << field; }

@@ -51,7 +51,8 @@ TEST_F(PhoneBookPrint, JobTellsOfAnEntryItCouldNotPrintWhole) {
     SCOPED_TRACE(testing::Message() << c.designIndex << " " << c.cut);
     AddressPrintJob job;
     job.designIndex = c.designIndex;
-    job.recipient = {QStringLiteral("600-8216"), c.cut ? address : address.left(26), {}, {}, {}, QStringLiteral("山田")};
+    job.recipient = {QStringLiteral("600-8216"), c.cut ? address : address.left(26), {}, {}, {},
+                     QStringLiteral("山田")};
     job.entry.setField(kFieldKana, QStringLiteral("ﾔﾏﾀﾞ"));
     job.entry.setField(kFieldBikou3, (c.cut ? remarks : remarks.mid(0, 3)).join("\r\n"));
     ASSERT_TRUE(PlanAddressPrint(AddressPrintCode(job.designIndex, job.sideIndex, 0)));

@@ -25,6 +25,10 @@ const QString kKyoto = QStringLiteral("京都府京都市下京区烏丸通七�
 const QString kYokohama = QStringLiteral("神奈川県横浜市西区みなとみらい二丁目２番１号");
 const QString kLandmark = QStringLiteral("ランドマークタワー３７階");
 const QString kCompany = QStringLiteral("株式会社三菱ＵＦＪフィナンシャル・グループ 東京本部 国際事業部");
+// The bible size, Ａ５ and the four-fold size's page.
+constexpr int kPapers[] = {0, 6, 15};
+double RightOf(int) { return 8 + PaperSettings.PageWidth - PaperSettings.PageLeft; }
+
 const QString kLongName = QStringLiteral("勘解由小路左衛門三郎太郎兵衛");  // 14 characters
 
 QString Digits(int n) {
@@ -126,25 +130,33 @@ class RealData : public PhoneBookPrint {
 // 詰込: an address that wraps takes the lines it prints, so the second
 // address line stays in its entry and the next entry's name in its own.
 TEST_F(RealData, PackedListCountsTheLinesAWrappedAddressTakes) {
-  for (const QString& address : {kKyoto, kYokohama + kLandmark, VeryLongAddress()}) {
-    SCOPED_TRACE(address.size());
-    printer().clearOps();
-    const QStringList entries = {
-        FieldsLine({{kFieldKana, "ﾔﾏﾀﾞ"}, {kFieldName, "山田太郎"}, {kFieldZip, "600-8216"},
-                    {kFieldAddress1, address}, {kFieldAddress2, kLandmark}, {kFieldTel, "090" + Digits(17)}}),
-        FieldsLine({{kFieldKana, "ﾔﾏﾓﾄ"}, {kFieldName, "山本花子"}, {kFieldBikou3, "一\r\n二\r\n三"}})};
-    int done = 0;
-    std::vector<TextBox> all;
-    for (int page = 1; page <= 4 && !done; ++page) {
+  for (int paper : kPapers)
+    for (const QString& address : {kKyoto, kYokohama + kLandmark, VeryLongAddress()}) {
+      LoadPaperSettings(paper);
+      const double right = RightOf(paper);
+      SCOPED_TRACE(testing::Message() << "paper " << paper << " address " << address.size());
       printer().clearOps();
-      done = PrintPhoneBookListPage(10, 0, QStringLiteral("全て"), page, 8, 88, Lines(entries), QString(), QString());
-      ExpectNoTextAcrossRules(0.35);
-      ExpectNoTextOverText();
-      ExpectInside(8, 0, 88, PaperSettings.PageHeight);
-      if (page == 1) ExpectWholeOrMarked(address);
+      const QStringList entries = {
+          FieldsLine({{kFieldKana, "ﾔﾏﾀﾞ"},
+                      {kFieldName, "山田太郎"},
+                      {kFieldZip, "600-8216"},
+                      {kFieldAddress1, address},
+                      {kFieldAddress2, kLandmark},
+                      {kFieldTel, "090" + Digits(17)}}),
+          FieldsLine({{kFieldKana, "ﾔﾏﾓﾄ"}, {kFieldName, "山本花子"}, {kFieldBikou3, "一\r\n二\r\n三"}})};
+      int done = 0;
+      std::vector<TextBox> all;
+      for (int page = 1; page <= 4 && !done; ++page) {
+        printer().clearOps();
+        done =
+            PrintPhoneBookListPage(10, 0, QStringLiteral("全て"), page, 8, right, Lines(entries), QString(), QString());
+        ExpectNoTextAcrossRules(0.35);
+        ExpectNoTextOverText();
+        ExpectInside(8, 0, right, PaperSettings.PageHeight);
+        if (page == 1) ExpectWholeOrMarked(address);
+      }
+      EXPECT_EQ(done, 1);
     }
-    EXPECT_EQ(done, 1);
-  }
 }
 
 // 横向き: each field of a column keeps to its stretch of the column, the
@@ -154,24 +166,33 @@ TEST_F(RealData, LandscapeFieldsKeepToTheirStretchOfTheColumn) {
   QStringList book;
   for (const QString& address : {kKyoto, kYokohama, VeryLongAddress()})
     for (int digits : {20, 40})
-      book << FieldsLine({{kFieldKana, "ﾔﾏﾀﾞ"}, {kFieldName, kLongName + kLongName.left(digits / 10)},
-                          {kFieldTel, "090" + Digits(digits)}, {kFieldJitaku, "045" + Digits(digits)},
-                          {kFieldZip, "220-" + Digits(digits)}, {kFieldAddress1, address},
+      book << FieldsLine({{kFieldKana, "ﾔﾏﾀﾞ"},
+                          {kFieldName, kLongName + kLongName.left(digits / 10)},
+                          {kFieldTel, "090" + Digits(digits)},
+                          {kFieldJitaku, "045" + Digits(digits)},
+                          {kFieldZip, "220-" + Digits(digits)},
+                          {kFieldAddress1, address},
                           {kFieldAddress2, kLandmark + kCompany},
                           {kFieldMail, QStringLiteral("kokusai.jigyoubu.") + Digits(digits) + "@example.co.jp"}});
-  const PaperSettingsData& p = PaperSettings;
-  EXPECT_EQ(PrintLandscapePhoneBook(12, 0, QStringLiteral("全て"), 1, 8, 88, Lines(book)), 1);
-  ExpectNoTextOverText();
-  for (const TextBox& b : Boxes()) {
-    if (b.y2 <= p.DataHeight) continue;  // the title
-    EXPECT_GE(b.y1, p.DataHeight - kTol) << b.text.toStdString();
-    EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
-    EXPECT_LE(b.x2, 88 + kTol) << b.text.toStdString();
-    EXPECT_GE(b.x1, 8 - kTol) << b.text.toStdString();
+  for (int paper : kPapers) {
+    SCOPED_TRACE(paper);
+    LoadPaperSettings(paper);
+    const PaperSettingsData& p = PaperSettings;
+    const double right = RightOf(paper);
+    printer().clearOps();
+    EXPECT_EQ(PrintLandscapePhoneBook(12, 0, QStringLiteral("全て"), 1, 8, right, Lines(book)), 1);
+    ExpectNoTextOverText();
+    for (const TextBox& b : Boxes()) {
+      if (b.y2 <= p.DataHeight) continue;  // the title
+      EXPECT_GE(b.y1, p.DataHeight - kTol) << b.text.toStdString();
+      EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
+      EXPECT_LE(b.x2, right + kTol) << b.text.toStdString();
+      EXPECT_GE(b.x1, 8 - kTol) << b.text.toStdString();
+    }
+    for (int digits : {20, 40}) ExpectWholeOrMarked("090" + Digits(digits));
+    ExpectWholeOrMarked(kKyoto);
+    ExpectWholeOrMarked(kLongName);
   }
-  for (int digits : {20, 40}) ExpectWholeOrMarked("090" + Digits(digits));
-  ExpectWholeOrMarked(kKyoto);
-  ExpectWholeOrMarked(kLongName);
 }
 
 // 宛名ラベル: in either column every line stays on its label and on the
@@ -184,9 +205,13 @@ TEST_F(RealData, LabelLinesStayOnTheirLabels) {
     QStringList book;
     for (const QString& address : {kKyoto, kYokohama + kLandmark, VeryLongAddress()})
       for (int i = 0; i < 2; ++i)
-        book << FieldsLine({{kFieldName, kLongName}, {kFieldZip, "220-8190"}, {kFieldAddress1, address},
-                            {kFieldAddress2, kLandmark + kCompany}, {kFieldKaisyaName, kCompany},
-                            {kFieldPost, QStringLiteral("国際事業部 部長代理")}, {kFieldNo, Digits(40)}});
+        book << FieldsLine({{kFieldName, kLongName},
+                            {kFieldZip, "220-8190"},
+                            {kFieldAddress1, address},
+                            {kFieldAddress2, kLandmark + kCompany},
+                            {kFieldKaisyaName, kCompany},
+                            {kFieldPost, QStringLiteral("国際事業部 部長代理")},
+                            {kFieldNo, Digits(40)}});
     printer().clearOps();
     EXPECT_EQ(PrintAddressLabels(withCompany, 1, Lines(book)), 1);
     ExpectInside(0, 0, 204, 291);
@@ -228,8 +253,8 @@ TEST_F(RealData, PostcardColumnsStayOnTheCard) {
       ExpectInside(0, 0, c.width - 2 * margin, c.height - 2 * margin);
       ExpectNoTextOverText();
       QString shown = Shown();
-      for (const QString& text : {ConvertAddressForVertical(to.address1), to.address2, to.company,
-                                  to.name.section("\\n", 0, 0)}) {
+      for (const QString& text :
+           {ConvertAddressForVertical(to.address1), to.address2, to.company, to.name.section("\\n", 0, 0)}) {
         QString vertical = text;
         for (QChar& ch : vertical) ch = VerticalFormOf(ch);
         vertical.remove(u' ');
@@ -253,33 +278,36 @@ TEST_F(RealData, PostcardTellsOfAnAddressItCouldNotPrintWhole) {
 // out.
 TEST_F(RealData, PersonalSheetPrintsLongRemarksOrSaysWhatItLeftOut) {
   const PaperSettingsData& p = PaperSettings;
-  for (int count : {45, 500}) {
-    SCOPED_TRACE(count);
-    QStringList lines;
-    for (int i = 1; i <= count; ++i) lines << QStringLiteral("%1行目 2009年3月の打合せ記録").arg(i);
-    AddressRecord entry;
-    entry.setField(kFieldKana, QStringLiteral("ﾔﾏﾀﾞ"));
-    entry.setField(kFieldName, kLongName);
-    entry.setField(kFieldKaisyaName, kCompany);
-    entry.setField(kFieldAddress1, kYokohama + kLandmark);
-    entry.setField(kFieldBikou3, lines.join("\r\n"));
-    printer().clearOps();
-    const QString message = PrintPersonalInfoPage(entry, {}, 8, 88);
-    ExpectNoTextOverText();
-    for (const TextBox& b : Boxes()) {
-      if (b.y1 < p.DataHeight || b.y1 >= p.FootHeight) continue;
-      EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
-      EXPECT_LE(b.x2, 88 + kTol) << b.text.toStdString();
+  for (int paper : {0, 6})
+    for (int count : {45, 500}) {
+      SCOPED_TRACE(testing::Message() << "paper " << paper << " lines " << count);
+      LoadPaperSettings(paper);
+      const double right = RightOf(paper);
+      QStringList lines;
+      for (int i = 1; i <= count; ++i) lines << QStringLiteral("%1行目 2009年3月の打合せ記録").arg(i);
+      AddressRecord entry;
+      entry.setField(kFieldKana, QStringLiteral("ﾔﾏﾀﾞ"));
+      entry.setField(kFieldName, kLongName);
+      entry.setField(kFieldKaisyaName, kCompany);
+      entry.setField(kFieldAddress1, kYokohama + kLandmark);
+      entry.setField(kFieldBikou3, lines.join("\r\n"));
+      printer().clearOps();
+      const QString message = PrintPersonalInfoPage(entry, {}, 8, right);
+      ExpectNoTextOverText();
+      for (const TextBox& b : Boxes()) {
+        if (b.y1 < p.DataHeight || b.y1 >= p.FootHeight) continue;
+        EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
+        EXPECT_LE(b.x2, right + kTol) << b.text.toStdString();
+      }
+      const QString shown = Shown().remove(u' ');
+      if (count == 45) {
+        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        for (QString line : lines) EXPECT_TRUE(shown.contains(line.remove(u' '))) << line.toStdString();
+      } else {
+        EXPECT_TRUE(Marked());
+        EXPECT_TRUE(message.contains(QStringLiteral("行"))) << message.toStdString();
+      }
     }
-    const QString shown = Shown().remove(u' ');
-    if (count == 45) {
-      EXPECT_TRUE(message.isEmpty()) << message.toStdString();
-      for (QString line : lines) EXPECT_TRUE(shown.contains(line.remove(u' '))) << line.toStdString();
-    } else {
-      EXPECT_TRUE(Marked());
-      EXPECT_TRUE(message.contains(QStringLiteral("行"))) << message.toStdString();
-    }
-  }
 }
 
 }  // namespace real_data_fit
