@@ -68,8 +68,10 @@ class SheetPrinter {
   bool full() const { return full_; }
   // The rows still to come, counted as the plan of the sheet's last block
   // counts them: the last row that fits before more are left out ends with
-  // the mark.
+  // the mark. Before that block more rows always follow, how many unknown.
   void setRowsLeft(int rows) { rowsLeft_ = rows; }
+  bool cut() const { return cut_; }
+  // How many rows the mark stands for; 0 when not known.
   int rowsLeftOut() const { return leftOut_; }
 
   // Whether a row of the current font still fits above the footer.
@@ -96,7 +98,7 @@ class SheetPrinter {
       return;
     }
     PrintTextWithin(text, float(right_ - kTextClearanceMm), true);
-    --rowsLeft_;
+    countRow();
   }
   // The text from the current x, wrapped, then the next line.
   void wrapped(const QString& text) {
@@ -107,7 +109,7 @@ class SheetPrinter {
         return;
       }
       PrintWrappedText(piece + kCrLf, wrap_);
-      --rowsLeft_;
+      countRow();
     }
   }
   void wrappedAt(double x, const QString& text) {
@@ -128,16 +130,22 @@ class SheetPrinter {
   // then the rest are counted as left out and no further row prints.
   bool lastRow() {
     if (rowsLeft_ <= 1 || GetCurrentY() + 2 * ActiveSurface().textHeight() <= bottom_) return false;
-    leftOut_ = rowsLeft_ - 1;
+    leftOut_ = rowsLeft_ == kRowsNotCounted ? 0 : rowsLeft_ - 1;
+    cut_ = true;
     full_ = true;
     return true;
   }
+  void countRow() {
+    if (rowsLeft_ != kRowsNotCounted) --rowsLeft_;
+  }
+  static constexpr int kRowsNotCounted = 1 << 30;
 
   double left_, right_, c2_, cz_, bottom_;
   float wrap_;
   bool full_ = false;
-  int rowsLeft_ = 0;
+  int rowsLeft_ = kRowsNotCounted;
   int leftOut_ = 0;
+  bool cut_ = false;
 };
 
 QString Title(const AddressRecord& e) {
@@ -260,6 +268,8 @@ QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCapt
   QStringList told;
   if (s.rowsLeftOut() > 0)
     told << QStringLiteral("備考などの %1 行がページに入らないため、「…」の後を省略しました。").arg(s.rowsLeftOut());
+  else if (s.cut())
+    told << QStringLiteral("ページに入らない行を「…」の後で省略しました。");
   if (!table) told << QStringLiteral("日付・内容の表を入れる余白がありませんでした。");
   if (told.isEmpty()) return {};
   return QStringLiteral("個人情報のページ: ") + told.join(QString());

@@ -304,8 +304,13 @@ int PrintPhoneBookListPage(int /*designIndex*/, int sortIndex, const QString& ca
     return std::min(perPage, LinesOf(PlanRows(r, g, yobiCaption, noCaption)));
   };
   // The preview measures on the screen's picture, the printer on its own.
-  const QString measuredBy = QStringList{QString::number(Previewing()), QString::number(g.fitLimit), p.DataFontName,
-                                         QString::number(p.DataFontSize), yobiCaption, noCaption}
+  const QString measuredBy = QStringList{QString::number(Previewing()),
+                                         QString::number(g.fitLimit),
+                                         QString::number(right - left),
+                                         p.DataFontName,
+                                         QString::number(p.DataFontSize),
+                                         yobiCaption,
+                                         noCaption}
                                  .join(QChar(0x1F));
   if (lines.listLinesKey != measuredBy || lines.listLines.size() != size_t(lines.count())) {
     lines.listLines.assign(size_t(lines.count()), -1);

@@ -308,6 +308,17 @@ TEST_F(RealData, PersonalSheetPrintsLongRemarksOrSaysWhatItLeftOut) {
         EXPECT_TRUE(message.contains(QStringLiteral("行"))) << message.toStdString();
       }
     }
+  // A company name that alone fills the page: cut there with the mark.
+  LoadPaperSettings(0);
+  AddressRecord entry;
+  entry.setField(kFieldKana, QStringLiteral("ﾔﾏﾀﾞ"));
+  entry.setField(kFieldKaisyaName, kCompany.repeated(40));
+  printer().clearOps();
+  const QString message = PrintPersonalInfoPage(entry, {}, 8, 88);
+  EXPECT_TRUE(Marked());
+  EXPECT_FALSE(message.isEmpty());
+  for (const TextBox& b : Boxes())
+    if (b.y1 >= p.DataHeight && b.y1 < p.FootHeight) EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
 }
 
 }  // namespace real_data_fit
