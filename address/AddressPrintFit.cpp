@@ -119,6 +119,8 @@ AddressFittedText FitAddressText(const QString& text, float size, float smallest
 }
 
 QStringList WrapAddressText(const QString& text, double width) {
+  // Most lines fit whole: measured once, not a character at a time.
+  if (MeasureTextWidth(text) <= width + kFitSlackMm) return {text};
   return WrapWithin(CharactersOf(text), GetFontSize(), width, HorizontalRunMeasure());
 }
 
