@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "AddressPrintFit.h"
 #include "AddressPrintLines.h"
 #include "Honorific.h"
 #include "core/print/DrawStyledLine.h"
@@ -28,9 +29,29 @@ void DrawLabel(int n, const AddressRecord& r, bool withCompany) {
   DrawStyledLine(1, x, 0, x, kSheetHeight, p.LineColor);
   if (row >= 1) DrawStyledLine(1, 0, y, kSheetWidth, y, p.LineColor);
 
-  auto line = [x](const QString& text) {
+  // A line ends short of the next label's border in the left column and of
+  // the paper's printable edge in the right one.
+  const double printable = std::min(kSheetWidth - 2 * std::max<int16_t>(0, p.PrintMargin), double(GetScaleWidth()));
+  const double limit = (column == 0 ? x + 105 : printable) - kTextClearanceMm;
+  // The value after its indent, set smaller when it is too long, then in two
+  // lines of the same height, then cut with the mark.
+  auto line = [x, limit](const QString& text) {
     SetCurrentX(x);
-    PrintTextNewLine(text);
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == u' ') ++blanks;
+    const double from = x + MeasureTextWidth(text.left(blanks));
+    const double y0 = GetCurrentY();
+    const double lineHeight = ActiveSurface().textHeight();
+    const float size = GetFontSize();
+    const AddressFittedText fitted =
+        FitAddressText(text.mid(blanks), size, size / 2, limit - from, lineHeight, HorizontalRunMeasure());
+    if (fitted.lines.size() == 1 && fitted.size == size) {
+      PrintTextNewLine(text);
+      return;
+    }
+    PrintFittedLines(fitted, from, y0);
+    SetCurrentX(x);
+    SetCurrentY(y0 + lineHeight);
   };
   auto down = [](double d) { SetCurrentY(GetCurrentY() + d); };
   SetCurrentY(y + 5);

@@ -58,6 +58,7 @@ void PrintAddressJob(const AddressPrintJob& job, const AddressPrintLines& lines)
   // The lowest page the entries ended on: the book pages after it that a
   // sheet still holds are drawn blank.
   int endedOn = INT_MAX;
+  QString notWhole;  // what the entry's page could not print whole
   const SheetPlanOutcome outcome = RunSheetPlan(*plan, DataPageDrawer([&](const PlannedPage& page) -> bool {
     switch (page.renderer) {
       case kAddressBookPageOrBlank:
@@ -69,17 +70,20 @@ void PrintAddressJob(const AddressPrintJob& job, const AddressPrintLines& lines)
         return done;
       }
       case kAddressBlankPage: DrawAddressDesignPage(job, QString(), lines, 0, page.x1, page.x2); return false;
-      case kAddressPersonalInfo: PrintPersonalInfoPage(job.entry, job.captions, page.x1, page.x2); return false;
+      case kAddressPersonalInfo:
+        notWhole = PrintPersonalInfoPage(job.entry, job.captions, page.x1, page.x2);
+        return false;
       case kAddressPostcard:
-        PrintPostcardAddress(page.item == 0   ? QStringLiteral("JXPOST_CARD")
-                             : page.item == 1 ? QStringLiteral("JXPOST_L4")
-                                              : QStringLiteral("JXPOST_L3"),
-                             job.recipient);
+        notWhole = PrintPostcardAddress(page.item == 0   ? QStringLiteral("JXPOST_CARD")
+                                        : page.item == 1 ? QStringLiteral("JXPOST_L4")
+                                                         : QStringLiteral("JXPOST_L3"),
+                                        job.recipient);
         return false;
     }
     return false;
   }));
   EndPrintDocument();
+  if (!notWhole.isEmpty()) platform::ShowMessage(notWhole, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
   // A book cut short by the page limit must not pass for a whole one.
   const int limit = AddressPageLimit(code);
   if (limit > 0 && outcome == SheetPlanOutcome::PlanDone)

@@ -1,5 +1,6 @@
 #include "LandscapePhoneBook.h"
 
+#include "AddressPrintFit.h"
 #include "AddressPrintLines.h"
 #include "PhoneBookHeader.h"
 #include "PhoneBookPageWalk.h"
@@ -10,6 +11,7 @@
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
+#include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/StringHelpers.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int kColumns = 30;
 
+// Each field runs up the column from its own height to the next field's, and
+// the address up to the top of the body.
 void DrawColumn(const AddressRecord& r, int column, double left, double right, float size) {
   const PaperSettingsData& p = PaperSettings;
   const double x = (right - left - 1) / kColumns * (column - 1) + left + 0.5;
@@ -24,23 +28,36 @@ void DrawColumn(const AddressRecord& r, int column, double left, double right, f
   SetForeColor(p.DataColor);
   SetFontName(p.DataFontName);
   SetFontSize(size);
-  auto at = [x](double y, const QString& text, const QString& font = QString()) {
-    SetCurrentY(y);
-    SetCurrentX(x);
+  const AddressRunMeasure measure = HorizontalRunMeasure();
+  auto at = [&](double y, double top, const QString& text, const QString& font = QString()) {
     if (!font.isEmpty()) SetFontName(font);
-    PrintRotatedTextAtCursor(text);
+    const AddressFittedText fitted =
+        FitAddressText(text, size, size / 2, y - top - kTextClearanceMm, measure.pitch(size), measure);
+    if (fitted.lines.size() == 1 && fitted.size == size) {
+      SetCurrentY(y);
+      SetCurrentX(x);
+      PrintRotatedTextAtCursor(text);
+    } else {
+      // Lines of one field side by side across the column, the first on
+      // the left as the turned text's tops face left.
+      SetFontSize(fitted.size);
+      const double pitch = measure.pitch(fitted.size);
+      for (qsizetype i = 0; i < fitted.lines.size(); ++i)
+        DrawRotatedText(float(x + double(i) * pitch), float(y), fitted.lines.at(i));
+      SetFontSize(size);
+    }
     if (!font.isEmpty()) SetFontName(PaperSettings.DataFontName);
   };
   const double foot = p.FootHeight;
   if (!TrimBlanks(r.field(kFieldName)).isEmpty())
-    at(foot - 1, r.field(kFieldName), p.DefaultFontName);
+    at(foot - 1, foot - 15, r.field(kFieldName), p.DefaultFontName);
   else if (!TrimBlanks(r.field(kFieldHandle)).isEmpty())
-    at(foot - 1, u'[' + r.field(kFieldHandle) + u']');
-  at(foot - 15, r.field(kFieldMail));
-  at(foot - 55, r.field(kFieldJitaku));
-  at(foot - 70, r.field(kFieldTel));
-  at(foot - 85, QStringLiteral("〒 ") + r.field(kFieldZip));
-  at(foot - 97, r.field(kFieldAddress1) + u' ' + r.field(kFieldAddress2));
+    at(foot - 1, foot - 15, u'[' + r.field(kFieldHandle) + u']');
+  at(foot - 15, foot - 55, r.field(kFieldMail));
+  at(foot - 55, foot - 70, r.field(kFieldJitaku));
+  at(foot - 70, foot - 85, r.field(kFieldTel));
+  at(foot - 85, foot - 97, QStringLiteral("〒 ") + r.field(kFieldZip));
+  at(foot - 97, p.DataHeight, r.field(kFieldAddress1) + u' ' + r.field(kFieldAddress2));
 }
 
 }  // namespace

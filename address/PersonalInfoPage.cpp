@@ -1,5 +1,9 @@
 #include "PersonalInfoPage.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "AddressPrintFit.h"
 #include "AddressRecord.h"
 #include "core/platform/TextLines.h"
 #include "core/print/DrawStyledLine.h"
@@ -62,6 +66,13 @@ class SheetPrinter {
   double c2() const { return c2_; }
   double cz() const { return cz_; }
   bool full() const { return full_; }
+  // The rows still to come, counted as the plan of the sheet's last block
+  // counts them: the last row that fits before more are left out ends with
+  // the mark. Before that block more rows always follow, how many unknown.
+  void setRowsLeft(int rows) { rowsLeft_ = rows; }
+  bool cut() const { return cut_; }
+  // How many rows the mark stands for; 0 when not known.
+  int rowsLeftOut() const { return leftOut_; }
 
   // Whether a row of the current font still fits above the footer.
   bool room() {
@@ -82,13 +93,23 @@ class SheetPrinter {
   void lineAt(double x, const QString& text) {
     if (!room()) return;
     SetCurrentX(x);
+    if (lastRow()) {
+      PrintTextNewLine(CutWithAddressMark(text, right_ - kTextClearanceMm - x));
+      return;
+    }
     PrintTextWithin(text, float(right_ - kTextClearanceMm), true);
+    countRow();
   }
   // The text from the current x, wrapped, then the next line.
   void wrapped(const QString& text) {
     for (const QString& piece : SheetWrapPieces(text, GetCurrentX(), wrap_)) {
       if (!room()) return;
+      if (lastRow()) {
+        PrintWrappedText(CutWithAddressMark(piece, wrap_ - GetCurrentX()) + kCrLf, wrap_);
+        return;
+      }
       PrintWrappedText(piece + kCrLf, wrap_);
+      countRow();
     }
   }
   void wrappedAt(double x, const QString& text) {
@@ -105,9 +126,26 @@ class SheetPrinter {
   }
 
  private:
+  // Whether this row is the last the page holds while more are to come;
+  // then the rest are counted as left out and no further row prints.
+  bool lastRow() {
+    if (rowsLeft_ <= 1 || GetCurrentY() + 2 * ActiveSurface().textHeight() <= bottom_) return false;
+    leftOut_ = rowsLeft_ == kRowsNotCounted ? 0 : rowsLeft_ - 1;
+    cut_ = true;
+    full_ = true;
+    return true;
+  }
+  void countRow() {
+    if (rowsLeft_ != kRowsNotCounted) --rowsLeft_;
+  }
+  static constexpr int kRowsNotCounted = 1 << 30;
+
   double left_, right_, c2_, cz_, bottom_;
   float wrap_;
   bool full_ = false;
+  int rowsLeft_ = kRowsNotCounted;
+  int leftOut_ = 0;
+  bool cut_ = false;
 };
 
 QString Title(const AddressRecord& e) {
@@ -119,7 +157,8 @@ QString Title(const AddressRecord& e) {
 
 }  // namespace
 
-int PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left, double right) {
+QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left,
+                              double right) {
   const PaperSettingsData& p = PaperSettings;
   auto f = [&](int n) { return entry.field(n); };
   SetPrinterScaleMode(kScaleMillimetres);
@@ -154,6 +193,39 @@ int PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions
   s.lineAt(s.cz(), u'〒' + f(kFieldZip));
   s.rule();
 
+  // The mail and the remarks: set smaller when they would push the notes
+  // table, and then the footer, off the page; below half size the last row
+  // that fits ends with the mark and the user is told what was left out.
+  const QString remark3 = platform::NormaliseToCrLf(f(kFieldBikou3));
+  auto rowsAt = [&](float size) {
+    SetFontSize(size);
+    auto captionEnd = [&](const QString& caption) {
+      return caption.isEmpty() ? s.left() : s.left() + MeasureTextWidth(caption + u':');
+    };
+    const float wrap = float(right - 1);
+    const qsizetype rows =
+        1 + SheetWrapPieces(f(kFieldBikou), float(captionEnd(captions.biko1)), wrap).size() +
+        SheetWrapPieces(f(kFieldBikou2),
+                        float(captionEnd(captions.biko2 != captions.biko1 ? captions.biko2 : QString())), wrap)
+            .size() +
+        SheetWrapPieces(remark3, float(s.left()), wrap).size() +
+        SheetWrapPieces(f(kFieldUrl), float(s.left()), wrap).size();
+    const double height = double(rows) * ActiveSurface().textHeight() + 4 * 0.5;
+    SetFontSize(p.DefaultFontSize);
+    return std::pair<int, double>(int(rows), height);
+  };
+  const double blockRoom = p.FootHeight - GetCurrentY();
+  const double tableNeeds = 5 * ActiveSurface().textHeight() + 3;
+  float blockSize = p.DefaultFontSize;
+  for (const double need : {tableNeeds, 0.0}) {
+    float size = p.DefaultFontSize;
+    while (size > p.DefaultFontSize / 2 && rowsAt(size).second + need > blockRoom)
+      size = std::max(p.DefaultFontSize / 2, size - 0.25f);
+    blockSize = size;
+    if (rowsAt(size).second + need <= blockRoom) break;
+  }
+  s.setRowsLeft(rowsAt(blockSize).first);
+  SetFontSize(blockSize);
   s.lineAt(s.left(), QStringLiteral("ﾒｰﾙ :") + f(kFieldMail));
   s.down(0.5);
   s.at(s.left());
@@ -166,12 +238,14 @@ int PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions
   s.wrapped(f(kFieldBikou2));
   s.down(0.5);
   // A typed line break ends a printed line, however the box gave it.
-  s.wrappedAt(s.left(), platform::NormaliseToCrLf(f(kFieldBikou3)));
+  s.wrappedAt(s.left(), remark3);
   s.down(0.5);
   s.wrappedAt(s.left(), f(kFieldUrl));
+  SetFontSize(p.DefaultFontSize);
 
   // The notes table only where its heading row fits above the footer: a
   // page full of remarks goes without it rather than draw it turned over.
+  bool table = false;
   if (!s.full()) {
     for (int i = 0; i < 4; ++i) PrintTextNewLine(QString());
     const double top = GetCurrentY();
@@ -187,8 +261,16 @@ int PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions
       s.down(2);
       const double y = GetCurrentY();
       DrawStyledLine(1, left, y, right, y, p.LineColor);
+      table = true;
     }
   }
   DrawPageFooter(QString(), left, right);
-  return 0;
+  QStringList told;
+  if (s.rowsLeftOut() > 0)
+    told << QStringLiteral("備考などの %1 行がページに入らないため、「…」の後を省略しました。").arg(s.rowsLeftOut());
+  else if (s.cut())
+    told << QStringLiteral("ページに入らない行を「…」の後で省略しました。");
+  if (!table) told << QStringLiteral("日付・内容の表を入れる余白がありませんでした。");
+  if (told.isEmpty()) return {};
+  return QStringLiteral("個人情報のページ: ") + told.join(QString());
 }

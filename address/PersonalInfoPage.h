@@ -14,5 +14,7 @@ struct PersonalInfoCaptions {
 };
 
 // Draws the sheet of the entry (the editor's texts, trimmed) between left and
-// right; an entry without a reading gives the blank form. Returns 0.
-int PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left, double right);
+// right; an entry without a reading gives the blank form. Gives back what
+// the user must be told of rows it could not print (empty: none).
+QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left,
+                              double right);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "AddressPrintFit.h"
 #include "AddressPrintLines.h"
 #include "PhoneBookHeader.h"
 #include "PhoneBookPageWalk.h"
@@ -46,6 +47,15 @@ ListGeometry GeometryOf(double left, double right) {
 }
 
 bool Blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
+
+// The printed lines of typed lines broken to the width, in the data font:
+// the entry counts every line it prints, so a long address never runs into
+// the next entry.
+QStringList WrappedParts(const QStringList& typed, double width) {
+  QStringList out;
+  for (const QString& line : typed) out << WrapAddressText(line, width);
+  return out;
+}
 
 // The rows of one entry, in order. The same plan gives the line count the
 // walk goes by and the lines drawn, so the two never disagree.
@@ -166,7 +176,8 @@ std::vector<ListRow> PlanRows(const AddressRecord& r, const ListGeometry& g, con
   if (!zip.isEmpty() || !address1.isEmpty() || !address2.isEmpty()) {
     ListRow row;
     row.mode = ListRow::Left::Wrapped;
-    row.parts = ((zip.isEmpty() ? QString() : u'〒' + zip + u' ') + address1).split(QStringLiteral("\\n"));
+    row.parts = WrappedParts(((zip.isEmpty() ? QString() : u'〒' + zip + u' ') + address1).split(QStringLiteral("\\n")),
+                             g.right - kTextClearanceMm - g.textX);
     row.lines = int(row.parts.size());
     rows.push_back(row);
     if (!address2.isEmpty()) line(QStringLiteral("  ") + address2);
@@ -176,7 +187,7 @@ std::vector<ListRow> PlanRows(const AddressRecord& r, const ListGeometry& g, con
   if (!remark.isEmpty()) {
     ListRow row;
     row.mode = ListRow::Left::WrappedRemark;
-    row.parts = remark.split(kCrLf);
+    row.parts = WrappedParts(remark.split(kCrLf), g.right - 2 - g.textX);
     row.lines = int(row.parts.size());
     rows.push_back(row);
   }
@@ -193,21 +204,42 @@ int LinesOf(const std::vector<ListRow>& rows) {
 // The rows of an entry follow each other at the surface's line height, one
 // em of the data font, which is never more than the list's pitch: the entry
 // stays within the lines it counted, and the next one starts at its own y.
-void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double top) {
+// An entry longer than the lines left on the page ends on the last of them
+// with the mark.
+void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double top, int budget) {
   const PaperSettingsData& p = PaperSettings;
   SetCurrentY(top);
+  int used = 0;
+  const int total = LinesOf(rows);
+  const float frameEnd = float(g.right - kTextClearanceMm);
+  // The last line the page has room for, when more follow it: what fits of
+  // it, then the mark.
+  auto lastLine = [&](const QString& text) {
+    if (used + 1 < budget || total <= budget) return false;
+    SetCurrentX(g.textX);
+    PrintTextNewLine(CutWithAddressMark(text, frameEnd - g.textX));
+    return true;
+  };
   for (const ListRow& row : rows) {
-    auto wrapped = [&](double limit) {
+    if (used >= budget) return;
+    // The plan broke these lines to the width: printed as they stand.
+    auto wrapped = [&] {
       for (const QString& part : row.parts) {
+        if (lastLine(part)) return;
         SetCurrentX(g.textX);
-        PrintWrappedText(part + kCrLf, float(limit));
+        PrintClippedText(part + kCrLf, 0);
+        ++used;
       }
     };
+    if (row.mode != ListRow::Left::Wrapped && row.mode != ListRow::Left::WrappedRemark &&
+        lastLine(row.name + row.left)) {
+      return;
+    }
     SetCurrentX(g.textX);
     // A left item stops before the second column when a number stands there,
     // else before the frame; a name cut short leaves its nickname out.
-    const float frameEnd = float(g.right - kTextClearanceMm);
     const float leftEnd = row.right.isEmpty() ? frameEnd : float(g.x2 - kTextClearanceMm);
+    if (row.mode != ListRow::Left::Wrapped && row.mode != ListRow::Left::WrappedRemark) ++used;
     switch (row.mode) {
       case ListRow::Left::NameThenNick:
         if (!row.name.isEmpty()) {
@@ -220,11 +252,7 @@ void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double to
         break;
       case ListRow::Left::Fitted: PrintTextWithin(row.left, float(g.right - 2)); break;
       case ListRow::Left::Wrapped:
-        wrapped(g.right);
-        continue;
-      case ListRow::Left::WrappedRemark:
-        wrapped(g.right - 2);
-        continue;
+      case ListRow::Left::WrappedRemark: wrapped(); continue;
       case ListRow::Left::Inline:
         if (!row.endsWithNewLine) {
           PrintTextWithin(row.left, frameEnd, true);
@@ -250,7 +278,8 @@ int PhoneBookListLinesPerPage() {
 }
 
 int PhoneBookListLineCount(const AddressRecord& record, const QString& yobiCaption, const QString& noCaption) {
-  return LinesOf(PlanRows(record, GeometryOf(0, 0), yobiCaption, noCaption));
+  const PaperSettingsData& p = PaperSettings;
+  return LinesOf(PlanRows(record, GeometryOf(0, p.PageWidth - p.PageLeft), yobiCaption, noCaption));
 }
 
 int PrintPhoneBookListPage(int /*designIndex*/, int sortIndex, const QString& category, int page, double left,
@@ -270,10 +299,18 @@ int PrintPhoneBookListPage(int /*designIndex*/, int sortIndex, const QString& ca
   bool closed = false;
   PhoneBookWalk walk;
   walk.slotsPerPage = perPage;
-  walk.cost = [&](const AddressRecord& r) { return LinesOf(PlanRows(r, g, yobiCaption, noCaption)); };
+  // An entry longer than a page takes a page of its own and is cut there.
+  walk.cost = [&](const AddressRecord& r) {
+    return std::min(perPage, LinesOf(PlanRows(r, g, yobiCaption, noCaption)));
+  };
   // The preview measures on the screen's picture, the printer on its own.
-  const QString measuredBy = QStringList{QString::number(Previewing()), QString::number(g.fitLimit), p.DataFontName,
-                                         QString::number(p.DataFontSize), yobiCaption, noCaption}
+  const QString measuredBy = QStringList{QString::number(Previewing()),
+                                         QString::number(g.fitLimit),
+                                         QString::number(right - left),
+                                         p.DataFontName,
+                                         QString::number(p.DataFontSize),
+                                         yobiCaption,
+                                         noCaption}
                                  .join(QChar(0x1F));
   if (lines.listLinesKey != measuredBy || lines.listLines.size() != size_t(lines.count())) {
     lines.listLines.assign(size_t(lines.count()), -1);
@@ -299,8 +336,8 @@ int PrintPhoneBookListPage(int /*designIndex*/, int sortIndex, const QString& ca
     DrawStyledLine(1, left, y, right, y, p.LineColor);
     const std::vector<ListRow> rows = PlanRows(r, g, yobiCaption, noCaption);
     SetForeColor(p.DataColor);
-    DrawRows(rows, g, y + 0.3);
-    d += LinesOf(rows);
+    DrawRows(rows, g, y + 0.3, perPage - d);
+    d += std::min(perPage - d, LinesOf(rows));
   };
   walk.drawFooter = [&] {
     DrawStyledLine(1, left, p.DataHeight, left, p.FootHeight, p.LineColor);

@@ -1,13 +1,17 @@
 #include "PostcardAddress.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "AddressPrintFit.h"
 #include "AddressTextConversions.h"
 #include "Honorific.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/RotatedText.h"
 #include "core/print/TextOutput.h"
 #include "core/print/VerticalText.h"
 #include "core/settings/Ini.h"
+#include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
 
@@ -16,6 +20,7 @@ namespace {
 // Far beyond any paper, yet small enough for every device conversion.
 constexpr double kMaxPosition = 10000;
 constexpr double kMaxSize = 1000;
+constexpr int kTurnedClockwise = 2700;
 
 class Layout {
  public:
@@ -45,14 +50,87 @@ class Layout {
   double yoko_ = 0, tate_ = 0;
 };
 
-void Vertical(double x, double y, float size, const QString& text) {
-  SetFontSize(size);
-  SetCurrentX(x);
-  SetCurrentY(y);
-  PrintVerticalText(text);
+// The paper each layout is for, in millimetres: a postcard and the long
+// envelopes 長形４号 and 長形３号.
+struct PostPaper {
+  double width, height;
+};
+PostPaper PaperOfLayout(const QString& section) {
+  if (section == QStringLiteral("JXPOST_CARD")) return {100, 148};
+  if (section == QStringLiteral("JXPOST_L4")) return {90, 205};
+  if (section == QStringLiteral("JXPOST_L3")) return {120, 235};
+  return {kMaxPosition, kMaxPosition};
 }
 
-void PrintZip(const Layout& l, const QString& zip) {
+// Where the printable area of the paper ends, from the printable area's
+// top-left corner: the printer keeps the margin on both sides.
+PostPaper PrintableOf(const QString& section) {
+  const PostPaper paper = PaperOfLayout(section);
+  const double margin = 2.0 * std::max<int16_t>(0, PaperSettings.PrintMargin);
+  return {std::min(paper.width - margin, double(GetScaleWidth()) + 0.5),
+          std::min(paper.height - margin, double(GetScaleHeight()))};
+}
+
+// One column of vertical writing at x, y, whatever its x: columns of a
+// field that runs on stand closer together than whole millimetres.
+void PrintColumnAt(double x, double y, const QString& text) {
+  const float square = 2 * HalfCharWidthMm(GetFontSize());
+  SetCurrentY(y);
+  for (qsizetype i = 0; i < text.size();) {
+    QString c = NextCharacter(text, i);
+    if (c.size() == 1) c = VerticalFormOf(c.at(0));
+    if (c.size() == 1 && TurnsInVerticalText(c.at(0))) {
+      const float top = GetCurrentY();
+      DrawTurnedText(float(x) + square, top, c, kTurnedClockwise);
+      SetCurrentY(top + square);
+    } else {
+      SetCurrentX(x);
+      PrintTextNewLine(c);
+    }
+  }
+}
+
+// Prints one field's column and notes the field when it had to be cut.
+class PostColumns {
+ public:
+  explicit PostColumns(double bottom) : bottom_(bottom) {}
+
+  // The column from (x, y) down to the foot of the printable area: set
+  // smaller when it is too long, down to half its size; then in two columns
+  // of half size inside its own width, right to left; past that cut with
+  // the mark.
+  void print(double x, double y, float size, const QString& text, const QString& field) {
+    const AddressRunMeasure m = VerticalRunMeasure();
+    const AddressFittedText fitted = FitAddressText(text, size, size / 2, bottom_ - y, m.pitch(size), m);
+    SetFontSize(fitted.size);
+    if (fitted.lines.size() == 1) {
+      SetCurrentX(x);
+      SetCurrentY(y);
+      PrintVerticalText(fitted.lines.first());
+    } else {
+      const double width = m.pitch(size);
+      const double pitch = m.pitch(fitted.size);
+      for (qsizetype i = 0; i < fitted.lines.size(); ++i)
+        PrintColumnAt(RoundHalfEven(x) + width - double(i + 1) * pitch, y, fitted.lines.at(i));
+    }
+    if (fitted.cut) cut_ << field;
+  }
+  // What the user is told: every field that lost its end.
+  QString message() const {
+    if (cut_.isEmpty()) return {};
+    return QStringLiteral(
+               "宛名の%1が長すぎて入りきらないため、最後を「…」で省略して印刷しました。"
+               "宛先を確かめてください。")
+        .arg(cut_.join(u'、'));
+  }
+  void noteCut(const QString& field) { cut_ << field; }
+
+ private:
+  double bottom_;
+  QStringList cut_;
+};
+
+void PrintZip(const Layout& l, const QString& zip, double right, PostColumns& columns) {
   static const QString kFrom = QStringLiteral("0123456789-ｰ");
   static const QString kTo = QStringLiteral("０１２３４５６７８９");
   SetFontName(QStringLiteral("ＭＳ ゴシック"));
@@ -65,6 +143,11 @@ void PrintZip(const Layout& l, const QString& zip) {
     // The dash and the long mark only separate the groups; anything else is
     // no digit of a postal code.
     if (k < 0 || k >= kTo.size()) continue;
+    // A code longer than the boxes ends at the paper's edge.
+    if (x + MeasureTextWidth(kTo.at(k)) > right) {
+      columns.noteCut(QStringLiteral("〒"));
+      return;
+    }
     SetCurrentX(x);
     SetCurrentY(y);
     PrintTextInline(kTo.at(k));
@@ -74,39 +157,46 @@ void PrintZip(const Layout& l, const QString& zip) {
 
 }  // namespace
 
-void PrintPostcardAddress(const QString& section, const PostcardRecipient& to) {
+QString PrintPostcardAddress(const QString& section, const PostcardRecipient& to) {
   SetPrinterScaleMode(kScaleMillimetres);
   const Layout l(section);
-  PrintZip(l, to.zip);
+  const PostPaper printable = PrintableOf(section);
+  PostColumns columns(printable.height - kTextClearanceMm);
+  PrintZip(l, to.zip, printable.width - kTextClearanceMm, columns);
   SetFontName(l.font());
-  Vertical(l.x("ADDRESS1_X"), l.y("ADDRESS1_Y"), l.size("ADDRESS1_S", 18), ConvertAddressForVertical(TrimBlanks(to.address1)));
-  Vertical(l.x("ADDRESS2_X"), l.y("ADDRESS2_Y"), l.size("ADDRESS2_S", 18), TrimBlanks(to.address2));
+  columns.print(l.x("ADDRESS1_X"), l.y("ADDRESS1_Y"), l.size("ADDRESS1_S", 18),
+                ConvertAddressForVertical(TrimBlanks(to.address1)), QStringLiteral("住所１"));
+  columns.print(l.x("ADDRESS2_X"), l.y("ADDRESS2_Y"), l.size("ADDRESS2_S", 18), TrimBlanks(to.address2),
+                QStringLiteral("住所２"));
   const float nameSize = l.size("NAME_S", 24);
+  const QString name = QStringLiteral("氏名");
   const QString title = TrimBlanks(to.post);
   if (!title.isEmpty()) {
     const float officeSize = l.size("OFFICE_S", 14);
-    Vertical(l.x("OFFICE_X"), l.y("OFFICE_Y"), officeSize, TrimBlanks(to.company));
+    columns.print(l.x("OFFICE_X"), l.y("OFFICE_Y"), officeSize, TrimBlanks(to.company), QStringLiteral("会社名"));
     const QString addressee = SplitHonorific(title, to.name);
     if (title.size() < 5) {
       // A short title heads the name in its own column.
-      Vertical(l.x("NAME_X"), l.y("NAME_Y") - 10, nameSize / 2, title + u' ');
-      SetCurrentX(l.x("NAME_X"));
-      SetFontSize(nameSize * 2 / 3);
-      PrintVerticalText(addressee);
+      columns.print(l.x("NAME_X"), l.y("NAME_Y") - 10, nameSize / 2, title + u' ', QStringLiteral("役職"));
+      columns.print(l.x("NAME_X"), GetCurrentY(), nameSize * 2 / 3, addressee, name);
     } else {
-      Vertical(l.x("OFFICE_X") - 6, l.y("OFFICE_Y") + 6, officeSize, title + u' ');
-      Vertical(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee);
+      columns.print(l.x("OFFICE_X") - 6, l.y("OFFICE_Y") + 6, officeSize, title + u' ', QStringLiteral("役職"));
+      columns.print(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee, name);
     }
-    return;
+    return columns.message();
   }
   // Two names of one household share the honorific after the second.
   const QString addressee = SplitHonorific(QString(), to.name);
   const QString lineBreak = QStringLiteral("\\n");
   const qsizetype at = addressee.indexOf(lineBreak);
   if (at < 0) {
-    Vertical(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee);
-    return;
+    columns.print(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee, name);
+    return columns.message();
   }
-  Vertical(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee.left(at));
-  Vertical(l.x("NAME_X") - 2 * HalfCharWidthMm(nameSize), l.y("NAME_Y"), nameSize, addressee.mid(at + lineBreak.size()));
+  columns.print(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee.left(at), name);
+  // The second column stands wholly left of the first, on a whole
+  // millimetre as vertical writing puts it.
+  columns.print(std::floor(l.x("NAME_X") - 2 * HalfCharWidthMm(nameSize)), l.y("NAME_Y"), nameSize,
+                addressee.mid(at + lineBreak.size()), name);
+  return columns.message();
 }

@@ -11,5 +11,6 @@ struct PostcardRecipient {
 };
 
 // Draws the recipient on the current page by the layout of the settings
-// section ("JXPOST_CARD", "JXPOST_L4", "JXPOST_L3").
-void PrintPostcardAddress(const QString& section, const PostcardRecipient& recipient);
+// section ("JXPOST_CARD", "JXPOST_L4", "JXPOST_L3"). Gives back what the
+// user must be told of a text it could not print whole (empty: none).
+QString PrintPostcardAddress(const QString& section, const PostcardRecipient& recipient);

@@ -35,4 +35,32 @@ TEST_F(PhoneBookPrint, JobOfASideNotPrintedYetDrawsNothingAndSaysSo) {
   EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("まだ印刷できません、要望があったら作ります(^^;")});
 }
 
+// A recipient or a sheet that could not be printed whole is named to the
+// user once the job has ended; one that fits says nothing.
+TEST_F(PhoneBookPrint, JobTellsOfAnEntryItCouldNotPrintWhole) {
+  SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{}; });
+  QString address;
+  while (address.size() < 200) address += QStringLiteral("京都府京都市下京区烏丸通七条下る東塩小路町７２１－１");
+  QStringList remarks;
+  for (int i = 1; i <= 500; ++i) remarks << QStringLiteral("%1行目").arg(i);
+  struct {
+    int designIndex;
+    bool cut;
+  } cases[] = {{17, false}, {17, true}, {14, false}, {14, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.designIndex << " " << c.cut);
+    AddressPrintJob job;
+    job.designIndex = c.designIndex;
+    job.recipient = {QStringLiteral("600-8216"), c.cut ? address : address.left(26), {}, {}, {},
+                     QStringLiteral("山田")};
+    job.entry.setField(kFieldKana, QStringLiteral("ﾔﾏﾀﾞ"));
+    job.entry.setField(kFieldBikou3, (c.cut ? remarks : remarks.mid(0, 3)).join("\r\n"));
+    ASSERT_TRUE(PlanAddressPrint(AddressPrintCode(job.designIndex, job.sideIndex, 0)));
+    ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+    messages().clear();
+    PrintAddressJob(job, Lines({}));
+    EXPECT_EQ(messages().texts().size(), c.cut ? 1 : 0) << messages().texts().join(u'|').toStdString();
+  }
+}
+
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(EditorDesigns, PersonalSheetTitlesAndTheBlankForm) {
   };
   for (const auto& r : rows) {
     printer().clearOps();
-    EXPECT_EQ(PrintPersonalInfoPage(r.entry, captions, 8, 88), 0);
+    EXPECT_TRUE(PrintPersonalInfoPage(r.entry, captions, 8, 88).isEmpty());
     EXPECT_TRUE(HasTitle(Texts(), QString::fromUtf8(r.title))) << r.what;
   }
   printer().clearOps();
@@ -96,32 +96,33 @@ TEST_F(EditorDesigns, PersonalSheetWrapsAndBreaksLines) {
   EXPECT_GT(second.y1, first.y1 + 1);
 }
 
-// Forty typed remark lines do not fit: the rows stop above the footer and
-// the notes table is left out rather than drawn upside down.
-TEST_F(EditorDesigns, PersonalSheetStopsItsRowsAtTheFooter) {
+// Forty typed remark lines do not fit at the sheet's size: they are set
+// smaller, every one of them printed above the notes table, which keeps its
+// place above the footer.
+TEST_F(EditorDesigns, PersonalSheetSetsLongRemarksSmaller) {
   QStringList lines;
   for (int i = 1; i <= 40; ++i) lines << QStringLiteral("行%1").arg(i);
   const AddressRecord entry = Record({{kFieldKana, "ｱ"}, {kFieldBikou3, lines.join("\r\n")}});
-  PrintPersonalInfoPage(entry, {}, 8, 88);
+  EXPECT_TRUE(PrintPersonalInfoPage(entry, {}, 8, 88).isEmpty());
   const PaperSettingsData& p = PaperSettings;
   // The remark prints character by character: each row starts with "行".
   const auto rows = TextsNamed(QStringLiteral("行"));
-  ASSERT_GT(rows.size(), 20u);
-  EXPECT_LT(rows.size(), 40u);
-  const double lineHeight = rows[1].y1 - rows[0].y1;
-  EXPECT_LE(rows.back().y1 + lineHeight, p.FootHeight + 1e-6);
-  EXPECT_GT(rows.back().y1 + 2 * lineHeight, p.FootHeight) << "rows stop at the footer, not before";
-  EXPECT_TRUE(TextsNamed(QStringLiteral("日付")).empty());
+  ASSERT_EQ(rows.size(), 40u);
+  EXPECT_LT(rows[0].fontSize, p.DefaultFontSize);
+  EXPECT_GE(rows[0].fontSize, p.DefaultFontSize / 2);
+  ASSERT_EQ(TextsNamed(QStringLiteral("日付")).size(), 1u);
+  EXPECT_GT(First(QStringLiteral("日付")).y1, rows.back().y1);
+  EXPECT_EQ(First(QStringLiteral("日付")).fontSize, p.DefaultFontSize);
   for (const RecordedOp& op : printer().opsOf(RecordedOp::Box)) EXPECT_LE(op.y1, op.y2);
   for (const RecordedOp& op : printer().opsOf(RecordedOp::Line)) {
     EXPECT_LE(std::max(op.y1, op.y2), p.FootHeight + 1e-6);
   }
 
-  // A remark that leaves room for the table's heading row keeps the table.
+  // A remark that fits keeps the sheet's size.
   printer().clearOps();
   PrintPersonalInfoPage(Record({{kFieldKana, "ｱ"}, {kFieldBikou3, lines.mid(0, 5).join("\r\n")}}), {}, 8, 88);
+  EXPECT_EQ(First(QStringLiteral("行")).fontSize, p.DefaultFontSize);
   ASSERT_EQ(TextsNamed(QStringLiteral("日付")).size(), 1u);
-  EXPECT_LT(First(QStringLiteral("内容")).y1 + lineHeight, p.FootHeight);
 }
 
 class Labels : public EditorDesigns {
@@ -277,7 +278,9 @@ TEST_F(Postcard, TitleNameAndHouseholdColumns) {
   const RecordedOp first = First(QStringLiteral("山"));
   const RecordedOp second = First(QStringLiteral("花"));
   EXPECT_NEAR(first.x1, 45, 0.01);
-  EXPECT_NEAR(second.x1, 45 - 2 * 24 / 5.67, 0.5);
+  // One full width to the left, on a whole millimetre, clear of the first.
+  EXPECT_NEAR(second.x1, 36, 0.01);
+  EXPECT_LE(second.x1 + 2 * 24 / 5.67, first.x1 + 0.01);
   EXPECT_NEAR(second.y1, 37, 0.01);
   const auto sama = TextsNamed(QStringLiteral("様"));
   ASSERT_EQ(sama.size(), 1u);
@@ -292,7 +295,9 @@ TEST_F(Postcard, OddTextsAndNumbersPrintAsFarAsTheyGo) {
          QStringLiteral("\\n")},
         QStringLiteral("JXPOST_L4"));
   EXPECT_TRUE(Digits().empty());
-  EXPECT_EQ(First(QStringLiteral("長")).fontSize, 18);
+  // Far too long for the envelope: half size in two columns, then the mark.
+  EXPECT_EQ(First(QStringLiteral("長")).fontSize, 9);
+  EXPECT_TRUE(Texts().join(QString()).contains(u'…'));
   Print({}, QStringLiteral("NO_SUCH_SECTION"));
   EXPECT_FALSE(Texts().isEmpty());
 }

@@ -312,7 +312,12 @@ TEST_F(PackedPrint, AJobKeepsItsMeasuresOnlyWhileTheFontStays) {
 TEST_F(PackedPrint, NoLineFitsOrOddLinesStillEndTheJob) {
   QStringList wide;
   for (int i = 0; i < 400; ++i) wide << QString(1000, u'長');
-  EXPECT_EQ(Page(1, {wide.join(u','), FieldsLine({{kFieldName, "\\n"}})}), 1);
+  // An entry longer than a page fills one, ending with the mark; the next
+  // entry opens the following page.
+  const QStringList entries = {wide.join(u','), FieldsLine({{kFieldName, "\\n"}})};
+  EXPECT_EQ(Page(1, entries), 0);
+  EXPECT_TRUE(Texts().join(QString()).contains(u'…'));
+  EXPECT_EQ(Page(2, entries), 1);
   PaperSettings.DataFontSize = 500;
   EXPECT_LE(PhoneBookListLinesPerPage(), 0);
   EXPECT_EQ(Page(1, {FieldsLine({{kFieldName, "名"}})}), 1);

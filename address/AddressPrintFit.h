@@ -1,0 +1,51 @@
+#pragma once
+// Fitting one text of an address page into the box its design gives it: a
+// run `length` millimetres long (across the page, down a postcard's column,
+// up a landscape column) and `depth` millimetres deep, the room of one line
+// at the size the design sets. A text that fits prints as the design says.
+// One that does not is set smaller, down to the smallest size the design
+// allows; past that it runs on in further lines (or columns) that share the
+// line's depth; a text too long even so keeps what fits, with "…" after it.
+//
+// Sizes are measured with the active surface's font, as they are printed.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct AddressFittedText {
+  float size = 0;
+  QStringList lines;  // one, or the lines (columns) sharing the depth
+  bool cut = false;   // the last line ends with the mark, the rest is left out
+};
+
+// How long a text runs at a size, and how far one line (column) of a size
+// takes across.
+struct AddressRunMeasure {
+  std::function<double(const QString& text, float size)> length;
+  std::function<double(float size)> pitch;
+};
+
+// Across the page in the current font: its measured width, one line height.
+AddressRunMeasure HorizontalRunMeasure();
+// Down a column of vertical writing: a line height a character, one full
+// width a column.
+AddressRunMeasure VerticalRunMeasure();
+
+// The text fitted at size or smaller, never below smallest.
+AddressFittedText FitAddressText(const QString& text, float size, float smallest, double length, double depth,
+                                 const AddressRunMeasure& measure);
+
+// The text broken before each character that would carry its line past
+// width, measured in the current font.
+QStringList WrapAddressText(const QString& text, double width);
+
+// The longest start of the text that, with the mark after it, stays within
+// width in the current font.
+QString CutWithAddressMark(const QString& text, double width);
+
+// Prints a fitted horizontal text from (x, y): its lines one under the
+// other at their own line height; the font size is restored.
+void PrintFittedLines(const AddressFittedText& fitted, double x, double y);
+
+// The mark that stands for what was left out.
+QString AddressCutMark();
