@@ -1,0 +1,164 @@
+// The layout check itself, on pages drawn by hand: each kind of finding is
+// found where a user would see it, and not where a text merely sits on its
+// rule, stands beside its neighbour or carries its mark.
+#include <gtest/gtest.h>
+
+#include "LayoutCheck.h"
+
+namespace {
+
+RecordedOp TextAt(double x, double y, float points, const QString& text, const char* font = "ＭＳ 明朝") {
+  RecordedOp op;
+  op.kind = RecordedOp::Text;
+  op.x1 = x;
+  op.y1 = y;
+  op.fontSize = points;
+  op.fontName = QString::fromUtf8(font);
+  op.text = text;
+  return op;
+}
+
+RecordedOp LineAt(double x1, double y1, double x2, double y2) {
+  RecordedOp op;
+  op.kind = RecordedOp::Line;
+  op.x1 = x1;
+  op.y1 = y1;
+  op.x2 = x2;
+  op.y2 = y2;
+  return op;
+}
+
+RecordedOp CircleAt(double x, double y, double radius) {
+  RecordedOp op;
+  op.kind = RecordedOp::Circle;
+  op.x1 = x;
+  op.y1 = y;
+  op.x2 = radius;
+  return op;
+}
+
+RecordedOp TurnedTextAt(double x, double y, float points, const QString& text) {
+  RecordedOp op = TextAt(x, y, points, text);
+  op.kind = RecordedOp::RotatedText;
+  op.rotated.escapement = 900;
+  return op;
+}
+
+// 9 points: an em of 3.17 mm, a full-width character as wide.
+constexpr float kPt = 9;
+const QString kKyoto = QStringLiteral("京都府京都市下京区烏丸通七条下る東塩小路町７２１－１");
+
+struct LayoutCheckCase {
+  const char* name;
+  std::vector<RecordedOp> ops;
+  QStringList kinds;  // the kinds found, in order
+};
+
+std::vector<LayoutCheckCase> LayoutCheckCases() {
+  return {
+      {"two entries on one line",
+       {TextAt(10, 10, kPt, QStringLiteral("会議")), TextAt(13, 10.5, kPt, QStringLiteral("歯医者"))},
+       {QStringLiteral("text-over-text")}},
+      {"neighbours side by side",
+       {TextAt(10, 10, kPt, QStringLiteral("会議")), TextAt(16.4, 10, kPt, QStringLiteral("歯医者"))},
+       {}},
+      {"lines one em apart",
+       {TextAt(10, 10, kPt, QStringLiteral("会議室")), TextAt(10, 13.2, kPt, QStringLiteral("歯医者"))},
+       {}},
+      {"a text printed again on itself",
+       {TextAt(10, 10, kPt, QStringLiteral("会議")), TextAt(10, 10, kPt, QStringLiteral("会議"))},
+       {}},
+      {"a rule through the middle",
+       {TextAt(10, 10, kPt, QStringLiteral("会議")), LineAt(0, 11.6, 50, 11.6)},
+       {QStringLiteral("text-across-rule")}},
+      {"hour numbers struck at 47 %",
+       {TextAt(10, 10, 5, QStringLiteral(" 8  9 10")), LineAt(0, 10.8, 50, 10.8)},
+       {QStringLiteral("text-across-rule")}},
+      {"a text sitting on its rule",
+       {TextAt(10, 10, kPt, QStringLiteral("会議、以上")), LineAt(0, 13.1, 50, 13.1)},
+       {}},
+      {"a column rule the text runs across",
+       {TextAt(10, 10, kPt, QStringLiteral("取引先と打合せ")), LineAt(21, 0, 21, 50)},
+       {QStringLiteral("text-across-rule")}},
+      {"a column rule the text stops before",
+       {TextAt(10, 10, kPt, QStringLiteral("打合せ")), LineAt(19.8, 0, 19.8, 50)},
+       {}},
+      {"a hole circle over a day",
+       {TextAt(10, 10, kPt, QStringLiteral("18")), CircleAt(9.5, 11.6, 3)},
+       {QStringLiteral("text-across-rule")}},
+      {"a turned text running up across a rule",
+       {TurnedTextAt(10, 40, kPt, QStringLiteral("取引先と打合せ")), LineAt(0, 29, 50, 29)},
+       {QStringLiteral("text-across-rule")}},
+      {"a turned text below the rule", {TurnedTextAt(10, 40, kPt, QStringLiteral("会議")), LineAt(0, 30, 50, 30)}, {}},
+      {"a cut guide past the printable area", {LineAt(204.5, 0, 204.5, 100)}, {QStringLiteral("off-printable")}},
+      {"a name past the sheet's edge",
+       {TextAt(190, 10, kPt, QStringLiteral("勅使河原左衛門"))},
+       {QStringLiteral("off-printable")}},
+      {"the address cut without a mark", {TextAt(10, 10, kPt, kKyoto.left(12))}, {QStringLiteral("cut-without-mark")}},
+      {"the address cut with its mark", {TextAt(10, 10, kPt, kKyoto.left(11) + QStringLiteral("…"))}, {}},
+      {"the address wrapped to the next line",
+       {TextAt(10, 10, kPt, kKyoto.left(12)), TextAt(10, 13.2, kPt, kKyoto.mid(12))},
+       {}},
+      {"the address whole after its postcode", {TextAt(10, 10, kPt, QStringLiteral("〒600-8216 ") + kKyoto)}, {}},
+      {"days run together",
+       {TextAt(10, 10, 6, QStringLiteral("18")), TextAt(12.15, 10, 6, QStringLiteral("19"))},
+       {QStringLiteral("numbers-run-together")}},
+      {"days apart", {TextAt(10, 10, 6, QStringLiteral("18")), TextAt(13.2, 10, 6, QStringLiteral("19"))}, {}},
+  };
+}
+
+TEST(LayoutCheckTest, FindsWhatOverprintsAndNothingElse) {
+  for (const LayoutCheckCase& c : LayoutCheckCases()) {
+    LayoutCheck check;
+    check.setKnownFields({kKyoto});
+    QStringList kinds;
+    for (const LayoutFinding& f : check.checkPage(c.ops, QSizeF(204, 291), 1)) kinds << LayoutFinding::KindName(f.kind);
+    EXPECT_EQ(kinds.join(u',').toStdString(), c.kinds.join(u',').toStdString()) << c.name;
+  }
+}
+
+TEST(LayoutCheckTest, ReportNamesThePageTheTextsAndWhere) {
+  LayoutCheck check;
+  const std::vector<LayoutFinding> found = check.checkPage(
+      {TextAt(10, 10, kPt, QStringLiteral("春分の日")), TextAt(12, 10.4, kPt, QStringLiteral("打合せ"))},
+      QSizeF(204, 291), 3);
+  ASSERT_EQ(found.size(), 1u);
+  const QString line = found[0].describe();
+  EXPECT_TRUE(line.startsWith(
+      QStringLiteral("page 3, text-over-text: 「打合せ」 9pt (12.0, 10.4) over 「春分の日」 9pt (10.0, 10.0) at ")))
+      << qPrintable(line);
+}
+
+TEST(LayoutCheckTest, NamedExceptionsExcuseWhatTheyMatchAndCountIt) {
+  LayoutCheck check({{QStringLiteral("holiday circle"), QStringLiteral("drawn round the day on purpose"),
+                      [](const LayoutFinding& f) { return f.against && f.against->kind == RecordedOp::Circle; }}});
+  const std::vector<RecordedOp> ops = {TextAt(10, 10, kPt, QStringLiteral("18")), CircleAt(9.5, 11.6, 3),
+                                       TextAt(10, 20, kPt, QStringLiteral("会議")), LineAt(0, 21.6, 50, 21.6)};
+  const std::vector<LayoutFinding> found = check.checkPage(ops, QSizeF(204, 291), 1);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].against->kind, RecordedOp::Line);
+  EXPECT_EQ(check.excused().at(QStringLiteral("holiday circle")), 1);
+}
+
+TEST(LayoutCheckTest, RequiredLinesLeftOutAreFoundUnlessMarked) {
+  const QStringList remarks = {QStringLiteral("第1行：年賀状は十二月二十日までに"),
+                               QStringLiteral("第2行：喪中に注意")};
+  LayoutCheck check;
+  const std::vector<LayoutFinding> dropped = check.checkDropped({TextAt(10, 10, kPt, remarks[0])}, remarks);
+  ASSERT_EQ(dropped.size(), 1u);
+  EXPECT_EQ(dropped[0].field, remarks[1]);
+  // Printed a character at a time, or the list marked as cut.
+  std::vector<RecordedOp> byCharacter;
+  for (const QString& line : remarks)
+    for (const QChar c : line) byCharacter.push_back(TextAt(10, 10, kPt, QString(c)));
+  EXPECT_TRUE(check.checkDropped(byCharacter, remarks).empty());
+  EXPECT_TRUE(
+      check.checkDropped({TextAt(10, 10, kPt, remarks[0]), TextAt(10, 14, kPt, QStringLiteral("…"))}, remarks).empty());
+  // A number cut elsewhere says nothing of the list.
+  EXPECT_EQ(
+      check.checkDropped({TextAt(10, 10, kPt, remarks[0]), TextAt(10, 14, kPt, QStringLiteral("03123…"))}, remarks)
+          .size(),
+      1u);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// The sweep of every design of every window through the layout check: each
+// case prints one job on the PDF printer's paper (recorded, nothing is
+// written), checks every page and adds what it found to one tally by
+// design, organiser size and kind of finding. The tally is then held
+// against kNotYetMended (NotYetMended.h): a finding not listed there fails,
+// and so does a listed row that no longer finds anything.
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "LayoutCheck.h"
+#include "LayoutCheckRecorder.h"
+#include "TestEnvironment.h"
+
+// The organiser sizes every design is printed at: index of the size list
+// and the name a row of kNotYetMended gives.
+struct SweepSize {
+  int index;
+  const char* name;
+  bool fourFold;
+};
+extern const std::vector<SweepSize> kSweepSizes;
+
+class LayoutSweepTest : public RingpadTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Makes an organiser size current as the settings form does.
+  static void UseSize(const SweepSize& size);
+  // Runs one case: the job runs from the print dialog on (which answers the
+  // PDF printer, prompts off), every message is answered OK, and the pages
+  // are checked. The fields are the data the job prints, for the cut check;
+  // the required ones must each be printed or marked as left out. A card or
+  // envelope design names its medium: its pages must stay on it (fed with
+  // its corner where the paper's would be), not merely on the sheet.
+  void runCase(const QString& design, const SweepSize& size, const QStringList& fields,
+               const std::function<void()>& job, const QStringList& required = {}, QSizeF mediumMm = {});
+  // Holds the tally of every design whose name starts with the window's
+  // prefix against kNotYetMended, and prints the tally.
+  void expectOnlyNotYetMended(const QString& windowPrefix);
+
+  // Messages shown by the last case.
+  const QStringList& messagesShown() const { return messagesShown_; }
+
+ private:
+  void printToPdfWhenAsked(const QString& design, const SweepSize& size, const std::function<void()>& job);
+
+  std::unique_ptr<LayoutCheckRecorder> recorder_;
+  QStringList messagesShown_;
+};

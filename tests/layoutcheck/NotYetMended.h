@@ -1,0 +1,16 @@
+#pragma once
+// What the layout check still finds on this branch, one row per design,
+// organiser size and kind of finding, with the fault it is (1-13 of the
+// list of faults the check came in with, or "new"). The sweep reports these
+// rows as expected failures; a row whose design no longer fails makes the
+// sweep fail, so that a mend that lands empties its rows.
+#include <vector>
+
+struct NotYetMendedRow {
+  const char* design;  // as the sweep names it, e.g. "予定 121 週間予定 横罫型"
+  const char* sizes;   // as kSweepSizes names them, joined by ","
+  const char* kind;    // LayoutFinding::KindName
+  const char* fault;   // "1" .. "13", or "new"
+};
+
+extern const std::vector<NotYetMendedRow> kNotYetMended;

@@ -1,0 +1,519 @@
+#include "LayoutCheck.h"
+
+#include <QHash>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Overlaps and crossings smaller than this are a touch, not a fault: ink
+// boxes are boxes, and the outlines round their corners.
+constexpr double kTouchMm = 0.12;
+// A rule this far into a character's ink from its top or foot runs along
+// it (an underline, the rule a row's text sits on), not through it.
+constexpr double kRuleAlongShare = 0.25;
+// The same from its sides: a character leaning on a column rule.
+constexpr double kRuleBesideShare = 0.15;
+// A rule this near the top or foot of a character's cell runs along the
+// line of text, whatever the character's ink (a "、" reaches down to it).
+constexpr double kCellEdgeShare = 0.2;
+// A shape may reach this far past the printable area (rounding to device
+// pixels) before it counts as off it.
+constexpr double kOffAreaSlackMm = 0.1;
+// Grid of the page for finding neighbours, mm.
+constexpr double kCellMm = 4;
+// A filled box this thin is drawn as a rule.
+constexpr double kThinFillMm = 0.6;
+// The cut check reads texts from this many characters of a field.
+constexpr int kLeastCutChars = 3;
+
+QString Quoted(const RecordedOp& op) {
+  QString text = op.text;
+  if (text.size() > 24) text = text.left(23) + QStringLiteral("~");
+  return QStringLiteral("「%1」").arg(text);
+}
+
+QString Where(const RecordedOp& op) { return QStringLiteral("(%1, %2)").arg(op.x1, 0, 'f', 1).arg(op.y1, 0, 'f', 1); }
+
+QString ShapeName(const RecordedOp& op) {
+  switch (op.kind) {
+    case RecordedOp::Line:
+      return QStringLiteral("line (%1, %2)-(%3, %4)")
+          .arg(op.x1, 0, 'f', 1)
+          .arg(op.y1, 0, 'f', 1)
+          .arg(op.x2, 0, 'f', 1)
+          .arg(op.y2, 0, 'f', 1);
+    case RecordedOp::Box:
+    case RecordedOp::FilledBox:
+      return QStringLiteral("%1 (%2, %3)-(%4, %5)")
+          .arg(op.kind == RecordedOp::Box ? QStringLiteral("frame") : QStringLiteral("bar"))
+          .arg(op.x1, 0, 'f', 1)
+          .arg(op.y1, 0, 'f', 1)
+          .arg(op.x2, 0, 'f', 1)
+          .arg(op.y2, 0, 'f', 1);
+    case RecordedOp::Circle:
+      return QStringLiteral("circle r %1 at (%2, %3)")
+          .arg(op.x2, 0, 'f', 1)
+          .arg(op.x1, 0, 'f', 1)
+          .arg(op.y1, 0, 'f', 1);
+    case RecordedOp::Point: return QStringLiteral("point ") + Where(op);
+    case RecordedOp::Image: return QStringLiteral("picture ") + Where(op);
+    case RecordedOp::Text:
+    case RecordedOp::RotatedText:
+      return Quoted(op) + QStringLiteral(" %1pt ").arg(double(op.fontSize), 0, 'g', 3) + Where(op);
+    default: return QStringLiteral("event");
+  }
+}
+
+// The part of a segment inside a rectangle, by Liang-Barsky clipping; its
+// length, 0 when it misses.
+double ClippedLength(QPointF a, QPointF b, const QRectF& r) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return 0;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 >= t1) return 0;
+  }
+  return (t1 - t0) * std::hypot(dx, dy);
+}
+
+// The page's grid cells a rectangle covers.
+template <typename Visit>
+void ForCells(const QRectF& r, Visit visit) {
+  const int x0 = int(std::floor(r.left() / kCellMm)), x1 = int(std::floor(r.right() / kCellMm));
+  const int y0 = int(std::floor(r.top() / kCellMm)), y1 = int(std::floor(r.bottom() / kCellMm));
+  // A shape far off the page would make a grid of millions of cells; its
+  // part there is reported as off the area anyway.
+  if (x1 - x0 > 400 || y1 - y0 > 400) return;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) visit((qint64(y) << 32) ^ quint32(x));
+}
+
+}  // namespace
+
+struct LayoutCheck::InkedText {
+  size_t op = 0;
+  std::vector<QRectF> glyphs;  // page mm
+  // The heart of each character: its ink inside the middle of its cell,
+  // where a rule makes it unreadable (page mm; empty for a character whose
+  // ink lies wholly at the edge of its cell, like "、").
+  std::vector<QRectF> hearts;
+  QRectF ink;  // their union
+};
+
+struct LayoutCheck::Rule {
+  size_t op = 0;
+  QPointF a, b;  // a segment; for a circle, a is the centre and b.x() the radius
+  bool circle = false;
+  QRectF bounds;
+};
+
+struct LayoutCheck::PageInk {
+  const std::vector<RecordedOp>& ops;
+  const std::vector<InkedText>& texts;
+  const std::vector<Rule>& rules;
+  int page;
+};
+
+QString LayoutFinding::KindName(Kind kind) {
+  switch (kind) {
+    case TextOverText: return QStringLiteral("text-over-text");
+    case TextAcrossRule: return QStringLiteral("text-across-rule");
+    case OffPrintable: return QStringLiteral("off-printable");
+    case CutWithoutMark: return QStringLiteral("cut-without-mark");
+    case NumbersRunTogether: return QStringLiteral("numbers-run-together");
+  }
+  return {};
+}
+
+QString LayoutFinding::describe() const {
+  if (kind == CutWithoutMark && subject.text.isEmpty())
+    return QStringLiteral("page %1, %2: 「%3」 left out without a mark").arg(page).arg(KindName(kind), field);
+  QString line = QStringLiteral("page %1, %2: %3").arg(page).arg(KindName(kind), ShapeName(subject));
+  switch (kind) {
+    case TextOverText: line += QStringLiteral(" over ") + (against ? ShapeName(*against) : QString()); break;
+    case TextAcrossRule: line += QStringLiteral(" across ") + (against ? ShapeName(*against) : QString()); break;
+    case OffPrintable: line += QStringLiteral(" reaches"); break;
+    case CutWithoutMark: line += QStringLiteral(" cut from 「%1」 without a mark").arg(field); break;
+    case NumbersRunTogether: line += QStringLiteral(" runs into ") + (against ? ShapeName(*against) : QString()); break;
+  }
+  line += QStringLiteral(" at (%1, %2)-(%3, %4)")
+              .arg(where.left(), 0, 'f', 2)
+              .arg(where.top(), 0, 'f', 2)
+              .arg(where.right(), 0, 'f', 2)
+              .arg(where.bottom(), 0, 'f', 2);
+  return line;
+}
+
+LayoutCheck::LayoutCheck(std::vector<LayoutException> exceptions) : exceptions_(std::move(exceptions)) {
+  for (const LayoutException& e : exceptions_) excused_[e.name] = 0;
+}
+
+void LayoutCheck::setKnownFields(const QStringList& fields) {
+  fields_.clear();
+  whole_.clear();
+  fieldsByStart_.clear();
+  for (const QString& f : fields) {
+    const QString field = f.trimmed();
+    if (field.size() <= kLeastCutChars || fields_.contains(field)) continue;
+    fields_ << field;
+    whole_.insert(field);
+    fieldsByStart_.emplace(field.left(2), int(fields_.size() - 1));
+  }
+}
+
+bool LayoutCheck::keep(LayoutFinding& finding) {
+  for (const LayoutException& e : exceptions_) {
+    if (e.excuses(finding)) {
+      ++excused_[e.name];
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<LayoutFinding> LayoutCheck::checkPage(const std::vector<RecordedOp>& ops, QSizeF printableMm, int page) {
+  std::vector<InkedText> texts;
+  std::vector<Rule> rules;
+  std::vector<LayoutFinding> out;
+  const QRectF area(-kOffAreaSlackMm, -kOffAreaSlackMm, printableMm.width() + 2 * kOffAreaSlackMm,
+                    printableMm.height() + 2 * kOffAreaSlackMm);
+  const auto addRule = [&](size_t i, QPointF a, QPointF b) {
+    if (std::hypot(b.x() - a.x(), b.y() - a.y()) < kTouchMm) return;
+    rules.push_back(Rule{i, a, b, false, QRectF(a, b).normalized()});
+  };
+  for (size_t i = 0; i < ops.size(); ++i) {
+    const RecordedOp& op = ops[i];
+    QRectF extent;
+    switch (op.kind) {
+      case RecordedOp::Text:
+      case RecordedOp::RotatedText: {
+        if (op.text.trimmed().isEmpty()) break;
+        InkedText t;
+        t.op = i;
+        QTransform place;
+        place.translate(op.x1, op.y1);
+        if (op.kind == RecordedOp::RotatedText) place.rotate(-op.rotated.escapement / 10.0);
+        for (const LayoutCheckInk::GlyphInk& g :
+             ink_.glyphBoxes(op.fontName, op.fontBold, double(op.fontSize), op.text)) {
+          const QRectF inkHeart = g.ink.adjusted(g.ink.width() * kRuleBesideShare, g.ink.height() * kRuleAlongShare,
+                                                 -g.ink.width() * kRuleBesideShare, -g.ink.height() * kRuleAlongShare);
+          const QRectF cellCore =
+              g.cell.adjusted(g.cell.width() * kRuleBesideShare, g.cell.height() * kCellEdgeShare,
+                              -g.cell.width() * kRuleBesideShare, -g.cell.height() * kCellEdgeShare);
+          const QRectF heart = inkHeart.intersected(cellCore);
+          t.glyphs.push_back(place.mapRect(g.ink));
+          t.hearts.push_back(heart.isEmpty() ? QRectF() : place.mapRect(heart));
+          t.ink = t.ink.isNull() ? t.glyphs.back() : t.ink.united(t.glyphs.back());
+        }
+        if (t.glyphs.empty()) break;
+        extent = t.ink;
+        texts.push_back(std::move(t));
+        break;
+      }
+      case RecordedOp::Line:
+        extent = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+        // A white line wipes, it draws no rule.
+        if (op.color != 0xFFFFFF) addRule(i, QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
+        break;
+      case RecordedOp::Box:
+      case RecordedOp::FilledBox: {
+        const QRectF r = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+        extent = r;
+        if (op.color == 0xFFFFFF) break;
+        if (op.kind == RecordedOp::Box) {
+          addRule(i, r.topLeft(), r.topRight());
+          addRule(i, r.bottomLeft(), r.bottomRight());
+          addRule(i, r.topLeft(), r.bottomLeft());
+          addRule(i, r.topRight(), r.bottomRight());
+        } else if (r.height() <= kThinFillMm && r.width() > r.height()) {
+          addRule(i, QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        } else if (r.width() <= kThinFillMm && r.height() > r.width()) {
+          addRule(i, QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+        }
+        break;
+      }
+      case RecordedOp::Circle:
+        extent = QRectF(op.x1 - op.x2, op.y1 - op.x2, 2 * op.x2, 2 * op.x2);
+        if (op.x2 > kTouchMm) rules.push_back(Rule{i, QPointF(op.x1, op.y1), QPointF(op.x2, 0), true, extent});
+        break;
+      case RecordedOp::Point: extent = QRectF(op.x1, op.y1, 0, 0); break;
+      case RecordedOp::Image: extent = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized(); break;
+      default: break;
+    }
+    if (extent.isNull() && op.kind != RecordedOp::Point) continue;
+    if (extent.left() < area.left() || extent.top() < area.top() || extent.right() > area.right() ||
+        extent.bottom() > area.bottom()) {
+      LayoutFinding f;
+      f.kind = LayoutFinding::OffPrintable;
+      f.page = page;
+      f.subject = op;
+      // The part beyond the area, or the shape where it lies wholly outside.
+      const QRectF inside = extent.intersected(area);
+      f.where = extent;
+      if (!inside.isEmpty()) {
+        if (extent.right() > area.right())
+          f.where.setLeft(area.right());
+        else if (extent.left() < area.left())
+          f.where.setRight(area.left());
+        if (extent.bottom() > area.bottom())
+          f.where.setTop(area.bottom());
+        else if (extent.top() < area.top())
+          f.where.setBottom(area.top());
+      }
+      if (keep(f)) out.push_back(std::move(f));
+    }
+  }
+  const PageInk ink{ops, texts, rules, page};
+  findTextOverText(ink, out);
+  findTextAcrossRules(ink, out);
+  findCutFields(ink, out);
+  findNumbersRunTogether(ink, out);
+  return out;
+}
+
+void LayoutCheck::findTextOverText(const PageInk& ink, std::vector<LayoutFinding>& out) {
+  const std::vector<InkedText>& texts = ink.texts;
+  QHash<qint64, std::vector<int>> grid;
+  for (int k = 0; k < int(texts.size()); ++k) ForCells(texts[size_t(k)].ink, [&](qint64 c) { grid[c].push_back(k); });
+  std::vector<int> seen(texts.size(), -1);
+  for (int k = 0; k < int(texts.size()); ++k) {
+    const InkedText& a = texts[size_t(k)];
+    const RecordedOp& opA = ink.ops[a.op];
+    ForCells(a.ink, [&](qint64 c) {
+      const auto found = grid.constFind(c);
+      if (found == grid.constEnd()) return;
+      for (const int j : *found) {
+        if (j <= k || seen[size_t(j)] == k) continue;
+        seen[size_t(j)] = k;
+        const InkedText& b = texts[size_t(j)];
+        const RecordedOp& opB = ink.ops[b.op];
+        const QRectF both = a.ink.intersected(b.ink);
+        if (both.width() <= kTouchMm || both.height() <= kTouchMm) continue;
+        // The same text printed again on itself (a bold look, a colour over
+        // black) is one text.
+        if (opA.text == opB.text && std::abs(opA.x1 - opB.x1) < 0.05 && std::abs(opA.y1 - opB.y1) < 0.05) continue;
+        // Where the overlap is widest, glyph by glyph.
+        QRectF worst;
+        for (const QRectF& ga : a.glyphs)
+          for (const QRectF& gb : b.glyphs) {
+            const QRectF r = ga.intersected(gb);
+            if (r.width() > kTouchMm && r.height() > kTouchMm &&
+                r.width() * r.height() > worst.width() * worst.height())
+              worst = r;
+          }
+        if (worst.isEmpty()) continue;
+        LayoutFinding f;
+        f.kind = LayoutFinding::TextOverText;
+        f.page = ink.page;
+        f.subject = opB;  // the later text prints over the earlier one
+        f.against = opA;
+        f.where = worst;
+        if (keep(f)) out.push_back(std::move(f));
+      }
+    });
+  }
+}
+
+void LayoutCheck::findTextAcrossRules(const PageInk& ink, std::vector<LayoutFinding>& out) {
+  const std::vector<InkedText>& texts = ink.texts;
+  QHash<qint64, std::vector<int>> grid;
+  for (int k = 0; k < int(texts.size()); ++k) ForCells(texts[size_t(k)].ink, [&](qint64 c) { grid[c].push_back(k); });
+  std::vector<int> seen(texts.size(), -1);
+  for (int r = 0; r < int(ink.rules.size()); ++r) {
+    const Rule& rule = ink.rules[size_t(r)];
+    ForCells(rule.bounds, [&](qint64 c) {
+      const auto found = grid.constFind(c);
+      if (found == grid.constEnd()) return;
+      for (const int k : *found) {
+        if (seen[size_t(k)] == r) continue;
+        seen[size_t(k)] = r;
+        const InkedText& t = texts[size_t(k)];
+        if (!t.ink.intersects(rule.bounds.adjusted(-0.01, -0.01, 0.01, 0.01))) continue;
+        QRectF crossing;
+        for (const QRectF& heart : t.hearts) {
+          // A rule along a character's top or foot, or beside it, leaves it
+          // readable: only one through its heart counts.
+          if (heart.isEmpty()) continue;
+          bool crosses = false;
+          if (rule.circle) {
+            const QPointF c0 = rule.a;
+            const double radius = rule.b.x();
+            const double nx = std::clamp(c0.x(), heart.left(), heart.right()) - c0.x();
+            const double ny = std::clamp(c0.y(), heart.top(), heart.bottom()) - c0.y();
+            const double nearest = std::hypot(nx, ny);
+            const double fx = std::max(std::abs(heart.left() - c0.x()), std::abs(heart.right() - c0.x()));
+            const double fy = std::max(std::abs(heart.top() - c0.y()), std::abs(heart.bottom() - c0.y()));
+            crosses = nearest < radius - kTouchMm && std::hypot(fx, fy) > radius + kTouchMm;
+          } else {
+            crosses = ClippedLength(rule.a, rule.b, heart) > kTouchMm;
+          }
+          if (crosses) {
+            crossing = heart;
+            break;
+          }
+        }
+        if (crossing.isEmpty()) continue;
+        LayoutFinding f;
+        f.kind = LayoutFinding::TextAcrossRule;
+        f.page = ink.page;
+        f.subject = ink.ops[t.op];
+        f.against = ink.ops[rule.op];
+        f.where = crossing;
+        if (keep(f)) out.push_back(std::move(f));
+      }
+    });
+  }
+}
+
+void LayoutCheck::findCutFields(const PageInk& ink, std::vector<LayoutFinding>& out) {
+  if (fields_.isEmpty()) return;
+  QStringList printed;
+  for (const InkedText& t : ink.texts) printed << ink.ops[t.op].text.trimmed();
+  // Whether some text of the page goes on with a field's rest.
+  const auto continued = [&](const QString& rest) {
+    const QString start = rest.trimmed().left(kLeastCutChars);
+    if (start.isEmpty()) return true;
+    for (const QString& p : printed)
+      if (p.startsWith(start) || (start.startsWith(p) && !p.isEmpty() && p.size() >= 2)) return true;
+    return false;
+  };
+  for (const InkedText& t : ink.texts) {
+    const RecordedOp& op = ink.ops[t.op];
+    const QString text = op.text.trimmed();
+    if (text.size() < kLeastCutChars) continue;
+    // A text that ends with a whole field printed it whole.
+    bool endsWhole = false;
+    for (int i = 0; i < text.size() && !endsWhole; ++i) endsWhole = whole_.contains(text.mid(i).trimmed());
+    if (endsWhole) continue;
+    // The text ends with the first characters of a field but not the whole
+    // of it: the field was cut where the text ends.
+    for (int i = 0; i + kLeastCutChars <= text.size(); ++i) {
+      const QString tail = text.mid(i);
+      const auto [from, to] = fieldsByStart_.equal_range(tail.left(2));
+      for (auto it = from; it != to; ++it) {
+        const QString& field = fields_[it->second];
+        if (field.size() <= tail.size() || !field.startsWith(tail) || whole_.contains(tail)) continue;
+        if (continued(field.mid(tail.size()))) continue;
+        LayoutFinding f;
+        f.kind = LayoutFinding::CutWithoutMark;
+        f.page = ink.page;
+        f.subject = op;
+        f.field = field;
+        f.where = t.ink;
+        if (keep(f)) out.push_back(std::move(f));
+        i = int(text.size());
+        break;
+      }
+    }
+  }
+}
+
+namespace {
+
+bool AllDigits(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text)
+    if (!c.isDigit()) return false;
+  return true;
+}
+
+// The widest gap between the ink of neighbouring characters of a text; -1
+// for a text of one character.
+double InnerGap(const std::vector<QRectF>& glyphs) {
+  double widest = -1;
+  for (size_t i = 1; i < glyphs.size(); ++i) widest = std::max(widest, glyphs[i].left() - glyphs[i - 1].right());
+  return widest;
+}
+
+}  // namespace
+
+void LayoutCheck::findNumbersRunTogether(const PageInk& ink, std::vector<LayoutFinding>& out) {
+  // Numbers set upright, in rows: by line, then from the left.
+  std::vector<const InkedText*> numbers;
+  for (const InkedText& t : ink.texts) {
+    const RecordedOp& op = ink.ops[t.op];
+    if (op.kind == RecordedOp::Text && AllDigits(op.text.trimmed())) numbers.push_back(&t);
+  }
+  std::sort(numbers.begin(), numbers.end(), [&](const InkedText* a, const InkedText* b) {
+    const RecordedOp& oa = ink.ops[a->op];
+    const RecordedOp& ob = ink.ops[b->op];
+    if (std::abs(oa.y1 - ob.y1) > 0.05) return oa.y1 < ob.y1;
+    return a->ink.left() < b->ink.left();
+  });
+  for (size_t i = 1; i < numbers.size(); ++i) {
+    const InkedText& a = *numbers[i - 1];
+    const InkedText& b = *numbers[i];
+    const RecordedOp& oa = ink.ops[a.op];
+    const RecordedOp& ob = ink.ops[b.op];
+    if (std::abs(oa.y1 - ob.y1) > 0.05 || oa.fontSize != ob.fontSize) continue;
+    const double inner = std::max(InnerGap(a.glyphs), InnerGap(b.glyphs));
+    if (inner < 0) continue;  // single digits: nothing to compare with
+    const double between = b.ink.left() - a.ink.right();
+    // Numbers an em or more apart are not neighbours in a row; overlapping
+    // ones are text over text.
+    if (between < 0 || between > double(oa.fontSize) * 2 / 5.67) continue;
+    if (between > inner + 0.05) continue;
+    LayoutFinding f;
+    f.kind = LayoutFinding::NumbersRunTogether;
+    f.page = ink.page;
+    f.subject = oa;
+    f.against = ob;
+    f.where = QRectF(QPointF(a.ink.right(), std::min(a.ink.top(), b.ink.top())),
+                     QPointF(b.ink.left(), std::max(a.ink.bottom(), b.ink.bottom())));
+    if (keep(f)) out.push_back(std::move(f));
+  }
+}
+
+std::vector<LayoutFinding> LayoutCheck::checkDropped(const std::vector<RecordedOp>& jobOps,
+                                                     const QStringList& required) {
+  // The job's text as one run: texts printed a character at a time join
+  // up, and blanks of any width are left out.
+  QString printed;
+  bool marked = false;
+  for (const RecordedOp& op : jobOps) {
+    if (op.kind != RecordedOp::Text && op.kind != RecordedOp::RotatedText) continue;
+    printed += op.text;
+    // A mark counts for the list when it stands alone or ends one of its
+    // lines: a number cut elsewhere on the page says nothing of the list.
+    if (op.text.contains(u'…')) {
+      const QString stem = QString(op.text).remove(u'…').trimmed();
+      marked = marked || stem.isEmpty() || std::any_of(required.begin(), required.end(), [&](const QString& f) {
+                 return stem.contains(f.trimmed().left(4));
+               });
+    }
+  }
+  printed.remove(u' ');
+  printed.remove(u'\u3000');
+  std::vector<LayoutFinding> out;
+  if (marked) return out;
+  for (const QString& field : required) {
+    QString start = field.trimmed().left(8);
+    start.remove(u' ');
+    start.remove(u'\u3000');
+    if (start.isEmpty() || printed.contains(start)) continue;
+    LayoutFinding f;
+    f.kind = LayoutFinding::CutWithoutMark;
+    f.field = field;
+    if (keep(f)) out.push_back(std::move(f));
+  }
+  return out;
+}
+
+QString LayoutCheck::Report(const std::vector<LayoutFinding>& findings, int shown) {
+  QStringList lines;
+  for (int i = 0; i < int(findings.size()) && i < shown; ++i) lines << findings[size_t(i)].describe();
+  if (int(findings.size()) > shown) lines << QStringLiteral("... and %1 more").arg(int(findings.size()) - shown);
+  return lines.join(u'\n');
+}

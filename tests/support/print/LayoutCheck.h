@@ -1,0 +1,86 @@
+#pragma once
+// One rule held over any recorded page: every text stays in its box and on
+// the printable area, or is cut with a visible mark. The check reads a page
+// as the recording surface kept it and measures each text with the real
+// face's ink (LayoutCheckInk), and finds
+//   - text over text: the ink of two texts overlapping;
+//   - text across a rule: a drawn line, frame edge or circle running through
+//     the ink of a text (a rule along a text's foot, where the text sits on
+//     it, is not one);
+//   - drawing off the printable area of the paper the job chose;
+//   - a text cut without its mark: a printed text ending in the middle of a
+//     known data field, with no "…" and no continuation of the field on the
+//     page; or a field the job must print that it left out with no mark;
+//   - numbers run together: two numbers side by side on a line (the days of
+//     a calendar row) no further apart than the digits inside them.
+// Where a design means one thing to touch another, a named exception with
+// its reason excuses the findings it matches; the check counts what each
+// excused.
+#include <QPointF>
+#include <QRectF>
+#include <QSet>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "LayoutCheckInk.h"
+#include "core/print/RecordingSurface.h"
+
+struct LayoutFinding {
+  enum Kind { TextOverText, TextAcrossRule, OffPrintable, CutWithoutMark, NumbersRunTogether };
+  Kind kind = TextOverText;
+  int page = 0;                       // 1-based within what was checked
+  RecordedOp subject;                 // the text (or, off the printable area, any shape)
+  std::optional<RecordedOp> against;  // the other text, or the rule
+  QRectF where;                       // the overlap, the crossing or the part off the area, mm
+  QString field;                      // CutWithoutMark: the data field that was cut
+  // "page 3, text over text: 「会議」 (12.3, 45.6) 6pt over 「8」 (12.0, 46.0) at ..."
+  QString describe() const;
+  static QString KindName(Kind kind);  // "text-over-text", ...
+};
+
+struct LayoutException {
+  QString name;
+  QString reason;
+  std::function<bool(const LayoutFinding&)> excuses;
+};
+
+class LayoutCheck {
+ public:
+  explicit LayoutCheck(std::vector<LayoutException> exceptions = {});
+  // The data the pages print from, for the cut check: texts of a few
+  // characters or more, each one field as the user typed it.
+  void setKnownFields(const QStringList& fields);
+  // The findings on one page's ops (the drawing after its page began), the
+  // printable area being (0, 0)-(printableMm) in the page's millimetres.
+  std::vector<LayoutFinding> checkPage(const std::vector<RecordedOp>& ops, QSizeF printableMm, int page);
+  // The fields of the required list that a job's drawing (all its pages'
+  // ops) leaves out: neither printed (whole, or begun and cut or continued)
+  // nor marked as cut by a "…" anywhere in the job.
+  std::vector<LayoutFinding> checkDropped(const std::vector<RecordedOp>& jobOps, const QStringList& required);
+  // How many findings each exception excused so far, by name.
+  const std::map<QString, int>& excused() const { return excused_; }
+  // The first findings, one a line, and how many more there were.
+  static QString Report(const std::vector<LayoutFinding>& findings, int shown = 12);
+
+ private:
+  struct InkedText;
+  struct Rule;
+  bool keep(LayoutFinding& finding);
+  struct PageInk;
+  void findTextOverText(const PageInk& ink, std::vector<LayoutFinding>& out);
+  void findTextAcrossRules(const PageInk& ink, std::vector<LayoutFinding>& out);
+  void findCutFields(const PageInk& ink, std::vector<LayoutFinding>& out);
+  void findNumbersRunTogether(const PageInk& ink, std::vector<LayoutFinding>& out);
+
+  std::vector<LayoutException> exceptions_;
+  std::map<QString, int> excused_;
+  LayoutCheckInk ink_;
+  QStringList fields_;
+  QSet<QString> whole_;
+  std::multimap<QString, int> fieldsByStart_;  // first two characters -> field
+};
