@@ -165,7 +165,8 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
   const double boxRight = cellX + 4 * hw, boxBottom = cellY + 1 + 2 * hw;
   // The double-size number keeps to its cell (its last blank prints nothing).
   const QString number = DayNumberText(options, kind, day);
-  const int numberPlaces = std::max(1, AnsiByteLen(QString(number).replace(QRegularExpression(QStringLiteral(" +$")), QString())));
+  const QString inked = QString(number).replace(QRegularExpression(QStringLiteral(" +$")), QString());
+  const int numberPlaces = std::max(1, AnsiByteLen(inked));
   const float bigSize = float(std::min(2.0 * p.DefaultFontSize, cellW * 5.67 / numberPlaces));
   if (style == kBigNumbers) {
     SetFontSize(bigSize);
@@ -274,5 +275,5 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     }
   }
 
-  DrawCellEntries(options, texts, entryX, GetCurrentY(), cellX + cellW, cellY + rowHeight, smallest);
+  DrawCellEntries(options, texts, entryX, GetCurrentY(), cellX + cellW, cellY + rowHeight - kTextClearanceMm, smallest);
 }

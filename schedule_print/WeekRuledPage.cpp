@@ -167,22 +167,22 @@ double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate
     SetFontSize(p.DefaultFontSize);
     SetCurrentX(band.left + 0.5);
     PrintTextNewLine(WeekdayLabel(options, day, dayKind));
-    SetFontSize(ReducedFontSize(p.DefaultFontSize, 1));
-    SetCurrentY(GetCurrentY() + 0.2);
-    SetCurrentX(band.left + 1);
-    SetForeColor(p.DataColor);
+    // Rokuyou, the day's label and the moon, each 0.2 mm below the last,
+    // smaller where the band is too low for them, and kept to the column.
     GetDayAnnotations(source, day);
-    PrintTextNewLine(source.RokuyouText);
-    if (!texts.value(0).isEmpty()) {
-      SetCurrentY(GetCurrentY() + 0.2);
-      SetCurrentX(band.left + 0.5);
-      // A holiday's name keeps to the heading column, clear of the entries.
-      PrintTextWithin(texts.value(0), float(textLeft), true);
-    }
-    if (!source.MoonMarkText.isEmpty()) {
-      SetCurrentY(GetCurrentY() + 0.2);
-      SetCurrentX(band.left + 0.5);
-      PrintTextNewLine(u' ' + source.MoonMarkText);
+    QStringList lines{source.RokuyouText};
+    if (!texts.value(0).isEmpty()) lines << texts.value(0);
+    if (!source.MoonMarkText.isEmpty()) lines << u' ' + source.MoonMarkText;
+    constexpr double kGap = 0.2;
+    const double y = GetCurrentY();
+    const StackedLines fit = FitStackedLines(int(lines.size()), band.bottom - y - kGap * lines.size(),
+                                             ReducedFontSize(p.DefaultFontSize, 1), p.DefaultFontSize / 2);
+    SetFontSize(fit.size);
+    SetForeColor(p.DataColor);
+    for (int k = 0; k < fit.shown + (fit.hidden > 0 ? 1 : 0); ++k) {
+      SetCurrentY(y + kGap + k * (fit.pitch + kGap));
+      SetCurrentX(k == 0 ? band.left + 1 : band.left + 0.5);
+      PrintTextWithin(k < fit.shown ? lines[k] : HiddenLinesMark(fit.hidden), float(textLeft), true);
     }
     return band.top;
   }
@@ -299,7 +299,8 @@ void DrawWeekRuledPage(SchedulePrintSource& source, int ruledPageKind, const QDa
     const double top = DrawDateHeading(source, kind, i, pageFirstDay, band, textLeft, texts, dayKind,
                                        options.OptMiniCalendar == 1 && pageX1 == p.PageLeft);
     if (kind == 6 && options.OptMemoEntries == 1) DrawTimeMarks(options, texts, top, textLeft, pageX2);
-    else DrawEntries(options, texts, top, textLeft, band.right, WritingBottom(options, kind, i, band));
+    else
+      DrawEntries(options, texts, top, textLeft, band.right, WritingBottom(options, kind, i, band) - kTextClearanceMm);
   }
 
   switch (kind) {

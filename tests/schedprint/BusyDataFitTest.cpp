@@ -105,7 +105,7 @@ class BusyDataFitTest : public SchedulePrintTest {
       for (int k = 0; k < count; ++k)
         lines << d.toString(QStringLiteral("yyyy/MM/dd ")) + kinds[(k + d.day()) % kinds.size()];
     }
-    lines << QStringLiteral("2009/01/05 毎週 月曜:週次報告") << QStringLiteral("2009/01/25 毎月 給料日")
+    lines << QStringLiteral("2009/03/20 祝日 春分の日") << QStringLiteral("2009/01/05 毎週 月曜:週次報告") << QStringLiteral("2009/01/25 毎月 給料日")
           << QStringLiteral("2009/03/21 毎年 母の誕生日") << QStringLiteral("2009/01/01 第２ 火曜:読書会");
     return lines;
   }
@@ -135,12 +135,13 @@ TEST_F(BusyDataFitTest, WeekRuledBandsHoldTheirEntries) {
         QStringList escapes;
         const double textLeft = x1 + 5 * HalfCharWidthMm(paper().DefaultFontSize);
         for (const TextBox& t : boxes) {
-          // The hour numbers themselves, and the heading column beside them.
-          if (t.size == 5 || t.x2 <= textLeft + kTouchMm) continue;
+          if (t.size == 5) continue;  // the hour numbers themselves
           const int band = int(std::floor((t.y1 - paper().DataHeight) / (h / 7)));
           if (band < 0 || band > 6) continue;
-          const double labelTop = paper().DataHeight + (band + 1) * h / 7 - 2;
-          if (t.y2 > labelTop + kTouchMm) escapes << Describe(t);
+          const double bandBottom = paper().DataHeight + (band + 1) * h / 7;
+          // The heading column beside the hour numbers ends at the band's foot.
+          const bool column = t.x2 <= textLeft + kTouchMm;
+          if (t.y2 > (column ? bandBottom : bandBottom - 2) + kTouchMm) escapes << Describe(t);
         }
         EXPECT_EQ(escapes.mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
         EXPECT_TRUE(printer().texts().contains(QStringLiteral("…他1件")) ||
