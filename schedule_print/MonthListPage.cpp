@@ -162,6 +162,8 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
     SetForeColor(p.DataColor);
     const float x0 = GetCurrentX();
     const QString line = JoinedEntryLine(options, texts);
+    // A crowded day is cut at its own row's foot, not run into the next day.
+    const double rowBottom = y + (checkColumn && !half ? bodyHeight / 32 : h);
     SetForeColor(p.DataColor);
     switch (options.RightEdgeMode) {
       case 1:
@@ -170,16 +172,15 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
         break;
       case 2:
         SetCurrentX(x0 + 0.5);
-        PrintWrappedText(line, float(pageX2));
+        PrintWrappedAbove(line, pageX2, rowBottom);
         break;
       case 4:
         SetCurrentX(x0 + 0.5);
         PrintClippedText(line, 0);
         break;
       default:
-        // A crowded day is cut at its own row's foot, not run into the next day.
         SetCurrentX(x0);
-        PrintFitTwoLinesAbove(line, pageX2, y + (checkColumn && !half ? bodyHeight / 32 : h));
+        PrintFitTwoLinesAbove(line, pageX2, rowBottom);
         break;
     }
 

@@ -15,9 +15,7 @@ constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr double kRoomSlackMm = 0.001;
 const QString kEllipsis = QStringLiteral("…");
 
-int LinesIn(double room, float size) {
-  return int(std::floor((room + kRoomSlackMm) / LineHeightMm(size)));
-}
+int LinesIn(double room, float size) { return int(std::floor((room + kRoomSlackMm) / LineHeightMm(size))); }
 
 }  // namespace
 
@@ -52,33 +50,47 @@ void PrintEntryOnOneLine(const QString& entry, double rightLimit) {
   PrintTextFitTwoLines(entry + kCrLf, float(rightLimit));
 }
 
+namespace {
+
+// The text as far as its wrapped lines, at the current font, fit from the
+// current position down to bottom, with "…" where it is cut; as it stands
+// when it fits.
+QString CutToLinesAbove(const QString& text, double rightLimit, double bottom) {
+  const double room = rightLimit - GetCurrentX();
+  const double width = MeasureTextWidth(WithoutColourCodes(text));
+  const int lines = std::max(1, LinesIn(bottom - GetCurrentY(), GetFontSize()));
+  // A wrapped line can end up to one full-width character short of the limit.
+  const double lineRoom = room - MeasureTextWidth(QStringLiteral("国"));
+  if (width <= room || width <= lines * lineRoom) return text;
+  // Colour codes take no room, so only printed characters count.
+  qsizetype keep = 0;
+  double used = MeasureTextWidth(kEllipsis);
+  for (qsizetype i = 0; i < text.size();) {
+    const QString c = NextCharacter(text, i);
+    const double cw = c.at(0).unicode() <= 7 ? 0 : MeasureTextWidth(c);
+    if (used + cw > lines * lineRoom) break;
+    used += cw;
+    keep = i;
+  }
+  return text.left(keep) + QChar(char16_t(7)) + kEllipsis;
+}
+
+}  // namespace
+
 void PrintFitTwoLinesAbove(const QString& text, double rightLimit, double bottom) {
   const float size = GetFontSize();
   const double room = rightLimit - GetCurrentX();
-  const QString clean = WithoutColourCodes(text);
   // Only a text too long to be squeezed onto one line is halved and wrapped.
-  if (!(MeasureTextWidth(clean) + 2 > 2 * room)) {
+  if (!(MeasureTextWidth(WithoutColourCodes(text)) + 2 > 2 * room)) {
     PrintTextFitTwoLines(text + kCrLf, float(rightLimit));
     return;
   }
   SetFontSize(size / 2);
-  const int lines = std::max(1, LinesIn(bottom - GetCurrentY(), size / 2));
-  // A wrapped line can end up to one full-width character short of the limit.
-  const double lineRoom = room - MeasureTextWidth(QStringLiteral("国"));
-  QString shown = text;
-  if (MeasureTextWidth(clean) > lines * lineRoom) {
-    // Colour codes take no room, so only printed characters count.
-    qsizetype keep = 0;
-    double used = MeasureTextWidth(kEllipsis);
-    for (qsizetype i = 0; i < text.size();) {
-      const QString c = NextCharacter(text, i);
-      const double cw = c.at(0).unicode() <= 7 ? 0 : MeasureTextWidth(c);
-      if (used + cw > lines * lineRoom) break;
-      used += cw;
-      keep = i;
-    }
-    shown = text.left(keep) + QChar(char16_t(7)) + kEllipsis;
-  }
+  const QString shown = CutToLinesAbove(text, rightLimit, bottom);
   SetFontSize(size);
   PrintTextFitTwoLines(shown + kCrLf, float(rightLimit));
+}
+
+void PrintWrappedAbove(const QString& text, double rightLimit, double bottom) {
+  PrintWrappedText(CutToLinesAbove(text, rightLimit, bottom), float(rightLimit));
 }

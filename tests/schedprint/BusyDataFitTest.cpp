@@ -56,8 +56,12 @@ QStringList Overprints(const std::vector<TextBox>& boxes) {
       if (std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > kTouchMm &&
           std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > kTouchMm)
         out << QStringLiteral("%1 @(%2,%3) / %4 @(%5,%6)")
-                   .arg(a.text).arg(a.x1, 0, 'f', 1).arg(a.y1, 0, 'f', 1)
-                   .arg(b.text).arg(b.x1, 0, 'f', 1).arg(b.y1, 0, 'f', 1);
+                   .arg(a.text)
+                   .arg(a.x1, 0, 'f', 1)
+                   .arg(a.y1, 0, 'f', 1)
+                   .arg(b.text)
+                   .arg(b.x1, 0, 'f', 1)
+                   .arg(b.y1, 0, 'f', 1);
     }
   return out;
 }
@@ -105,8 +109,9 @@ class BusyDataFitTest : public SchedulePrintTest {
       for (int k = 0; k < count; ++k)
         lines << d.toString(QStringLiteral("yyyy/MM/dd ")) + kinds[(k + d.day()) % kinds.size()];
     }
-    lines << QStringLiteral("2009/03/20 祝日 春分の日") << QStringLiteral("2009/01/05 毎週 月曜:週次報告") << QStringLiteral("2009/01/25 毎月 給料日")
-          << QStringLiteral("2009/03/21 毎年 母の誕生日") << QStringLiteral("2009/01/01 第２ 火曜:読書会");
+    lines << QStringLiteral("2009/03/20 祝日 春分の日") << QStringLiteral("2009/01/05 毎週 月曜:週次報告")
+          << QStringLiteral("2009/01/25 毎月 給料日") << QStringLiteral("2009/03/21 毎年 母の誕生日")
+          << QStringLiteral("2009/01/01 第２ 火曜:読書会");
     return lines;
   }
 
@@ -123,7 +128,8 @@ TEST_F(BusyDataFitTest, WeekRuledBandsHoldTheirEntries) {
   for (const int paperIndex : kBusySizes)
     for (const int kind : {0, 6})
       for (const char* style : {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", "縦並び"}) {
-        SCOPED_TRACE(QStringLiteral("size %1 kind %2 %3").arg(paperIndex).arg(kind).arg(QString::fromUtf8(style)).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("size %1 kind %2 %3").arg(paperIndex).arg(kind).arg(QString::fromUtf8(style)).toStdString());
         size(paperIndex);
         source.options.DesignStyleText = QString::fromUtf8(style);
         freshPage();
@@ -159,7 +165,11 @@ TEST_F(BusyDataFitTest, MonthGridCellsHoldTheirDays) {
       for (const char* style : {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", "大文字"})
         for (const int16_t edge : {0, 2, 3}) {
           SCOPED_TRACE(QStringLiteral("size %1 mode %2 %3 edge %4")
-                           .arg(paperIndex).arg(gridMode).arg(QString::fromUtf8(style)).arg(edge).toStdString());
+                           .arg(paperIndex)
+                           .arg(gridMode)
+                           .arg(QString::fromUtf8(style))
+                           .arg(edge)
+                           .toStdString());
           size(paperIndex);
           source.options.DesignStyleText = QString::fromUtf8(style);
           source.options.RightEdgeMode = edge;
@@ -192,39 +202,41 @@ TEST_F(BusyDataFitTest, MonthGridCellsHoldTheirDays) {
 // The month list: a crowded day's shrunk line stays in its own row, and the
 // hour numbers above the body are not struck through by its top rule.
 TEST_F(BusyDataFitTest, MonthListRowsAndHourNumbers) {
-  source.lines << QStringLiteral("2009/09/21 　　 敬老の日の家族旅行（箱根湯本温泉、小田原城、芦ノ湖遊覧船、大涌谷）の準備と予約確認");
+  source.lines << QStringLiteral(
+      "2009/09/21 　　 敬老の日の家族旅行（箱根湯本温泉、小田原城、芦ノ湖遊覧船、大涌谷）の準備と予約確認");
   for (int k = 0; k < 6; ++k)
     source.lines << QStringLiteral("2009/09/21 　　 親戚一同への連絡と手土産の手配、旅館への到着時刻の連絡%1").arg(k);
   for (const int paperIndex : kBusySizes) {
-    SCOPED_TRACE(QStringLiteral("size %1").arg(paperIndex).toStdString());
-    size(paperIndex);
-    freshPage();
-    DrawMonthListPage(source, 0, QDate(2009, 9, 1), paper().PageLeft, paper().PageWidth);
-    const std::vector<TextBox> boxes = TextBoxes(printer());
-    const double top = paper().DataHeight;
-    const double h = (double(paper().FootHeight) - top - 1) / 31;
-    QStringList struck, escapes;
-    for (const TextBox& t : boxes) {
-      if (t.size == 5) {
-        if (t.y1 < top - kTouchMm && t.y2 > top + kTouchMm) struck << Describe(t);
-        continue;
+    for (const int16_t edge : {0, 2}) {
+      SCOPED_TRACE(QStringLiteral("size %1 edge %2").arg(paperIndex).arg(edge).toStdString());
+      size(paperIndex);
+      source.options.RightEdgeMode = edge;
+      freshPage();
+      DrawMonthListPage(source, 0, QDate(2009, 9, 1), paper().PageLeft, paper().PageWidth);
+      const std::vector<TextBox> boxes = TextBoxes(printer());
+      const double top = paper().DataHeight;
+      const double h = (double(paper().FootHeight) - top - 1) / 31;
+      QStringList struck, escapes;
+      for (const TextBox& t : boxes) {
+        if (t.size == 5) {
+          if (t.y1 < top - kTouchMm && t.y2 > top + kTouchMm) struck << Describe(t);
+          continue;
+        }
+        if (t.y1 < top || t.y1 >= top + 30 * h) continue;
+        const int row = int(std::floor((t.y1 - top) / h));
+        if (t.y2 > top + (row + 1) * h + kTouchMm) escapes << Describe(t);
       }
-      if (t.y1 < top || t.y1 >= top + 30 * h) continue;
-      const int row = int(std::floor((t.y1 - top) / h));
-      if (t.y2 > top + (row + 1) * h + kTouchMm) escapes << Describe(t);
+      EXPECT_EQ(struck.mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
+      EXPECT_EQ(escapes.mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
+      EXPECT_TRUE(printer().texts().join(QString()).contains(QStringLiteral("…")));
     }
-    EXPECT_EQ(struck.mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
-    EXPECT_EQ(escapes.mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
-    EXPECT_TRUE(printer().texts().join(QString()).contains(QStringLiteral("…")));
   }
 }
 
 // Day numbers of a mini calendar stand further apart than their digits: a
 // box wider than its height allows and one narrower.
 TEST_F(BusyDataFitTest, MiniCalendarDaysStandApart) {
-  const struct {
-    double x1, y1, x2, y2;
-  } boxes[] = {{10, 10, 40, 60}, {10, 10, 38.4, 35.2}, {0, 0, 60, 30}};
+  const struct { double x1, y1, x2, y2; } boxes[] = {{10, 10, 40, 60}, {10, 10, 38.4, 35.2}, {0, 0, 60, 30}};
   for (const auto& b : boxes) {
     freshPage();
     DrawMiniCalendar(source, QDate(2009, 3, 1), b.x1, b.y1, b.x2, b.y2);
