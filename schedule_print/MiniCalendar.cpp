@@ -14,7 +14,9 @@
 
 namespace {
 
-// Weekday colours by column position, the Sunday at either end.
+// Half-width places along a week: seven two-digit days and, between each
+// and the next, a gap of half a digit, so that 18 19 20 never read as 181920.
+constexpr double kHalfWidthsAcrossWeek = 7 * 2.5;
 // No month has more days than this; the loop stops at the month's end.
 constexpr int kMiniCalendarDaySteps = 32;
 
@@ -60,11 +62,11 @@ void ForEachDay(SchedulePrintSource& source, const QDate& monthDate, Draw draw) 
 }  // namespace
 
 float MiniCalendarFontSize(double x1, double y1, double x2, double y2) {
-  return float(std::min(x2 - x1, y2 - y1) * 5.67 / 14);
+  return float(std::min((x2 - x1) * 5.67 / kHalfWidthsAcrossWeek, (y2 - y1) * 5.67 / 14));
 }
 
 float MiniCalendarApiFontSize(double x1, double y1, double x2, double y2) {
-  return float(std::min((x2 - x1) * 5.6 / 14, (y2 - y1) * 5.67 / 14));
+  return float(std::min((x2 - x1) * 5.6 / 14, (y2 - y1) * 5.67 / kHalfWidthsAcrossWeek));
 }
 
 void DrawMiniCalendar(SchedulePrintSource& source, const QDate& monthDate, double x1, double y1, double x2,

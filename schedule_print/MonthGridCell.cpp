@@ -1,10 +1,12 @@
 #include "MonthGridCell.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
 #include "DayStyles.h"
 #include "PrintFontSize.h"
+#include "StackedLines.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextOutput.h"
@@ -56,6 +58,75 @@ void DrawShadedNumberBox(const ScheduleOptions& options, DayKind kind, double x1
   }
 }
 
+// A wrapped entry's lines, as the wrapping routine breaks them.
+int WrappedLineCount(const QString& entry, double room) {
+  int lines = 1;
+  double x = 0;
+  for (qsizetype i = 0; i < entry.size();) {
+    const double w = MeasureTextWidth(NextCharacter(entry, i));
+    if (x + w > room && x > 0) {
+      ++lines;
+      x = 0;
+    }
+    x += w;
+  }
+  return lines;
+}
+
+// One entry on one line that ends within the cell: as it stands when it
+// fits, else cut with "…" (or, for the shrinking edge mode, shrunk first).
+void PrintEntryInCell(int rightEdgeMode, const QString& entry, double right) {
+  if (rightEdgeMode == 4) {
+    PrintTextNewLine(entry);
+  } else if (rightEdgeMode == 3) {
+    PrintEntryOnOneLine(entry, right);
+  } else if (MeasureTextWidth(entry) <= right - GetCurrentX()) {
+    PrintTextNewLine(entry);
+  } else {
+    PrintClippedText(entry, float(right));
+  }
+}
+
+// The entries from y down to the cell's bottom: a day with more than the
+// cell holds is printed smaller and then counted, not run over the cell below.
+void DrawCellEntries(const ScheduleOptions& options, const QStringList& texts, double entryX, double y,
+                     double cellRight, double cellBottom, float size) {
+  const PaperSettingsData& p = PaperSettings;
+  SetFontName(p.DataFontName);
+  SetFontSize(size);
+  const double x = entryX + 0.5, right = cellRight - kTextClearanceMm;
+  const int count = int(texts.size()) - 1;
+  if (options.RightEdgeMode == 2) {
+    int lines = 0;
+    for (int i = 1; i <= count; ++i) lines += WrappedLineCount(texts[i].mid(1), right - x);
+    if (lines * LineHeightMm(size) <= cellBottom - y + 0.001) {
+      for (int i = 1; i <= count; ++i) {
+        QString entry = texts[i];
+        ApplyColourPrefix(options, entry);
+        SetCurrentX(x);
+        PrintWrappedText(entry + kCrLf, float(right));
+      }
+      return;
+    }
+  }
+  const StackedLines fit = FitStackedLines(count, cellBottom - y, size, size / 2);
+  SetFontSize(fit.size);
+  for (int i = 1; i <= fit.shown; ++i) {
+    QString entry = texts[i];
+    ApplyColourPrefix(options, entry);
+    SetCurrentX(x);
+    SetCurrentY(y + (i - 1) * fit.pitch);
+    PrintEntryInCell(options.RightEdgeMode, entry, right);
+  }
+  if (fit.hidden > 0) {
+    SetForeColor(p.DataColor);
+    SetCurrentX(x);
+    SetCurrentY(y + fit.shown * fit.pitch);
+    PrintTextWithin(HiddenLinesMark(fit.hidden), float(right), true);
+  }
+  SetFontSize(size);
+}
+
 }  // namespace
 
 QString CutEntryToCell(const QString& entry, double widthMm, float fontSize) {
@@ -92,8 +163,13 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
   SetFontName(p.DefaultFontName);
   SetFontSize(p.DefaultFontSize);
   const double boxRight = cellX + 4 * hw, boxBottom = cellY + 1 + 2 * hw;
+  // The double-size number keeps to its cell (its last blank prints nothing).
+  const QString number = DayNumberText(options, kind, day);
+  const QString inked = QString(number).replace(QRegularExpression(QStringLiteral(" +$")), QString());
+  const int numberPlaces = std::max(1, AnsiByteLen(inked));
+  const float bigSize = float(std::min(2.0 * p.DefaultFontSize, cellW * 5.67 / numberPlaces));
   if (style == kBigNumbers) {
-    SetFontSize(2 * p.DefaultFontSize);
+    SetFontSize(bigSize);
   } else if (style == kBox) {
     DrawBox(1, cellX, cellY, cellX + 4 * hw * 0.95, boxBottom, p.LineColor);
   } else if (style == kBoxCorner) {
@@ -110,7 +186,7 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
 
   SetCurrentX(cellX);
   SetCurrentY(cellY + 1);
-  PrintTextInline(DayNumberText(options, kind, day));
+  PrintTextInline(number);
 
   double entryX = cellX;
   const float smaller = ReducedFontSize(p.DataFontSize, 1);
@@ -127,28 +203,58 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
       SetFontName(p.DefaultFontName);
       SetFontSize(smaller);
       GetDayAnnotations(source, day);
-      if (options.OptRokuyou == 1) PrintTextInline(source.RokuyouText);
-      if (options.OptMoonPhase == 1) PrintTextInline(source.MoonMarkText);
+      const QString rokuyou = options.OptRokuyou == 1 ? source.RokuyouText : QString();
+      const QString moon = options.OptMoonPhase == 1 ? source.MoonMarkText : QString();
+      // Beside the number a narrow cell has little room: the annotations
+      // shrink rather than run into the next day's cell.
+      if (MeasureTextWidth(rokuyou + moon) <= cellX + cellW - kTextClearanceMm - GetCurrentX()) {
+        if (options.OptRokuyou == 1) PrintTextInline(rokuyou);
+        if (options.OptMoonPhase == 1) PrintTextInline(moon);
+      } else {
+        PrintTextWithin(rokuyou + moon, float(cellX + cellW - kTextClearanceMm));
+      }
     }
     PrintTextNewLine(QString());
     SetCurrentY(GetCurrentY() + 1);
     entryX = cellX + 1;
   } else {
+    // The lines under the double-size number start below it, not through it.
+    const double numberBottom = cellY + 1 + LineHeightMm(bigSize);
+    const auto belowNumber = [&] { SetCurrentY(std::max(double(GetCurrentY()), numberBottom)); };
     GetDayAnnotations(source, day);
     QString annotation;
+    // Beside the number when it fits there, even shrunk; else on a line of
+    // its own under the number.
+    bool annotationBelow = false;
+    const float cellRight = float(cellX + cellW - kTextClearanceMm);
     if (options.OptRokuyou == 1 || options.OptMoonPhase == 1) {
       annotation = (source.RokuyouText + source.MoonMarkText).trimmed();
       SetForeColor(p.DataColor);
       SetFontName(p.DefaultFontName);
       SetFontSize(smallest);
-      PrintTextFitOneLine(annotation, float(cellX + cellW));
+      const double room = cellRight - GetCurrentX();
+      const double width = MeasureTextWidth(annotation);
+      if (width <= room) PrintTextFitOneLine(annotation, float(cellX + cellW));
+      else if (width / 2 <= room) PrintTextWithin(annotation, cellRight);
+      else annotationBelow = !annotation.isEmpty();
     }
+    const auto annotationLine = [&] {
+      if (!annotationBelow) return;
+      SetForeColor(p.DataColor);
+      SetFontName(p.DefaultFontName);
+      SetFontSize(smallest);
+      SetCurrentX(cellX);
+      PrintTextWithin(annotation, cellRight, true);
+    };
     SetForeColor(p.DataColor);
     const QString label = source.WeekNumberText + texts[0];
     if (!label.isEmpty()) {
       if (!annotation.isEmpty()) {
         SetFontSize(p.DefaultFontSize);
         PrintTextNewLine(QString());
+        belowNumber();
+        annotationLine();
+        SetForeColor(p.DataColor);
         SetCurrentX(cellX);
         SetFontName(p.DataFontName);
         SetFontSize(smallest);
@@ -159,24 +265,15 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
         PrintTextFitTwoLines(u' ' + label + kCrLf, float(cellX + cellW));
         SetFontSize(p.DefaultFontSize);
         PrintTextNewLine(QString());
+        belowNumber();
       }
     } else {
       SetFontSize(p.DefaultFontSize);
       PrintTextNewLine(QString());
+      belowNumber();
+      annotationLine();
     }
   }
 
-  SetFontName(p.DataFontName);
-  SetFontSize(smallest);
-  for (qsizetype i = 1; i < texts.size(); ++i) {
-    QString entry = texts[i];
-    ApplyColourPrefix(options, entry);
-    SetCurrentX(entryX + 0.5);
-    switch (options.RightEdgeMode) {
-      case 2: PrintWrappedText(entry + kCrLf, float(entryX + cellW)); break;
-      case 3: PrintTextFitTwoLines(entry + kCrLf, float(entryX + cellW)); break;
-      case 4: PrintTextNewLine(entry); break;
-      default: PrintTextNewLine(CutEntryToCell(entry, cellW, GetFontSize())); break;
-    }
-  }
+  DrawCellEntries(options, texts, entryX, GetCurrentY(), cellX + cellW, cellY + rowHeight - kTextClearanceMm, smallest);
 }

@@ -6,6 +6,7 @@
 
 #include "DayStyles.h"
 #include "MonthTitle.h"
+#include "StackedLines.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
@@ -161,6 +162,8 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
     SetForeColor(p.DataColor);
     const float x0 = GetCurrentX();
     const QString line = JoinedEntryLine(options, texts);
+    // A crowded day is cut at its own row's foot, not run into the next day.
+    const double rowBottom = y + (checkColumn && !half ? bodyHeight / 32 : h);
     SetForeColor(p.DataColor);
     switch (options.RightEdgeMode) {
       case 1:
@@ -169,7 +172,7 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
         break;
       case 2:
         SetCurrentX(x0 + 0.5);
-        PrintWrappedText(line, float(pageX2));
+        PrintWrappedAbove(line, pageX2, rowBottom);
         break;
       case 4:
         SetCurrentX(x0 + 0.5);
@@ -177,7 +180,7 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
         break;
       default:
         SetCurrentX(x0);
-        PrintTextFitTwoLines(line + kCrLf, float(pageX2));
+        PrintFitTwoLinesAbove(line, pageX2, rowBottom);
         break;
     }
 
@@ -244,7 +247,7 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
     }
   }
 
-  const double titleBottom = DrawMonthTitle(options, pageFirstDay, pageX1, pageX2);
+  const QRectF title = DrawMonthTitle(options, pageFirstDay, pageX1, pageX2);
 
   if (!checkColumn && options.HourRangeIndex != 0) {
     SetFontName(p.DataFontName);
@@ -253,14 +256,23 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
     const double w = HalfCharWidthMm(5);
     // The header band is often too low for a title and a row of numbers
     // above each other: the numbers then go under the title rather than
-    // into it, and the title and the grid keep their places.
-    const double hourTop = std::max(top - 2 * w, titleBottom);
+    // into it, and the title and the grid keep their places. Where even
+    // that would put them across the body's top rule, a number keeps its
+    // place above the rule only beside the title, and the numbers at the
+    // body's foot carry the scale.
+    const double above = top - 2 * w;
+    const double underTitle = std::max(above, title.bottom());
+    const bool roomUnderTitle = LinesFit(1, top - underTitle, 5);
     int hour = hours.start;
     ForEachStep(entryX + 1, pageX2, tickStep(), [&](double x) {
       const QString t = HourNumberText(hour, hours, options.OptDottedScale != 0);
-      SetCurrentX(x);
-      SetCurrentY(hourTop);
-      PrintTextInline(t);
+      const double right = x + MeasureTextWidth(t);
+      const bool besideTitle = right + kTextClearanceMm <= title.left() || x >= title.right() + kTextClearanceMm;
+      if (roomUnderTitle || besideTitle) {
+        SetCurrentX(x);
+        SetCurrentY(roomUnderTitle ? underTitle : above);
+        PrintTextInline(t);
+      }
       SetCurrentX(x);
       SetCurrentY(foot + 0.2 * w);
       PrintTextInline(t);

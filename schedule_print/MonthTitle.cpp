@@ -14,8 +14,12 @@ QString MonthTitleText(const ScheduleOptions& options, const QDate& month) {
   return FormatDate(month, pattern);
 }
 
-double DrawMonthTitle(const ScheduleOptions& options, const QDate& month, double pageX1, double pageX2) {
-  DrawPageHeader(MonthTitleText(options, month), pageX1, pageX2);
-  // The header leaves the title's font, at the size it was drawn, in force.
-  return PaperSettings.HeadHeight + ActiveSurface().textHeight();
+QRectF DrawMonthTitle(const ScheduleOptions& options, const QDate& month, double pageX1, double pageX2) {
+  const QString title = MonthTitleText(options, month);
+  DrawPageHeader(title, pageX1, pageX2);
+  // The header leaves the title's font, at the size it was drawn, in force,
+  // and the position at the title's end.
+  const double right = GetCurrentX();
+  const double top = PaperSettings.HeadHeight;
+  return QRectF(right - MeasureTextWidth(title), top, MeasureTextWidth(title), ActiveSurface().textHeight());
 }

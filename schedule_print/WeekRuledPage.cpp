@@ -7,6 +7,7 @@
 #include "MiniCalendar.h"
 #include "MonthListPage.h"
 #include "PrintFontSize.h"
+#include "StackedLines.h"
 #include "WeekTitle.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFooter.h"
@@ -62,6 +63,15 @@ Band BandOf(int kind, int i, const PageShape& shape, double x1, double x2) {
 }
 
 bool HasHourScale(int kind, int i) { return kind != 4 && !(kind == 5 && i >= 5); }
+
+// The top of the hour numbers at a band's foot.
+double HourLabelTop(const Band& band) { return band.bottom - 2; }
+
+// Where the writing of a band ends: above its hour numbers, or at its foot.
+double WritingBottom(const ScheduleOptions& options, int kind, int i, const Band& band) {
+  const int index = options.HourRangeIndex;
+  return HasHourScale(kind, i) && index != 0 && index != kThreeColumnsIndex ? HourLabelTop(band) : band.bottom;
+}
 
 // A non-negative number printed with its sign place.
 QString Signed(int n) { return n < 0 ? QString::number(n) : u' ' + QString::number(n); }
@@ -121,7 +131,7 @@ void DrawHourScale(const ScheduleOptions& options, const Band& band, double text
       SetFontSize(kScaleFontSize);
       SetForeColor(p.DataColor);
       SetCurrentX(x - 1);
-      SetCurrentY(band.bottom - 2);
+      SetCurrentY(HourLabelTop(band));
       PrintTextInline(HourLabel(hour, range, options.OptDottedScale == 1));
     }
   }
@@ -130,7 +140,7 @@ void DrawHourScale(const ScheduleOptions& options, const Band& band, double text
 // Returns the top of the writing area: below a horizontal heading, the band
 // top beside a vertical one.
 double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate& pageFirstDay, const Band& band,
-                       const QStringList& texts, DayKind dayKind, bool shortenLastBox) {
+                       double textLeft, const QStringList& texts, DayKind dayKind, bool shortenLastBox) {
   const PaperSettingsData& p = PaperSettings;
   const ScheduleOptions& options = source.PrintOptions();
   const QDate day = pageFirstDay.addDays(i);
@@ -157,21 +167,22 @@ double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate
     SetFontSize(p.DefaultFontSize);
     SetCurrentX(band.left + 0.5);
     PrintTextNewLine(WeekdayLabel(options, day, dayKind));
-    SetFontSize(ReducedFontSize(p.DefaultFontSize, 1));
-    SetCurrentY(GetCurrentY() + 0.2);
-    SetCurrentX(band.left + 1);
-    SetForeColor(p.DataColor);
+    // Rokuyou, the day's label and the moon, each 0.2 mm below the last,
+    // smaller where the band is too low for them, and kept to the column.
     GetDayAnnotations(source, day);
-    PrintTextNewLine(source.RokuyouText);
-    if (!texts.value(0).isEmpty()) {
-      SetCurrentY(GetCurrentY() + 0.2);
-      SetCurrentX(band.left + 0.5);
-      PrintTextNewLine(texts.value(0));
-    }
-    if (!source.MoonMarkText.isEmpty()) {
-      SetCurrentY(GetCurrentY() + 0.2);
-      SetCurrentX(band.left + 0.5);
-      PrintTextNewLine(u' ' + source.MoonMarkText);
+    QStringList lines{source.RokuyouText};
+    if (!texts.value(0).isEmpty()) lines << texts.value(0);
+    if (!source.MoonMarkText.isEmpty()) lines << u' ' + source.MoonMarkText;
+    constexpr double kGap = 0.2;
+    const double y = GetCurrentY();
+    const StackedLines fit = FitStackedLines(int(lines.size()), band.bottom - y - kGap * lines.size(),
+                                             ReducedFontSize(p.DefaultFontSize, 1), p.DefaultFontSize / 2);
+    SetFontSize(fit.size);
+    SetForeColor(p.DataColor);
+    for (int k = 0; k < fit.shown + (fit.hidden > 0 ? 1 : 0); ++k) {
+      SetCurrentY(y + kGap + k * (fit.pitch + kGap));
+      SetCurrentX(k == 0 ? band.left + 1 : band.left + 0.5);
+      PrintTextWithin(k < fit.shown ? lines[k] : HiddenLinesMark(fit.hidden), float(textLeft), true);
     }
     return band.top;
   }
@@ -186,22 +197,34 @@ double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate
   GetDayAnnotations(source, day);
   PrintTextInline(source.RokuyouText);
   PrintTextInline(source.MoonMarkText);
-  PrintTextNewLine(u' ' + texts.value(0));
+  PrintTextWithin(u' ' + texts.value(0), float(band.right), true);
   return GetCurrentY();
 }
 
+// The entries fill the band from below its heading down to the hour numbers
+// at its foot; a busy day is printed smaller rather than over them or over
+// the next day.
 void DrawEntries(const ScheduleOptions& options, const QStringList& texts, double top, double textLeft,
-                 double right) {
+                 double right, double bottom) {
   const PaperSettingsData& p = PaperSettings;
   SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
-  SetCurrentY(top + 1);
-  for (qsizetype j = 1; j < texts.size(); ++j) {
+  const StackedLines fit =
+      FitStackedLines(int(texts.size()) - 1, bottom - (top + 1), p.DataFontSize, p.DataFontSize / 2);
+  SetFontSize(fit.size);
+  for (int j = 1; j <= fit.shown; ++j) {
     QString entry = texts[j];
     ApplyColourPrefix(options, entry);
     SetCurrentX(textLeft + 1);
-    PrintTextFitTwoLines(entry + kCrLf, float(right));
+    SetCurrentY(top + 1 + (j - 1) * fit.pitch);
+    PrintEntryOnOneLine(entry, right);
   }
+  if (fit.hidden > 0) {
+    SetForeColor(p.DataColor);
+    SetCurrentX(textLeft + 1);
+    SetCurrentY(top + 1 + fit.shown * fit.pitch);
+    PrintTextWithin(HiddenLinesMark(fit.hidden), float(right), true);
+  }
+  SetFontSize(p.DataFontSize);
 }
 
 // The hour of a timed entry, from its two leading digits; -1 when they are
@@ -273,10 +296,11 @@ void DrawWeekRuledPage(SchedulePrintSource& source, int ruledPageKind, const QDa
     QStringList texts;
     DayKind dayKind = DayKind::Ordinary;
     source.GetDaySchedule(pageFirstDay.addDays(i), texts, dayKind);
-    const double top = DrawDateHeading(source, kind, i, pageFirstDay, band, texts, dayKind,
+    const double top = DrawDateHeading(source, kind, i, pageFirstDay, band, textLeft, texts, dayKind,
                                        options.OptMiniCalendar == 1 && pageX1 == p.PageLeft);
     if (kind == 6 && options.OptMemoEntries == 1) DrawTimeMarks(options, texts, top, textLeft, pageX2);
-    else DrawEntries(options, texts, top, textLeft, band.right);
+    else
+      DrawEntries(options, texts, top, textLeft, band.right, WritingBottom(options, kind, i, band) - kTextClearanceMm);
   }
 
   switch (kind) {

@@ -154,7 +154,9 @@ void PlanFourToASheet(SheetPlan& plan, QDate& startDay, int sheets, const YearMo
 
 // Two months on a landscape sheet folded in two, after a word on how to fold
 // it; the second page ends at the landscape sheet's edge, whatever its width
-// (the sheet is the A4 one the message names).
+// (the sheet is the A4 one the message names). The sheet is folded, not cut
+// into two pages: the cut lines and holes of two pages at the sheet's side
+// edges would fall inside the second month, so it carries none.
 void PlanFolded(SheetPlan& plan, QDate& startDay, int sheets, const YearMonthPage& kind, const QString& sizeName) {
   if (sheets < 1) return;
   const PaperSettingsData& p = PaperSettings;
@@ -166,7 +168,6 @@ void PlanFolded(SheetPlan& plan, QDate& startDay, int sheets, const YearMonthPag
     second.toSheetEdge = true;
     side.pages = {PlaceYearMonthPage(kind, MonthsLater(startDay, 0), {double(p.PageLeft), double(p.PageWidth)}),
                   second};
-    side.binderMarks = kFacingPages;
     plan.sides.push_back(std::move(side));
     startDay = MonthsLater(startDay, 2);
   }

@@ -51,11 +51,13 @@ TEST_F(MiniCalendarTest, DaysLandInTheirWeekAndColumn) {
   EXPECT_EQ(cells[29], std::make_pair(0, 5));
 }
 
+// A box as high as it is wide sets the size by its height; a narrow box
+// leaves half a digit between one day and the next.
 TEST_F(MiniCalendarTest, FontSizeFillsTheSmallerSide) {
   EXPECT_FLOAT_EQ(MiniCalendarFontSize(0, 0, 70, 50), 20.25f);
-  EXPECT_FLOAT_EQ(MiniCalendarFontSize(0, 0, 35, 60), 14.175f);
+  EXPECT_FLOAT_EQ(MiniCalendarFontSize(0, 0, 35, 60), 11.34f);
   DrawMiniCalendar(source, QDate(2009, 3, 1), 0, 0, 35, 60);
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) EXPECT_FLOAT_EQ(op.fontSize, 14.175f);
+  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) EXPECT_FLOAT_EQ(op.fontSize, 11.34f);
 }
 
 TEST_F(MiniCalendarTest, HolidaysAreRingedInTheirInk) {

@@ -1,5 +1,7 @@
 // The month grid page with one month on a page: week rows, where each day
 // lands, the day decorations, the memo table, mini calendars and entries.
+#include <map>
+
 #include "SchedulePrintKit.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
@@ -185,6 +187,10 @@ TEST_F(MonthGridPageTest, DayStylesShadingAndInversion) {
          const auto number = FindText(ops, QStringLiteral(" 18 "));
          ASSERT_TRUE(number);
          EXPECT_FLOAT_EQ(number->fontSize, 2 * PaperSettings.DefaultFontSize);
+         // The entries start under the double-size number, not through it.
+         for (const RecordedOp& o : ops)
+           if (o.kind == RecordedOp::Text && o.fontSize < PaperSettings.DefaultFontSize && o.x1 < number->x1 + 1)
+             EXPECT_GE(o.y1, number->y1 + number->fontSize * 25.4 / 72 - 1e-3) << o.text.toStdString();
        }},
       {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", 0, 0, 1, ordinary, [&](const auto& ops) {
          ASSERT_EQ(fills(ops).size(), 1u);  // 1 mm gaps stay white
@@ -285,36 +291,45 @@ TEST(CutEntryToCellTest, CountsHalfWidthPlaces) {
   EXPECT_EQ(CutEntryToCell(QStringLiteral("ab"), w, 7), QStringLiteral("ab"));
 }
 
-TEST_F(MonthGridPageTest, EntriesCutAtTheCellWidthOnThePage) {
+// An entry too wide for its cell ends inside it with "…" (the cut modes),
+// or runs on over the edge as the user chose (はみ出し).
+TEST_F(MonthGridPageTest, EntriesCutAtTheCellEdgeOnThePage) {
   const QString latin = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
   const QString wide = QStringLiteral("あいうえおかきくけこさしすせそ");
   const QString mixed = QStringLiteral("aあいうえおかきくけこさしすせそ");
   source.lines = {QStringLiteral("2009/03/18 予定 ") + latin, QStringLiteral("2009/03/18 予定 ") + wide,
                   QStringLiteral("2009/03/18 予定 ") + mixed};
-  // Half-width places across a cell at the entries' size; a full-width
-  // character takes two.
-  const int places = int(80.0 / 7 * 5.67 / (PaperSettings.DataFontSize - 2));
-  ASSERT_LT(places, 26);
-  const auto printed = [](const std::vector<RecordedOp>& ops, const QString& start) {
+  // 18 March 2009 is a Wednesday: the third column of a Monday-start week.
+  const double cellRight = 8 + 3 * 80.0 / 7;
+  // The line of the Wednesday column that starts as the entry does: every
+  // text printed at its y, joined, and where the last one ends.
+  const auto line = [](const std::vector<RecordedOp>& ops, const QString& start) {
+    std::map<double, std::pair<QString, double>> lines;
     for (const RecordedOp& op : ops)
-      if (op.kind == RecordedOp::Text && op.text.startsWith(start)) return op.text;
-    return QString();
+      if (op.kind == RecordedOp::Text && op.x1 > 8 + 2 * 80.0 / 7 && op.x1 < 8 + 3 * 80.0 / 7) {
+        auto& l = lines[op.y1];
+        l.first += op.text;
+        l.second = op.x1 + AnsiByteLen(op.text) * op.fontSize / 5.67;
+      }
+    for (const auto& [y, l] : lines)
+      if (l.first.startsWith(start)) return l;
+    return std::pair<QString, double>{};
   };
-  struct Case {
-    int mode;
-    QStringList expected;
-  } cases[] = {
-      {1, {latin.left(places), wide.left(places / 2), mixed.left(1 + (places - 1) / 2)}},
-      {0, {latin.left(places), wide.left(places / 2), mixed.left(1 + (places - 1) / 2)}},
-      {4, {latin, wide, mixed}},  // runs over the edge
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
-    source.options.RightEdgeMode = int16_t(c.mode);
+  for (const int mode : {0, 1, 4}) {
+    SCOPED_TRACE(mode);
+    source.options.RightEdgeMode = int16_t(mode);
     const auto ops = drawPage(QDate(2009, 3, 1));
-    EXPECT_EQ(printed(ops, QStringLiteral("abc")), c.expected[0]);
-    EXPECT_EQ(printed(ops, QStringLiteral("あいう")), c.expected[1]);
-    EXPECT_EQ(printed(ops, QStringLiteral("aあい")), c.expected[2]);
+    for (const QString& entry : {latin, wide, mixed}) {
+      const auto [text, right] = line(ops, entry.left(2));
+      if (mode == 4) {
+        EXPECT_EQ(text, entry);
+        continue;
+      }
+      EXPECT_TRUE(text.endsWith(QStringLiteral("…"))) << text.toStdString();
+      EXPECT_TRUE(entry.startsWith(text.chopped(1))) << text.toStdString();
+      EXPECT_GT(text.size(), 2);
+      EXPECT_LE(right, cellRight) << text.toStdString();
+    }
   }
 }
 
@@ -332,7 +347,9 @@ TEST_F(MonthGridPageTest, HostileEntriesInEveryRightEdgeMode) {
     ASSERT_FALSE(ops.empty());
     const QString all = TextsOf(ops).join(QString());
     EXPECT_TRUE(all.contains(QStringLiteral("前"))) << "text before a control character is kept";
-    EXPECT_TRUE(all.contains(QStringLiteral("予定39")));
+    // Forty entries do not fit a cell: those left out are counted.
+    EXPECT_TRUE(all.contains(QStringLiteral("予定0")));
+    EXPECT_TRUE(all.contains(QStringLiteral("…他"))) << all.toStdString();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "SchedulePrintKit.h"
+#include "core/text/JapaneseText.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
@@ -145,11 +146,13 @@ TEST_F(MonthListPageTest, CheckColumn) {
   EXPECT_TRUE(xs.count(std::round((xc + 3) * 1000) / 1000));
 }
 
+// The scale as numbered under the body (the header band may have room for
+// only some of them above it).
 TEST_F(MonthListPageTest, HourNumbers) {
   const auto numbersAbove = [&](const std::vector<RecordedOp>& ops) {
     QStringList numbers;
     for (const RecordedOp& op : ops)
-      if (op.kind == RecordedOp::Text && op.fontSize == 5 && op.y1 < top()) numbers << op.text;
+      if (op.kind == RecordedOp::Text && op.fontSize == 5 && op.y1 > foot()) numbers << op.text;
     return numbers;
   };
   source.options.HourRangeIndex = 4;
@@ -167,9 +170,10 @@ TEST_F(MonthListPageTest, HourNumbers) {
 }
 
 // The header band is too low for the title and a row of hour numbers above
-// each other: the numbers stand under the title's text box, never in it,
-// on each month list design at the bible size and at A5, whole page or half;
-// the title keeps its place.
+// each other: a number above the body stands beside the title's text box or
+// under it, never in it nor across the body's top rule, on each month list
+// design at the bible size and at A5, whole page or half; the title keeps
+// its place, and the scale is whole at the body's foot.
 TEST_F(SchedulePrintTest, MonthListHourNumbersStandBelowTheTitle) {
   for (const int paper : {0, 6}) {
     for (const int design : {2, 3, 4}) {
@@ -182,18 +186,24 @@ TEST_F(SchedulePrintTest, MonthListHourNumbersStandBelowTheTitle) {
       Cmd_print_Click(source);
       int titles = 0, numbers = 0;
       for (const std::vector<RecordedOp>& page : Pages(printer())) {
-        double titleBottom = -1;
+        double titleBottom = -1, titleLeft = 0, titleRight = 0;
         for (const RecordedOp& op : page)
           if (op.kind == RecordedOp::Text && op.text.contains(QStringLiteral("平成22年2月 (2010)"))) {
             EXPECT_NEAR(op.y1, PaperSettings.HeadHeight, 1e-4) << "the title stays";
             titleBottom = std::max(titleBottom, op.y1 + op.fontSize * 25.4 / 72);
+            titleLeft = op.x1;
+            titleRight = op.x1 + AnsiByteLen(op.text) * op.fontSize / 5.67;
             ++titles;
           }
-        for (const RecordedOp& op : page)
-          if (op.kind == RecordedOp::Text && op.fontSize == 5 && op.y1 < PaperSettings.DataHeight) {
-            EXPECT_GE(op.y1, titleBottom - 1e-4) << op.text.toStdString();
-            ++numbers;
-          }
+        for (const RecordedOp& op : page) {
+          if (op.kind != RecordedOp::Text || op.fontSize != 5) continue;
+          if (op.y1 > PaperSettings.FootHeight) ++numbers;
+          if (op.y1 >= PaperSettings.DataHeight) continue;
+          const double right = op.x1 + AnsiByteLen(op.text) * op.fontSize / 5.67;
+          EXPECT_TRUE(op.y1 >= titleBottom - 1e-4 || right <= titleLeft || op.x1 >= titleRight)
+              << op.text.toStdString();
+          EXPECT_LE(op.y1 + op.fontSize * 25.4 / 72, PaperSettings.DataHeight + 1e-3) << op.text.toStdString();
+        }
       }
       EXPECT_GT(titles, 0);
       EXPECT_GE(numbers, 24) << "the hours are numbered";

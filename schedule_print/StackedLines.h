@@ -1,0 +1,42 @@
+#pragma once
+// A day's lines stacked one under another in the room a design gives them
+// (a band, a cell, a row). A day with more lines than the room holds is
+// printed smaller, down to a floor; what still does not fit is counted on
+// the last line ("…他3件") rather than printed over the next day.
+#include <QString>
+
+// The height of one line at the size, as the layouts step their lines: one em.
+double LineHeightMm(float points);
+// Whether count lines of the size fit in room mm.
+bool LinesFit(int count, double room, float size);
+
+struct StackedLines {
+  float size = 0;    // points to print every line at
+  double pitch = 0;  // mm from one line's top to the next
+  int shown = 0;     // lines printed from the list
+  int hidden = 0;    // lines left out, counted by a mark line after the shown ones
+};
+
+// How count lines of the size go into room mm: at the size when they fit,
+// else at the size that fits them, not below floor; at the floor, the lines
+// that fit less one, and the mark for the rest. A room too low even for one
+// line at the floor gets the mark alone, at the size the room allows.
+StackedLines FitStackedLines(int count, double room, float size, float floor);
+
+// The line that stands for the lines left out.
+QString HiddenLinesMark(int hidden);
+
+// Prints one entry on one line from the current position, kept short of
+// rightLimit, and ends the line: an entry too long for the room is shrunk,
+// down to half size, and then cut with "…", never wrapped onto lines the
+// room does not have.
+void PrintEntryOnOneLine(const QString& entry, double rightLimit);
+
+// PrintTextFitTwoLines (colour codes read) of a text that must end above
+// bottom (mm): a text so long that its halved, wrapped lines would pass
+// bottom is cut where the lines that fit end, with "…".
+void PrintFitTwoLinesAbove(const QString& text, double rightLimit, double bottom);
+
+// PrintWrappedText (colour codes read) of a text that must end above bottom
+// (mm): the lines that fit, the last ending with "…" where it is cut.
+void PrintWrappedAbove(const QString& text, double rightLimit, double bottom);
