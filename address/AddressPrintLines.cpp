@@ -25,8 +25,20 @@ QString PrintOrderKey(const AddressRecord& r, const QString& first) {
   QString key;
   key.reserve(4 * kPrintKeyPartBytes);
   AppendPrintKeyPart(key, first);
-  for (int field : {kFieldKana, kFieldName, kFieldHandle}) AppendPrintKeyPart(key, r.field(field));
+  AppendPrintKeyPart(key, HalfWidthReading(r.field(kFieldKana)));
+  for (int field : {kFieldName, kFieldHandle}) AppendPrintKeyPart(key, r.field(field));
   return key;
+}
+
+// A book that an older version filled with readings typed in full-width
+// kana keeps those entries as one block before the others; the kana orders
+// print it as a book written now would hold it. A book whose readings are
+// all half-width is already in that order and is left as it is.
+bool HoldsFullWidthReadings(const QList<AddressRecord>& records) {
+  return std::any_of(records.cbegin(), records.cend(), [](const AddressRecord& r) {
+    const QString reading = r.field(kFieldKana);
+    return HalfWidthReading(reading) != reading;
+  });
 }
 
 // The print takes more than the list shows: secret entries never, entries
@@ -82,7 +94,9 @@ AddressPrintLines ChooseAddressPrintLines(const QStringList& fileLines, const Ad
     out.lines << fileLines.at(i);
     out.records << record;
   }
-  if (choice.sortIndex == 2 || choice.sortIndex == 3 || choice.sortIndex == 5) {
+  const bool byKana = choice.sortIndex == 0 || choice.sortIndex == 1 || choice.sortIndex >= 6;
+  if (choice.sortIndex == 2 || choice.sortIndex == 3 || choice.sortIndex == 5 ||
+      (byKana && HoldsFullWidthReadings(out.records))) {
     // A stable sort on the keys: entries of distinct keys land where an
     // exchange sort would put them, and entries of equal keys keep the
     // file's reading order, so a book of 100,000 entries sorts in moments.
@@ -91,7 +105,10 @@ AddressPrintLines ChooseAddressPrintLines(const QStringList& fileLines, const Ad
     keyed.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
       const AddressRecord& r = out.records.at(i);
-      keyed.emplace_back(choice.sortIndex == 5 ? AddressNumberKey(r) : AddressCompanyKey(r), i);
+      keyed.emplace_back(byKana                    ? AddressSortKey(r)
+                         : choice.sortIndex == 5 ? AddressNumberKey(r)
+                                                 : AddressCompanyKey(r),
+                         i);
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return QString::compare(a.first, b.first) < 0; });

@@ -105,6 +105,16 @@ TEST_F(TypedReading, FullWidthReadingsInAnOlderFileGroupWithTheirHalfWidthTwins)
   for (const AddressRecord& r : ChooseAddressPrintLines(BookLines(), choice, AddressCategoryGroups::Load()).records)
     printed << r.field(kFieldName);
   EXPECT_EQ(printed, (QStringList{"加藤", "蒲生", "木村"}));
+  // カナ順 and カナ別 print the book as it would be held now: the older
+  // full-width block among the others, not before them.
+  for (int kanaOrder : {0, 1}) {
+    choice.sortIndex = kanaOrder;
+    choice.sortItem.clear();
+    printed.clear();
+    for (const AddressRecord& r : ChooseAddressPrintLines(BookLines(), choice, AddressCategoryGroups::Load()).records)
+      printed << r.field(kFieldName);
+    EXPECT_EQ(printed, (QStringList{"相川", "青木", "加藤", "蒲生", "木村", "佐藤"})) << kanaOrder;
+  }
 
   Fill(w, QStringLiteral("ｲﾄｳ"), QStringLiteral("伊藤"));
   w.Cmd_Update[1]->click();
