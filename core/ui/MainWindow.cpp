@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "FirstPaintDeferral.h"
+#include "FocusInView.h"
 #include "HelpPage.h"
 #include "MenuBarMenu.h"
 
@@ -41,6 +42,7 @@ MainWindow::MainWindow(StartupArgs args, QWidget* parent) : QMainWindow(parent),
   mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea);
+  KeepFocusInView(mdiArea);
   setMenuBar(new FrameMenuBar(this));
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
     auto* page = sub ? qobject_cast<PageWindow*>(sub->widget()) : nullptr;

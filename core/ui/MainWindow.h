@@ -79,6 +79,10 @@ class MainWindow : public QMainWindow {
   // Makes the window large enough to show the page window whole, within the
   // available screen area; scroll bars remain for a screen that is smaller.
   void GrowToShow(QMdiSubWindow* sub);
+  // How much the page area holds, as a rectangle at its origin: every page
+  // window shown in it (and the one given, even before it shows), a part
+  // scrolled away included. An area this large needs no scroll bar.
+  QRect PagesExtent(const QMdiSubWindow* sub = nullptr) const;
 
   QString LastPageKind;
 

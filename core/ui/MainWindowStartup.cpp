@@ -172,7 +172,7 @@ void MainWindow::GrowToShow(QMdiSubWindow* sub) {
   // The menu bar is added to what the page needs, never to the present
   // size, which holds it already: else every switch grew the window by it.
   const int border = 2 * mdiArea->frameWidth();
-  const QRect page = sub->geometry();
+  const QRect page = PagesExtent(sub);
   const int width = std::max(page.right() + 1 + border, this->width());
   const QMenuBar* bar = menuBar();
   const int barHeight = bar->hasHeightForWidth() ? bar->heightForWidth(width) : bar->sizeHint().height();
