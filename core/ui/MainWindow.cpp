@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "FirstPaintDeferral.h"
 #include "FocusInView.h"
+#include "FrameSettling.h"
 #include "HelpPage.h"
 #include "MenuBarMenu.h"
 
@@ -34,6 +35,10 @@ MainWindow* CurrentMainWindow() { return currentForm; }
 
 MainWindow::MainWindow(StartupArgs args, QWidget* parent) : QMainWindow(parent), args_(std::move(args)) {
   setObjectName(QStringLiteral("Ringpad"));
+  // The frame takes room from the page the window was grown for.
+  frameSettling_ = new FrameSettling(this, [this] {
+    if (QMdiSubWindow* sub = mdiArea->currentSubWindow()) GrowToShow(sub);
+  });
   CommandLineText = JoinCommandLine(args_.arguments);
   mdiArea = new QMdiArea(this);
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -222,7 +227,7 @@ bool MainWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Paint:
-    case QEvent::WindowActivate: settleFrame(); break;
+    case QEvent::WindowActivate: frameSettling_->Look(); break;
     default: break;
   }
   return QMainWindow::event(event);

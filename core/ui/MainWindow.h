@@ -16,6 +16,7 @@
 #include "core/ui/PreviewWindow.h"
 
 class FirstPaintDeferral;
+class FrameSettling;
 class QAction;
 class QLockFile;
 class QMdiArea;
@@ -169,7 +170,6 @@ class MainWindow : public QMainWindow {
   void setWidthLimit();
   QSize frameExtra() const;
   void placeFrame(const QRect& outer);
-  void settleFrame();
   QAction* pageItem(const char* objectName) const;
 
   StartupArgs args_;
@@ -182,9 +182,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<FirstPaintDeferral> startupWork_;
   bool ended_ = false;
   // Where the program means the frame's corner to be until the window
-  // manager has framed the window, and whether it has.
-  std::optional<QPoint> wantedFrameCorner_;
-  bool frameSettled_ = false;
+  // manager has framed the window and the frame has settled there.
+  FrameSettling* frameSettling_ = nullptr;
 };
 
 // The main window of the running program (nullptr before it exists).

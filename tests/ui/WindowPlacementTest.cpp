@@ -308,3 +308,29 @@ TEST_F(WindowPlacementTest, APageThatBringsTheScrollBarWidensTheWindowForIt) {
   }
 }
 
+
+// The window manager frames the window some time after it shows, and its
+// answers come when they come. A position saved below the screen: the frame
+// corrected by the frame's size once it is known, however late the frame is
+// known and even when no event follows; and a late answer that puts the
+// window back where it was first asked for is corrected again.
+TEST_F(WindowPlacementTest, TheFrameCorrectionHoldsWhateverTheWindowManagersTiming) {
+  const QRect screen(0, 0, 1024, 600);
+  SetScreenAreaOverride(screen);
+  for (const bool lateAnswer : {false, true}) {
+    WriteSettingsAt(homeFile("ringpad.ini"), QPoint(100, 5000));
+    SetWindowFrameOverride(QMargins());  // not framed yet: placed as if it had no frame
+    MainWindow& w = Start();
+    QCoreApplication::processEvents();
+    const QPoint firstAsked = w.pos();
+    SetWindowFrameOverride(kFrame);  // framed now, no word to the program
+    if (lateAnswer) {
+      QEvent activate(QEvent::WindowActivate);
+      QCoreApplication::sendEvent(&w, &activate);
+      // The answer to the first request, after the correction.
+      w.move(firstAsked);
+    }
+    QTest::qWait(400);
+    EXPECT_TRUE(screen.contains(FramedRect(w))) << lateAnswer << " " << RectText(FramedRect(w)).toStdString();
+  }
+}
