@@ -233,6 +233,8 @@ bool MainWindow::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
+bool MainWindow::FrameSettled() const { return frameSettling_->Settled(); }
+
 void MainWindow::HoldInstanceLock(std::unique_ptr<QLockFile> lock) {
   instanceLock_ = std::move(lock);
   // Let go of as the program ends, after what start-up held back has been

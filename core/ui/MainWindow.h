@@ -70,6 +70,9 @@ class MainWindow : public QMainWindow {
   // Places the window with its frame's top-left corner, the corner the
   // close saves, at the given point, the frame kept on the available screen.
   void PlaceFrameAt(const QPoint& corner);
+  // True once the window manager has framed the window and the frame stands
+  // where it was placed; from then on the user places the window.
+  bool FrameSettled() const;
   // Ends the program at once (see platform::EndProgram); ProgramEnded tells
   // that it was asked to.
   void EndProgram();
