@@ -17,7 +17,8 @@ void SetScreenAreaOverride(std::optional<QRect> area);
 
 // The frame a test makes every window count with, title bar included, as a
 // window manager would draw it; the offscreen platform draws next to none.
-// Empty while the window system's own frames count.
+// Empty while the window system's own frames count; no margins at all stand
+// for a window manager that has not framed the windows yet.
 std::optional<QMargins> WindowFrameOverride();
 void SetWindowFrameOverride(std::optional<QMargins> frame);
 

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 #include "FirstPaintDeferral.h"
+#include "FocusInView.h"
+#include "FrameSettling.h"
 #include "HelpPage.h"
 #include "MenuBarMenu.h"
 
@@ -33,6 +35,10 @@ MainWindow* CurrentMainWindow() { return currentForm; }
 
 MainWindow::MainWindow(StartupArgs args, QWidget* parent) : QMainWindow(parent), args_(std::move(args)) {
   setObjectName(QStringLiteral("Ringpad"));
+  // The frame takes room from the page the window was grown for.
+  frameSettling_ = new FrameSettling(this, [this] {
+    if (QMdiSubWindow* sub = mdiArea->currentSubWindow()) GrowToShow(sub);
+  });
   CommandLineText = JoinCommandLine(args_.arguments);
   mdiArea = new QMdiArea(this);
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -41,6 +47,7 @@ MainWindow::MainWindow(StartupArgs args, QWidget* parent) : QMainWindow(parent),
   mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea);
+  KeepFocusInView(mdiArea);
   setMenuBar(new FrameMenuBar(this));
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
     auto* page = sub ? qobject_cast<PageWindow*>(sub->widget()) : nullptr;
@@ -220,11 +227,13 @@ bool MainWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Paint:
-    case QEvent::WindowActivate: settleFrame(); break;
+    case QEvent::WindowActivate: frameSettling_->Look(); break;
     default: break;
   }
   return QMainWindow::event(event);
 }
+
+bool MainWindow::FrameSettled() const { return frameSettling_->Settled(); }
 
 void MainWindow::HoldInstanceLock(std::unique_ptr<QLockFile> lock) {
   instanceLock_ = std::move(lock);

@@ -16,6 +16,7 @@
 #include "core/ui/PreviewWindow.h"
 
 class FirstPaintDeferral;
+class FrameSettling;
 class QAction;
 class QLockFile;
 class QMdiArea;
@@ -69,6 +70,9 @@ class MainWindow : public QMainWindow {
   // Places the window with its frame's top-left corner, the corner the
   // close saves, at the given point, the frame kept on the available screen.
   void PlaceFrameAt(const QPoint& corner);
+  // True once the window manager has framed the window and the frame stands
+  // where it was placed; from then on the user places the window.
+  bool FrameSettled() const;
   // Ends the program at once (see platform::EndProgram); ProgramEnded tells
   // that it was asked to.
   void EndProgram();
@@ -79,6 +83,10 @@ class MainWindow : public QMainWindow {
   // Makes the window large enough to show the page window whole, within the
   // available screen area; scroll bars remain for a screen that is smaller.
   void GrowToShow(QMdiSubWindow* sub);
+  // How much the page area holds, as a rectangle at its origin: every page
+  // window shown in it (and the one given, even before it shows), a part
+  // scrolled away included. An area this large needs no scroll bar.
+  QRect PagesExtent(const QMdiSubWindow* sub = nullptr) const;
 
   QString LastPageKind;
 
@@ -165,7 +173,6 @@ class MainWindow : public QMainWindow {
   void setWidthLimit();
   QSize frameExtra() const;
   void placeFrame(const QRect& outer);
-  void settleFrame();
   QAction* pageItem(const char* objectName) const;
 
   StartupArgs args_;
@@ -178,9 +185,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<FirstPaintDeferral> startupWork_;
   bool ended_ = false;
   // Where the program means the frame's corner to be until the window
-  // manager has framed the window, and whether it has.
-  std::optional<QPoint> wantedFrameCorner_;
-  bool frameSettled_ = false;
+  // manager has framed the window and the frame has settled there.
+  FrameSettling* frameSettling_ = nullptr;
 };
 
 // The main window of the running program (nullptr before it exists).

@@ -177,3 +177,11 @@ void MainWindow::PageFormCommands(FileItem item) {
   if (!page) return;
   PressCommandButton(page, PageCommandButtonName(item, LastPageKind.toLower()));
 }
+
+QRect MainWindow::PagesExtent(const QMdiSubWindow* sub) const {
+  QRect extent(0, 0, 1, 1);
+  for (const QMdiSubWindow* page : mdiArea->subWindowList())
+    if (!page->isHidden()) extent |= page->geometry();
+  if (sub) extent |= sub->geometry();
+  return QRect(QPoint(0, 0), extent.size());
+}

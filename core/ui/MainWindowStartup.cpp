@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "FirstPaintDeferral.h"
+#include "FrameSettling.h"
 #include "InitApplication.h"
 #include "PageKinds.h"
 #include "PageRegistry.h"
@@ -127,26 +128,11 @@ void MainWindow::PlaceFrameAt(const QPoint& corner) {
   placeFrame(FramePlacement(corner, size(), WindowFrameMargins(this), AvailableScreenArea(this)));
 }
 
+// Until the window manager has framed the window, its frame goes where it
+// was meant to as soon as the frame is known (FrameSettling).
 void MainWindow::placeFrame(const QRect& outer) {
-  if (!frameSettled_) wantedFrameCorner_ = outer.topLeft();
+  frameSettling_->Want(outer.topLeft());
   SetFrameGeometry(this, outer, WindowFrameMargins(this));
-}
-
-// The window manager frames the window some time after it shows, and may
-// have put the client area, not the frame, where the program asked: once the
-// frame is known the window goes where it was meant to, its title bar on the
-// screen. This happens once; later the user places the window.
-void MainWindow::settleFrame() {
-  if (frameSettled_ || !isVisible() ||
-      (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-    return;
-  if (!WindowFramed(this)) return;
-  frameSettled_ = true;
-  const QMargins frame = WindowFrameMargins(this);
-  const QPoint corner = wantedFrameCorner_.value_or(FrameCorner(this, frame));
-  SetFrameGeometry(this, FramePlacement(corner, size(), frame, AvailableScreenArea(this)), frame);
-  // The frame takes room from the page the window was grown for.
-  if (QMdiSubWindow* sub = mdiArea->currentSubWindow()) GrowToShow(sub);
 }
 
 void MainWindow::setStartHeight() {
@@ -172,13 +158,13 @@ void MainWindow::GrowToShow(QMdiSubWindow* sub) {
   // The menu bar is added to what the page needs, never to the present
   // size, which holds it already: else every switch grew the window by it.
   const int border = 2 * mdiArea->frameWidth();
-  const QRect page = sub->geometry();
+  const QRect page = PagesExtent(sub);
   const int width = std::max(page.right() + 1 + border, this->width());
   const QMenuBar* bar = menuBar();
   const int barHeight = bar->hasHeightForWidth() ? bar->heightForWidth(width) : bar->sizeHint().height();
   const QSize client(width, std::max(page.bottom() + 1 + border + barHeight, height()));
   const QMargins frame = WindowFrameMargins(this);
-  const QPoint corner = wantedFrameCorner_ && !frameSettled_ ? *wantedFrameCorner_ : FrameCorner(this, frame);
+  const QPoint corner = frameSettling_->Wanted().value_or(FrameCorner(this, frame));
   const QRect area = AvailableScreenArea(this);
   QSize fullSize = client.expandedTo(size());
   // On a screen too small for the page the area scrolls one way; its scroll

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <utility>
@@ -12,12 +13,66 @@
 
 namespace {
 
+// True from a print button's click until the print it started is over:
+// one print dialog, and one print job, at a time, on every page.
+bool printClickRunning = false;
+
+// The input that presses a button: the mouse, and the keys a focused button
+// takes as a press.
+bool PressesButton(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Shortcut: return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return true;
+        default: return false;
+      }
+    default: return false;
+  }
+}
+
 // A command button that can tell whether anyone but its own window listens
-// to its clicks.
+// to its clicks. A print button takes no press while a print runs: the
+// print dialog can take seconds to come (the printing system is asked for
+// its printers), and a job lets window messages through between its pages,
+// so a second click would open a second dialog or start a job inside the
+// first.
 class CommandButton : public QPushButton {
  public:
-  using QPushButton::QPushButton;
+  CommandButton(const QString& caption, QWidget* parent, bool printButton)
+      : QPushButton(caption, parent), printButton_(printButton) {}
   int clickReceivers() const { return receivers(SIGNAL(clicked(bool))); }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (!printButton_) return QPushButton::event(event);
+    if (printClickRunning && PressesButton(event)) {
+      event->accept();
+      return true;
+    }
+    // Only the release of a pressed button clicks it.
+    const bool clicks =
+        isDown() && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease);
+    if (!clicks) return QPushButton::event(event);
+    printClickRunning = true;
+    const bool handled = QPushButton::event(event);
+    // The clicks the user made while the program did not take input (the
+    // dialog coming, a page going to the printer) wait in the queue: they
+    // are taken now and come to nothing.
+    QCoreApplication::processEvents();
+    printClickRunning = false;
+    return handled;
+  }
+
+ private:
+  const bool printButton_;
 };
 
 }  // namespace
@@ -55,10 +110,11 @@ void PageWindow::NoteActivatedByLoad() {
 bool PageWindow::IsBusy() const { return testAttribute(Qt::WA_ForceDisabled); }
 
 QPushButton* PageWindow::NewCommandButton(const char* name, const QString& caption) {
-  auto* button = new CommandButton(caption, this);
+  const bool printButton = QLatin1String(name).compare(QLatin1String("Cmd_print"), Qt::CaseInsensitive) == 0;
+  auto* button = new CommandButton(caption, this, printButton);
   button->setObjectName(QString::fromLatin1(name));
   if (caption.isEmpty()) button->hide();
-  if (button->objectName().compare(QLatin1String("Cmd_print"), Qt::CaseInsensitive) == 0) {
+  if (printButton) {
     connect(button, &QPushButton::clicked, this, [button] {
       if (button->clickReceivers() > 1) return;
       platform::ShowMessage(NotPrintableYetText(), platform::MsgButtons::Ok, platform::MsgIcon::Information);

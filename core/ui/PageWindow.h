@@ -57,7 +57,10 @@ class PageWindow : public QWidget {
   // caption (the buttons that only the main window's menu presses). A print
   // button ("Cmd_print") that nothing else is connected to answers with
   // NotPrintableYetText, so that a click is never lost without a word; a
-  // window that connects its own print handler replaces that answer.
+  // window that connects its own print handler replaces that answer. No
+  // print button takes a press from the click of one until its print is
+  // over (the dialog coming and open, and the job), clicks queued meanwhile
+  // included: one print dialog at a time.
   QPushButton* NewCommandButton(const char* name, const QString& caption = QString());
 
   void closeEvent(QCloseEvent* event) override;

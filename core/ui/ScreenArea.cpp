@@ -31,7 +31,8 @@ QMargins WindowFrameMargins(const QWidget* window) {
 }
 
 bool WindowFramed(const QWidget* window) {
-  return WindowFrameOverride() || (window && !ownFrameMargins(window).isNull());
+  if (const std::optional<QMargins> frame = WindowFrameOverride()) return !frame->isNull();
+  return window && !ownFrameMargins(window).isNull();
 }
 
 QRect FramePlacement(const QPoint& wantedCorner, const QSize& clientSize, const QMargins& frame, const QRect& area) {

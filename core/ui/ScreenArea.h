@@ -21,8 +21,8 @@ QRect FitRectInArea(const QRect& wanted, const QRect& area);
 // has answered) counts on the frame of the window it belongs to, or on none.
 QMargins WindowFrameMargins(const QWidget* window);
 
-// True once the window system has framed the window itself (always with a
-// test's frame).
+// True once the window system has framed the window itself (with a test's
+// frame, once the test has given one).
 bool WindowFramed(const QWidget* window);
 
 // Where a window's frame goes: its wanted corner and client size, framed,

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -284,6 +285,8 @@ TEST_F(MainWindowTest, ClipboardSwitchPressesTheScheduleButtonAndEnds) {
 TEST_F(MainWindowTest, CloseWritesThePositionOnlyInTheNormalState) {
   WriteCurrentSettings(homeFile("ringpad.ini"));
   MainWindow& w = Start();
+  // The user moves the window once it stands on the screen, framed.
+  ASSERT_TRUE(QTest::qWaitFor([&w] { return w.FrameSettled(); }));
   w.move(200, 100);
   w.mnu_End_Click();
   EXPECT_EQ(endRequests, 1);

@@ -3,11 +3,13 @@
 // the user left it, its title bar never above the screen, and every page
 // window and form can reach all of its controls on a small screen.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTest>
 
 #include "MainWindowFixture.h"
 #include "core/ui/FindDialog.h"
@@ -209,5 +211,126 @@ TEST_F(WindowPlacementTest, EveryFormFitsTheScreen) {
           << form->windowTitle().toStdString() << " " << screen.width();
       form->hide();
     }
+  }
+}
+
+namespace {
+
+// The next control on Tab, as the page's walk has it. A text box that takes
+// Tab as text is left for the next control of the walk, as the user leaves
+// it with the mouse.
+QWidget* NextOnTab(PageWindow* page) {
+  QWidget* before = QApplication::focusWidget();
+  if (!before) return nullptr;
+  QTest::keyClick(before, Qt::Key_Tab);
+  QWidget* now = QApplication::focusWidget();
+  for (QWidget* w = before->nextInFocusChain(); now == before && w && w != before; w = w->nextInFocusChain()) {
+    if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
+      w->setFocus(Qt::TabFocusReason);
+      now = w;
+    }
+  }
+  QCoreApplication::processEvents();
+  return now;
+}
+
+// True when the user sees the control in the page area: whole, or, for one
+// larger than the area, from its top-left corner on.
+bool ShownInArea(const QMdiArea& area, const QWidget& control) {
+  const QRect shown(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
+  const QRect view = area.viewport()->rect();
+  if (shown.width() > view.width() || shown.height() > view.height()) return view.contains(shown.topLeft());
+  return view.contains(shown);
+}
+
+}  // namespace
+
+// Tab through every page on small screens (1024 by 600, and 1920 by 1080 at
+// scale 2 as 960 by 540): whatever control takes the focus, the page area
+// has scrolled to it, so Space never presses a button out of sight; and the
+// walk reaches the print button.
+TEST_F(WindowPlacementTest, TheFocusIsAlwaysInViewOnEveryPage) {
+  for (const QRect screen : {QRect(0, 0, 1024, 600), QRect(0, 0, 960, 540)}) {
+    SetScreenAreaOverride(screen);
+    for (const QString& kind : RegisteredPageKinds()) {
+      WriteSettingsAt(homeFile("ringpad.ini"), QPoint(30, 30));
+      MainWindow& w = Start();
+      w.activateWindow();
+      QApplication::setActiveWindow(&w);
+      PageWindow* page = w.LoadPageWindow(kind, true);
+      ASSERT_NE(page, nullptr) << kind.toStdString();
+      QCoreApplication::processEvents();
+      int stops = 0;
+      for (QWidget* control : page->findChildren<QWidget*>())
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(page)) ++stops;
+      auto* print = page->findChild<QAbstractButton*>(QStringLiteral("Cmd_print"));
+      bool printReached = false;
+      QStringList outOfSight;
+      for (int step = 0; step <= stops; ++step) {
+        QWidget* focus = NextOnTab(page);
+        ASSERT_NE(focus, nullptr) << kind.toStdString();
+        printReached |= focus == print;
+        if (page->isAncestorOf(focus) && !ShownInArea(*w.mdiArea, *focus))
+          outOfSight << focus->objectName() + u'@' + RectText(QRect(focus->mapTo(w.mdiArea->viewport(), QPoint(0, 0)),
+                                                                    focus->size()));
+      }
+      EXPECT_EQ(outOfSight.join(u' ').toStdString(), "") << kind.toStdString() << " " << screen.width();
+      if (print && print->isVisibleTo(page)) {
+        EXPECT_TRUE(printReached) << kind.toStdString();
+      }
+    }
+  }
+}
+
+// A page chosen straight after start joins the to-do page in the area. When
+// it is too tall for the screen, the window widens for the vertical scroll
+// bar, so that no page, the to-do page with its close button included, is
+// cut off at the side where the screen has the room.
+TEST_F(WindowPlacementTest, APageThatBringsTheScrollBarWidensTheWindowForIt) {
+  const QRect screen(0, 0, 1024, 600);
+  SetScreenAreaOverride(screen);
+  for (const QString& kind : RegisteredPageKinds()) {
+    WriteSettingsAt(homeFile("ringpad.ini"), QPoint(100, 30));
+    MainWindow& w = Start();
+    ASSERT_NE(w.LoadPageWindow(kind, true), nullptr) << kind.toStdString();
+    QCoreApplication::processEvents();
+    const int scrollBar = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w.mdiArea);
+    const int widthNeeded =
+        w.PagesExtent().width() + 2 * w.mdiArea->frameWidth() + scrollBar + kFrame.left() + kFrame.right();
+    EXPECT_TRUE(screen.contains(FramedRect(w))) << kind.toStdString() << " " << RectText(FramedRect(w)).toStdString();
+    if (widthNeeded > screen.width()) continue;
+    EXPECT_FALSE(w.mdiArea->horizontalScrollBar()->isVisible())
+        << kind.toStdString() << ": pages " << RectText(w.PagesExtent()).toStdString() << " in "
+        << RectText(w.mdiArea->viewport()->rect()).toStdString();
+    for (QMdiSubWindow* sub : w.mdiArea->subWindowList())
+      EXPECT_LE(sub->geometry().right(), w.mdiArea->viewport()->width() - 1)
+          << kind.toStdString() << ": " << sub->widget()->metaObject()->className();
+  }
+}
+
+
+// The window manager frames the window some time after it shows, and its
+// answers come when they come. A position saved below the screen: the frame
+// corrected by the frame's size once it is known, however late the frame is
+// known and even when no event follows; and a late answer that puts the
+// window back where it was first asked for is corrected again.
+TEST_F(WindowPlacementTest, TheFrameCorrectionHoldsWhateverTheWindowManagersTiming) {
+  const QRect screen(0, 0, 1024, 600);
+  SetScreenAreaOverride(screen);
+  for (const bool lateAnswer : {false, true}) {
+    WriteSettingsAt(homeFile("ringpad.ini"), QPoint(100, 5000));
+    SetWindowFrameOverride(QMargins());  // not framed yet: placed as if it had no frame
+    MainWindow& w = Start();
+    QCoreApplication::processEvents();
+    const QPoint firstAsked = w.pos();
+    SetWindowFrameOverride(kFrame);  // framed now, no word to the program
+    if (lateAnswer) {
+      QEvent activate(QEvent::WindowActivate);
+      QCoreApplication::sendEvent(&w, &activate);
+      // The answer to the first request, after the correction.
+      w.move(firstAsked);
+    }
+    QTest::qWait(400);
+    EXPECT_TRUE(screen.contains(FramedRect(w))) << lateAnswer << " " << RectText(FramedRect(w)).toStdString();
   }
 }
