@@ -109,22 +109,23 @@ const IniDocument* IniStore::document(const QString& path) {
 // A settings file that is not code page 932 text (Notepad's "Unicode", a
 // Linux editor's UTF-8, bytes of no text at all) is never rewritten without
 // a word: its bytes as they stood are kept beside it first, and the user is
-// told once where. The earliest copy is never replaced: a UTF-8 or UTF-16
+// told once where (a rewrite of what this program wrote itself needs no
+// copy). The earliest copy is never replaced: a UTF-8 or UTF-16
 // file is written back in its own encoding, so one copy keeps what it was;
 // bytes that are no text lose their form at each rewrite, so each new state
 // of them gets a copy of its own.
 bool IniStore::keepOriginal(const QString& key, const QByteArray& content) {
-  if (kept_.contains(key)) return true;
+  // What this program wrote has had its original kept already.
+  const auto own = ownBytes_.constFind(key);
+  if (own != ownBytes_.cend() && *own == content) return true;
   const platform::TextBytes kind = platform::ClassifyTextBytes(content);
   if (kind == platform::TextBytes::CodePage932) return true;
   QString copy = key + QStringLiteral(".original");
   bool made = false;
   for (int n = 2; QFileInfo::exists(copy) && n < 100; ++n) {
     QByteArray there;
-    if (kind != platform::TextBytes::Foreign || (platform::ReadWholeFile(copy, there) && there == content)) {
-      kept_.insert(key);
+    if (kind != platform::TextBytes::Foreign || (platform::ReadWholeFile(copy, there) && there == content))
       return true;
-    }
     copy = key + QStringLiteral(".original%1").arg(n);
   }
   QString error;
@@ -136,7 +137,6 @@ bool IniStore::keepOriginal(const QString& key, const QByteArray& content) {
     }
     return false;
   }
-  kept_.insert(key);
   notices_.append(OriginalKeptMessage(key, copy));
   return true;
 }
@@ -179,6 +179,7 @@ bool IniStore::save(const QString& key, Entry& entry) {
     return false;
   }
   unwritable_.remove(key);
+  ownBytes_.insert(key, content);
   entry.content = std::move(content);
   entry.exists = true;
   // Every copy of the program replaces the file with a new one, so the stamp

@@ -77,7 +77,7 @@ class IniStore {
   QSet<QString> dirty_;
   QSet<QString> unreadable_;  // read failures already shown
   QSet<QString> unwritable_;  // save failures already shown
-  QSet<QString> kept_;        // files whose original bytes were kept this session
+  QHash<QString, QByteArray> ownBytes_;  // what this program last wrote into each file
   QStringList notices_;       // what keepOriginal has to tell
   int batchDepth_ = 0;
   QString keyOfPath_, keyOfKey_;  // the last absolute path asked for, and its key

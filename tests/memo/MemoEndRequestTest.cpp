@@ -1,0 +1,67 @@
+// A logout while the memo window's question about foreign bytes is up: the
+// SIGTERM it sends ends the program with the question unanswered, and the
+// memo file keeps every byte (the entry typed but not added is lost, as a
+// session's end loses it with the window open).
+#include <csignal>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ChildProcess.h"
+#include "TestEnvironment.h"
+#include "core/platform/Codec.h"
+#include "core/platform/MessageBox.h"
+#include "core/platform/ProgramExit.h"
+#include "core/settings/AppGlobals.h"
+#include "core/settings/PaperSettings.h"
+#include "core/ui/MessageBoxWindow.h"
+#include "todo_memo/windows/MemoWindow.h"
+
+namespace {
+
+using MemoEndRequestTest = RingpadTest;
+
+const QByteArray kForeignMemo =
+    platform::ToSjis(QStringLiteral("@TITLE(01-01-2009 10:00:00)=買い物\r\n牛乳\r\n")) + "\x81\x20\x85\xFF\r\n";
+
+TEST_F(MemoEndRequestTest, SigtermWhileTheQuestionIsUpLeavesTheFile) {
+  WriteBytes(homeFile("dudezu.txt"), kForeignMemo);
+  QProcessEnvironment env;
+  env.insert("RINGPAD_HOME", home());
+  const ChildOutcome outcome = RunChildTest("DISABLED_MemoEndRequestChild.Run", env);
+  EXPECT_EQ(outcome.exitCode, 128 + SIGTERM) << outcome.log.toStdString();
+  EXPECT_EQ(outcome.reports, (QStringList{"said at load", "question up"})) << outcome.log.toStdString();
+  EXPECT_EQ(ReadBytes(homeFile("dudezu.txt")), kForeignMemo);
+}
+
+// In the child: the real message box, and SIGTERM half a second after 追加.
+TEST(DISABLED_MemoEndRequestChild, Run) {
+  const QString home = qEnvironmentVariable("RINGPAD_HOME");
+  SetProgramPaths(home + QStringLiteral("ringpad"));
+  QDir().mkpath(BackupFolder);
+  PaperSettings = PaperSettingsData{};
+  platform::EndOnRequestsFromOutside();
+  platform::SetMessageHandler([](const platform::MessageRequest& r) {
+    if (r.text.contains(QStringLiteral("Shift-JIS"))) ReportToParent("said at load");
+    return platform::MsgResult::Cancel;
+  });
+  MemoWindow w;
+  w.Form_Load();
+  platform::SetMessageHandler({});
+  platform::UseMessageBoxWindow(platform::ShowMessageBoxWindow);
+  w.Text1->setText(QStringLiteral("電話"));
+  w.Text2->setPlainText(QStringLiteral("折り返し"));
+  QTimer::singleShot(500, [] {
+    if (QApplication::activeModalWidget()) ReportToParent("question up");
+    std::raise(SIGTERM);
+  });
+  w.Cmd_Update[1]->click();
+  ReportToParent("the add returned");
+}
+
+}  // namespace
