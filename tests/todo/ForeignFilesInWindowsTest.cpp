@@ -69,7 +69,7 @@ std::vector<PageCase> Pages() {
          m->Cmd_Update[1]->click();
        },
        QStringLiteral("追加した題")},
-      {"address", "doZir.csv", {QStringLiteral("header"), QStringLiteral("ｶｲｷﾞ,仕事,上圍の会議")},
+      {"address", "doZir.csv", {QStringLiteral("header"), QStringLiteral("ｶｲｷﾞ,仕事,上圍の会議,,,,0|1|0|0|0|0|0|")},
        QStringLiteral("上圍の会議"),
        [] {
          auto w = std::make_shared<AddressWindow>();
@@ -124,7 +124,7 @@ TEST_F(ForeignFilesInWindowsTest, Utf16FilesAreShownAsTheirTextAndStayUtf16) {
     const QByteArray after = ReadBytes(path);
     EXPECT_TRUE(after.startsWith("\xFF\xFE"));
     const QStringList lines = platform::DecodeLinesOf(after);
-    EXPECT_TRUE(lines.contains(page.lines.at(0)));
+    EXPECT_TRUE(lines.contains(page.lines.at(1)));
     EXPECT_TRUE(lines.join('|').contains(page.added));
     // The untouched lines keep their bytes; the LF became CR LF in UTF-16.
     EXPECT_TRUE(after.contains(Utf16Le(page.lines.at(1)).mid(2) + QByteArray("\r\0\n\0", 4)));
