@@ -115,7 +115,8 @@ bool Cycle(const QString& path, const std::function<bool(const QStringList& now,
     for (const QByteArray& line : raw) now.append(platform::DecodeLineIn(line, form.encoding));
     QStringList lines;
     if (!build(now, lines)) return false;
-    after = platform::JoinLinesIn(lines, raw, form);
+    after = options.keepEncoding || !form.holdsAnyText() ? platform::JoinLinesIn(lines, raw, form)
+                                                         : platform::JoinLinesIn(lines, {}, platform::TextForm());
     return true;
   });
 }

@@ -51,6 +51,9 @@ struct DataFileWriteOptions {
   // file), not for a change the user made: in a folder the user has been
   // told cannot be written, its failure is not told again.
   bool ownAccord = false;
+  // Write the file back in the encoding it came in (platform::TextFormOf).
+  // Off: code page 932 whatever it was, for a conversion the user agreed to.
+  bool keepEncoding = true;
 };
 
 // Changes the file's lines in place; true to write them, false to leave the

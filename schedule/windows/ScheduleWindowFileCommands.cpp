@@ -193,7 +193,7 @@ void ScheduleWindow::settleScheduleBytesRead(QByteArray content, const QString& 
       return;
     }
   }
-  ScheduleFileReadOnly = !WriteDataFile(path, lines, {.confirmForeignBytes = false});
+  ScheduleFileReadOnly = !WriteDataFile(path, lines, {.confirmForeignBytes = false, .keepEncoding = false});
 }
 
 bool ScheduleWindow::ScheduleFileWritable() const {

@@ -137,12 +137,7 @@ std::vector<Kind> EveryKind() {
 }
 
 QByteArray Utf16(const QString& text, bool little) {
-  QByteArray out;
-  for (const QChar c : text) {
-    const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
-    out.append(little ? lo : hi).append(little ? hi : lo);
-  }
-  return out;
+  return platform::EncodeLineIn(text, little ? platform::TextEncoding::Utf16Le : platform::TextEncoding::Utf16Be);
 }
 
 // Bytes of no text (no NUL, which the whole reads refuse as a picture's).

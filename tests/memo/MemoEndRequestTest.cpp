@@ -1,11 +1,13 @@
 // A logout while the memo window's question about foreign bytes is up: the
-// SIGTERM it sends ends the program with the question unanswered, and the
+// SIGTERM it sends (or the session manager's Quit) ends the program with
+// the question unanswered, and the
 // memo file keeps every byte (the entry typed but not added is lost, as a
 // session's end loses it with the window open).
 #include <csignal>
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcessEnvironment>
@@ -29,17 +31,22 @@ using MemoEndRequestTest = RingpadTest;
 const QByteArray kForeignMemo =
     platform::ToSjis(QStringLiteral("@TITLE(01-01-2009 10:00:00)=買い物\r\n牛乳\r\n")) + "\x81\x20\x85\xFF\r\n";
 
-TEST_F(MemoEndRequestTest, SigtermWhileTheQuestionIsUpLeavesTheFile) {
-  WriteBytes(homeFile("dudezu.txt"), kForeignMemo);
-  QProcessEnvironment env;
-  env.insert("RINGPAD_HOME", home());
-  const ChildOutcome outcome = RunChildTest("DISABLED_MemoEndRequestChild.Run", env);
-  EXPECT_EQ(outcome.exitCode, 128 + SIGTERM) << outcome.log.toStdString();
-  EXPECT_EQ(outcome.reports, (QStringList{"said at load", "question up"})) << outcome.log.toStdString();
-  EXPECT_EQ(ReadBytes(homeFile("dudezu.txt")), kForeignMemo);
+// SIGTERM from a logout, and the session manager's Quit.
+TEST_F(MemoEndRequestTest, AnEndRequestWhileTheQuestionIsUpLeavesTheFile) {
+  for (const char* request : {"SIGTERM", "Quit"}) {
+    SCOPED_TRACE(request);
+    WriteBytes(homeFile("dudezu.txt"), kForeignMemo);
+    QProcessEnvironment env;
+    env.insert("RINGPAD_HOME", home());
+    env.insert("RINGPAD_CHILD_REQUEST", request);
+    const ChildOutcome outcome = RunChildTest("DISABLED_MemoEndRequestChild.Run", env);
+    EXPECT_EQ(outcome.exitCode, QByteArray(request) == "SIGTERM" ? 128 + SIGTERM : 0) << outcome.log.toStdString();
+    EXPECT_EQ(outcome.reports, (QStringList{"said at load", "question up"})) << outcome.log.toStdString();
+    EXPECT_EQ(ReadBytes(homeFile("dudezu.txt")), kForeignMemo);
+  }
 }
 
-// In the child: the real message box, and SIGTERM half a second after 追加.
+// In the child: the real message box, and the request half a second after 追加.
 TEST(DISABLED_MemoEndRequestChild, Run) {
   const QString home = qEnvironmentVariable("RINGPAD_HOME");
   SetProgramPaths(home + QStringLiteral("ringpad"));
@@ -58,7 +65,10 @@ TEST(DISABLED_MemoEndRequestChild, Run) {
   w.Text2->setPlainText(QStringLiteral("折り返し"));
   QTimer::singleShot(500, [] {
     if (QApplication::activeModalWidget()) ReportToParent("question up");
-    std::raise(SIGTERM);
+    if (qEnvironmentVariable("RINGPAD_CHILD_REQUEST") == QStringLiteral("Quit"))
+      QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+    else
+      std::raise(SIGTERM);
   });
   w.Cmd_Update[1]->click();
   ReportToParent("the add returned");

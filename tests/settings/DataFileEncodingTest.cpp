@@ -11,15 +11,11 @@ namespace {
 
 using DataFileEncodingTest = SettingsTest;
 
-QByteArray Utf16Le(const QString& text) {
-  QByteArray out;
-  for (const QChar c : text) out.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-  return out;
-}
+constexpr auto kLe = platform::TextEncoding::Utf16Le;
 
 TEST_F(DataFileEncodingTest, AUtf16MemoGetsItsEntryInUtf16AndKeepsEveryOtherByte) {
   const QString path = homeFile("dudezu.txt");
-  const QByteArray before = "\xFF\xFE" + Utf16Le(QStringLiteral("@TITLE=買い物\r\n牛乳\r\n卵\r\n"));
+  const QByteArray before = "\xFF\xFE" + platform::EncodeLineIn(QStringLiteral("@TITLE=買い物\r\n牛乳\r\n卵\r\n"), kLe);
   WriteBytes(path, before);
   ASSERT_TRUE(RewriteDataFile(path, [](QStringList& lines) {
     EXPECT_EQ(lines, (QStringList{QStringLiteral("@TITLE=買い物"), QStringLiteral("牛乳"), QStringLiteral("卵")}));
@@ -27,14 +23,14 @@ TEST_F(DataFileEncodingTest, AUtf16MemoGetsItsEntryInUtf16AndKeepsEveryOtherByte
     return true;
   }));
   EXPECT_TRUE(messages().texts().isEmpty());
-  EXPECT_EQ(ReadBytes(path), before + Utf16Le(QStringLiteral("@TITLE=電話\r\n")));
+  EXPECT_EQ(ReadBytes(path), before + platform::EncodeLineIn(QStringLiteral("@TITLE=電話\r\n"), kLe));
 
   // An import's edit holds code page 932 bytes; they arrive in UTF-16 too.
   ASSERT_TRUE(RewriteDataFileBytes(path, [](QList<QByteArray>& lines) {
     lines.insert(1, platform::ToSjis(QStringLiteral("追加")));
     return true;
   }));
-  EXPECT_EQ(ReadBytes(path), "\xFF\xFE" + Utf16Le(QStringLiteral("@TITLE=買い物\r\n追加\r\n牛乳\r\n卵\r\n@TITLE=電話\r\n")));
+  EXPECT_EQ(ReadBytes(path), "\xFF\xFE" + platform::EncodeLineIn(QStringLiteral("@TITLE=買い物\r\n追加\r\n牛乳\r\n卵\r\n@TITLE=電話\r\n"), kLe));
 }
 
 }  // namespace

@@ -12,12 +12,7 @@ namespace {
 using IniEncodingTest = SettingsTest;
 
 QByteArray Utf16(const QString& text, bool little) {
-  QByteArray out;
-  for (const QChar c : text) {
-    const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
-    out.append(little ? lo : hi).append(little ? hi : lo);
-  }
-  return out;
+  return platform::EncodeLineIn(text, little ? platform::TextEncoding::Utf16Le : platform::TextEncoding::Utf16Be);
 }
 
 TEST_F(IniEncodingTest, ValuesReadAsTheirTextAndTheFileKeepsItsEncodingAndACopy) {

@@ -19,11 +19,7 @@
 
 namespace {
 
-QByteArray Utf16Le(const QString& text) {
-  QByteArray out("\xFF\xFE");
-  for (const QChar c : text) out.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-  return out;
-}
+constexpr auto kLe = platform::TextEncoding::Utf16Le;
 
 // One window: its file, lines a user's file holds, how to open it, what it
 // lists, and an add through its own button.
@@ -114,7 +110,7 @@ TEST_F(ForeignFilesInWindowsTest, Utf16FilesAreShownAsTheirTextAndStayUtf16) {
     SCOPED_TRACE(page.name);
     const QString path = homeFile(page.file);
     // A lone LF after the first line, CR LF after the second.
-    const QByteArray bytes = Utf16Le(page.lines.at(0) + "\n" + page.lines.at(1) + "\r\n");
+    const QByteArray bytes = "\xFF\xFE" + platform::EncodeLineIn(page.lines.at(0) + "\n" + page.lines.at(1) + "\r\n", kLe);
     WriteBytes(path, bytes);
     messages().clear();
     const std::shared_ptr<QWidget> w = page.open();
@@ -127,7 +123,7 @@ TEST_F(ForeignFilesInWindowsTest, Utf16FilesAreShownAsTheirTextAndStayUtf16) {
     EXPECT_TRUE(lines.contains(page.lines.at(1)));
     EXPECT_TRUE(lines.join('|').contains(page.added));
     // The untouched lines keep their bytes; the LF became CR LF in UTF-16.
-    EXPECT_TRUE(after.contains(Utf16Le(page.lines.at(1)).mid(2) + QByteArray("\r\0\n\0", 4)));
+    EXPECT_TRUE(after.contains(platform::EncodeLineIn(page.lines.at(1), kLe) + QByteArray("\r\0\n\0", 4)));
   }
 }
 
