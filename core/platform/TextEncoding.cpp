@@ -11,9 +11,7 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool IsUtf16(TextEncoding encoding) {
-  return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
-}
+bool IsUtf16(TextEncoding encoding) { return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be; }
 
 char16_t CodeUnitAt(const char* p, TextEncoding encoding) {
   const auto b0 = static_cast<unsigned char>(p[0]);

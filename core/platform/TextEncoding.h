@@ -59,8 +59,7 @@ QByteArray JoinLinesIn(const QStringList& lines, const QList<QByteArray>& origin
 // The same for lines given as code page 932 bytes (an import's, a settings
 // document's): a line equal to an original's code page 932 form keeps the
 // original's bytes, any other is read as code page 932 and encoded in the form.
-QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original,
-                               const TextForm& form);
+QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original, const TextForm& form);
 // The raw lines of a file in the form as code page 932 bytes, for code that
 // works on such bytes (characters the code page lacks become "?").
 QList<QByteArray> CodePageLinesOf(const QList<QByteArray>& raw, TextEncoding encoding);

@@ -219,8 +219,9 @@ TEST_F(EveryKindEncodingTest, BytesOfNoTextAreRewrittenOnlyAfterYes) {
         break;
       }
       ASSERT_EQ(messages().texts().size(), 1);
-      EXPECT_EQ(messages().texts()[0], platform::NotShiftJisMessage(path) +
-                                           QStringLiteral("\n書き換えると元の内容に戻せなくなります。書き換えますか？"));
+      EXPECT_EQ(messages().texts()[0],
+                platform::NotShiftJisMessage(path) +
+                    QStringLiteral("\n書き換えると元の内容に戻せなくなります。書き換えますか？"));
       if (answer == platform::MsgResult::Cancel) {
         EXPECT_FALSE(written);
         EXPECT_EQ(after, bytes);

@@ -45,8 +45,16 @@ TEST(TextEncodingTest, EachKindOfFileReadsAsItsTextAndComesBackAsItsBytes) {
     platform::TextBytes kind;
   } cases[] = {
       {"UTF-16 LE", "\xFF\xFE" + Utf16(kText, true), {TextEncoding::Utf16Le, true}, kLines, platform::TextBytes::Utf16},
-      {"UTF-16 BE", "\xFE\xFF" + Utf16(kText, false), {TextEncoding::Utf16Be, true}, kLines, platform::TextBytes::Utf16},
-      {"UTF-8 with BOM", "\xEF\xBB\xBF" + kText.toUtf8(), {TextEncoding::Utf8, true}, kLines, platform::TextBytes::Utf8},
+      {"UTF-16 BE",
+       "\xFE\xFF" + Utf16(kText, false),
+       {TextEncoding::Utf16Be, true},
+       kLines,
+       platform::TextBytes::Utf16},
+      {"UTF-8 with BOM",
+       "\xEF\xBB\xBF" + kText.toUtf8(),
+       {TextEncoding::Utf8, true},
+       kLines,
+       platform::TextBytes::Utf8},
       {"UTF-8", kText.toUtf8(), {TextEncoding::Utf8, false}, kLines, platform::TextBytes::Utf8},
       {"code page 932", platform::ToSjis(plain), {}, plainLines, platform::TextBytes::CodePage932},
       {"plain ASCII", "a\rb\nc\r\n", {}, {"a", "b", "c"}, platform::TextBytes::CodePage932},

@@ -30,7 +30,9 @@ TEST_F(DataFileEncodingTest, AUtf16MemoGetsItsEntryInUtf16AndKeepsEveryOtherByte
     lines.insert(1, platform::ToSjis(QStringLiteral("追加")));
     return true;
   }));
-  EXPECT_EQ(ReadBytes(path), "\xFF\xFE" + platform::EncodeLineIn(QStringLiteral("@TITLE=買い物\r\n追加\r\n牛乳\r\n卵\r\n@TITLE=電話\r\n"), kLe));
+  EXPECT_EQ(ReadBytes(path),
+            "\xFF\xFE" +
+                platform::EncodeLineIn(QStringLiteral("@TITLE=買い物\r\n追加\r\n牛乳\r\n卵\r\n@TITLE=電話\r\n"), kLe));
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ struct PageCase {
 
 std::vector<PageCase> Pages() {
   return {
-      {"to-do", "VIDAZU.txt", {QStringLiteral("□ 　上圍の会議\t2009/03/01"), QStringLiteral("□ 　電話")},
+      {"to-do",
+       "VIDAZU.txt",
+       {QStringLiteral("□ 　上圍の会議\t2009/03/01"), QStringLiteral("□ 　電話")},
        QStringLiteral("上圍の会議"),
        [] {
          auto w = std::make_shared<TodoWindow>();
@@ -50,7 +52,9 @@ std::vector<PageCase> Pages() {
          t->Cmd_Update[1]->click();
        },
        QStringLiteral("追加した項目")},
-      {"memo", "dudezu.txt", {QStringLiteral("@TITLE(01-01-2009 10:00:00)=上圍の会議"), QStringLiteral("本文")},
+      {"memo",
+       "dudezu.txt",
+       {QStringLiteral("@TITLE(01-01-2009 10:00:00)=上圍の会議"), QStringLiteral("本文")},
        QStringLiteral("上圍の会議"),
        [] {
          auto w = std::make_shared<MemoWindow>();
@@ -65,7 +69,9 @@ std::vector<PageCase> Pages() {
          m->Cmd_Update[1]->click();
        },
        QStringLiteral("追加した題")},
-      {"address", "doZir.csv", {QStringLiteral("header"), QStringLiteral("ｶｲｷﾞ,仕事,上圍の会議,,,,0|1|0|0|0|0|0|")},
+      {"address",
+       "doZir.csv",
+       {QStringLiteral("header"), QStringLiteral("ｶｲｷﾞ,仕事,上圍の会議,,,,0|1|0|0|0|0|0|")},
        QStringLiteral("上圍の会議"),
        [] {
          auto w = std::make_shared<AddressWindow>();
@@ -102,7 +108,8 @@ class ForeignFilesInWindowsTest : public TodoTest {
 };
 
 QString ForeignQuestion(const QString& path) {
-  return platform::NotShiftJisMessage(path) + QStringLiteral("\n書き換えると元の内容に戻せなくなります。書き換えますか？");
+  return platform::NotShiftJisMessage(path) +
+         QStringLiteral("\n書き換えると元の内容に戻せなくなります。書き換えますか？");
 }
 
 TEST_F(ForeignFilesInWindowsTest, Utf16FilesAreShownAsTheirTextAndStayUtf16) {
@@ -110,7 +117,8 @@ TEST_F(ForeignFilesInWindowsTest, Utf16FilesAreShownAsTheirTextAndStayUtf16) {
     SCOPED_TRACE(page.name);
     const QString path = homeFile(page.file);
     // A lone LF after the first line, CR LF after the second.
-    const QByteArray bytes = "\xFF\xFE" + platform::EncodeLineIn(page.lines.at(0) + "\n" + page.lines.at(1) + "\r\n", kLe);
+    const QByteArray bytes =
+        "\xFF\xFE" + platform::EncodeLineIn(page.lines.at(0) + "\n" + page.lines.at(1) + "\r\n", kLe);
     WriteBytes(path, bytes);
     messages().clear();
     const std::shared_ptr<QWidget> w = page.open();
