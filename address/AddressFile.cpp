@@ -2,9 +2,10 @@
 
 #include "AddressRecord.h"
 #include "core/platform/Codec.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 
-QStringList ReadAddressFile(const QByteArray& bytes) { return platform::FromSjisLines(bytes); }
+QStringList ReadAddressFile(const QByteArray& bytes) { return platform::DecodeLinesOf(bytes); }
 
 QByteArray WriteAddressFile(const QStringList& lines) { return platform::JoinLinesCrLf(lines); }
 

@@ -16,8 +16,9 @@ class AddressFile {
 };
 
 // The lines the bytes hold, header included. A final line end makes no extra
-// empty line. The window reads the file in one checked pass and takes its lines
-// from here, a piece of whole lines at a time (platform::ReadTextLinesWith).
+// empty line, and the file is read in the encoding it came in
+// (platform::TextFormOf: UTF-8 and UTF-16 too). The window reads the file in
+// one checked pass by the same rule (platform::ReadTextLines).
 QStringList ReadAddressFile(const QByteArray& bytes);
 
 // The bytes of a file of these lines (header included), CR LF after each.

@@ -3,6 +3,7 @@
 
 #include "RegisterPages.h"
 #include "core/platform/LeakCheck.h"
+#include "core/platform/ProgramExit.h"
 #include "core/print/FontMapping.h"
 #include "core/ui/LazyStandardIcons.h"
 #include "core/ui/MainWindow.h"
@@ -41,6 +42,7 @@ void UseJapaneseWidgetFace() {
 int main(int argc, char* argv[]) {
   UseJapaneseSystemLocale();
   QApplication app(argc, argv);
+  platform::EndOnRequestsFromOutside();
   QCoreApplication::setApplicationName(QStringLiteral("ringpad"));
   UseLazyStandardIcons();
   UseProgramIcon();

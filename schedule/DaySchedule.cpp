@@ -14,6 +14,7 @@
 #include "ScheduleFile.h"
 #include "ScheduleLine.h"
 #include "core/platform/Codec.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 #include "core/text/Numbers.h"
 
@@ -442,7 +443,13 @@ void LookUpDaySchedule(const ScheduleMonthCache& cache, const QDate& day,
 }
 
 DaySchedule::DaySchedule()
-    : DaySchedule(ByteReader([](const QString& path, QByteArray& bytes) { return platform::ReadWholeFile(path, bytes); })) {}
+    : DaySchedule(ByteReader([](const QString& path, QByteArray& bytes) {
+        if (!platform::ReadWholeFile(path, bytes)) return false;
+        // The lookup reads code page 932 bytes; a UTF-8 or UTF-16 file is
+        // looked up through its text.
+        if (platform::TextFormOf(bytes).holdsAnyText()) bytes = WriteScheduleFile(platform::DecodeLinesOf(bytes));
+        return true;
+      })) {}
 
 DaySchedule::DaySchedule(ByteReader reader, ChangeStamp stamp)
     : reader_(std::move(reader)), stamp_(std::move(stamp)) {}

@@ -124,15 +124,17 @@ QStringList CardHeadLines(const CardHead& head, const CardFileStamp& stamp) {
 }
 
 QByteArray WriteCardFile(const QByteArray& original, const QStringList& headLines) {
-  // A UTF-8 file stays UTF-8: its records keep their bytes, so a head in
-  // code page 932 would leave a file of two encodings that reads as neither.
-  const bool utf8 = platform::ClassifyTextBytes(original) == platform::TextBytes::Utf8;
-  const bool bom = utf8 && platform::HasUtf8ByteOrderMark(original);
-  QByteArray out = utf8 ? platform::JoinUtf8LinesCrLf(headLines, bom) : platform::JoinLinesCrLf(headLines);
-  const QList<QByteArray> lines = platform::SplitLines(bom ? original.mid(3) : original);
+  // The file stays in the encoding it came in (UTF-8, UTF-16): its records
+  // keep their bytes, so a head in code page 932 would leave a file of two
+  // encodings that reads as neither.
+  const platform::TextForm form = platform::TextFormOf(original);
+  const QList<QByteArray> lines = platform::SplitLinesIn(original, form);
+  const QByteArray end = platform::LineEndOf(form.encoding);
+  QByteArray out = platform::ByteOrderMarkOf(form);
+  for (const QString& line : headLines) out += platform::EncodeLineIn(line, form.encoding) + end;
   int first = 0;
-  while (first < lines.size() && lines[first].startsWith('@')) ++first;
-  for (int i = first; i < lines.size(); ++i) out += lines[i] + "\r\n";
+  while (first < lines.size() && platform::DecodeLineIn(lines[first], form.encoding).startsWith(u'@')) ++first;
+  for (int i = first; i < lines.size(); ++i) out += lines[i] + end;
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "core/platform/CodePageChecks.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/ProblemReport.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 #include "core/settings/WeekdayBackup.h"
 
@@ -73,8 +74,12 @@ SeenResult CheckSeenDataFile(const QString& path, const QStringList& seen) {
     platform::ReportProblem({platform::Problem::ReadFailed, path, error});
     return SeenResult::Failed;
   }
-  if (platform::FromSjisLines(content) != seen) return SeenResult::Stale;
-  if (exists && !platform::ConfirmRewriteOfForeignBytes(path, platform::SplitLines(content))) return SeenResult::Failed;
+  if (platform::DecodeLinesOf(content) != seen) return SeenResult::Stale;
+  // A UTF-8 or UTF-16 file is written back in its own encoding: only code
+  // page 932 bytes that would not come back need the user's word.
+  if (exists && platform::ClassifyTextBytes(content) == platform::TextBytes::Foreign &&
+      !platform::ConfirmRewriteOfForeignBytes(path, platform::SplitLines(content)))
+    return SeenResult::Failed;
   return SeenResult::Done;
 }
 

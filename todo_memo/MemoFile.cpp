@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/platform/Codec.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 
 namespace memo {
@@ -18,7 +19,7 @@ bool StartsWithUpper(const QString& line, const QString& head) {
 QString FontValue(const QString& line) { return line.mid(10).trimmed(); }
 }  // namespace
 
-QStringList ReadMemoFile(const QByteArray& bytes) { return platform::FromSjisLines(bytes); }
+QStringList ReadMemoFile(const QByteArray& bytes) { return platform::DecodeLinesOf(bytes); }
 
 QByteArray WriteMemoFile(const QStringList& lines) { return platform::JoinLinesCrLf(lines); }
 

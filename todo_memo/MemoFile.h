@@ -25,9 +25,10 @@ struct MemoIndexItem {
 };
 
 // The file's lines, code page 932, CR LF after each: the bytes and the lines
-// they hold, a final line end making no extra empty line. The window reads the
-// file in one checked pass and takes its lines from here, a piece of whole
-// lines at a time (platform::ReadTextLinesWith). Every change goes through the
+// they hold, a final line end making no extra empty line, read in the
+// encoding the file came in (platform::TextFormOf: UTF-8 and UTF-16 too). The
+// window reads the file in one checked pass by the same rule, a piece of whole
+// lines at a time (platform::ReadLinePieces). Every change goes through the
 // shared rewrite cycle (todo_memo/DataFiles.h), which writes the bytes
 // WriteMemoFile gives except that a line nobody edited keeps the bytes it had:
 // a value of lines alone cannot carry them.

@@ -7,11 +7,12 @@
 #include <numeric>
 
 #include "core/platform/Codec.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 
 namespace todo {
 
-QStringList ReadToDoFile(const QByteArray& bytes) { return platform::FromSjisLines(bytes); }
+QStringList ReadToDoFile(const QByteArray& bytes) { return platform::DecodeLinesOf(bytes); }
 
 QByteArray WriteToDoFile(const QStringList& lines) { return platform::JoinLinesCrLf(lines); }
 

@@ -19,6 +19,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/ProblemReport.h"
 #include "core/platform/Clock.h"
+#include "core/platform/CodePageChecks.h"
 #include "core/platform/TextLines.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/DataFileRewrite.h"
@@ -115,8 +116,12 @@ bool AddressWindow::ReadAddressLines(QStringList& lines, bool automatic) {
   lines.clear();
   const QString path = AddressFileLocalPath();
   QString error;
-  if (platform::ReadTextLinesWith(path, lines, ReadAddressFile, &error)) {
+  platform::TextBytes kind = platform::TextBytes::CodePage932;
+  if (platform::ReadTextLines(path, lines, &error, &kind)) {
     readFailureTold_.clear();
+    // Bytes that are no Shift-JIS text show as garbage: said at once, as
+    // the schedule window does, not only at the first change.
+    if (kind == platform::TextBytes::Foreign) platform::TellForeignBytesAtRead(path);
     return true;
   }
   // A file that has gone or cannot be read is named once to the automatic

@@ -3,16 +3,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QStringDecoder>
 
 #include "Codec.h"
 #include "ProblemReport.h"
+#include "TextEncoding.h"
 #include "TextLines.h"
 
 namespace platform {
 namespace {
 
 QSet<QString>& AgreedPaths() {
+  static QSet<QString> paths;
+  return paths;
+}
+
+QSet<QString>& ToldAtReadPaths() {
   static QSet<QString> paths;
   return paths;
 }
@@ -78,18 +83,13 @@ bool SurvivesCodePageRoundTrip(const QByteArray& content) {
 }
 
 TextBytes ClassifyTextBytes(const QByteArray& content) {
-  // Stateless: a sequence cut off at the end is an error too, not a state
-  // kept for bytes that never come.
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = decoder.decode(content);
-  const bool validUtf8 = !decoder.hasError();
-  if (validUtf8) {
-    if (HasUtf8ByteOrderMark(content)) return TextBytes::Utf8;
-    for (const char byte : content)
-      if (static_cast<unsigned char>(byte) >= 0x80) return TextBytes::Utf8;
+  switch (TextFormOf(content).encoding) {
+    case TextEncoding::Utf8: return TextBytes::Utf8;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: return TextBytes::Utf16;
+    case TextEncoding::CodePage932: break;
   }
-  if (SurvivesCodePageRoundTrip(content)) return TextBytes::CodePage932;
-  return validUtf8 ? TextBytes::Utf8 : TextBytes::Foreign;
+  return SurvivesCodePageRoundTrip(content) ? TextBytes::CodePage932 : TextBytes::Foreign;
 }
 
 QStringList Utf8TextLines(const QByteArray& content) {
@@ -99,9 +99,7 @@ QStringList Utf8TextLines(const QByteArray& content) {
   return lines;
 }
 
-QStringList DecodeTextLines(const QByteArray& content) {
-  return ClassifyTextBytes(content) == TextBytes::Utf8 ? Utf8TextLines(content) : FromSjisLines(content);
-}
+QStringList DecodeTextLines(const QByteArray& content) { return DecodeLinesOf(content); }
 
 QByteArray JoinUtf8LinesCrLf(const QStringList& lines, bool byteOrderMark) {
   QByteArray out = byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
@@ -110,9 +108,13 @@ QByteArray JoinUtf8LinesCrLf(const QStringList& lines, bool byteOrderMark) {
 }
 
 bool IsTextContent(const QByteArray& content) {
-  // UTF-32 marks begin with a UTF-16 one or end in NULs.
-  if (content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF")) return false;
-  return !content.contains('\0');
+  const TextForm form = TextFormOf(content);
+  if (form.encoding != TextEncoding::Utf16Le && form.encoding != TextEncoding::Utf16Be) return !content.contains('\0');
+  // In UTF-16 the NUL is a whole code unit; a UTF-32 mark (FF FE 00 00)
+  // begins with one.
+  for (qsizetype i = 2; i + 1 < content.size(); i += 2)
+    if (content.at(i) == '\0' && content.at(i + 1) == '\0') return false;
+  return true;
 }
 
 QString NotTextFileMessage(const QString& path) {
@@ -131,6 +133,19 @@ bool ConfirmRewriteOfForeignBytes(const QString& path, const QList<QByteArray>& 
   return true;
 }
 
-void ForgetForeignBytesAnswers() { AgreedPaths().clear(); }
+bool TellForeignBytesAtRead(const QString& path) {
+  const QString key = KeyOf(path);
+  if (AgreedPaths().contains(key)) return true;
+  if (ToldAtReadPaths().contains(key)) return false;
+  ToldAtReadPaths().insert(key);
+  if (!ReportProblem({Problem::ForeignBytes, path})) return false;
+  AgreedPaths().insert(key);
+  return true;
+}
+
+void ForgetForeignBytesAnswers() {
+  AgreedPaths().clear();
+  ToldAtReadPaths().clear();
+}
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "TextEncoding.h"
+
 namespace platform {
 
 // The characters of the text that code page 932 cannot hold, each once, in
@@ -27,21 +29,21 @@ bool CheckSavableText(const QString& text);
 bool SurvivesCodePageRoundTrip(const QByteArray& content);
 bool SurvivesCodePageRoundTrip(const QList<QByteArray>& lines);
 
-// What a data file's bytes are. A Linux editor saves UTF-8; read as code
-// page 932 its Japanese text turns to garbage, so every reader asks this first.
+// What a data file's bytes are, by the one rule of TextFormOf
+// (TextEncoding.h). A Linux editor saves UTF-8, Notepad's "Unicode" UTF-16;
+// read as code page 932 their Japanese text turns to garbage, so every
+// reader asks this first.
 enum class TextBytes {
   CodePage932,  // every line comes back from a rewrite as it is
   Utf8,         // valid UTF-8 with text beyond ASCII, or a byte order mark
-  Foreign,      // neither
+  Foreign,      // none of these: a rewrite would not give its bytes back
+  Utf16,        // a UTF-16 byte order mark (LE or BE)
 };
-// Code page 932 Japanese text is practically never valid UTF-8, so bytes that
-// are valid UTF-8 and not plain ASCII are taken as UTF-8 even where they
-// would also survive a code page round trip.
 TextBytes ClassifyTextBytes(const QByteArray& content);
 // The lines of UTF-8 content, a byte order mark dropped.
 QStringList Utf8TextLines(const QByteArray& content);
-// The lines of a data file as its text: UTF-8 content read as UTF-8, anything
-// else as code page 932. Lines end at CR LF, LF or a lone CR.
+// The lines of a data file as its text: UTF-8 and UTF-16 content read as
+// such, anything else as code page 932. Lines end at CR LF, LF or a lone CR.
 QStringList DecodeTextLines(const QByteArray& content);
 // The bytes of lines for a file that was UTF-8: each line UTF-8 with CR LF,
 // after a byte order mark when the file being replaced began with one.
@@ -52,9 +54,9 @@ inline bool HasUtf8ByteOrderMark(const QByteArray& content) { return content.sta
 QString NotShiftJisMessage(const QString& path);
 
 // Whether bytes can be a text file in one of the data files' encodings
-// (code page 932, UTF-8): no NUL byte, which text never holds and a picture
-// or other binary file holds at once, and no UTF-16 or UTF-32 byte order
-// mark, text in an encoding the files never use. A stray byte that makes no
+// (code page 932, UTF-8, UTF-16 with its byte order mark): no NUL character,
+// which text never holds and a picture or other binary file holds at once
+// (a UTF-32 file is refused so too). A stray byte that makes no
 // character is text still (files written on Windows may hold one), and so
 // are control characters, which a box may hold and its file keeps.
 bool IsTextContent(const QByteArray& content);
@@ -66,6 +68,13 @@ QString NotTextFileMessage(const QString& path);
 // on: the bytes survive, or the user agreed earlier or now; Cancel gives false
 // and the caller leaves the file as it is.
 bool ConfirmRewriteOfForeignBytes(const QString& path, const QList<QByteArray>& lines);
+// The same question asked when a window reads a file that is not code page
+// 932 text (ClassifyTextBytes gives Foreign), so that the user hears of it
+// before the garbage it shows meets a first change: asked once a session for
+// each file, however often the window reads it again. True when the user
+// agreed (now or before); the rewrite then asks no more. Cancel leaves the
+// question for the first rewrite.
+bool TellForeignBytesAtRead(const QString& path);
 // Forgets the answers given so far (a new session, for tests).
 void ForgetForeignBytesAnswers();
 

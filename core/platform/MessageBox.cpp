@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "ProgramExit.h"
 #include "WorkPlace.h"
 
 #include "core/platform/TestSeamRegistry.h"
@@ -64,6 +65,8 @@ bool WriteFailuresQuietIn(const QString& path) {
 }
 
 MsgResult ShowMessage(const MessageRequest& request) {
+  // An ending program asks nobody: its answer would only be a guess.
+  if (ProgramEnding()) return writeMessageToStandardError(request);
   const KeepWorkPlace place;
   if (messageHandler()) return messageHandler()(request);
   if (messageBoxWindow()) return messageBoxWindow()(request);

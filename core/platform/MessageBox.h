@@ -29,7 +29,7 @@ struct MessageRequest {
 // program built of the model libraries only, or one that has not started its
 // windows), the message is written to standard error, "title: text", and
 // answered with ClosingAnswer: nobody was asked, so nothing that needs the
-// user's word goes ahead.
+// user's word goes ahead. So too while the program ends (ProgramEnding).
 MsgResult ShowMessage(const MessageRequest& request);
 MsgResult ShowMessage(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::None, const QString& title = QString());

@@ -1,5 +1,13 @@
 #include "ProgramExit.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSocketNotifier>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -23,19 +31,30 @@ std::vector<WorkBeforeEnd*>& workBeforeEnd() {
   static std::vector<WorkBeforeEnd*> work;
   return work;
 }
+
+bool& ending() {
+  static bool flag = false;
+  return flag;
+}
 }  // namespace
+
+bool ProgramEnding() { return ending(); }
 
 WorkBeforeEnd::WorkBeforeEnd(std::function<void()> work) : work_(std::move(work)) { workBeforeEnd().push_back(this); }
 
 WorkBeforeEnd::~WorkBeforeEnd() { std::erase(workBeforeEnd(), this); }
 
 void EndProgram(int exitCode) {
+  // Nobody is asked anything any more: the work held for the end runs
+  // without waiting on the user (ShowMessage answers as if closed).
+  ending() = true;
   // Each piece is taken out before it runs, so that it runs once even when
   // it ends the program itself.
   for (size_t i = 0; i < workBeforeEnd().size(); ++i)
     if (std::function<void()> work = std::exchange(workBeforeEnd()[i]->work_, {})) work();
   if (endProgramHandler()) {
     endProgramHandler()(exitCode);
+    ending() = false;
     return;
   }
   // Every file was written through a committed save before this point; only
@@ -48,6 +67,53 @@ void EndProgram(int exitCode) {
   __lsan_do_leak_check();
 #endif
   std::_Exit(exitCode);
+}
+
+namespace {
+
+int endRequestPipe[2] = {-1, -1};
+
+// Only what a signal handler may do: the number goes down the pipe, and the
+// event loop reads it.
+void NoteEndRequest(int signal) {
+  const int saved = errno;
+  const unsigned char number = static_cast<unsigned char>(signal);
+  [[maybe_unused]] const ssize_t n = ::write(endRequestPipe[1], &number, 1);
+  errno = saved;
+}
+
+// The session manager's Quit would end every event loop at once, a message
+// box's too, which then returns as if closed by its frame and lets the code
+// after it go on; ending here leaves the question unanswered instead.
+class QuitAsEndRequest : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+      EndProgram(0);
+      return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void EndOnRequestsFromOutside() {
+  auto* app = QCoreApplication::instance();
+  if (!app || endRequestPipe[0] >= 0) return;
+  if (::pipe2(endRequestPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(endRequestPipe[0], QSocketNotifier::Read, app);
+  QObject::connect(notifier, &QSocketNotifier::activated, app, [] {
+    unsigned char number = 0;
+    if (::read(endRequestPipe[0], &number, 1) == 1) EndProgram(128 + number);
+  });
+  app->installEventFilter(new QuitAsEndRequest(app));
+  struct sigaction action {};
+  action.sa_handler = NoteEndRequest;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
 }
 
 void SetEndProgramHandler(EndProgramHandler h) {

@@ -9,6 +9,18 @@ namespace platform {
 
 // Runs the work held for the end (below), then ends the program.
 void EndProgram(int exitCode = 0);
+// True while EndProgram runs: no message is shown then (MessageBox.h).
+bool ProgramEnding();
+
+// Makes a request to end from outside (SIGTERM from a logout or shutdown,
+// SIGHUP, SIGINT, the session manager's Quit) end the program through
+// EndProgram as soon as the event loop turns, with 128 + the signal's number
+// (0 for Quit). The request never answers a question: a message box that is
+// up is left unanswered as the program ends, so whatever it guards (a file
+// that is not Shift-JIS text, an overwrite, a window's unsaved work) stays
+// as it is, as when the session ends with the window open. Nothing is ever
+// cut off inside a save: a save runs no event loop. Once per program.
+void EndOnRequestsFromOutside();
 
 using EndProgramHandler = std::function<void(int exitCode)>;
 // Installs a handler in place of the real end; an empty handler restores it.

@@ -1,21 +1,21 @@
 #include "TextLines.h"
 
-#include <QSet>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <utility>
 
+#include "CodePageChecks.h"
 #include "Codec.h"
 #include "ProblemReport.h"
 #include "SystemError.h"
+#include "TextEncoding.h"
 
 namespace platform {
 
@@ -110,19 +110,34 @@ bool ReadWholeFileOrReport(const QString& path, QByteArray& content) {
 
 namespace {
 
+bool StartsWithByteOrderMark(const char* data, qsizetype n) {
+  const QByteArrayView head(data, n);
+  return head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.startsWith("\xEF\xBB\xBF");
+}
+
 // Hands the file on in pieces of whole lines, each ending at a line end (the
 // last one at the file's end): a block is cut after its last line end, and
-// the start of a line that a later block ends waits for it.
+// the start of a line that a later block ends waits for it. A file that
+// begins with a byte order mark is not cut at bytes that are only halves of
+// its characters: it goes whole into *marked instead, and no piece is handed.
 bool ReadInLinePieces(const QString& path, qint64* size,
-                      const std::function<void(const char*, qsizetype, bool first)>& piece, QString* error) {
+                      const std::function<void(const char*, qsizetype, bool first)>& piece, QString* error,
+                      QByteArray* marked) {
   QByteArray carry;
   bool afterCr = false;
   bool first = true;
+  bool firstBlock = true;
+  bool whole = false;
   auto hand = [&](const char* data, qsizetype n) {
     piece(data, n, first);
     first = false;
   };
   const bool ok = ReadInBlocks(path, size, [&](const char* data, qsizetype n) {
+    if (std::exchange(firstBlock, false)) whole = StartsWithByteOrderMark(data, n);
+    if (whole) {
+      marked->append(data, n);
+      return;
+    }
     // The LF of a CR LF that the last block ended with.
     if (afterCr && n > 0 && data[0] == '\n') {
       ++data;
@@ -147,55 +162,98 @@ bool ReadInLinePieces(const QString& path, qint64* size,
   return ok;
 }
 
-// Reads the file's lines piece by piece, each piece's lines appended by add.
-bool ReadLinesByPiece(const QString& path, QStringList& lines,
-                      const std::function<void(const char*, qsizetype)>& add, QString* error) {
+// Reads the file's lines as the one rule of TextFormOf reads them, without
+// holding a code page 932 file whole: its pieces of whole lines go to
+// codePage as they come. Whether a file without a byte order mark is UTF-8
+// shows only at its end, but a piece that is not valid UTF-8 settles it,
+// and line ends are never inside a UTF-8 character, so the file is valid
+// UTF-8 exactly when each piece is: pieces are held back only while every
+// piece so far beyond plain ASCII is UTF-8. What is held at the end, and a
+// file with a byte order mark, goes to decoded as its lines.
+// With kind given, it tells what the file's bytes are, as ClassifyTextBytes
+// of the whole file would.
+bool ReadLinesByForm(const QString& path, qint64* size,
+                     const std::function<void(const char*, qsizetype, bool first)>& codePage,
+                     const std::function<void(QStringList lines)>& decoded, QString* error, TextBytes* kind) {
+  QByteArray held;
+  bool settled = false;  // known to be code page 932
+  bool first = true;
+  bool survives = true;
+  auto hand = [&](const char* data, qsizetype n) {
+    if (kind && survives) survives = SurvivesCodePageRoundTrip(QByteArray::fromRawData(data, n));
+    codePage(data, n, first);
+    first = false;
+  };
+  QByteArray marked;
+  const bool ok = ReadInLinePieces(path, size, [&](const char* data, qsizetype n, bool) {
+    if (settled) return hand(data, n);
+    if (held.isEmpty() && std::all_of(data, data + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+      return hand(data, n);
+    if (IsValidUtf8(data, n)) {
+      held.append(data, n);
+      return;
+    }
+    settled = true;
+    if (!held.isEmpty()) hand(held.constData(), held.size());
+    held = QByteArray();
+    hand(data, n);
+  }, error, &marked);
+  if (!ok) return false;
+  if (kind) *kind = survives ? TextBytes::CodePage932 : TextBytes::Foreign;
+  for (const QByteArray* whole : {&marked, &held}) {
+    if (whole->isEmpty()) continue;
+    if (kind) *kind = ClassifyTextBytes(*whole);
+    decoded(DecodeLinesOf(*whole));
+  }
+  return true;
+}
+
+// Reads the file's lines piece by piece, each piece's lines appended.
+bool ReadLinesByPiece(const QString& path, QStringList& lines, QString* error, TextBytes* kind) {
   lines.clear();
   // Each piece is decoded as it comes, so a large file never sits in memory
   // twice, once as bytes and once as text.
   qint64 size = 0;
-  const bool ok = ReadInLinePieces(path, &size, [&](const char* data, qsizetype n, bool first) {
+  const bool ok = ReadLinesByForm(path, &size, [&](const char* data, qsizetype n, bool first) {
     // The list's doubling as it grows would cost more than the lines
     // themselves at its peak; the first piece tells about how many come.
     if (first && size > n) {
       const qsizetype ends = std::max(std::count(data, data + n, '\n'), std::count(data, data + n, '\r'));
       lines.reserve(static_cast<qsizetype>(double(size) / double(n) * double(ends) * 1.05) + 16);
     }
-    add(data, n);
-  }, error);
+    AppendSjisLines(data, n, lines);
+  }, [&lines](QStringList more) { lines += std::move(more); }, error, kind);
   if (!ok) lines.clear();
   return ok;
 }
 
 }  // namespace
 
-bool ReadTextLines(const QString& path, QStringList& lines, QString* error) {
-  return ReadLinesByPiece(path, lines, [&lines](const char* data, qsizetype n) { AppendSjisLines(data, n, lines); },
-                          error);
+bool ReadTextLines(const QString& path, QStringList& lines, QString* error, TextBytes* kind) {
+  return ReadLinesByPiece(path, lines, error, kind);
 }
 
-bool ReadTextLinesWith(const QString& path, QStringList& lines, LinesReader reader, QString* error) {
-  return ReadLinesByPiece(path, lines, [&lines, reader](const char* data, qsizetype n) {
-    lines += reader(QByteArray::fromRawData(data, n));
-  }, error);
-}
-
-bool ReadLinePieces(const QString& path, const std::function<void(const QByteArray& piece)>& piece, QString* error) {
-  return ReadInLinePieces(path, nullptr, [&piece](const char* data, qsizetype n, bool) {
-    piece(QByteArray::fromRawData(data, n));
-  }, error);
+bool ReadLinePieces(const QString& path, const std::function<void(QStringList& lines)>& piece, QString* error,
+                    TextBytes* kind) {
+  QStringList lines;
+  return ReadLinesByForm(path, nullptr, [&](const char* data, qsizetype n, bool) {
+    AppendSjisLines(data, n, lines);
+    piece(lines);
+    lines.clear();
+  }, [&piece](QStringList more) { piece(more); }, error, kind);
 }
 
 bool ForEachTextLine(const QString& path, const std::function<void(const QString&)>& line, QString* error) {
-  QStringList piece;
-  return ReadInLinePieces(path, nullptr, [&](const char* data, qsizetype n, bool) {
-    AppendSjisLines(data, n, piece);
-    for (const QString& text : piece) line(text);
-    piece.clear();
-  }, error);
+  return ReadLinePieces(path, [&line](QStringList& lines) {
+    for (const QString& text : lines) line(text);
+  }, error, nullptr);
 }
 
 void ForEachTextLineOf(const QByteArray& content, const std::function<void(const QString&)>& line) {
+  if (TextFormOf(content).encoding != TextEncoding::CodePage932) {
+    for (const QString& text : DecodeLinesOf(content)) line(text);
+    return;
+  }
   // Decoded a piece at a time, as a file read hands its lines on.
   QStringList piece;
   ForEachLinePieceOf(content, [&](const char* data, qsizetype n) {
@@ -215,37 +273,7 @@ QByteArray JoinLinesCrLf(const QStringList& lines) {
 }
 
 QByteArray JoinLinesKeepingBytes(const QStringList& lines, const QList<QByteArray>& original) {
-  // Only lines that would not come back from their own text need a lookup;
-  // in a file of plain code page 932 there are none.
-  QList<QString> texts;
-  texts.reserve(original.size());
-  QSet<QString> foreignTexts;
-  for (const QByteArray& raw : original) {
-    texts.append(FromSjis(raw));
-    if (ToSjis(texts.last()) != raw) foreignTexts.insert(texts.last());
-  }
-  if (foreignTexts.isEmpty()) return JoinLinesCrLf(lines);
-  // Several byte sequences can read as one text (every undefined pair reads
-  // as the same mark), so each text keeps the bytes of all its lines in file
-  // order and hands them out once each: a plain line never takes a foreign
-  // line's bytes, and an added line with the same text is encoded afresh.
-  struct Queue {
-    QList<QByteArray> raws;
-    qsizetype next = 0;
-  };
-  QHash<QString, Queue> byText;
-  for (qsizetype i = 0; i < original.size(); ++i)
-    if (foreignTexts.contains(texts.at(i))) byText[texts.at(i)].raws.append(original.at(i));
-  QByteArray out;
-  for (const QString& line : lines) {
-    const auto it = byText.find(line);
-    if (it != byText.end() && it->next < it->raws.size())
-      out.append(it->raws.at(it->next++));
-    else
-      out.append(ToSjis(line));
-    out.append("\r\n");
-  }
-  return out;
+  return JoinLinesIn(lines, original, TextForm());
 }
 
 QString NormaliseToCrLf(const QString& text) {

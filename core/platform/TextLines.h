@@ -1,5 +1,6 @@
 #pragma once
-// Reading and writing the line-oriented code page 932 data files.
+// Reading and writing the line-oriented data files: code page 932, or the
+// encoding a file came in (TextEncoding.h).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -7,26 +8,27 @@
 
 namespace platform {
 
+enum class TextBytes;
+
 // Splits file content into lines at CR LF, LF or a lone CR. A final line end
 // does not make an extra empty line.
 QList<QByteArray> SplitLines(const QByteArray& content);
 
-// Reads a whole file as decoded lines; false (and no lines) when it cannot be
-// opened or read to its end, with the reason in *error when given.
-bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
-// Reads a whole file in one checked pass as the lines a data file's own
-// reader (its Read...File) gives of its bytes. The bytes go to the reader a
-// piece of whole lines at a time, so that a large file is never held whole
-// as bytes besides its lines: the reader must give of two pieces, the first
-// ending at a line end, the lines it gives of them joined. False (and no
-// lines) as for ReadTextLines. The bytes it is given live only for the call.
-using LinesReader = QStringList (*)(const QByteArray& bytes);
-bool ReadTextLinesWith(const QString& path, QStringList& lines, LinesReader reader, QString* error = nullptr);
-// The same pass handing each piece of whole lines on as it comes, for a
-// reader that keeps little of them. On a failed read the pieces handed on
-// so far are not the file's: false, with the reason in *error when given.
-bool ReadLinePieces(const QString& path, const std::function<void(const QByteArray& piece)>& piece,
-                    QString* error = nullptr);
+// Reads a whole file as decoded lines, by the encoding rule of TextFormOf
+// (core/platform/TextEncoding.h): code page 932, UTF-8 or UTF-16 each read
+// as the text it holds. False (and no lines) when it cannot be opened or
+// read to its end, with the reason in *error when given. A code page 932
+// file is decoded a piece of whole lines at a time, so that a large file
+// is never held whole as bytes besides its lines. With kind given, it tells
+// what the file's bytes are (ClassifyTextBytes of the whole file), so that
+// a window can say at once when its file is not Shift-JIS text.
+bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr, TextBytes* kind = nullptr);
+// The same pass handing the lines on a piece at a time as they come, for a
+// reader that keeps little of them; the piece may be taken (moved from).
+// On a failed read the pieces handed on so far are not the file's: false,
+// with the reason in *error when given.
+bool ReadLinePieces(const QString& path, const std::function<void(QStringList& lines)>& piece,
+                    QString* error = nullptr, TextBytes* kind = nullptr);
 // Reads a file as ReadTextLines does, handing each line on in file order
 // without keeping them all: a reader that keeps a few of a million lines
 // needs no memory for the rest. A line kept beyond the call holds on to the
@@ -51,7 +53,7 @@ bool ReadWholeFileOrReport(const QString& path, QByteArray& content);
 // Encodes lines with a CR LF after each one.
 QByteArray JoinLinesCrLf(const QStringList& lines);
 // As JoinLinesCrLf, but a line whose text is that of one of the original raw
-// lines is written as those very bytes. A line with bytes that are not code
+// (code page 932) lines is written as those very bytes. A line with bytes that are not code
 // page 932 (from another program or editor) then survives a rewrite that did
 // not touch it; only edited and added lines are encoded.
 QByteArray JoinLinesKeepingBytes(const QStringList& lines, const QList<QByteArray>& original);

@@ -5,10 +5,10 @@
 
 #include "AppGlobals.h"
 #include "core/platform/CodePageChecks.h"
-#include "core/platform/Codec.h"
 #include "core/platform/FileLock.h"
 #include "core/platform/ProblemReport.h"
 #include "core/platform/SafeSave.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 
 namespace {
@@ -49,10 +49,16 @@ enum class LockedPass { Written, Declined, Failed, AskFirst };
 // held, for another copy of the program waits on it meanwhile: a failure
 // leaves its report in *failure, and bytes that need the user's word end
 // the pass with AskFirst and the lines to ask about.
+// The raw lines are those of the file's own encoding (TextFormOf): a UTF-8
+// or UTF-16 file is split at its own line ends and written back in its own
+// encoding, so the question about foreign bytes is one about code page 932
+// files only.
+using LinesBuild =
+    std::function<bool(const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after)>;
+
 LockedPass LockedPassOnce(const QString& path, const QString& target, const DataFileWriteOptions& options,
-                          bool bytesAgreed,
-                          const std::function<bool(const QList<QByteArray>& raw, QByteArray& after)>& build,
-                          QList<QByteArray>* toAskAbout, platform::ProblemReport* failure) {
+                          bool bytesAgreed, const LinesBuild& build, QList<QByteArray>* toAskAbout,
+                          platform::ProblemReport* failure) {
   platform::FileLock lock(target);
   QString error;
   if (!lock.acquire(&error)) {
@@ -62,20 +68,21 @@ LockedPass LockedPassOnce(const QString& path, const QString& target, const Data
   QByteArray content;
   bool exists = false;
   if (!ReadCurrent(path, target, content, exists, failure)) return LockedPass::Failed;
-  QList<QByteArray> raw = platform::SplitLines(content);
-  if (exists && options.confirmForeignBytes && !bytesAgreed && !platform::SurvivesCodePageRoundTrip(raw)) {
+  const platform::TextForm form = platform::TextFormOf(content);
+  QList<QByteArray> raw = platform::SplitLinesIn(content, form);
+  if (exists && options.confirmForeignBytes && !bytesAgreed && !form.holdsAnyText() &&
+      !platform::SurvivesCodePageRoundTrip(raw)) {
     *toAskAbout = std::move(raw);
     return LockedPass::AskFirst;
   }
   QByteArray after;
-  if (!build(raw, after)) return LockedPass::Declined;
+  if (!build(raw, form, after)) return LockedPass::Declined;
   return Replace(path, target, content, exists, after, options, failure) ? LockedPass::Written : LockedPass::Failed;
 }
 
 // The whole cycle: a question about the file's bytes is asked with the lock
 // released, and the pass is made again on the file as it then stands.
-bool LockedCycle(const QString& path, const DataFileWriteOptions& options,
-                 const std::function<bool(const QList<QByteArray>& raw, QByteArray& after)>& build) {
+bool LockedCycle(const QString& path, const DataFileWriteOptions& options, const LinesBuild& build) {
   // A link is followed to its file, so that the user's own arrangement (a
   // schedule kept in a synced folder, say) keeps working.
   const QString target = platform::FollowedLinkPath(path);
@@ -99,12 +106,17 @@ bool LockedCycle(const QString& path, const DataFileWriteOptions& options,
   }
 }
 
-bool Cycle(const QString& path, const std::function<bool(const QList<QByteArray>&, QStringList&)>& build,
+// The edit sees the lines as text whatever the file's encoding.
+bool Cycle(const QString& path, const std::function<bool(const QStringList& now, QStringList&)>& build,
            const DataFileWriteOptions& options) {
-  return LockedCycle(path, options, [&](const QList<QByteArray>& raw, QByteArray& after) {
+  return LockedCycle(path, options, [&](const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after) {
+    QStringList now;
+    now.reserve(raw.size() + 1);
+    for (const QByteArray& line : raw) now.append(platform::DecodeLineIn(line, form.encoding));
     QStringList lines;
-    if (!build(raw, lines)) return false;
-    after = platform::JoinLinesKeepingBytes(lines, raw);
+    if (!build(now, lines)) return false;
+    after = options.keepEncoding || !form.holdsAnyText() ? platform::JoinLinesIn(lines, raw, form)
+                                                         : platform::JoinLinesIn(lines, {}, platform::TextForm());
     return true;
   });
 }
@@ -113,9 +125,8 @@ bool Cycle(const QString& path, const std::function<bool(const QList<QByteArray>
 
 bool RewriteDataFile(const QString& path, const DataFileEdit& edit, const DataFileWriteOptions& options) {
   return Cycle(path,
-               [&](const QList<QByteArray>& raw, QStringList& lines) {
-                 lines.reserve(raw.size() + 1);
-                 for (const QByteArray& line : raw) lines.append(platform::FromSjis(line));
+               [&](const QStringList& now, QStringList& lines) {
+                 lines = now;
                  return edit(lines);
                },
                options);
@@ -123,7 +134,7 @@ bool RewriteDataFile(const QString& path, const DataFileEdit& edit, const DataFi
 
 bool WriteDataFile(const QString& path, const QStringList& lines, const DataFileWriteOptions& options) {
   return Cycle(path,
-               [&](const QList<QByteArray>&, QStringList& out) {
+               [&](const QStringList&, QStringList& out) {
                  out = lines;
                  return true;
                },
@@ -139,28 +150,20 @@ bool WriteDocumentFile(const QString& path, const QString& text) {
   QStringList lines = platform::NormaliseToCrLf(text).split(QStringLiteral("\r\n"));
   // The text's closing line end makes no line of its own.
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  if (platform::ClassifyTextBytes(current) == platform::TextBytes::Utf8) {
-    const bool byteOrderMark = platform::HasUtf8ByteOrderMark(current);
-    return LockedCycle(path, {.confirmForeignBytes = false}, [&](const QList<QByteArray>&, QByteArray& after) {
-      after = platform::JoinUtf8LinesCrLf(lines, byteOrderMark);
-      return true;
-    });
-  }
-  if (!platform::CheckSavableText(text)) return false;
+  // A UTF-8 or UTF-16 file holds any text and is written back in its own
+  // encoding by the cycle; only code page 932 can refuse characters.
+  if (!platform::TextFormOf(current).holdsAnyText() && !platform::CheckSavableText(text)) return false;
   return WriteDataFile(path, lines);
 }
 
 bool RewriteDataFileBytes(const QString& path, const DataFileByteEdit& edit, const DataFileWriteOptions& options) {
-  return LockedCycle(path, options, [&](const QList<QByteArray>& raw, QByteArray& after) {
-    QList<QByteArray> lines = raw;
+  return LockedCycle(path, options, [&](const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after) {
+    // The edit works on code page 932 bytes; a file in another encoding
+    // shows it its lines so, and gets back the bytes of every line the edit
+    // left as it was, the others encoded in the file's own encoding.
+    QList<QByteArray> lines = platform::CodePageLinesOf(raw, form.encoding);
     if (!edit(lines)) return false;
-    qsizetype size = 0;
-    for (const QByteArray& line : lines) size += line.size() + 2;
-    after.reserve(size);
-    for (const QByteArray& line : lines) {
-      after.append(line);
-      after.append("\r\n", 2);
-    }
+    after = platform::JoinCodePageLinesIn(lines, raw, form);
     return true;
   });
 }

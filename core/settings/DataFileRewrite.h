@@ -12,14 +12,17 @@
 //     is written;
 //  3. the caller's edit builds the new content whole from the lines as they
 //     stand now; it may decline, and then nothing is written;
-//  4. a file whose bytes would not survive the code page 932 round trip is
+//  4. the file keeps its encoding (platform::TextFormOf): UTF-8 and UTF-16
+//     (with its byte order mark) are read and written as such; a code page
+//     932 file whose bytes would not survive the round trip is
 //     rewritten only with the user's word (platform::ConfirmRewriteOfForeignBytes),
 //     asked with the lock released; the cycle then starts again from step 1
 //     on the file as it stands after the answer;
 //  5. where the window keeps the temporary copy, the file as it stood is
 //     copied to "ringpad.tmp" in the program folder first;
 //  6. the file is replaced atomically (data synced, close checked, renamed,
-//     folder synced); lines the edit left alone keep their bytes exactly;
+//     folder synced); lines the edit left alone keep their bytes exactly,
+//     and every line ends with CR LF in the file's encoding;
 //     a failure shows a message naming the file (once the lock is
 //     released), and the old file stays byte-identical.
 //
@@ -48,6 +51,9 @@ struct DataFileWriteOptions {
   // file), not for a change the user made: in a folder the user has been
   // told cannot be written, its failure is not told again.
   bool ownAccord = false;
+  // Write the file back in the encoding it came in (platform::TextFormOf).
+  // Off: code page 932 whatever it was, for a conversion the user agreed to.
+  bool keepEncoding = true;
 };
 
 // Changes the file's lines in place; true to write them, false to leave the
@@ -68,18 +74,21 @@ bool WriteDataFile(const QString& path, const QStringList& lines, const DataFile
 // For windows that write a whole document to a file the user named (a
 // table, a chart): its text, lines ended with CR LF, through the same cycle.
 // The file there decides the encoding. One that is UTF-8 (a Linux editor's)
-// stays UTF-8, its byte order mark too. Anything else gets code page 932:
-// text the code page cannot hold is refused first (platform::CheckSavableText),
-// a file there that is not code page 932 text is replaced only with the
-// user's word, and its lines the document still holds keep their bytes. A
-// file there that cannot be read is not replaced.
+// or UTF-16 (Notepad's "Unicode") stays so, its byte order mark too.
+// Anything else gets code page 932: text the code page cannot hold is
+// refused first (platform::CheckSavableText), a file there that is not code
+// page 932 text is replaced only with the user's word. Lines the document
+// still holds keep their bytes. A file there that cannot be read is not
+// replaced.
 bool WriteDocumentFile(const QString& path, const QString& text);
 
-// The same cycle on the file's lines as the bytes they are, for edits that
-// hold what they add already encoded (a big import): no line is decoded
-// and encoded again, so the cycle costs little beyond the lines themselves.
-// Lines come and go without their line ends; every line is written with
-// CR LF.
+// The same cycle on the file's lines as code page 932 bytes, for edits that
+// hold what they add already encoded (a big import): no line of a code page
+// 932 file is decoded and encoded again, so the cycle costs little beyond
+// the lines themselves. A UTF-8 or UTF-16 file is shown to the edit as code
+// page 932 lines and written back in its own encoding, the lines the edit
+// kept with their own bytes. Lines come and go without their line ends;
+// every line is written with CR LF.
 using DataFileByteEdit = std::function<bool(QList<QByteArray>& lines)>;
 bool RewriteDataFileBytes(const QString& path, const DataFileByteEdit& edit, const DataFileWriteOptions& options = {});
 

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "core/platform/Codec.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 
 namespace {
@@ -112,7 +113,9 @@ IniDocument::Line IniDocument::parseLine(const QByteArray& raw) {
 
 IniDocument IniDocument::parse(const QByteArray& content) {
   IniDocument doc;
-  const QList<QByteArray> raws = platform::SplitLines(content);
+  const platform::TextForm form = platform::TextFormOf(content);
+  const QList<QByteArray> raws =
+      platform::CodePageLinesOf(platform::SplitLinesIn(content, form), form.encoding);
   doc.lines_.reserve(raws.size());
   for (const QByteArray& raw : raws) doc.lines_.push_back(parseLine(raw));
   doc.reindex();
@@ -228,6 +231,13 @@ QByteArray IniDocument::serialize() const {
     out.append("\r\n");
   }
   return out;
+}
+
+QList<QByteArray> IniDocument::rawLines() const {
+  QList<QByteArray> lines;
+  lines.reserve(static_cast<qsizetype>(lines_.size()));
+  for (const Line& line : lines_) lines.append(line.raw);
+  return lines;
 }
 
 QByteArray IniDocument::cleanValue(const QByteArray& raw, int maxBytes) {

@@ -4,6 +4,7 @@
 // does not understand, damaged bytes) as it was.
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -11,7 +12,9 @@
 
 class IniDocument {
  public:
-  // Lines split at CR LF, LF or a lone CR; anything is accepted.
+  // Lines split at CR LF, LF or a lone CR; anything is accepted. A file in
+  // UTF-8 or UTF-16 (platform::TextFormOf) is held as its lines in code page
+  // 932, as every value is read and written.
   static IniDocument parse(const QByteArray& content);
 
   // The bytes behind the "=" of the key, as stored (not trimmed); nothing
@@ -27,6 +30,8 @@ class IniDocument {
 
   // Every line followed by CR LF.
   QByteArray serialize() const;
+  // The lines in code page 932, without their line ends.
+  QList<QByteArray> rawLines() const;
 
   // Bytes of a stored value as the program reads it: blanks trimmed, cut at
   // the first NUL and to at most maxBytes bytes, never inside a double-byte

@@ -3,13 +3,17 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <utility>
 
+#include "core/platform/CodePageChecks.h"
+#include "core/platform/MessageBox.h"
 #include "core/platform/ProblemReport.h"
 #include "core/platform/SafeSave.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 
 IniStore& IniStore::instance() {
@@ -102,8 +106,65 @@ const IniDocument* IniStore::document(const QString& path) {
   return entry ? &entry->doc : nullptr;
 }
 
+// A settings file that is not code page 932 text (Notepad's "Unicode", a
+// Linux editor's UTF-8, bytes of no text at all) is never rewritten without
+// a word: its bytes as they stood are kept beside it first, and the user is
+// told once where (a rewrite of what this program wrote itself needs no
+// copy). The earliest copy is never replaced: a UTF-8 or UTF-16
+// file is written back in its own encoding, so one copy keeps what it was;
+// bytes that are no text lose their form at each rewrite, so each new state
+// of them gets a copy of its own.
+bool IniStore::keepOriginal(const QString& key, const QByteArray& content) {
+  // What this program wrote has had its original kept already.
+  const auto own = ownBytes_.constFind(key);
+  if (own != ownBytes_.cend() && *own == content) return true;
+  const platform::TextBytes kind = platform::ClassifyTextBytes(content);
+  if (kind == platform::TextBytes::CodePage932) return true;
+  QString copy = key + QStringLiteral(".original");
+  bool made = false;
+  for (int n = 2; QFileInfo::exists(copy) && n < 100; ++n) {
+    QByteArray there;
+    if (kind != platform::TextBytes::Foreign || (platform::ReadWholeFile(copy, there) && there == content))
+      return true;
+    copy = key + QStringLiteral(".original%1").arg(n);
+  }
+  QString error;
+  if (!QFileInfo::exists(copy)) made = platform::SaveFileAtomically(copy, content, &error);
+  if (!made) {
+    if (!unwritable_.contains(key)) {
+      unwritable_.insert(key);
+      platform::ReportProblem({platform::Problem::WriteFailed, copy, error});
+    }
+    return false;
+  }
+  notices_.append(OriginalKeptMessage(key, copy));
+  return true;
+}
+
+// A message turns the event loop, where another write may come: it is
+// told once the store is in order again.
+void IniStore::tellNotices() {
+  while (!notices_.isEmpty())
+    platform::ShowMessage(notices_.takeFirst(), platform::MsgButtons::Ok, platform::MsgIcon::Information);
+}
+
+QString IniStore::OriginalKeptMessage(const QString& path, const QString& copy) {
+  return platform::NotShiftJisMessage(path) +
+         QStringLiteral("\n設定を書き込む前に、元のファイルを「%1」に残しました。").arg(QDir::toNativeSeparators(copy));
+}
+
 bool IniStore::save(const QString& key, Entry& entry) {
-  QByteArray content = entry.doc.serialize();
+  // The file stays in the encoding it came in, the lines no value changed
+  // keeping their bytes.
+  const platform::TextForm form = platform::TextFormOf(entry.content);
+  QByteArray content =
+      entry.exists && form.holdsAnyText()
+          ? platform::JoinCodePageLinesIn(entry.doc.rawLines(), platform::SplitLinesIn(entry.content, form), form)
+          : entry.doc.serialize();
+  if (entry.exists && content != entry.content && !keepOriginal(key, entry.content)) {
+    entries_.remove(key);
+    return false;
+  }
   QString error;
   if (!platform::SaveFileThroughLink(key, content, &error)) {
     // The file keeps its old bytes; forget our version so that the next read
@@ -118,6 +179,7 @@ bool IniStore::save(const QString& key, Entry& entry) {
     return false;
   }
   unwritable_.remove(key);
+  ownBytes_.insert(key, content);
   entry.content = std::move(content);
   entry.exists = true;
   // Every copy of the program replaces the file with a new one, so the stamp
@@ -138,9 +200,10 @@ bool IniStore::update(const QString& path, const std::function<void(IniDocument&
   }
   Entry changed = *entry;
   change(changed.doc);
-  if (!save(key, changed)) return false;
-  entries_.insert(key, std::move(changed));
-  return true;
+  const bool saved = save(key, changed);
+  if (saved) entries_.insert(key, std::move(changed));
+  tellNotices();
+  return saved;
 }
 
 void IniStore::beginBatch() { ++batchDepth_; }
@@ -153,5 +216,6 @@ bool IniStore::endBatch() {
     auto it = entries_.find(key);
     if (it != entries_.end() && !save(key, *it)) ok = false;
   }
+  tellNotices();
   return ok;
 }

@@ -5,10 +5,14 @@
 // its size, modification time or inode differ from the ones seen last (one
 // stat a key instead of one read), and parsed again only when its bytes
 // differ. A settings file that is a symbolic link is written through it.
+// A file in UTF-8 or UTF-16 is read and written back in its own encoding;
+// one that is not code page 932 text has its bytes kept before its first
+// rewrite of the session (keepOriginal).
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "IniDocument.h"
@@ -16,6 +20,11 @@
 class IniStore {
  public:
   static IniStore& instance();
+
+  // What is said once when a settings file that is not code page 932 text
+  // is about to be rewritten: "「<path>」はShift-JISのテキストではないようです。"
+  // and where its bytes were kept.
+  static QString OriginalKeptMessage(const QString& path, const QString& copy);
 
   // The file's document (empty when the file is missing); nullptr when the
   // file exists but cannot be read. A read failure is shown once, until the
@@ -57,6 +66,10 @@ class IniStore {
     IniDocument doc;
   };
   QString keyOf(const QString& path);
+  // False when the bytes of a file that is not code page 932 text could not
+  // be kept (the failure told once); the file must then not be rewritten.
+  bool keepOriginal(const QString& key, const QByteArray& content);
+  void tellNotices();
   Entry* load(const QString& key);
   bool save(const QString& key, Entry& entry);
 
@@ -64,6 +77,8 @@ class IniStore {
   QSet<QString> dirty_;
   QSet<QString> unreadable_;  // read failures already shown
   QSet<QString> unwritable_;  // save failures already shown
+  QHash<QString, QByteArray> ownBytes_;  // what this program last wrote into each file
+  QStringList notices_;       // what keepOriginal has to tell
   int batchDepth_ = 0;
   QString keyOfPath_, keyOfKey_;  // the last absolute path asked for, and its key
 };

@@ -158,6 +158,7 @@ void ScheduleWindow::settleScheduleBytesRead(QByteArray content, const QString& 
   const QString path = ScheduleFileLocalPath();
   switch (ClassifyScheduleBytes(content)) {
     case ScheduleBytes::CodePage932:
+    case ScheduleBytes::Utf16:  // read and written back as UTF-16
       if (loadingWindow_) {
         openingBytes_ = std::move(content);
         openingStamp_ = stamp;
@@ -192,7 +193,7 @@ void ScheduleWindow::settleScheduleBytesRead(QByteArray content, const QString& 
       return;
     }
   }
-  ScheduleFileReadOnly = !WriteDataFile(path, lines, {.confirmForeignBytes = false});
+  ScheduleFileReadOnly = !WriteDataFile(path, lines, {.confirmForeignBytes = false, .keepEncoding = false});
 }
 
 bool ScheduleWindow::ScheduleFileWritable() const {

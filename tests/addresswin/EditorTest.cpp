@@ -198,7 +198,9 @@ TEST_F(Editor, FailedWritesLeaveTheFileAsItWas) {
 
 TEST_F(Editor, AFileNotInTheCodePageIsRewrittenOnlyWhenTheUserAgrees) {
   platform::ForgetForeignBytesAnswers();
-  WriteBytes(homeFile("doZir.csv"), QByteArray("header\r\n\xef\xbd\xb1,c,utf8\r\n"));
+  WriteBytes(homeFile("doZir.csv"), QByteArray("header\r\n\x81\x20,c,junk\r\n"));
+  // Said at load first; Cancel leaves the question for the first change.
+  messages().answer(platform::MsgResult::Cancel);
   AddressWindow& w = Open();
   const QByteArray before = ReadBytes(homeFile("doZir.csv"));
   Fill(w, QStringLiteral("ｲ"), QStringLiteral("i"), QStringLiteral("c"));

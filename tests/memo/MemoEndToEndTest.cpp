@@ -14,6 +14,7 @@
 #include "app/RegisterPages.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Codec.h"
+#include "core/platform/CodePageChecks.h"
 #include "core/platform/ProgramExit.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/Ini.h"
@@ -144,17 +145,27 @@ TEST_F(MemoEndToEndTest, StrangeMemoFilesOpenWithoutHarm) {
     }
     EXPECT_EQ(PaperSettings.DataFontSize, 9.0f) << c.name;
   }
-  // A rewrite of a file that is not code page 932 asks first; Cancel keeps it.
-  const QByteArray utf8 = QStringLiteral("@TITLE=日本語\n本文\n@TITLE=two\nx\n").toUtf8();
-  WriteBytes(homeFile(QStringLiteral("dudezu.txt")), utf8);
+  // A file that is no Shift-JIS text is said at load; a rewrite asks first
+  // again, and Cancel keeps it.
+  const QByteArray foreign =
+      platform::ToSjis(QStringLiteral("@TITLE=日本語\n本文\n@TITLE=two\n")) + QByteArray("x\x81\x20\n");
+  WriteBytes(homeFile(QStringLiteral("dudezu.txt")), foreign);
+  platform::ForgetForeignBytesAnswers();  // the binary file above was agreed to
+  QStringList asked;
+  platform::SetMessageHandler([&asked](const platform::MessageRequest& r) {
+    asked << r.text;
+    return r.text.contains(QStringLiteral("Shift-JIS")) ? platform::MsgResult::Cancel
+           : r.buttons == platform::MsgButtons::YesNo   ? platform::MsgResult::Yes
+                                                        : platform::MsgResult::Ok;
+  });
   MemoWindow& w = OpenMemoPage();
+  EXPECT_EQ(asked.filter(QStringLiteral("はShift-JISのテキストではないようです。")).size(), 1);
   w.List1->setCurrentRow(1);
   w.cmd_update_click(0);
-  messages().answer(platform::MsgResult::Ok);      // 削除します
-  messages().answer(platform::MsgResult::Cancel);  // not Shift-JIS: keep it
-  w.Cmd_Update[3]->click();
-  EXPECT_TRUE(messages().texts().last().contains(QStringLiteral("はShift-JISのテキストではないようです。")));
-  EXPECT_EQ(ReadBytes(homeFile(QStringLiteral("dudezu.txt"))), utf8);
+  w.Cmd_Update[3]->click();  // 削除します: OK; not Shift-JIS: keep it
+  EXPECT_EQ(asked.filter(QStringLiteral("はShift-JISのテキストではないようです。")).size(), 2);
+  EXPECT_TRUE(asked.last().contains(QStringLiteral("はShift-JISのテキストではないようです。")));
+  EXPECT_EQ(ReadBytes(homeFile(QStringLiteral("dudezu.txt"))), foreign);
   EXPECT_EQ(w.List1->count(), 2);
 }
 

@@ -4,6 +4,7 @@
 // split first and each line decoded alone. The lines share storage by block.
 #include "TestEnvironment.h"
 #include "core/platform/Codec.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 
 namespace {
@@ -81,29 +82,43 @@ TEST_F(TextLinesTest, LinesLongerThanABlockAndFilesWithoutLineEnds) {
   }
 }
 
-// A data file's own reader, handed the file a piece of whole lines at a
-// time, gives the lines it gives of the whole bytes; a failed read gives no
-// lines and the reason.
-TEST_F(TextLinesTest, ReadingThroughAFilesReaderGivesItsLinesOfTheWholeBytes) {
+// Read a piece of whole lines at a time, a file gives the lines the one
+// encoding rule gives of its whole bytes, however its pieces fall: a UTF-8
+// file whose first megabyte is plain ASCII, a UTF-16 file whose CR and LF
+// bytes are halves of other characters, and a file whose first piece is
+// valid UTF-8 but whose second is code page 932 (read as code page 932, as
+// the rewrite cycle reads it). A failed read gives no lines and the reason.
+TEST_F(TextLinesTest, ReadingInPiecesGivesTheLinesOfTheWholeBytesInTheirEncoding) {
   const QByteArray longLine = QByteArray(3 * kBlock / 2, 'a') + "\x82\xa0";
+  QByteArray utf16("\xFF\xFE");
+  for (const QString& line : {QStringLiteral("\u0A0D\u0D0A"), QStringLiteral("日本語"), QStringLiteral("x")})
+    for (int i = 0; i < 100000; ++i) utf16 += QByteArray(reinterpret_cast<const char*>(line.utf16()), line.size() * 2) + QByteArray("\r\0\n\0", 4);
   const QByteArray files[] = {
       PlaceAt(kBlock - 1, "\r\nafter\r\n"),
       PlaceAt(kBlock - 1, "\x93\xfa\x96\x7b\r\n\x82\xa0"),
       "first\r\n" + longLine + "\r\nlast",
       QByteArray("a\nb\rc\r\n\r\n"),
       QByteArray(),
+      PlaceAt(kBlock + 10, QStringLiteral("\r\n日本語\r\n").toUtf8()),
+      QStringLiteral("日本語\r\n").toUtf8() + PlaceAt(kBlock + 10, "\r\n\x93\xfa\x96\x7b\r\n"),
+      utf16,
   };
   for (const QByteArray& bytes : files) {
     SCOPED_TRACE(bytes.right(10).toHex().toStdString());
     WriteBytes(homeFile(QStringLiteral("f.txt")), bytes);
     QStringList lines{QStringLiteral("left from before")};
-    ASSERT_TRUE(platform::ReadTextLinesWith(homeFile(QStringLiteral("f.txt")), lines, platform::FromSjisLines));
-    EXPECT_EQ(lines, platform::FromSjisLines(bytes));
-    EXPECT_EQ(lines, DecodedLineByLine(bytes));
+    ASSERT_TRUE(platform::ReadTextLines(homeFile(QStringLiteral("f.txt")), lines));
+    EXPECT_EQ(lines, platform::DecodeLinesOf(bytes));
+    QStringList pieces;
+    ASSERT_TRUE(platform::ReadLinePieces(homeFile(QStringLiteral("f.txt")), [&](QStringList& got) { pieces += got; }));
+    EXPECT_EQ(pieces, lines);
+    QStringList held;
+    platform::ForEachTextLineOf(bytes, [&](const QString& line) { held << line; });
+    EXPECT_EQ(held, lines);
   }
   QStringList lines{QStringLiteral("left from before")};
   QString error;
-  EXPECT_FALSE(platform::ReadTextLinesWith(homeFile(QStringLiteral("gone.txt")), lines, platform::FromSjisLines, &error));
+  EXPECT_FALSE(platform::ReadTextLines(homeFile(QStringLiteral("gone.txt")), lines, &error));
   EXPECT_TRUE(lines.isEmpty());
   EXPECT_FALSE(error.isEmpty());
 }

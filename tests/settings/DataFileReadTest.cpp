@@ -1,4 +1,4 @@
-// The whole read of a page window's own file takes text in either of the
+// The whole read of a page window's own file takes text in any of the
 // files' encodings, stray bytes and all, and refuses what is no text,
 // keeping nothing of it.
 #include <QFile>
@@ -32,9 +32,12 @@ TEST_F(DataFileReadTest, TextInEitherEncodingIsReadAndAnythingElseRefused) {
       {"a lead byte that makes no character", "x\x81\xB6y\r\n\x85\x40" + sjis + "\x82", true},
       {"a NUL in a line", QByteArray("a,b\r\nc\0d\r\n", 10) + sjis, false},
       {"random bytes", noise, false},
-      // Japanese UTF-16 text holds no NUL byte; its mark tells.
-      {"UTF-16 little-endian", "\xFF\xFE\x88\x4E\x9A\x5B", false},
-      {"UTF-16 big-endian", "\xFE\xFF\x4E\x88\x5B\x9A", false},
+      // Notepad's "Unicode": its mark tells, and its NUL bytes are halves
+      // of characters; a whole NUL character is no text, nor is UTF-32.
+      {"UTF-16 little-endian", QByteArray("\xFF\xFE\x88\x4E\x9A\x5B\x0D\x00\x0A\x00" "a\x00", 12), true},
+      {"UTF-16 big-endian", QByteArray("\xFE\xFF\x4E\x88\x5B\x9A\x00\x0D\x00\x0A", 10), true},
+      {"UTF-16 with a NUL character", QByteArray("\xFF\xFE" "a\x00\x00\x00", 6), false},
+      {"UTF-32 little-endian", QByteArray("\xFF\xFE\x00\x00\x88\x4E\x00\x00", 8), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

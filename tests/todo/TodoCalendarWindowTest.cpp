@@ -329,6 +329,7 @@ TEST_F(TodoCalendarTest, ADropAsksAndChecksAllOfTheToDoFileBeforeItSchedules) {
   // written; Cancel writes neither file, OK both, asking once.
   const QByteArray foreign = platform::ToSjis(QStringLiteral("□Aitem\r\n")) + QStringLiteral("日本語\r\n").toUtf8();
   WriteBytes(homeFile(QStringLiteral("VIDAZU.txt")), foreign);
+  messages().answer(platform::MsgResult::Cancel);  // said as the list reads it
   w.Form_Activate();
   w.List2->setCurrentRow(0);
   messages().clear();

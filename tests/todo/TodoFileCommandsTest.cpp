@@ -9,6 +9,7 @@
 
 #include "core/ui/HelpPage.h"
 #include "TodoTestSupport.h"
+#include "core/platform/CodePageChecks.h"
 #include "core/platform/FileDialog.h"
 #include "core/ui/VersionBox.h"
 
@@ -134,17 +135,19 @@ TEST_F(TodoFileTest, OpenRefusesAPicture) {
 }
 
 // A list left by another program with a byte that makes no character is
-// taken; UTF-16 text, which holds no NUL byte when it is all Japanese, is
-// refused by its mark.
-TEST_F(TodoFileTest, OpenTakesStrayBytesAndRefusesUtf16) {
+// taken, and so is Notepad's UTF-16 text (read as UTF-16); UTF-32, whose
+// mark begins with UTF-16's, is refused for its NUL characters.
+TEST_F(TodoFileTest, OpenTakesStrayBytesAndUtf16AndRefusesUtf32) {
   WriteToDo(QStringLiteral("VIDAZU.txt"), {"□ keep"});
   const struct {
     const char* name;
     QByteArray bytes;
     bool taken;
   } cases[] = {
+      // Taken, and said to be no Shift-JIS text as the list reads it.
       {"stray.txt", platform::ToSjis(QStringLiteral("□ 予定")) + "\x81\xB6\r\n", true},
-      {"utf16.txt", QByteArray("\xFF\xFE\xA1\x25\x88\x4E\x9A\x5B", 8), false},
+      {"utf16.txt", QByteArray("\xFF\xFE\xA1\x25\x88\x4E\x9A\x5B", 8), true},
+      {"utf32.txt", QByteArray("\xFF\xFE\x00\x00\xA1\x25\x00\x00", 8), false},
   };
   TodoWindow& w = Open();
   for (const auto& c : cases) {
@@ -154,7 +157,14 @@ TEST_F(TodoFileTest, OpenTakesStrayBytesAndRefusesUtf16) {
     messages().clear();
     Choose(path);
     w.Cmd_FileRead->click();
-    EXPECT_EQ(messages().texts().isEmpty(), c.taken) << messages().texts().join(u'/').toStdString();
+    const QString said = messages().texts().join(u'/');
+    if (c.taken) {
+      EXPECT_TRUE(said.isEmpty() || said == platform::NotShiftJisMessage(path) +
+                                                QStringLiteral("\n書き換えると元の内容に戻せなくなります。書き換えますか？"))
+          << said.toStdString();
+    } else {
+      EXPECT_EQ(said, platform::NotTextFileMessage(path));
+    }
     EXPECT_EQ(w.Cmb_file->currentText().endsWith(QString::fromLatin1(c.name)), c.taken);
   }
 }

@@ -255,24 +255,19 @@ TEST_F(TodoTest, AFileThatCannotBeWrittenIsReportedAndReloaded) {
   EXPECT_EQ(w.List2->count(), 0);
 }
 
-TEST_F(TodoTest, AFileNotInCodePage932IsRewrittenOnlyWhenTheUserAgrees) {
+// A Linux editor's UTF-8 file is read as its text and stays UTF-8: the
+// line the change left keeps its bytes, and nothing needs asking. (Bytes
+// that are no text: ForeignFilesInWindowsTest.)
+TEST_F(TodoTest, AUtf8FileIsReadAsItsTextAndStaysUtf8) {
   // UTF-8 text with lone LF line ends and a one-character line.
   const QByteArray utf8 = QStringLiteral("□ 　日本語\nx\n").toUtf8();
   WriteBytes(homeFile(QStringLiteral("VIDAZU.txt")), utf8);
   TodoWindow& w = Open();
-  EXPECT_EQ(w.List2->count(), 2);
+  EXPECT_EQ(w.ShownFileLines, (QStringList{QStringLiteral("□ 　日本語"), "x"}));
   Select(w, {1});
-  messages().answer(platform::MsgResult::Cancel);
   w.Cmd_Update[9]->click();
-  ASSERT_EQ(messages().shown().size(), 1u);
-  EXPECT_EQ(messages().shown()[0].text, QStringLiteral("「%1」はShift-JISのテキストではないようです。\n"
-                                                       "書き換えると元の内容に戻せなくなります。書き換えますか？")
-                                            .arg(homeFile(QStringLiteral("VIDAZU.txt"))));
-  EXPECT_EQ(ReadBytes(homeFile(QStringLiteral("VIDAZU.txt"))), utf8);
-  EXPECT_EQ(w.List2->count(), 2);
-  Select(w, {1});
-  w.Cmd_Update[9]->click();  // OK this time
-  EXPECT_EQ(ToDoLines().value(1), QStringLiteral("xD"));
+  EXPECT_TRUE(messages().texts().isEmpty());
+  EXPECT_EQ(ReadBytes(homeFile(QStringLiteral("VIDAZU.txt"))), QStringLiteral("□ 　日本語\r\nxD\r\n").toUtf8());
 }
 
 TEST_F(TodoTest, DragsStartOnlyPastTheDragDistance) {

@@ -18,6 +18,10 @@
 // The memo window's section of the settings file.
 inline const QString kMemoSection = QStringLiteral("DUDEZU");
 
+namespace platform {
+enum class TextBytes;
+}
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -131,7 +135,7 @@ class MemoWindow : public PageWindow {
   void moveEntry(bool up);
   // Reads the memo file's lines; a failure is shown and gives false and no
   // lines.
-  bool readMemoLines(QStringList& lines) const;
+  bool readMemoLines(QStringList& lines, platform::TextBytes* kind = nullptr) const;
   // MemoWindowLoad.cpp: the index of the lines, which become ShownFileLines.
   void fillIndex(const QStringList& lines);
   // The index rebuilt from the file as another writer left it: the entry

@@ -18,6 +18,7 @@
 #include "MemoMetrics.h"
 #include "MemoWindow.h"
 #include "ToDoSettings.h"
+#include "core/platform/CodePageChecks.h"
 #include "core/platform/Codec.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/ProblemReport.h"
@@ -92,12 +93,12 @@ namespace {
 // holds the lines the window shows, those very lines are taken and the
 // lines read are let go piece by piece: a large file read again unchanged
 // is never held twice.
-bool ReadMemoFileLinesOnce(const QString& path, const QStringList& shown, QStringList& lines, QString* error) {
+bool ReadMemoFileLinesOnce(const QString& path, const QStringList& shown, QStringList& lines, QString* error,
+                           platform::TextBytes* kind = nullptr) {
   QStringList differing;
   qsizetype matched = 0;
   bool same = true;
-  const bool read = platform::ReadLinePieces(path, [&](const QByteArray& piece) {
-    QStringList got = memo::ReadMemoFile(piece);
+  const bool read = platform::ReadLinePieces(path, [&](QStringList& got) {
     if (same) {
       qsizetype i = 0;
       while (i < got.size() && matched + i < shown.size() && got.at(i) == shown.at(matched + i)) ++i;
@@ -109,7 +110,7 @@ bool ReadMemoFileLinesOnce(const QString& path, const QStringList& shown, QStrin
       differing = shown.first(matched);
     }
     differing += std::move(got);
-  }, error);
+  }, error, kind);
   if (!read) {
     lines.clear();
     return false;
@@ -132,18 +133,22 @@ void MemoWindow::Form_Activate() {
 
 QString MemoWindow::MemoFileLocalPath() const { return todo::LocalPath(MemoFilePath); }
 
-bool MemoWindow::readMemoLines(QStringList& lines) const {
+bool MemoWindow::readMemoLines(QStringList& lines, platform::TextBytes* kind) const {
   QString error;
   const QString path = MemoFileLocalPath();
-  if (ReadMemoFileLinesOnce(path, ShownFileLines, lines, &error)) return true;
+  if (ReadMemoFileLinesOnce(path, ShownFileLines, lines, &error, kind)) return true;
   platform::ReportProblem({platform::Problem::ReadFailed, path, error});
   return false;
 }
 
 bool MemoWindow::LoadMemoIndex() {
   QStringList lines;
-  const bool read = readMemoLines(lines);
+  platform::TextBytes kind = platform::TextBytes::CodePage932;
+  const bool read = readMemoLines(lines, &kind);
   fillIndex(lines);
+  // Bytes that are no Shift-JIS text show as garbage: said at once, as the
+  // schedule window does, not only at the first change.
+  if (read && kind == platform::TextBytes::Foreign) platform::TellForeignBytesAtRead(MemoFileLocalPath());
   return read;
 }
 

@@ -17,6 +17,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/ProblemReport.h"
 #include "core/platform/ScreenCursor.h"
+#include "core/platform/CodePageChecks.h"
 #include "core/platform/TextLines.h"
 #include "core/ui/KeyCodes.h"
 
@@ -40,7 +41,8 @@ void TodoWindow::LoadToDoList() {
   ShownFileLines = QStringList();
   if (!QFileInfo(path).isFile()) return;
   QString error;
-  if (!platform::ReadTextLinesWith(path, lines, todo::ReadToDoFile, &error)) {
+  platform::TextBytes kind = platform::TextBytes::CodePage932;
+  if (!platform::ReadTextLines(path, lines, &error, &kind)) {
     if (!toDoReadFailureTold_) platform::ReportProblem({platform::Problem::ViewReadFailed, path, error});
     toDoReadFailureTold_ = true;
     return;
@@ -54,6 +56,9 @@ void TodoWindow::LoadToDoList() {
   const todo::ToDoList list = todo::ListInDisplayOrder(lines, order);
   if (sorting) platform::SetDefaultCursor();
   PutList(list);
+  // Bytes that are no Shift-JIS text show as garbage: said at once, as the
+  // schedule window does, not only at the first change.
+  if (kind == platform::TextBytes::Foreign) platform::TellForeignBytesAtRead(path);
 }
 
 todo::ToDoList TodoWindow::TakeList() const {

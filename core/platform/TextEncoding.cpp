@@ -1,0 +1,229 @@
+#include "TextEncoding.h"
+
+#include <QHash>
+#include <QSet>
+
+#include "Codec.h"
+#include "TextLines.h"
+
+namespace platform {
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+bool IsUtf16(TextEncoding encoding) { return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be; }
+
+char16_t CodeUnitAt(const char* p, TextEncoding encoding) {
+  const auto b0 = static_cast<unsigned char>(p[0]);
+  const auto b1 = static_cast<unsigned char>(p[1]);
+  return encoding == TextEncoding::Utf16Le ? char16_t(b0 | (b1 << 8)) : char16_t((b0 << 8) | b1);
+}
+
+// Lines of UTF-16 bytes, cut at whole code units only: the bytes 0D and 0A
+// are halves of other characters as often as not.
+QList<QByteArray> SplitUtf16Lines(const QByteArray& body, TextEncoding encoding) {
+  QList<QByteArray> lines;
+  const char* p = body.constData();
+  const qsizetype units = body.size() / 2;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < units; ++i) {
+    const char16_t c = CodeUnitAt(p + 2 * i, encoding);
+    if (c != u'\r' && c != u'\n') continue;
+    lines.append(body.mid(2 * start, 2 * (i - start)));
+    if (c == u'\r' && i + 1 < units && CodeUnitAt(p + 2 * (i + 1), encoding) == u'\n') ++i;
+    start = i + 1;
+  }
+  if (2 * start < body.size()) lines.append(body.mid(2 * start));
+  return lines;
+}
+
+}  // namespace
+
+bool IsValidUtf8(const char* data, qsizetype size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  qsizetype i = 0;
+  while (i < size) {
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    // The second byte's range depends on the first, which rules out overlong
+    // forms, surrogates and code points beyond U+10FFFF.
+    int more = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+      more = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      more = 2;
+      if (b == 0xE0) low = 0xA0;
+      if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      more = 3;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + more >= size) return false;
+    if (p[i + 1] < low || p[i + 1] > high) return false;
+    for (int k = 2; k <= more; ++k)
+      if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+    i += more + 1;
+  }
+  return true;
+}
+
+TextForm TextFormOf(const QByteArray& content) {
+  if (content.startsWith("\xFF\xFE")) return {TextEncoding::Utf16Le, true};
+  if (content.startsWith("\xFE\xFF")) return {TextEncoding::Utf16Be, true};
+  if (!IsValidUtf8(content.constData(), content.size())) return {};
+  if (content.startsWith("\xEF\xBB\xBF")) return {TextEncoding::Utf8, true};
+  for (const char byte : content)
+    if (static_cast<unsigned char>(byte) >= 0x80) return {TextEncoding::Utf8, false};
+  return {};
+}
+
+QByteArray ByteOrderMarkOf(const TextForm& form) {
+  if (!form.byteOrderMark) return {};
+  switch (form.encoding) {
+    case TextEncoding::Utf8: return QByteArray("\xEF\xBB\xBF");
+    case TextEncoding::Utf16Le: return QByteArray("\xFF\xFE");
+    case TextEncoding::Utf16Be: return QByteArray("\xFE\xFF");
+    case TextEncoding::CodePage932: break;
+  }
+  return {};
+}
+
+QByteArray LineEndOf(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf16Le: return QByteArray("\r\0\n\0", 4);
+    case TextEncoding::Utf16Be: return QByteArray("\0\r\0\n", 4);
+    case TextEncoding::CodePage932:
+    case TextEncoding::Utf8: break;
+  }
+  return QByteArray("\r\n");
+}
+
+QList<QByteArray> SplitLinesIn(const QByteArray& content, const TextForm& form) {
+  const QByteArray body = content.mid(ByteOrderMarkOf(form).size());
+  return IsUtf16(form.encoding) ? SplitUtf16Lines(body, form.encoding) : SplitLines(body);
+}
+
+QString DecodeLineIn(const QByteArray& raw, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::CodePage932: return FromSjis(raw);
+    case TextEncoding::Utf8: return QString::fromUtf8(raw);
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: break;
+  }
+  const qsizetype units = raw.size() / 2;
+  QString text(units + raw.size() % 2, Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  for (qsizetype i = 0; i < units; ++i) out[i] = CodeUnitAt(raw.constData() + 2 * i, encoding);
+  // Half a code unit at the file's end is no character.
+  if (raw.size() % 2) out[units] = kReplacement;
+  return text;
+}
+
+QByteArray EncodeLineIn(const QString& text, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::CodePage932: return ToSjis(text);
+    case TextEncoding::Utf8: return text.toUtf8();
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: break;
+  }
+  QByteArray out(text.size() * 2, Qt::Uninitialized);
+  const bool little = encoding == TextEncoding::Utf16Le;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text.at(i).unicode();
+    out[2 * i + (little ? 0 : 1)] = static_cast<char>(c & 0xFF);
+    out[2 * i + (little ? 1 : 0)] = static_cast<char>(c >> 8);
+  }
+  return out;
+}
+
+QStringList DecodeLinesOf(const QByteArray& content) {
+  const TextForm form = TextFormOf(content);
+  if (form.encoding == TextEncoding::CodePage932) return FromSjisLines(content);
+  QStringList lines;
+  for (const QByteArray& raw : SplitLinesIn(content, form)) lines.append(DecodeLineIn(raw, form.encoding));
+  return lines;
+}
+
+QByteArray JoinLinesIn(const QStringList& lines, const QList<QByteArray>& original, const TextForm& form) {
+  const TextEncoding encoding = form.encoding;
+  // Only lines that would not come back from their own text need a lookup;
+  // in a file of plain code page 932, UTF-8 or UTF-16 there are none.
+  QList<QString> texts;
+  texts.reserve(original.size());
+  QSet<QString> foreignTexts;
+  for (const QByteArray& raw : original) {
+    texts.append(DecodeLineIn(raw, encoding));
+    if (EncodeLineIn(texts.last(), encoding) != raw) foreignTexts.insert(texts.last());
+  }
+  // Several byte sequences can read as one text (every undefined pair reads
+  // as the same mark), so each text keeps the bytes of all its lines in file
+  // order and hands them out once each: a plain line never takes a foreign
+  // line's bytes, and an added line with the same text is encoded afresh.
+  struct Queue {
+    QList<QByteArray> raws;
+    qsizetype next = 0;
+  };
+  QHash<QString, Queue> byText;
+  for (qsizetype i = 0; i < original.size(); ++i)
+    if (foreignTexts.contains(texts.at(i))) byText[texts.at(i)].raws.append(original.at(i));
+  const QByteArray end = LineEndOf(encoding);
+  QByteArray out = ByteOrderMarkOf(form);
+  for (const QString& line : lines) {
+    const auto it = byText.find(line);
+    if (it != byText.end() && it->next < it->raws.size())
+      out.append(it->raws.at(it->next++));
+    else
+      out.append(EncodeLineIn(line, encoding));
+    out.append(end);
+  }
+  return out;
+}
+
+QList<QByteArray> CodePageLinesOf(const QList<QByteArray>& raw, TextEncoding encoding) {
+  if (encoding == TextEncoding::CodePage932) return raw;
+  QList<QByteArray> lines;
+  lines.reserve(raw.size());
+  for (const QByteArray& line : raw) lines.append(ToSjis(DecodeLineIn(line, encoding)));
+  return lines;
+}
+
+QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original,
+                               const TextForm& form) {
+  const TextEncoding encoding = form.encoding;
+  struct Queue {
+    QList<QByteArray> raws;
+    qsizetype next = 0;
+  };
+  QHash<QByteArray, Queue> byCodePage;
+  if (encoding != TextEncoding::CodePage932) {
+    const QList<QByteArray> asCodePage = CodePageLinesOf(original, encoding);
+    for (qsizetype i = 0; i < original.size(); ++i) byCodePage[asCodePage.at(i)].raws.append(original.at(i));
+  }
+  const QByteArray end = LineEndOf(encoding);
+  QByteArray out = ByteOrderMarkOf(form);
+  qsizetype size = out.size();
+  for (const QByteArray& line : lines) size += line.size() + end.size();
+  out.reserve(size);
+  for (const QByteArray& line : lines) {
+    if (encoding == TextEncoding::CodePage932) {
+      out.append(line);
+    } else {
+      const auto it = byCodePage.find(line);
+      if (it != byCodePage.end() && it->next < it->raws.size())
+        out.append(it->raws.at(it->next++));
+      else
+        out.append(EncodeLineIn(FromSjis(line), encoding));
+    }
+    out.append(end);
+  }
+  return out;
+}
+
+}  // namespace platform

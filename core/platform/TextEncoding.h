@@ -1,0 +1,67 @@
+#pragma once
+// The one rule for the encoding of a data file, and its lines in that
+// encoding. The program writes code page 932, but users bring files that
+// other programs saved: Notepad's "Unicode" (UTF-16 with a byte order mark)
+// and UTF-8 from a Linux editor. Every reader and every rewrite asks here,
+// so a file is read as the text it holds and written back in the encoding
+// it came in, its untouched lines keeping their bytes, and no line end is
+// ever looked for inside a two-byte code unit.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+enum class TextEncoding { CodePage932, Utf8, Utf16Le, Utf16Be };
+
+struct TextForm {
+  TextEncoding encoding = TextEncoding::CodePage932;
+  bool byteOrderMark = false;
+  bool operator==(const TextForm&) const = default;
+  // Any encoding but code page 932 holds every character.
+  bool holdsAnyText() const { return encoding != TextEncoding::CodePage932; }
+};
+
+// What the bytes are: a UTF-16 byte order mark (LE or BE) makes UTF-16
+// whatever follows; bytes that are valid UTF-8 and hold a byte order mark
+// or any byte beyond ASCII are UTF-8 (code page 932 Japanese text is
+// practically never valid UTF-8); anything else is code page 932, whether
+// or not its bytes survive a rewrite (SurvivesCodePageRoundTrip tells).
+TextForm TextFormOf(const QByteArray& content);
+
+// True when the bytes are well-formed UTF-8 (no overlong form, surrogate or
+// code point beyond U+10FFFF, nothing cut off at the end).
+bool IsValidUtf8(const char* data, qsizetype size);
+
+// The byte order mark the form starts with; empty for none.
+QByteArray ByteOrderMarkOf(const TextForm& form);
+// CR LF in the encoding.
+QByteArray LineEndOf(TextEncoding encoding);
+
+// The content's lines as the bytes they are, its byte order mark dropped
+// and split at CR LF, LF or a lone CR of its encoding (whole code units for
+// UTF-16; an odd last byte stays with the last line). A final line end makes
+// no extra empty line.
+QList<QByteArray> SplitLinesIn(const QByteArray& content, const TextForm& form);
+// One line's text, and a text's bytes, in the encoding. UTF-16 keeps every
+// code unit as it is, so a line of it always comes back as its bytes.
+QString DecodeLineIn(const QByteArray& raw, TextEncoding encoding);
+QByteArray EncodeLineIn(const QString& text, TextEncoding encoding);
+// The lines of content by the rule above.
+QStringList DecodeLinesOf(const QByteArray& content);
+
+// The bytes of a file in the form holding the lines, each ended by CR LF of
+// the encoding, after the form's byte order mark. A line whose text is that
+// of one of the original raw lines is written as those very bytes (each
+// original given out once, in file order); other lines are encoded afresh.
+QByteArray JoinLinesIn(const QStringList& lines, const QList<QByteArray>& original, const TextForm& form);
+// The same for lines given as code page 932 bytes (an import's, a settings
+// document's): a line equal to an original's code page 932 form keeps the
+// original's bytes, any other is read as code page 932 and encoded in the form.
+QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original, const TextForm& form);
+// The raw lines of a file in the form as code page 932 bytes, for code that
+// works on such bytes (characters the code page lacks become "?").
+QList<QByteArray> CodePageLinesOf(const QList<QByteArray>& raw, TextEncoding encoding);
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+// The one rule for a data file's encoding: what each kind of file a user
+// brings is read as, its lines, and the bytes a rewrite gives back. UTF-16
+// is the case that bites: its CR and LF bytes are as often halves of other
+// characters (U+0D0A, U+0A0D, 日 is E5 65 ...) as line ends.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/platform/CodePageChecks.h"
+#include "core/platform/Codec.h"
+#include "core/platform/TextEncoding.h"
+
+namespace {
+
+using platform::TextEncoding;
+using platform::TextForm;
+
+QByteArray Utf16(const QString& text, bool little) {
+  QByteArray out;
+  for (const QChar c : text) {
+    const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+    out.append(little ? lo : hi).append(little ? hi : lo);
+  }
+  return out;
+}
+
+// Lines whose code units hold the bytes 0D and 0A, a lone CR and a lone LF
+// as line ends, and an empty line.
+const QString kText = QStringLiteral("予定\u0D0A表\r\n\u0A0D日本語\rｶﾅ\n\r\n最後");
+const QStringList kLines = {QStringLiteral("予定\u0D0A表"), QStringLiteral("\u0A0D日本語"), QStringLiteral("ｶﾅ"),
+                            QString(), QStringLiteral("最後")};
+
+TEST(TextEncodingTest, EachKindOfFileReadsAsItsTextAndComesBackAsItsBytes) {
+  QByteArray noise;
+  for (quint32 x = 11, i = 0; i < 512; ++i) noise.append(char((x = x * 1664525u + 1013904223u) >> 24));
+  noise.replace('\0', '\x01');
+  const QString plain = QStringLiteral("予定表\r\n日本語\rｶﾅ\n\r\n最後");
+  const QStringList plainLines = {QStringLiteral("予定表"), QStringLiteral("日本語"), QStringLiteral("ｶﾅ"), QString(),
+                                  QStringLiteral("最後")};
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    TextForm form;
+    QStringList lines;  // empty: not checked (bytes of no text)
+    platform::TextBytes kind;
+  } cases[] = {
+      {"UTF-16 LE", "\xFF\xFE" + Utf16(kText, true), {TextEncoding::Utf16Le, true}, kLines, platform::TextBytes::Utf16},
+      {"UTF-16 BE",
+       "\xFE\xFF" + Utf16(kText, false),
+       {TextEncoding::Utf16Be, true},
+       kLines,
+       platform::TextBytes::Utf16},
+      {"UTF-8 with BOM",
+       "\xEF\xBB\xBF" + kText.toUtf8(),
+       {TextEncoding::Utf8, true},
+       kLines,
+       platform::TextBytes::Utf8},
+      {"UTF-8", kText.toUtf8(), {TextEncoding::Utf8, false}, kLines, platform::TextBytes::Utf8},
+      {"code page 932", platform::ToSjis(plain), {}, plainLines, platform::TextBytes::CodePage932},
+      {"plain ASCII", "a\rb\nc\r\n", {}, {"a", "b", "c"}, platform::TextBytes::CodePage932},
+      {"random bytes", noise, {}, {}, platform::TextBytes::Foreign},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TextForm form = platform::TextFormOf(c.bytes);
+    EXPECT_EQ(form, c.form);
+    EXPECT_EQ(platform::ClassifyTextBytes(c.bytes), c.kind);
+    EXPECT_TRUE(platform::IsTextContent(c.bytes));
+    const QStringList lines = platform::DecodeLinesOf(c.bytes);
+    if (!c.lines.isEmpty()) {
+      EXPECT_EQ(lines, c.lines);
+    }
+    const QList<QByteArray> raw = platform::SplitLinesIn(c.bytes, form);
+    ASSERT_EQ(raw.size(), lines.size());
+
+    // Written back unchanged: the same bytes, each line end made CR LF of
+    // the file's own encoding.
+    QByteArray unchanged = platform::ByteOrderMarkOf(form);
+    for (const QByteArray& line : raw) unchanged += line + platform::LineEndOf(form.encoding);
+    EXPECT_EQ(platform::JoinLinesIn(lines, raw, form), unchanged);
+    // A line added in the middle is in the file's encoding; the others keep
+    // their bytes.
+    QStringList added = lines;
+    added.insert(1, QStringLiteral("追加①"));
+    QByteArray expected = platform::ByteOrderMarkOf(form);
+    const QByteArray end = platform::LineEndOf(form.encoding);
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+      expected += raw.at(i) + end;
+      if (i == 0) expected += platform::EncodeLineIn(QStringLiteral("追加①"), form.encoding) + end;
+    }
+    if (raw.isEmpty()) expected += platform::EncodeLineIn(QStringLiteral("追加①"), form.encoding) + end;
+    EXPECT_EQ(platform::JoinLinesIn(added, raw, form), expected);
+    // The same through code page 932 lines (an import's edit).
+    QList<QByteArray> asCodePage = platform::CodePageLinesOf(raw, form.encoding);
+    asCodePage.insert(1, platform::ToSjis(QStringLiteral("追加①")));
+    EXPECT_EQ(platform::JoinCodePageLinesIn(asCodePage, raw, form), expected);
+  }
+}
+
+TEST(TextEncodingTest, Utf16CodeUnitsAreNeverCutAndNulCharactersAreNoText) {
+  // An odd last byte stays with its line and reads as a replacement mark.
+  const QByteArray odd = "\xFF\xFE" + Utf16(QStringLiteral("a\r\nb"), true) + "\x42";
+  const QList<QByteArray> raw = platform::SplitLinesIn(odd, platform::TextFormOf(odd));
+  ASSERT_EQ(raw.size(), 2);
+  EXPECT_EQ(raw[1], QByteArray("b\0\x42", 3));
+  EXPECT_EQ(platform::DecodeLinesOf(odd), (QStringList{"a", QStringLiteral("b\uFFFD")}));
+  EXPECT_FALSE(platform::IsTextContent("\xFF\xFE" + Utf16(QStringLiteral("a\u0000b"), true)));
+  EXPECT_FALSE(platform::IsTextContent(QByteArray("\xFF\xFE\0\0a\0\0\0", 8)));  // UTF-32 LE
+  EXPECT_FALSE(platform::IsTextContent(QByteArray("a\0b", 3)));
+  // Overlong forms, surrogates and code points past U+10FFFF are no UTF-8.
+  for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE3\x81"})
+    EXPECT_FALSE(platform::IsValidUtf8(bad, qsizetype(std::strlen(bad)))) << bad;
+  for (const char* good : {"\xC2\x80", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF", "\xEF\xBF\xBE"})
+    EXPECT_TRUE(platform::IsValidUtf8(good, qsizetype(std::strlen(good)))) << good;
+}
+
+}  // namespace
