@@ -181,7 +181,7 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
     SetForeColor(PaperSettings.DefaultColor);
     QString text = TablePrintedHeading(raw);
     ApplyColorTag(text);
-    PrintTextInline(text);
+    PrintTextWithin(text, float(columns.edges[c + 1] - 0.5));
   }
 
   QList<double> totals(ncols, 0.0);
@@ -236,11 +236,13 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
         double x = left + 0.5;
         if (kinds[c] == ColumnKindCentre) {
           if (w <= right - left) x = left + (right - left - w) / 2;
-        } else if (kinds[c] != ColumnKindText) {
+        } else if (kinds[c] != ColumnKindText && w <= right - left - 1) {
           x = right - w - 0.5;
         }
+        // A cell's text too long for its column is shrunk, then cut with
+        // the mark, short of the next column's rule.
         SetCurrentX(x);
-        PrintTextNewLine(text);
+        PrintTextWithin(text, float(right - 0.5), true);
       }
     }
     if (ruleEvery > 0 && (s.slot - 1) % ruleEvery == 0)
@@ -266,7 +268,7 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
         DrawStyledLine(job.HorizontalRuleStyle, leftX, ruleY, rightX, ruleY, PaperSettings.LineColor);
         SetCurrentY(ruleY + 1);
       } else {
-        PrintTextNewLine(line);
+        PrintTextWithin(line, float(rightX - kTextClearanceMm), true);
       }
     }
   }

@@ -113,7 +113,9 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
       SetLineFont(line, o.subtitleMarks);
       if (!o.turned) {
         SetCurrentX(left);
-        PrintTextNewLine(line);
+        // A line longer than the page is shrunk, then cut with the mark,
+        // short of the frame.
+        PrintTextWithin(line, float(right - kTextClearanceMm), true);
       } else {
         SetCurrentX(left + n * lineWidth);
         SetCurrentY(p.FootHeight);
