@@ -17,6 +17,11 @@
 
 namespace {
 
+// How far short of a column's rule a cell's text is kept: a hair less than
+// the 0.5 mm a number set against the rule leaves, so that one that fits is
+// never shrunk by a rounding.
+constexpr double kCellTextClearanceMm = 0.4;
+
 
 }  // namespace
 
@@ -181,7 +186,7 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
     SetForeColor(PaperSettings.DefaultColor);
     QString text = TablePrintedHeading(raw);
     ApplyColorTag(text);
-    PrintTextWithin(text, float(columns.edges[c + 1] - 0.5));
+    PrintTextWithin(text, float(columns.edges[c + 1] - kCellTextClearanceMm));
   }
 
   QList<double> totals(ncols, 0.0);
@@ -240,9 +245,10 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
           x = right - w - 0.5;
         }
         // A cell's text too long for its column is shrunk, then cut with
-        // the mark, short of the next column's rule.
+        // the mark, short of the next column's rule (a number set against
+        // the rule ends 0.5 mm before it).
         SetCurrentX(x);
-        PrintTextWithin(text, float(right - 0.5), true);
+        PrintTextWithin(text, float(right - kCellTextClearanceMm), true);
       }
     }
     if (ruleEvery > 0 && (s.slot - 1) % ruleEvery == 0)
