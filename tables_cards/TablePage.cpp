@@ -22,7 +22,6 @@ namespace {
 // never shrunk by a rounding.
 constexpr double kCellTextClearanceMm = 0.4;
 
-
 }  // namespace
 
 // Cell lines split at "\n" or "\N".

@@ -216,8 +216,8 @@ TEST_F(TextOutputTest, FitOneLineOnlyShrinksAndKeepsTheTextOnOneLine) {
   } cases[] = {
       {"short text keeps the font", QStringLiteral("大安○"), 10, 5.67f, 1},
       {"long text shrinks to the room", QString(100, u'x'), 10, float(50.0 / 100 * 5.67), 1},
-      {"odd room shrinks to the room", QStringLiteral("先勝●◎") + QString(77, u'x'), 13.3f,
-       float(46.7f / 85 * 5.67), 1},
+      {"odd room shrinks to the room", QStringLiteral("先勝●◎") + QString(77, u'x'), 13.3f, float(46.7f / 85 * 5.67),
+       1},
       {"no room prints nothing past the limit", QStringLiteral("ab"), 60, 5.67f / 2, 0},
       {"beyond the limit prints nothing", QStringLiteral("ab"), 70, 5.67f / 2, 0},
       {"colour codes only", QString(QChar(3)), 10, 5.67f, 0},
@@ -252,8 +252,8 @@ TEST_F(TextOutputTest, EveryFittingRoutineKeepsWithinItsLimitOrCutsWithAMark) {
       {"two lines", [](const QString& t) { PrintTextFitTwoLines(t, kLimit); }, 2},
   };
   for (const Routine& routine : routines) {
-    for (const QString& unit : {QStringLiteral("9"), QStringLiteral("漢"), QStringLiteral("1-"),
-                                QStringLiteral("W"), QStringLiteral("ｱ")}) {
+    for (const QString& unit :
+         {QStringLiteral("9"), QStringLiteral("漢"), QStringLiteral("1-"), QStringLiteral("W"), QStringLiteral("ｱ")}) {
       for (int n = 1; n <= 80; n += 3) {
         const QString text = unit.repeated(n);
         SCOPED_TRACE(std::string(routine.name) + ": " + text.toStdString());

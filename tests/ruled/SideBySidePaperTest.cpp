@@ -11,9 +11,10 @@
 
 #include "PaperBounds.h"
 #include "TestEnvironment.h"
+#include "address/AddressPrintPlan.h"
 #include "core/print/BinderMarks.h"
-#include "core/print/DrawnExtent.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/DrawnExtent.h"
 #include "core/print/JobPaper.h"
 #include "core/print/PaperChoice.h"
 #include "core/print/PrintJob.h"
@@ -22,13 +23,12 @@
 #include "core/print/SurfaceRecorder.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
-#include "address/AddressPrintPlan.h"
 #include "ruled_photo/RuledPaperDesigns.h"
+#include "ruled_photo/windows/RuledPaperWindow.h"
 #include "tables_cards/TablePrinting.h"
 #include "todo_memo/MemoPage.h"
 #include "todo_memo/MemoPrintJob.h"
 #include "todo_memo/ToDoPrintJob.h"
-#include "ruled_photo/windows/RuledPaperWindow.h"
 
 namespace {
 
