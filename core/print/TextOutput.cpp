@@ -225,6 +225,12 @@ QString PrintTextWithin(const QString& text, float rightLimit, bool endLine) {
   return print(CutWithMark(text, room));
 }
 
+QString FitTextToRoom(const QString& text, float room) {
+  if (text.isEmpty() || ShrinkToFit(text, room, GetFontSize() * kSmallestShare, 0)) return text;
+  if (MeasureTextWidth(kEllipsis) > room) return QString();
+  return CutWithMark(text, room);
+}
+
 void PrintTextFitTwoLines(const QString& text, float rightLimit) {
   const QString clean = WithoutColourCodes(text);
   const float savedSize = GetFontSize();

@@ -52,6 +52,12 @@ void PrintTextFitOneLine(const QString& text, float rightLimit);
 // restored. Gives back the text printed: "" for a text that starts where
 // not even the mark has room (nothing is printed past the limit).
 QString PrintTextWithin(const QString& text, float rightLimit, bool endLine = false);
+// For a text the caller draws itself (turned text): the text as it fits room
+// (mm) at the current font, which is shrunk, when needed, down to half its
+// size and left at the size chosen; a text still too long is cut with "…",
+// and "" is given where not even the mark has room.
+QString FitTextToRoom(const QString& text, float room);
+
 // How far short of a rule or of the next text a line is kept, so that no
 // glyph touches it.
 constexpr double kTextClearanceMm = 0.5;
