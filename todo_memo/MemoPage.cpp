@@ -119,7 +119,11 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
       } else {
         SetCurrentX(left + n * lineWidth);
         SetCurrentY(p.FootHeight);
-        PrintRotatedTextAtCursor(line + u' ');
+        // Up the page as far as the body's top: shrunk, then cut with the mark.
+        const float size = GetFontSize();
+        const QString fitted = FitTextToRoom(line + u' ', float(p.FootHeight - p.DataHeight));
+        if (!fitted.isEmpty()) PrintRotatedTextAtCursor(fitted);
+        SetFontSize(size);
       }
     }
     placedBeyond |= c > page;
