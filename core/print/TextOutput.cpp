@@ -100,9 +100,9 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
       if (nowLast && rightLimit != 0) {
         if (!lineFits) lineFits = GetCurrentX() + LineWidthFrom(text, at) <= rightLimit + kFittedLineSlackMm;
         if (!*lineFits && cutHere(c)) {
-          // Nothing passes the limit: where not even the mark has room, the
-          // line keeps what it printed without one only when it printed
-          // nothing (a text placed past its room).
+          // A fitted line never passes its limit: the mark is left out only
+          // where it has no room at all (a text placed at or past its
+          // limit). A clipped line always ends with it.
           if (GetCurrentX() + MeasureTextWidth(kEllipsis) <= rightLimit + kFittedLineSlackMm ||
               mode == AtRightLimit::Clip)
             surface.print(kEllipsis, false);
