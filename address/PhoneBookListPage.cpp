@@ -219,12 +219,8 @@ void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double to
         PrintTextWithin(row.left, leftEnd);
         break;
       case ListRow::Left::Fitted: PrintTextWithin(row.left, float(g.right - 2)); break;
-      case ListRow::Left::Wrapped:
-        wrapped(g.right);
-        continue;
-      case ListRow::Left::WrappedRemark:
-        wrapped(g.right - 2);
-        continue;
+      case ListRow::Left::Wrapped: wrapped(g.right); continue;
+      case ListRow::Left::WrappedRemark: wrapped(g.right - 2); continue;
       case ListRow::Left::Inline:
         if (!row.endsWithNewLine) {
           PrintTextWithin(row.left, frameEnd, true);
@@ -272,8 +268,12 @@ int PrintPhoneBookListPage(int /*designIndex*/, int sortIndex, const QString& ca
   walk.slotsPerPage = perPage;
   walk.cost = [&](const AddressRecord& r) { return LinesOf(PlanRows(r, g, yobiCaption, noCaption)); };
   // The preview measures on the screen's picture, the printer on its own.
-  const QString measuredBy = QStringList{QString::number(Previewing()), QString::number(g.fitLimit), p.DataFontName,
-                                         QString::number(p.DataFontSize), yobiCaption, noCaption}
+  const QString measuredBy = QStringList{QString::number(Previewing()),
+                                         QString::number(g.fitLimit),
+                                         p.DataFontName,
+                                         QString::number(p.DataFontSize),
+                                         yobiCaption,
+                                         noCaption}
                                  .join(QChar(0x1F));
   if (lines.listLinesKey != measuredBy || lines.listLines.size() != size_t(lines.count())) {
     lines.listLines.assign(size_t(lines.count()), -1);

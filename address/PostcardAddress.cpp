@@ -79,7 +79,8 @@ void PrintPostcardAddress(const QString& section, const PostcardRecipient& to) {
   const Layout l(section);
   PrintZip(l, to.zip);
   SetFontName(l.font());
-  Vertical(l.x("ADDRESS1_X"), l.y("ADDRESS1_Y"), l.size("ADDRESS1_S", 18), ConvertAddressForVertical(TrimBlanks(to.address1)));
+  Vertical(l.x("ADDRESS1_X"), l.y("ADDRESS1_Y"), l.size("ADDRESS1_S", 18),
+           ConvertAddressForVertical(TrimBlanks(to.address1)));
   Vertical(l.x("ADDRESS2_X"), l.y("ADDRESS2_Y"), l.size("ADDRESS2_S", 18), TrimBlanks(to.address2));
   const float nameSize = l.size("NAME_S", 24);
   const QString title = TrimBlanks(to.post);
@@ -108,5 +109,6 @@ void PrintPostcardAddress(const QString& section, const PostcardRecipient& to) {
     return;
   }
   Vertical(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee.left(at));
-  Vertical(l.x("NAME_X") - 2 * HalfCharWidthMm(nameSize), l.y("NAME_Y"), nameSize, addressee.mid(at + lineBreak.size()));
+  Vertical(l.x("NAME_X") - 2 * HalfCharWidthMm(nameSize), l.y("NAME_Y"), nameSize,
+           addressee.mid(at + lineBreak.size()));
 }

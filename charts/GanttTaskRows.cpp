@@ -4,6 +4,7 @@
 
 #include "GanttColumns.h"
 #include "GanttPage.h"
+#include "core/dates/Calendar.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
@@ -14,7 +15,6 @@
 #include "core/text/CsvLine.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
-#include "core/dates/Calendar.h"
 
 namespace {
 const int32_t kDefaultGrey = RgbValue(192, 192, 192);

@@ -207,10 +207,11 @@ QString RefusedTargetMessage(const QString& target) {
   for (QChar& c : shown)
     if (isControlCharacter(c)) c = u' ';
   if (target.size() > kShownLength) shown += QStringLiteral("…");
-  return QStringLiteral("「%1」は開けません。\r\n"
-                        "開けるのは、http、https、mailto、telのアドレス、"
-                        "文書(.txt、.htm、.html、.pdf、.csv、画像)と、"
-                        "プログラムフォルダの姉妹ソフトだけです。")
+  return QStringLiteral(
+             "「%1」は開けません。\r\n"
+             "開けるのは、http、https、mailto、telのアドレス、"
+             "文書(.txt、.htm、.html、.pdf、.csv、画像)と、"
+             "プログラムフォルダの姉妹ソフトだけです。")
       .arg(shown);
 }
 

@@ -1,5 +1,6 @@
 #include "TextOutput.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "PrintJob.h"
@@ -132,6 +133,10 @@ void PrintTextNewLine(const QString& text) {
 
 void PrintWrappedText(const QString& text, float rightLimit) {
   PrintWithControls(text, rightLimit, AtRightLimit::Wrap);
+}
+
+void PrintWrappedTextLines(const QString& text, float rightLimit, int lineCap) {
+  PrintWithControls(text, rightLimit, AtRightLimit::Wrap, std::max(1, lineCap));
 }
 
 void PrintClippedText(const QString& text, float rightLimit) {

@@ -25,6 +25,10 @@ void PrintTextNewLine(const QString& text);
 
 // Wraps before a character that would pass rightLimit (mm).
 void PrintWrappedText(const QString& text, float rightLimit);
+// PrintWrappedText with at most lineCap lines to each paragraph (the text
+// between line breaks): the last ends with "…" where the paragraph needs
+// more, and the rest of that paragraph is left out. For a box of a few lines.
+void PrintWrappedTextLines(const QString& text, float rightLimit, int lineCap);
 // One line (breaks only at the line-break characters); a line that would
 // pass rightLimit keeps the characters after which "…" still ends within it,
 // then the mark, and the rest is dropped (a line with no room even for the

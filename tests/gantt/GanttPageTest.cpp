@@ -349,8 +349,8 @@ TEST_F(GanttPageTest, LongTextsStayInTheirColumns) {
   RecordingSurface measuring;
   int cut = 0;
   for (const RecordedOp& op : ops) {
-    if (op.kind != RecordedOp::RotatedText || !(op.text.startsWith(QStringLiteral("京都")) ||
-                                                 op.text.startsWith(QStringLiteral("山城"))))
+    if (op.kind != RecordedOp::RotatedText ||
+        !(op.text.startsWith(QStringLiteral("京都")) || op.text.startsWith(QStringLiteral("山城"))))
       continue;
     measuring.setFontName(op.fontName);
     measuring.setFontSize(op.fontSize);

@@ -14,8 +14,9 @@ namespace {
 TEST_F(RingpadTest, LongMemoLinesStayOnThePageAtEverySize) {
   SetProgramPaths(home() + QStringLiteral("ringpad"));
   WriteDefaultSettings();
-  const QString longLine = QStringLiteral("京都府長岡京市天神二丁目十五番地の三　株式会社山城精密機械製作所　総務部総務課長様へ"
-                                          "見積書の件で折り返しご連絡をお願いします。0120-123-456-789-0123456789");
+  const QString longLine = QStringLiteral(
+      "京都府長岡京市天神二丁目十五番地の三　株式会社山城精密機械製作所　総務部総務課長様へ"
+      "見積書の件で折り返しご連絡をお願いします。0120-123-456-789-0123456789");
   MemoPageOptions o;
   o.body = longLine.repeated(3) + QStringLiteral("\r\n短い行\r\n") + QString(400, u'W') + QStringLiteral("\r\n");
   o.linesPerPage = 10;

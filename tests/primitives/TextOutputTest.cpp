@@ -335,6 +335,21 @@ TEST_F(TextOutputTest, TextWithinItsLimitShrinksThenCutsWithAMark) {
   EXPECT_TRUE(printer().texts().isEmpty());
 }
 
+// A box of a few lines: each paragraph wraps into at most the lines given,
+// the last cut with the mark, and the next paragraph starts afresh.
+TEST_F(TextOutputTest, WrappedTextInAFewLinesCutsEachParagraphWithAMark) {
+  SetFontSize(5.67f);  // one byte one millimetre
+  SetCurrentX(10);
+  SetCurrentY(0);
+  PrintWrappedTextLines(QString(50, u'a') + QStringLiteral("\\nbb\\n") + QString(25, u'c'), 30, 2);
+  const auto found = lines();
+  QStringList texts;
+  for (const Line& l : found) texts << l.text;
+  EXPECT_EQ(texts, QStringList({QString(20, u'a'), QString(18, u'a') + QStringLiteral("…"), "bb", QString(20, u'c'),
+                                QString(5, u'c')}));
+  for (const RecordedOp& op : ops(RecordedOp::Text)) EXPECT_LE(op.x1 + MeasureTextWidth(op.text), 30.011);
+}
+
 TEST_F(TextOutputTest, SurrogatePairsAreOneCharacter) {
   SetFontSize(5.67f);
   const QString text = QStringLiteral("a𠀋b");

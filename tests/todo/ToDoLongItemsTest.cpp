@@ -22,8 +22,9 @@ QRectF TextBox(RecordingSurface& surface, const RecordedOp& op) {
 TEST_F(RingpadTest, LongToDoItemsStayInTheirRowsAtEverySize) {
   SetProgramPaths(home() + QStringLiteral("ringpad"));
   WriteDefaultSettings();
-  const QString longItem = QStringLiteral("取引先との打ち合わせ資料を作成し、見積書と請求書の控えを整理して、来週の会議までに"
-                                          "関係部署へ回覧すること（長岡京市の倉庫の在庫確認も忘れずに）");
+  const QString longItem = QStringLiteral(
+      "取引先との打ち合わせ資料を作成し、見積書と請求書の控えを整理して、来週の会議までに"
+      "関係部署へ回覧すること（長岡京市の倉庫の在庫確認も忘れずに）");
   ToDoPageOptions o;
   o.DoneMark = u'■';
   o.items = {QStringLiteral("□ 　") + longItem, QStringLiteral("■Ａ　") + longItem.left(30),

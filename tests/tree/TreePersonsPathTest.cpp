@@ -67,7 +67,8 @@ TEST_F(TreePersonsPathTest, OrganisationChartSavedClearedReadBackAndPreviewed) {
   // The organisation chart fills two bible pages.
   EXPECT_EQ(steps, (QStringList{"page", "prompt", "page"}));
   ASSERT_EQ(messages().texts().size(), 1);
-  EXPECT_TRUE(messages().texts()[0].endsWith(QStringLiteral("ＯＫを押してください。"))) << messages().texts()[0].toStdString();
+  EXPECT_TRUE(messages().texts()[0].endsWith(QStringLiteral("ＯＫを押してください。")))
+      << messages().texts()[0].toStdString();
   EXPECT_TRUE(w->isEnabled());
 }
 
