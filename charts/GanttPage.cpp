@@ -8,6 +8,7 @@
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
 #include "core/print/SheetPlan.h"
+#include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/StringHelpers.h"
 
@@ -90,7 +91,11 @@ void DrawOverallRemarks(const GanttPageOptions& o, const GanttPageGeometry& g) {
     if (p < 0) break;
     SetCurrentX(x);
     SetCurrentY(PaperSettings.FootHeight - 1);
-    PrintRotatedTextAtCursor(o.remarks.mid(start, p - start));
+    // Up the page as far as the body's top: shrunk, then cut with the mark.
+    const QString line =
+        FitTextToRoom(o.remarks.mid(start, p - start), float(PaperSettings.FootHeight - 1 - PaperSettings.DataHeight));
+    if (!line.isEmpty()) PrintRotatedTextAtCursor(line);
+    SetFontSize(PaperSettings.DataFontSize);
     x += 2 * HalfCharWidthMm(GetFontSize());
     SetCurrentX(x);
     start = p + 2;

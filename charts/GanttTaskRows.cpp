@@ -4,26 +4,31 @@
 
 #include "GanttColumns.h"
 #include "GanttPage.h"
+#include "core/dates/Calendar.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
+#include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
 #include "core/text/CsvFieldArray.h"
 #include "core/text/CsvLine.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
-#include "core/dates/Calendar.h"
 
 namespace {
 const int32_t kDefaultGrey = RgbValue(192, 192, 192);
 
-void RowTextAt(double x, double y, float size, const QString& text) {
+// A text reading up the page from y, kept within room millimetres of it
+// (its column, or the time area): shrunk, then cut with the mark.
+void RowTextAt(double x, double y, float size, const QString& text, double room) {
   SetFontName(PaperSettings.DataFontName);
   SetFontSize(size);
   SetCurrentX(x);
   SetCurrentY(y);
-  PrintRotatedTextAtCursor(text);
+  const QString fitted = FitTextToRoom(text, float(room));
+  if (!fitted.isEmpty()) PrintRotatedTextAtCursor(fitted);
+  SetFontSize(size);
 }
 
 double RuleStyle(int level) { return level <= 0 ? 2 : level == 1 ? 1 : -1; }
@@ -168,20 +173,22 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
     if (!milestone || (t.PS.isValid() && t.PE.isValid())) DrawBar(o, g, t, rowX, Q, colour, progress);
 
     if (milestone) {
-      if (t.PS.isValid() && !name.isEmpty()) RowTextAt(rowX + 1, g.y(t.PS), size * 2 / 3, name);
+      if (t.PS.isValid() && !name.isEmpty()) RowTextAt(rowX + 1, g.y(t.PS), size * 2 / 3, name, g.y(t.PS) - g.yR);
       continue;
     }
     if (n != 1) DrawStyledLine(RuleStyle(level), rowX, head, rowX, foot, PaperSettings.LineColor);
     const double textX = rowX + o.CellHeight / 2.0;
     if (!sameRow) {
-      RowTextAt(textX, foot - 0.5, size, fields[1]);
+      RowTextAt(textX, foot - 0.5, size, fields[1], foot - 0.5 - g.yO - kTextClearanceMm);
     } else if (t.PS.isValid()) {
-      RowTextAt(rowX + 0.3, g.y(t.PS), size / 2, TrimBlanks(fields[1].mid(level + 1)));
+      RowTextAt(rowX + 0.3, g.y(t.PS), size / 2, TrimBlanks(fields[1].mid(level + 1)), g.y(t.PS) - g.yR);
     }
-    if (!sameRow) RowTextAt(textX, g.yO - 0.5, size, fields[map.OwnerColumn]);
+    if (!sameRow) RowTextAt(textX, g.yO - 0.5, size, fields[map.OwnerColumn], g.yO - 0.5 - g.yL - kTextClearanceMm);
     if (o.endDay && t.PE.isValid())
-      RowTextAt(textX, g.y(t.PE) - 0.2, size * 3 / 4, QStringLiteral("%1").arg(t.PE.day(), 2, 10, QLatin1Char('0')));
-    if (map.RemarksColumn != 0 && o.biko) RowTextAt(textX, g.yR - 0.5, size, fields[map.RemarksColumn]);
+      RowTextAt(textX, g.y(t.PE) - 0.2, size * 3 / 4, QStringLiteral("%1").arg(t.PE.day(), 2, 10, QLatin1Char('0')),
+                g.y(t.PE) - 0.2 - g.yR);
+    if (map.RemarksColumn != 0 && o.biko)
+      RowTextAt(textX, g.yR - 0.5, size, fields[map.RemarksColumn], g.yR - 0.5 - PaperSettings.HeadHeight);
   }
 
   while (rowX < g.xB - 1) {

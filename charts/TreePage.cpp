@@ -98,7 +98,8 @@ void DrawRow(const TreeChart& chart, const QString& line, int level, double x0, 
       SetForeColor(firstColour);
       SetCurrentX(x0 + 1);
       SetCurrentY(top);
-      PrintWrappedText(f1, float(right));
+      // As many lines as the box holds; the last ends with the mark.
+      PrintWrappedTextLines(f1, float(right), int((y0 + H - C / 4 - top) / ActiveSurface().textHeight()));
       break;
     case 7: {
       const double third = (H - C / 2) / 3;

@@ -172,7 +172,9 @@ void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
   SetForeColor(p.HeadColor);
   SetCurrentY(float(a + p.HeadHeight + 5));
   SetCurrentX(float(a));
-  PrintTextNewLine(QStringLiteral(" ") + o.title);
+  // The title and the lines end short of the page's right edge, shrunk and
+  // then cut with the mark where they are longer.
+  PrintTextWithin(QStringLiteral(" ") + o.title, float(b - kTextClearanceMm), true);
   const double y = GetCurrentY();
   DrawStyledLine(4, a, y, b, y, p.LineColor);
   SetFontName(p.DataFontName);
@@ -184,7 +186,7 @@ void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
   for (const QString& line : lines) {
     QCoreApplication::processEvents();
     SetCurrentX(p.PageLeft);
-    PrintTextNewLine(line);
+    PrintTextWithin(line, float(b - kTextClearanceMm), true);
   }
   const double fold = p.PageHeight - p.PrintMargin;
   DrawStyledLine(-1, fold, 0, fold, GetScaleHeight(), p.LineColor);

@@ -50,7 +50,7 @@ QString CardOverrunNotice(const CardJob& job) {
   if (job.overrunColumns.empty()) return QString();
   QStringList names;
   for (const int j : job.overrunColumns) names << TrimBlanks(job.columnNames.value(j));
-  return QStringLiteral("カードの右端からはみ出した項目: ") + names.join(QStringLiteral("、")) +
+  return QStringLiteral("カードの右端に収まらず縮小・省略した項目: ") + names.join(QStringLiteral("、")) +
          QStringLiteral("\n(最初は") + CardNameOf(job.records, job.firstOverrun) + QStringLiteral(")");
 }
 
@@ -114,14 +114,14 @@ bool PrintCardSheet(int page, double left, double right, const CardJob& job) {
       SetCurrentY(top + s * at.y);
       if (job.withNames) PrintTextInline(name + QStringLiteral(":"));
       const QString value = j < values.size() ? TrimBlanks(values[j]) : QString();
-      // A value too long for its place prints past the card into the
-      // margin or off the sheet: the user hears which after the job.
+      // A value too long for its place is shrunk, then cut with the mark,
+      // at the card's right edge: the user hears which after the job.
       if (GetCurrentX() + MeasureTextWidth(value) > right + kCardEdgeSlackMm) {
         if (std::find(job.overrunColumns.begin(), job.overrunColumns.end(), j) == job.overrunColumns.end())
           job.overrunColumns.push_back(j);
         if (job.firstOverrun < 0) job.firstOverrun = r;
       }
-      PrintTextNewLine(value);
+      PrintTextWithin(value, float(right), true);
     }
     DrawStyledLine(1, left, top + c, right, top + c, p.LineColor);
   }

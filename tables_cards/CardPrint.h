@@ -40,9 +40,9 @@ struct CardJob {
 // records end on this page or before it.
 bool PrintCardSheet(int page, double left, double right, const CardJob& job);
 
-// After a job: "カードの右端からはみ出した項目: " and the names of the
-// overrun columns joined by "、", then the first card where one ran past;
-// "" when every value stayed on its card.
+// After a job: "カードの右端に収まらず縮小・省略した項目: " and the names
+// of the columns whose value was shrunk or cut at the card's edge, joined by
+// "、", then the first card where one was; "" when every value fitted.
 QString CardOverrunNotice(const CardJob& job);
 
 // The message of a job that cannot print, "" when it can.

@@ -17,6 +17,10 @@
 
 namespace {
 
+// How far short of a column's rule a cell's text is kept: a hair less than
+// the 0.5 mm a number set against the rule leaves, so that one that fits is
+// never shrunk by a rounding.
+constexpr double kCellTextClearanceMm = 0.4;
 
 }  // namespace
 
@@ -181,7 +185,7 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
     SetForeColor(PaperSettings.DefaultColor);
     QString text = TablePrintedHeading(raw);
     ApplyColorTag(text);
-    PrintTextInline(text);
+    PrintTextWithin(text, float(columns.edges[c + 1] - kCellTextClearanceMm));
   }
 
   QList<double> totals(ncols, 0.0);
@@ -236,11 +240,14 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
         double x = left + 0.5;
         if (kinds[c] == ColumnKindCentre) {
           if (w <= right - left) x = left + (right - left - w) / 2;
-        } else if (kinds[c] != ColumnKindText) {
+        } else if (kinds[c] != ColumnKindText && w <= right - left - 1) {
           x = right - w - 0.5;
         }
+        // A cell's text too long for its column is shrunk, then cut with
+        // the mark, short of the next column's rule (a number set against
+        // the rule ends 0.5 mm before it).
         SetCurrentX(x);
-        PrintTextNewLine(text);
+        PrintTextWithin(text, float(right - kCellTextClearanceMm), true);
       }
     }
     if (ruleEvery > 0 && (s.slot - 1) % ruleEvery == 0)
@@ -266,7 +273,7 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
         DrawStyledLine(job.HorizontalRuleStyle, leftX, ruleY, rightX, ruleY, PaperSettings.LineColor);
         SetCurrentY(ruleY + 1);
       } else {
-        PrintTextNewLine(line);
+        PrintTextWithin(line, float(rightX - kTextClearanceMm), true);
       }
     }
   }

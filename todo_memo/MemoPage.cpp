@@ -113,11 +113,17 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
       SetLineFont(line, o.subtitleMarks);
       if (!o.turned) {
         SetCurrentX(left);
-        PrintTextNewLine(line);
+        // A line longer than the page is shrunk, then cut with the mark,
+        // short of the frame.
+        PrintTextWithin(line, float(right - kTextClearanceMm), true);
       } else {
         SetCurrentX(left + n * lineWidth);
         SetCurrentY(p.FootHeight);
-        PrintRotatedTextAtCursor(line + u' ');
+        // Up the page as far as the body's top: shrunk, then cut with the mark.
+        const float size = GetFontSize();
+        const QString fitted = FitTextToRoom(line + u' ', float(p.FootHeight - p.DataHeight));
+        if (!fitted.isEmpty()) PrintRotatedTextAtCursor(fitted);
+        SetFontSize(size);
       }
     }
     placedBeyond |= c > page;

@@ -57,12 +57,13 @@ bool IsHeading(const ToDoPageOptions& o, const WalkItem& item) {
   return o.ByLevel && item.exists && !(item.text.size() > 2 && todo::IsBlank(item.text.at(2)));
 }
 
-void DrawItemRow(const ToDoPageOptions& o, const WalkItem& item, int n, double t, double b, double y) {
+void DrawItemRow(const ToDoPageOptions& o, const WalkItem& item, int n, double b, double y, double rowHeight) {
   if (n == 0) {
     SetFontName(PaperSettings.DefaultFontName);
     SetFontSize(PaperSettings.DefaultFontSize);
     const bool done = !item.text.isEmpty() && item.text.at(0) == o.DoneMark;
-    PrintTextNewLine(QStringLiteral("[ ") + item.text.mid(2) + (done ? QStringLiteral(" ] 済") : QStringLiteral(" ]")));
+    PrintTextWithin(QStringLiteral("[ ") + item.text.mid(2) + (done ? QStringLiteral(" ] 済") : QStringLiteral(" ]")),
+                    float(b - kTextClearanceMm), true);
     return;
   }
   PrintTextInline(RightAligned(n, 3));
@@ -80,17 +81,26 @@ void DrawItemRow(const ToDoPageOptions& o, const WalkItem& item, int n, double t
   PrintTextInline(QString(indent, todo::kLevelBlank));
   const int limit = o.HourScaleKind != 0 ? kShortItemWithScale : kShortItem;
   if (item.text.size() <= limit) {
-    PrintTextNewLine(text);
+    PrintTextWithin(text, float(b - kTextClearanceMm), true);
     return;
   }
   SetCurrentY(y + 0.2);
   const double startX = GetCurrentX();
   SetFontSize(PaperSettings.DataFontSize - 2);
+  // As many lines as the row holds; the last takes the rest of the item,
+  // shrunk and then cut with the mark where it is longer.
+  const int rowLines = std::max(1, int((rowHeight - 0.2) / ActiveSurface().textHeight()));
+  int line = 1;
   for (qsizetype i = 0; i < text.size();) {
+    if (line == rowLines && GetCurrentX() + MeasureTextWidth(text.mid(i)) > b - kTextClearanceMm) {
+      PrintTextWithin(text.mid(i), float(b - kTextClearanceMm));
+      break;
+    }
     PrintTextInline(NextCharacter(text, i));
-    if (GetCurrentX() > b - 3 && i < text.size()) {
+    if (line < rowLines && GetCurrentX() > b - 3 && i < text.size()) {
       PrintTextNewLine(QString());
       SetCurrentX(startX);
+      ++line;
     }
   }
   PrintTextNewLine(QString());
@@ -176,7 +186,7 @@ bool DrawToDoPage(const ToDoPageOptions& o, int P, double a, double b) {
         PrintTextInline(RightAligned(r, 3));
         PrintTextNewLine(QStringLiteral("□"));
       } else {
-        DrawItemRow(o, item, n, t, b, y);
+        DrawItemRow(o, item, n, b, y, h);
       }
     }
     ++i;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "DrawStyledLine.h"
+#include "DrawnExtent.h"
 #include "PrintSurface.h"
 #include "core/settings/PaperSettings.h"
 
@@ -175,25 +176,11 @@ void DrawBinderMarks(int16_t side) {
 
 QSizeF BinderMarksExtentMm(int16_t side) {
   const PaperSettingsData& p = PaperSettings;
-  const Sheet s{float(p.PrintMargin), float(p.PageWidth), float(p.PageHeight), 0, 0};
-  if (side == kSideBySidePages) {
-    if (p.PunchHoles != 1) return {};
-    return {SideBySideRightCut(s), s.height};
-  }
-  if (side != kFacingPages && side != kLeftBoundPages) return {};
-  double right = 0, bottom = 0;
-  if (HasCutLines(p.PaperIndex)) {
-    right = 2 * (s.width + kCutAllowanceMm) + std::max<int16_t>(0, p.PrintMargin);
-    bottom = s.height;
-  }
-  if (p.PunchHoles == 1) {
-    // The holes of a page set shorter than its pattern reach below it.
-    const HolePattern holes = HolePatternOf(p.PaperIndex);
-    for (float y : holes.centres) bottom = std::max(bottom, double(y - s.margin + holes.radius));
-  }
-  if (p.BlankPaper == 1 && HasSidewaysBlankPage(p.PaperIndex)) {
-    right = std::max(right, double(s.height));
-    bottom = std::max(bottom, double(SidewaysPageBottom(s)));
-  }
-  return {right, bottom};
+  // The narrowest sheet on which the right page's cut line does not pass
+  // the left page's, and room below for every mark that may go there.
+  const double narrowest = 2 * (p.PageWidth + kCutAllowanceMm);
+  constexpr double kRoomBelowMm = 10000;
+  const QRectF drawn = DrawnExtent::Recorded({narrowest, kRoomBelowMm}, [side] { DrawBinderMarks(side); });
+  if (drawn.isNull()) return {};
+  return {std::max(0.0, drawn.right()), std::max(0.0, drawn.bottom())};
 }

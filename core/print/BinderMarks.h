@@ -33,9 +33,8 @@ bool HasCutLines(int16_t paperIndex);
 void DrawBinderMarks(int16_t side);
 
 // How far right and down from the origin the marks of a layout reach, in
-// millimetres, on the narrowest sheet that keeps the two pages' cut lines
-// apart: a layout with a page at each side edge sets the right one against
-// the usable width, so its cut lines need both pages' width with their
-// allowances and the PrintMargin to the right of them. (0, 0) for a layout
-// that draws nothing.
+// millimetres, pens included, as DrawBinderMarks draws them on the narrowest
+// sheet that keeps the two pages' cut lines apart (a layout with a page at
+// each side edge sets the right one against the usable width). (0, 0) for a
+// layout that draws nothing.
 QSizeF BinderMarksExtentMm(int16_t side);

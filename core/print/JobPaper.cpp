@@ -26,8 +26,13 @@ QSizeF Oriented(const QPageSize& size, QPageLayout::Orientation orientation) {
   return orientation == QPageLayout::Landscape ? QSizeF(longSide, shortSide) : QSizeF(shortSide, longSide);
 }
 
+// Whether the paper's printable area holds a sheet measured from the paper's
+// top-left corner: a mark in the margin the printer keeps at the right or
+// bottom edge is inside the sheet but never printed.
 bool Holds(QSizeF paper, QSizeF sheet) {
-  return sheet.width() <= paper.width() + kToleranceMm && sheet.height() <= paper.height() + kToleranceMm;
+  const double margin = std::max(0, int(PaperSettings.PrintMargin));
+  return sheet.width() <= paper.width() - margin + kToleranceMm &&
+         sheet.height() <= paper.height() - margin + kToleranceMm;
 }
 
 QString Millimetres(QSizeF mm) {

@@ -24,7 +24,7 @@ struct JobPaper {
 // The rule itself. A choice from printer setup wins, as it was made; a
 // landscape job turns it. Otherwise a queue prints on its default media and
 // the PDF printer on the smallest of its papers (PdfPrinterPapers) that holds
-// the sheet, upright or turned; that paper lies upright unless the sheet
+// the sheet within its printable area, upright or turned; that paper lies upright unless the sheet
 // fits it only turned, or the job is landscape.
 JobPaper ChooseJobPaper(bool pdf, const std::optional<PaperChoice>& kept, const QPageSize& queueDefault,
                         int16_t jobOrientation, QSizeF sheetMm);
@@ -67,12 +67,15 @@ double TwoPagesAcrossWidthMm(double gapMm);
 // in the job's orientation, from the paper's top-left corner: the origin
 // plus the width stated for the job, else one organiser page, or for
 // landscape the four page columns of a folded sheet; as far down as the
-// pages; each further where the stated binder marks reach further.
+// pages; each further where the stated binder marks, as they are drawn,
+// reach further.
 QSizeF LaidOutSheetMm(int16_t jobOrientation, QPointF originMm = DefaultPageOriginMm());
 
 // ChooseJobPaper for a printer by name, with its kept choice and default media.
 JobPaper PaperForJob(const QString& printerName, int16_t jobOrientation);
 
-// The message shown before the first page when the sheet is larger than the
-// paper, naming both; "" when it fits.
+// The message shown before the first page when the sheet reaches past the
+// paper's printable area (PrintMargin in from its right and bottom edges,
+// as the origin lies PrintMargin in from the left and top), naming both;
+// "" when it fits.
 QString SheetMismatchText(QSizeF sheetMm, const JobPaper& paper);

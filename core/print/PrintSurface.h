@@ -203,6 +203,10 @@ PrintSurface& ActiveSurface();
 // preview picture; nullptr puts the real one back. The caller keeps ownership.
 void InstallPrinterSurface(PrintSurface* surface);
 void InstallPreviewSurface(PrintSurface* surface);
+// The surfaces installed in place of the printer and of the preview picture,
+// nullptr where the real one draws.
+PrintSurface* SurfaceInPlaceOfPrinter();
+PrintSurface* SurfaceInPlaceOfPreview();
 
 // Colour values given to the routines below are colour indexes or RGB values
 // (ColorByIndex); the PrintSurface methods take resolved RGB values.

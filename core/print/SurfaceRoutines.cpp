@@ -29,6 +29,8 @@ void InstallPreviewSurface(PrintSurface* surface) {
   platform::RegisterSeamReset([] { InstallPreviewSurface(nullptr); });
   installedPreview = surface;
 }
+PrintSurface* SurfaceInPlaceOfPrinter() { return installedPrinter; }
+PrintSurface* SurfaceInPlaceOfPreview() { return installedPreview; }
 
 namespace {
 uint32_t ResolveSurfaceColor(int32_t colour) { return uint32_t(ColorByIndex(colour)); }

@@ -1,10 +1,10 @@
 #include "TextOutput.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "PrintJob.h"
 #include "PrintSurface.h"
-#include "core/text/JapaneseText.h"
 
 namespace {
 
@@ -32,28 +32,45 @@ float LineWidthFrom(const QString& text, qsizetype at) {
   return width;
 }
 
-void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode) {
+// Prints with the control characters read. Wrap breaks before a character
+// that would pass the limit, and with a line cap ends the cap's last line of
+// a paragraph (the text up to a line break) with "…" and skips the rest of
+// that paragraph; Clip keeps every paragraph on one line and cuts it with
+// the mark, dropping everything after the first cut. Widths are the
+// surface's own measures of the characters as they are printed.
+void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode, int lineCap = 0) {
   PrintSurface& surface = ActiveSurface();
   // Restored as an RGB value: given back through SetForeColor, a dark RGB
   // value in 0..20 would read as a colour index.
   const uint32_t entryColour = surface.foreColor();
-  const float w = HalfCharWidthMm(GetFontSize());
   const float startX = GetCurrentX();
   // Whether the rest of the current line, measured once at its first
   // character, ends within the limit; a line that does not is cut where the
   // mark after the last character kept still ends within it.
   std::optional<bool> lineFits;
+  int paragraphLine = 1;
+  bool skipToBreak = false;
   auto newLine = [&] {
     surface.print(QString(), true);
     SetCurrentX(startX);
     lineFits.reset();
+  };
+  auto paragraphEnds = [&] {
+    newLine();
+    paragraphLine = 1;
+    skipToBreak = false;
+  };
+  // The mark after the characters printed so far on a line that is cut.
+  auto cutHere = [&](const QString& c) {
+    const float x = GetCurrentX();
+    return x + MeasureTextWidth(c) + MeasureTextWidth(kEllipsis) > rightLimit + kFittedLineSlackMm;
   };
 
   qsizetype i = 0;
   while (i < text.size()) {
     if (text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'n') {
       i += 2;
-      newLine();
+      paragraphEnds();
       continue;
     }
     const ushort code = text.at(i).unicode();
@@ -67,18 +84,32 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode)
       ++i;
     } else if (code == u'\r') {
       ++i;
-      newLine();
+      paragraphEnds();
+    } else if (skipToBreak) {
+      NextCharacter(text, i);
     } else {
       const qsizetype at = i;
       const QString c = NextCharacter(text, i);
-      if (mode == AtRightLimit::Wrap) {
-        if (GetCurrentX() + w * float(AnsiByteLen(c)) > rightLimit) newLine();
-      } else if (rightLimit != 0) {
-        const float x = GetCurrentX();
-        if (!lineFits) lineFits = x + LineWidthFrom(text, at) <= rightLimit + kFittedLineSlackMm;
-        if (!*lineFits && x + MeasureTextWidth(c) + MeasureTextWidth(kEllipsis) > rightLimit + kFittedLineSlackMm) {
-          surface.print(kEllipsis, false);
-          break;
+      const bool lastLine = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
+      if (!lastLine) {
+        if (GetCurrentX() + MeasureTextWidth(c) > rightLimit) {
+          newLine();
+          ++paragraphLine;
+        }
+      }
+      const bool nowLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
+      if (nowLast && rightLimit != 0) {
+        if (!lineFits) lineFits = GetCurrentX() + LineWidthFrom(text, at) <= rightLimit + kFittedLineSlackMm;
+        if (!*lineFits && cutHere(c)) {
+          // A fitted line never passes its limit: the mark is left out only
+          // where it has no room at all (a text placed at or past its
+          // limit). A clipped line always ends with it.
+          if (GetCurrentX() + MeasureTextWidth(kEllipsis) <= rightLimit + kFittedLineSlackMm ||
+              mode == AtRightLimit::Clip)
+            surface.print(kEllipsis, false);
+          if (mode == AtRightLimit::Clip) break;
+          skipToBreak = true;
+          continue;
         }
       }
       surface.print(c, false);
@@ -102,6 +133,10 @@ void PrintTextNewLine(const QString& text) {
 
 void PrintWrappedText(const QString& text, float rightLimit) {
   PrintWithControls(text, rightLimit, AtRightLimit::Wrap);
+}
+
+void PrintWrappedTextLines(const QString& text, float rightLimit, int lineCap) {
+  PrintWithControls(text, rightLimit, AtRightLimit::Wrap, std::max(1, lineCap));
 }
 
 void PrintClippedText(const QString& text, float rightLimit) {
@@ -148,6 +183,26 @@ QString CutWithMark(const QString& text, float room) {
   return text.left(low) + kEllipsis;
 }
 
+// Sets the largest size from the current one down to smallest at which the
+// text measures within room (slack added) and says whether there is one; at
+// none the font is left at smallest. Every size is checked by measuring at
+// it: a size worked out from the width at another size can land a hair over
+// the room.
+bool ShrinkToFit(const QString& text, float room, float smallest, float slack) {
+  float width = MeasureTextWidth(text);
+  if (width <= room + slack) return true;
+  float tried = GetFontSize();
+  for (int i = 0; i < kShrinkTries && room > 0; ++i) {
+    tried = tried * room / width * (i == 0 ? 1.0f : kShrinkMargin);
+    if (!(tried > smallest)) break;
+    SetFontSize(tried);
+    width = MeasureTextWidth(text);
+    if (width <= room + slack) return true;
+  }
+  SetFontSize(smallest);
+  return MeasureTextWidth(text) <= room + slack;
+}
+
 }  // namespace
 
 QString PrintTextWithin(const QString& text, float rightLimit, bool endLine) {
@@ -155,69 +210,66 @@ QString PrintTextWithin(const QString& text, float rightLimit, bool endLine) {
   const float size = GetFontSize();
   // The line ends at the size it began with, so the pitch stays the caller's.
   auto print = [&](const QString& shown) {
-    PrintTextInline(shown);
+    if (!shown.isEmpty()) PrintTextInline(shown);
     SetFontSize(size);
     if (endLine) PrintTextNewLine(QString());
+    CurrentPrintJob().pageUsed = 1;
     return shown;
   };
-  float width = MeasureTextWidth(text);
-  // A text placed at or past its limit has no room to be fitted into.
-  if (text.isEmpty() || width <= room || room <= 0) {
+  if (text.isEmpty() || MeasureTextWidth(text) <= room) {
     if (endLine)
       PrintTextNewLine(text);
     else
       PrintTextInline(text);
     return text;
   }
-  // Every size is checked by measuring at it: a size worked out from the
-  // width at another size can land a hair over the room.
-  const float smallest = size * kSmallestShare;
-  float tried = size;
-  for (int i = 0; i < kShrinkTries; ++i) {
-    tried = tried * room / width * (i == 0 ? 1.0f : kShrinkMargin);
-    if (!(tried > smallest)) break;
-    SetFontSize(tried);
-    width = MeasureTextWidth(text);
-    if (width <= room) return print(text);
-  }
-  SetFontSize(smallest);
-  return print(MeasureTextWidth(text) <= room ? text : CutWithMark(text, room));
+  if (ShrinkToFit(text, room, size * kSmallestShare, 0)) return print(text);
+  // No room even for the mark at the smallest size: a text placed at or
+  // past its limit prints nothing rather than over what lies beyond.
+  if (MeasureTextWidth(kEllipsis) > room) return print(QString());
+  return print(CutWithMark(text, room));
+}
+
+QString FitTextToRoom(const QString& text, float room) {
+  if (text.isEmpty() || ShrinkToFit(text, room, GetFontSize() * kSmallestShare, 0)) return text;
+  if (MeasureTextWidth(kEllipsis) > room) return QString();
+  return CutWithMark(text, room);
 }
 
 void PrintTextFitTwoLines(const QString& text, float rightLimit) {
   const QString clean = WithoutColourCodes(text);
-  float savedSize = 0;
+  const float savedSize = GetFontSize();
   const float room = rightLimit - GetCurrentX();
   const float width = MeasureTextWidth(clean);
   if (width + 2 > 2 * room) {
-    savedSize = GetFontSize();
+    // Two lines at half size take the height of one: the second ends with
+    // the mark where the text needs more.
     SetFontSize(savedSize / 2);
+    PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 2);
   } else if (width + 2 > room) {
-    // Squeezed onto one line; the byte count is that of the text as given,
-    // colour codes included.
-    savedSize = GetFontSize();
-    if (AnsiByteLen(clean) != 0) SetFontSize(float((room - 1) / AnsiByteLen(text) * 5.67));
+    // Squeezed onto one line, 1 mm short of the limit, at the size the text
+    // measures at; a line that still passes it is cut with the mark.
+    ShrinkToFit(clean, room - 1, savedSize * kSmallestShare, kFittedLineSlackMm);
+    PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 1);
+  } else {
+    PrintWrappedText(text, rightLimit);
   }
-  PrintWrappedText(text, rightLimit);
-  if (savedSize != 0) SetFontSize(savedSize);
+  SetFontSize(savedSize);
 }
 
 void PrintTextFitOneLine(const QString& text, float rightLimit) {
   const QString clean = WithoutColourCodes(text);
-  float savedSize = 0;
+  const float savedSize = GetFontSize();
   const float room = rightLimit - GetCurrentX();
-  const int32_t bytes = AnsiByteLen(clean);
-  if (bytes != 0) {
-    const float fitted = float(room / bytes * 5.67);
-    // Only ever shrinks: a short mark in a wide cell keeps the cell's font.
-    if (fitted > 0 && fitted < GetFontSize()) {
-      savedSize = GetFontSize();
-      SetFontSize(fitted);
-    }
+  if (clean.isEmpty() || MeasureTextWidth(clean) <= room) {
+    PrintWrappedText(text, rightLimit);
+    return;
   }
-  // A fitted text fills its room exactly, so the rounding of the positions
-  // summed character by character would otherwise push its last character
-  // onto a line of its own about every third time.
-  PrintWrappedText(text, savedSize != 0 ? rightLimit + kFittedLineSlackMm : rightLimit);
-  if (savedSize != 0) SetFontSize(savedSize);
+  // Shrunk to the room, never below half size; a text still too wide there
+  // keeps one line cut with the mark. A fitted text fills its room exactly,
+  // so the rounding of the positions summed character by character is let
+  // pass by a hair rather than cutting its last character.
+  ShrinkToFit(clean, room, savedSize * kSmallestShare, kFittedLineSlackMm);
+  PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 1);
+  SetFontSize(savedSize);
 }

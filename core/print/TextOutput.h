@@ -3,8 +3,11 @@
 // position (the top-left of the first character cell) in its current font
 // and fore colour. Every routine marks the page used.
 //
-// Layout counts widths in Shift-JIS bytes: a half-width character is
-// HalfCharWidthMm(font size) wide, a full-width one twice that.
+// Every width is the surface's own measure of the text in the font and size
+// it is printed in (MeasureTextWidth), the same on the printer, the preview
+// and the recording surface. A fitting routine prints nothing past its
+// limit: a text too wide is shrunk down to half the size and then cut with
+// "…"; one placed at or past its limit prints nothing.
 //
 // The wrapping, clipping and fitting routines read control characters in the
 // text (keep texts as QString: code 0 is a character like any other here):
@@ -22,17 +25,26 @@ void PrintTextNewLine(const QString& text);
 
 // Wraps before a character that would pass rightLimit (mm).
 void PrintWrappedText(const QString& text, float rightLimit);
+// PrintWrappedText with at most lineCap lines to each paragraph (the text
+// between line breaks): the last ends with "…" where the paragraph needs
+// more, and the rest of that paragraph is left out. For a box of a few lines.
+void PrintWrappedTextLines(const QString& text, float rightLimit, int lineCap);
 // One line (breaks only at the line-break characters); a line that would
 // pass rightLimit keeps the characters after which "…" still ends within it,
 // then the mark, and the rest is dropped (a line with no room even for the
 // mark gets the mark alone). 0 = no limit.
 void PrintClippedText(const QString& text, float rightLimit);
 
-// PrintWrappedText with the font squeezed so that a text up to two lines
-// long fits on one line, or halved when it is longer; the size is restored.
+// PrintWrappedText for a text given one line's height: one that fits with
+// 2 mm to spare prints unchanged; one up to two lines long is squeezed onto
+// one line 1 mm short of the limit; a longer one is printed at half size in
+// at most two lines (of one line's height together), the second ending with
+// "…" where the text needs more. Each paragraph (between line breaks) is
+// fitted so. The size is restored.
 void PrintTextFitTwoLines(const QString& text, float rightLimit);
 // PrintWrappedText with the font shrunk, when needed, so that the text fits
-// on one line up to rightLimit; the size is restored. Never enlarges.
+// on one line up to rightLimit, never below half size; one still too wide
+// there is cut with "…". The size is restored. Never enlarges.
 void PrintTextFitOneLine(const QString& text, float rightLimit);
 
 // One line kept short of rightLimit (mm), printed from the current x as it
@@ -41,9 +53,15 @@ void PrintTextFitOneLine(const QString& text, float rightLimit);
 // too wide at half size keeps the characters that fit with "…" after them.
 // Inline, x ends after the text; with endLine the line is ended as
 // PrintTextNewLine does, at the current size's line height. The size is
-// restored. Gives back the text printed. A text that starts at or past the
-// limit is printed as it stands.
+// restored. Gives back the text printed: "" for a text that starts where
+// not even the mark has room (nothing is printed past the limit).
 QString PrintTextWithin(const QString& text, float rightLimit, bool endLine = false);
+// For a text the caller draws itself (turned text): the text as it fits room
+// (mm) at the current font, which is shrunk, when needed, down to half its
+// size and left at the size chosen; a text still too long is cut with "…",
+// and "" is given where not even the mark has room.
+QString FitTextToRoom(const QString& text, float room);
+
 // How far short of a rule or of the next text a line is kept, so that no
 // glyph touches it.
 constexpr double kTextClearanceMm = 0.5;

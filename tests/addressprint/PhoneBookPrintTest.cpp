@@ -373,8 +373,9 @@ TEST_F(PhoneBookPrint, RuledDesignTwoPlacesNumbersBySpanWidth) {
     QList<double> blank;   // of the bare entry's empty home number " "
   } rows[] = {
       {61, {17}, {33}, {}, {}},
-      // The widest span prints every label, numbers or not.
-      {95, {40}, {80}, {120, 120}, {40}},
+      // The widest span places the company label at 120, past the page's
+      // right edge at 103: nothing is printed there.
+      {95, {40}, {80}, {}, {40}},
   };
   for (const auto& r : rows) {
     printer().clearOps();

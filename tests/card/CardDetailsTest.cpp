@@ -258,11 +258,11 @@ TEST_F(CardTest, ValuesRunningPastTheCardsRightEdgeAreNamedAfterPrinting) {
        {"山田,東京都,1", "佐藤,千代田区千代田一丁目一番12,1", "鈴木,東京都,1234567",
         "田中,千代田区千代田一丁目一番12,1"},
        false,
-       "カードの右端からはみ出した項目: 住所、備考\n(最初は2件目のカード「佐藤」)"},
+       "カードの右端に収まらず縮小・省略した項目: 住所、備考\n(最初は2件目のカード「佐藤」)"},
       {"the name before a short value",
        {"山田,東京都,12"},
        true,
-       "カードの右端からはみ出した項目: 備考\n(最初は1件目のカード「山田」)"},
+       "カードの右端に収まらず縮小・省略した項目: 備考\n(最初は1件目のカード「山田」)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);

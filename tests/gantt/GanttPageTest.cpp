@@ -314,7 +314,13 @@ TEST_F(GanttPageTest, HostileChartsDrawWhatTheRulesGive) {
   int months = 0, remarks = 0;
   for (const QString& t : Texts(ops)) {
     if (t.size() == 2 && t[0].isDigit() && t[1].isDigit()) ++months;
-    if (t == QStringLiteral("r") || t.size() == 10000) ++remarks;
+    if (t == QStringLiteral("r")) ++remarks;
+    if (t.startsWith(QString(10, QChar(u'長')))) {
+      // The long line ends with the mark, within the page's body.
+      EXPECT_TRUE(t.endsWith(u'…'));
+      EXPECT_LT(t.size(), 200);
+      ++remarks;
+    }
   }
   EXPECT_EQ(months, 100);
   EXPECT_EQ(remarks, 5);
@@ -324,3 +330,38 @@ TEST_F(GanttPageTest, HostileChartsDrawWhatTheRulesGive) {
     EXPECT_LE(std::max(op.y1, op.y2), 156 + kTol);
   }
 }
+
+namespace {
+
+// Long task names, owners and remarks: each stays in its column, shrunk and
+// then cut with the mark.
+TEST_F(GanttPageTest, LongTextsStayInTheirColumns) {
+  const QString name = QStringLiteral("京都府長岡京市の倉庫の在庫確認と取引先への見積書送付および請求書の控えの整理");
+  w().chk_biko->setChecked(true);
+  w().txt_data->setPlainText(QStringLiteral("項目,予定開始,予定終了,担当,備考\n") + name +
+                             QStringLiteral(",2002/01/01,2002/02/01,山城精密機械製作所総務部,") + name + u'\n');
+  const auto ops = PrintOnePage();
+  const double f = 2 * HalfCharWidthMm(PaperSettings.DataFontSize);
+  const struct {
+    const char* column;
+    double room;  // along the time axis
+  } columns[] = {{"item", 12 * f}, {"owner", 2 * f + 1}, {"remarks", 10 * f}};
+  RecordingSurface measuring;
+  int cut = 0;
+  for (const RecordedOp& op : ops) {
+    if (op.kind != RecordedOp::RotatedText ||
+        !(op.text.startsWith(QStringLiteral("京都")) || op.text.startsWith(QStringLiteral("山城"))))
+      continue;
+    measuring.setFontName(op.fontName);
+    measuring.setFontSize(op.fontSize);
+    const double length = measuring.textWidth(op.text);
+    bool inAColumn = false;
+    for (const auto& c : columns) inAColumn |= length <= c.room;
+    EXPECT_TRUE(inAColumn) << op.text.toStdString() << " " << length;
+    EXPECT_TRUE(op.text.endsWith(u'…')) << op.text.toStdString();
+    ++cut;
+  }
+  EXPECT_EQ(cut, 3);
+}
+
+}  // namespace

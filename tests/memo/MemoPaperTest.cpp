@@ -21,7 +21,7 @@ TEST_F(RingpadTest, MemoSidesOfTwoPagesGoOnThePaperThatHoldsThem) {
   } rows[] = {
       {0, 2, P},  {0, 7, P},  {0, 8, P},   // Ａ４両面, A4表に2枚, A4に2折り
       {6, 2, L},  {6, 7, L},  {6, 8, L},   // two A5 pages across need A4 turned
-      {19, 2, L}, {19, 7, L}, {19, 8, P},  // the cut lines need 214 mm; the folded sheet's guides 210
+      {19, 2, L}, {19, 7, L}, {19, 8, L},  // the cut lines need 211 mm; the folded sheet's guides 210, in the margin
   };
   for (const Row& r : rows) {
     LoadOrganiserSize(r.size);

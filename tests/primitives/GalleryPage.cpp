@@ -150,7 +150,8 @@ std::vector<GalleryWord> GalleryUprightWords() {
   return words;
 }
 
-GalleryWord GalleryFittedLine() { return {QStringLiteral("FITONE") + QString(40, u'Y'), 20, kTextTop + 36, 10}; }
+// Shrunk to about 6 points: above the half size at which a text is cut.
+GalleryWord GalleryFittedLine() { return {QStringLiteral("FITONE") + QString(30, u'Y'), 20, kTextTop + 36, 10}; }
 
 GalleryWord GalleryRotatedWord() { return {QStringLiteral("ROTATED"), 150, 120, 14}; }
 

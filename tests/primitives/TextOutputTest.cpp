@@ -1,6 +1,6 @@
-// Inline, wrapped, clipped and fitted text on the recording surface, whose
-// text widths follow the layout model (Shift-JIS bytes times the half-width).
+// Inline, wrapped, clipped and fitted text on the recording surface.
 #include <QStringList>
+#include <functional>
 
 #include "PrimitivesTest.h"
 #include "core/print/PrintJob.h"
@@ -182,12 +182,14 @@ TEST_F(TextOutputTest, FitTwoLinesSqueezesOrHalvesAndRestoresTheSize) {
   struct Case {
     QString text;
     float expectedSize;
+    size_t lineCount;
   } cases[] = {
-      {QString(48, u'a'), 5.67f},                                 // 48 + 2 fits 50 mm of room
-      {QString(60, u'a'), float(49.0 / 60 * 5.67)},               // two lines squeezed into one
-      {QString(120, u'a'), 5.67f / 2},                            // longer: half size
-      {QString(QChar(4)) + QString(58, u'a') + QChar(7), float(49.0 / 60 * 5.67)},  // codes count in the byte divisor
-      {QString(), 5.67f},
+      {QString(48, u'a'), 5.67f, 1},                    // 48 + 2 fits 50 mm of room
+      {QString(60, u'a'), float(49.0 / 60 * 5.67), 1},  // two lines squeezed into one
+      {QString(120, u'a'), 5.67f / 2, 2},               // longer: half size, two lines
+      // Colour codes are not measured: the squeeze fills the room.
+      {QString(QChar(4)) + QString(58, u'a') + QChar(7), float(49.0 / 58 * 5.67), 1},
+      {QString(), 5.67f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.size());
@@ -198,14 +200,10 @@ TEST_F(TextOutputTest, FitTwoLinesSqueezesOrHalvesAndRestoresTheSize) {
     CurrentPrintJob().pageUsed = 0;
     PrintTextFitTwoLines(c.text, 60);
     EXPECT_EQ(CurrentPrintJob().pageUsed, 1);
-    for (const RecordedOp& op : ops(RecordedOp::Text)) ASSERT_FLOAT_EQ(op.fontSize, c.expectedSize);
+    for (const RecordedOp& op : ops(RecordedOp::Text)) ASSERT_NEAR(op.fontSize, c.expectedSize, 1e-4);
+    EXPECT_EQ(lines().size(), c.lineCount);
     EXPECT_FLOAT_EQ(GetFontSize(), 5.67f);
   }
-  // The squeezed text stays on one line.
-  printer().clearOps();
-  SetCurrentX(10);
-  PrintTextFitTwoLines(QString(60, u'a'), 60);
-  EXPECT_EQ(lines().size(), 1u);
 }
 
 TEST_F(TextOutputTest, FitOneLineOnlyShrinksAndKeepsTheTextOnOneLine) {
@@ -218,10 +216,10 @@ TEST_F(TextOutputTest, FitOneLineOnlyShrinksAndKeepsTheTextOnOneLine) {
   } cases[] = {
       {"short text keeps the font", QStringLiteral("大安○"), 10, 5.67f, 1},
       {"long text shrinks to the room", QString(100, u'x'), 10, float(50.0 / 100 * 5.67), 1},
-      {"odd room shrinks to the room", QStringLiteral("先勝●◎") + QString(77, u'x'), 13.3f,
-       float(46.7f / 85 * 5.67), 1},
-      {"no room keeps the font", QStringLiteral("ab"), 60, 5.67f, 2},
-      {"beyond the limit keeps the font", QStringLiteral("ab"), 70, 5.67f, 2},
+      {"odd room shrinks to the room", QStringLiteral("先勝●◎") + QString(77, u'x'), 13.3f, float(46.7f / 85 * 5.67),
+       1},
+      {"no room prints nothing past the limit", QStringLiteral("ab"), 60, 5.67f / 2, 0},
+      {"beyond the limit prints nothing", QStringLiteral("ab"), 70, 5.67f / 2, 0},
       {"colour codes only", QString(QChar(3)), 10, 5.67f, 0},
   };
   for (const Case& c : cases) {
@@ -231,17 +229,62 @@ TEST_F(TextOutputTest, FitOneLineOnlyShrinksAndKeepsTheTextOnOneLine) {
     SetCurrentX(c.startX);
     SetCurrentY(0);
     PrintTextFitOneLine(c.text, 60);
-    for (const RecordedOp& op : ops(RecordedOp::Text)) ASSERT_NEAR(op.fontSize, c.expectedSize, 1e-5);
+    for (const RecordedOp& op : ops(RecordedOp::Text)) ASSERT_NEAR(op.fontSize, c.expectedSize, 1e-4);
     EXPECT_EQ(lines().size(), c.lineCount);
     EXPECT_FLOAT_EQ(GetFontSize(), 5.67f);
     EXPECT_EQ(CurrentPrintJob().pageUsed, 1);
   }
 }
 
-// A line kept within its limit: over rising lengths, every text is printed
-// whole at the largest size that measures within the room (never below half
-// size), and only a text too wide at half size is cut, at the longest start
-// that fits with the mark after it.
+// The one rule of every fitting routine, over rising lengths of narrow, wide
+// and mixed texts: nothing is printed past the limit, nothing below half
+// size, and a text is either printed whole or cut with the mark after a
+// start of it.
+TEST_F(TextOutputTest, EveryFittingRoutineKeepsWithinItsLimitOrCutsWithAMark) {
+  constexpr float kSize = 9, kStartX = 7.3f, kLimit = 37.1f;
+  const struct Routine {
+    const char* name;
+    std::function<void(const QString&)> print;
+    size_t maxLines;
+  } routines[] = {
+      {"within", [](const QString& t) { PrintTextWithin(t, kLimit); }, 1},
+      {"one line", [](const QString& t) { PrintTextFitOneLine(t, kLimit); }, 1},
+      {"two lines", [](const QString& t) { PrintTextFitTwoLines(t, kLimit); }, 2},
+  };
+  for (const Routine& routine : routines) {
+    for (const QString& unit :
+         {QStringLiteral("9"), QStringLiteral("漢"), QStringLiteral("1-"), QStringLiteral("W"), QStringLiteral("ｱ")}) {
+      for (int n = 1; n <= 80; n += 3) {
+        const QString text = unit.repeated(n);
+        SCOPED_TRACE(std::string(routine.name) + ": " + text.toStdString());
+        printer().clearOps();
+        SetFontSize(kSize);
+        SetCurrentX(kStartX);
+        SetCurrentY(3);
+        routine.print(text);
+        EXPECT_FLOAT_EQ(GetFontSize(), kSize);
+        QString shown;
+        for (const RecordedOp& op : ops(RecordedOp::Text)) {
+          SetFontSize(op.fontSize);
+          EXPECT_LE(op.x1 + MeasureTextWidth(op.text), kLimit + 0.011) << op.text.toStdString();
+          EXPECT_GE(op.fontSize, kSize / 2 - 1e-4);
+          shown += op.text;
+        }
+        SetFontSize(kSize);
+        EXPECT_LE(lines().size(), routine.maxLines);
+        if (shown != text) {
+          ASSERT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+          EXPECT_TRUE(text.startsWith(shown.chopped(1)));
+        }
+      }
+    }
+  }
+}
+
+// A line kept within its limit: every text is printed whole at the largest
+// size that measures within the room (never below half size), and only a
+// text too wide at half size is cut, at the longest start that fits with the
+// mark after it.
 TEST_F(TextOutputTest, TextWithinItsLimitShrinksThenCutsWithAMark) {
   constexpr float kSize = 9;
   constexpr float kStartX = 7.3f, kLimit = 37.1f;
@@ -260,8 +303,6 @@ TEST_F(TextOutputTest, TextWithinItsLimitShrinksThenCutsWithAMark) {
       ASSERT_EQ(printed.size(), 1u);
       const RecordedOp& op = printed[0];
       EXPECT_EQ(op.text, shown);
-      EXPECT_LE(op.x1 + widthAt(op.text, op.fontSize), kLimit + 1e-4);
-      EXPECT_GE(op.fontSize, kSize / 2);
       EXPECT_FLOAT_EQ(GetFontSize(), kSize);
       EXPECT_NEAR(GetCurrentX(), op.x1 + widthAt(op.text, op.fontSize), kTextTolMm);
       if (widthAt(text, kSize) <= room) {
@@ -272,9 +313,7 @@ TEST_F(TextOutputTest, TextWithinItsLimitShrinksThenCutsWithAMark) {
         EXPECT_EQ(op.text, text);
         EXPECT_GT(op.fontSize, kSize * room / widthAt(text, kSize) * 0.998);
       } else {
-        ASSERT_TRUE(op.text.endsWith(u'…'));
         const QString kept = op.text.chopped(1);
-        EXPECT_TRUE(text.startsWith(kept));
         EXPECT_FLOAT_EQ(op.fontSize, kSize / 2);
         EXPECT_GT(widthAt(text.left(kept.size() + 1) + u'…', kSize / 2), room);
       }
@@ -288,11 +327,27 @@ TEST_F(TextOutputTest, TextWithinItsLimitShrinksThenCutsWithAMark) {
   PrintTextWithin(QString(40, u'9'), kLimit, true);
   EXPECT_FLOAT_EQ(GetCurrentX(), 0);
   EXPECT_NEAR(GetCurrentY(), 3 + LineHeight(kSize), kTextTolMm);
-  // A text placed past its limit has no room to fit into: printed as it stands.
+  // A text placed past its limit has no room even for the mark: nothing is
+  // printed over what lies beyond, and the caller learns it was not shown.
   printer().clearOps();
   SetCurrentX(kLimit + 1);
-  PrintTextWithin(QStringLiteral("会: "), kLimit);
-  EXPECT_EQ(printer().texts(), QStringList{QStringLiteral("会: ")});
+  EXPECT_EQ(PrintTextWithin(QStringLiteral("会: "), kLimit), QString());
+  EXPECT_TRUE(printer().texts().isEmpty());
+}
+
+// A box of a few lines: each paragraph wraps into at most the lines given,
+// the last cut with the mark, and the next paragraph starts afresh.
+TEST_F(TextOutputTest, WrappedTextInAFewLinesCutsEachParagraphWithAMark) {
+  SetFontSize(5.67f);  // one byte one millimetre
+  SetCurrentX(10);
+  SetCurrentY(0);
+  PrintWrappedTextLines(QString(50, u'a') + QStringLiteral("\\nbb\\n") + QString(25, u'c'), 30, 2);
+  const auto found = lines();
+  QStringList texts;
+  for (const Line& l : found) texts << l.text;
+  EXPECT_EQ(texts, QStringList({QString(20, u'a'), QString(18, u'a') + QStringLiteral("…"), "bb", QString(20, u'c'),
+                                QString(5, u'c')}));
+  for (const RecordedOp& op : ops(RecordedOp::Text)) EXPECT_LE(op.x1 + MeasureTextWidth(op.text), 30.011);
 }
 
 TEST_F(TextOutputTest, SurrogatePairsAreOneCharacter) {

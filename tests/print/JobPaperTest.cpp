@@ -37,6 +37,7 @@ TEST(ChooseJobPaper, SetupChoiceThenQueueDefaultThenThePdfRule) {
     QPageSize size;
     QPageLayout::Orientation orientation;
   } rows[] = {
+      // PrintMargin 3 mm.
       {"queue default media", false, {}, letter, 1, {91, 170}, letter, P},
       {"queue without a default prints on A4", false, {}, QPageSize(), 1, {91, 170}, a4, P},
       {"the queue's paper turns for a side it holds only turned", false, {}, a4, 1, {259, 190}, a4, L},
@@ -48,7 +49,9 @@ TEST(ChooseJobPaper, SetupChoiceThenQueueDefaultThenThePdfRule) {
       {"pdf: a bible sheet goes on A4", true, {}, QPageSize(), 1, {91, 170}, a4, P},
       {"pdf: an A4 page fits A4", true, {}, QPageSize(), 1, {203, 292}, a4, P},
       {"pdf: the A3 size needs A3", true, {}, QPageSize(), 1, {293, 400}, a3, P},
-      {"pdf: four columns across A4 landscape", true, {}, QPageSize(), 2, {295, 170}, a4, L},
+      {"pdf: four columns across A4 landscape", true, {}, QPageSize(), 2, {293, 170}, a4, L},
+      // 3 mm short of the paper's edge: the printer's margin is not printed.
+      {"pdf: into A4 landscape's right margin needs A3", true, {}, QPageSize(), 2, {296, 170}, a3, L},
       {"pdf: two A5 pages across lie on A4 turned", true, {}, QPageSize(), 1, {294, 191}, a4, L},
       {"pdf: two pages and the blank page below them stay upright", true, {}, QPageSize(), 1, {188, 265}, a4, P},
       {"pdf: a side wider than tall that A4 holds upright stays upright", true, {}, QPageSize(), 1, {184, 170}, a4, P},
@@ -58,6 +61,7 @@ TEST(ChooseJobPaper, SetupChoiceThenQueueDefaultThenThePdfRule) {
       {"pdf: larger than A3: A3 all the same", true, {}, QPageSize(), 1, {300, 500}, a3, P},
       {"pdf: setup's choice holds for PDF too", true, a6Portrait, QPageSize(), 1, {293, 400}, a6, P},
   };
+  PaperSettings.PrintMargin = 3;
   for (const Row& r : rows) {
     const JobPaper paper = ChooseJobPaper(r.pdf, r.kept, r.queueDefault, r.jobOrientation, r.sheet);
     EXPECT_TRUE(paper.size.isEquivalentTo(r.size)) << r.what << ": " << paper.size.name().toStdString();
@@ -67,6 +71,7 @@ TEST(ChooseJobPaper, SetupChoiceThenQueueDefaultThenThePdfRule) {
 
 TEST(SheetMismatchText, NamesBothSizesOnlyWhenTheSheetDoesNotFit) {
   PaperSettings.PaperIndex = 0;  // bible
+  PaperSettings.PrintMargin = 3;
   JobPaper a6;
   a6.size = QPageSize(QPageSize::A6);
   const QString text = SheetMismatchText({91, 170}, a6);
@@ -74,7 +79,9 @@ TEST(SheetMismatchText, NamesBothSizesOnlyWhenTheSheetDoesNotFit) {
                                  "はみ出した部分は印刷されません。\r\n\r\nこのまま印刷しますか？"));
   JobPaper letter;
   letter.size = QPageSize(QPageSize::Letter);
-  EXPECT_TRUE(SheetMismatchText({206, 279.9}, letter).isEmpty()) << "half a millimetre is no mismatch";
+  // Letter is 215.9 × 279.4: its printable area ends 3 mm in.
+  EXPECT_TRUE(SheetMismatchText({206, 276.9}, letter).isEmpty()) << "half a millimetre is no mismatch";
+  EXPECT_FALSE(SheetMismatchText({206, 279}, letter).isEmpty()) << "inside the sheet, in the margin";
   EXPECT_FALSE(SheetMismatchText({203, 292}, letter).isEmpty()) << "an A4 page is taller than Letter";
   letter.orientation = L;
   EXPECT_TRUE(SheetMismatchText({250, 170}, letter).isEmpty());
@@ -374,15 +381,17 @@ TEST_F(MarksExtentTest, TheSheetReachesAsFarAsTheStatedMarks) {
     QSizeF sheet;
     QPageLayout::Orientation pdf;  // on A4
   } rows[] = {
-      {"バイブル A4片面", 0, true, true, kLeftBoundPages, {3 + 185, 3 + 262}, P},
-      {"バイブル A4片面, no blank page", 0, false, true, kLeftBoundPages, {188, 170}, P},
-      {"バイブル A4両面", 0, true, true, kFacingPages, {188, 265}, P},
+      {"バイブル A4片面", 0, true, true, kLeftBoundPages, {3 + 182, 3 + 262}, P},
+      {"バイブル A4片面, no blank page", 0, false, true, kLeftBoundPages, {185, 170}, P},
+      {"バイブル A4両面", 0, true, true, kFacingPages, {185, 265}, P},
       {"バイブル folded", 0, true, true, kSideBySidePages, {184, 170}, P},
       {"バイブル folded, no holes", 0, true, false, kSideBySidePages, {173, 170}, P},
       {"バイブル, pages only", 0, true, true, -1, {171, 170}, P},
       {"Ａ５ A4片面: no cut lines at this size", 6, true, true, kLeftBoundPages, {271, 190}, L},
-      {"バイブル広 A4片面: cut lines 2 × 104 wide", 19, true, true, kLeftBoundPages, {214, 170}, L},
-      {"手帳 A4両面: the blank page below", 4, true, true, kFacingPages, {3 + 171, 3 + 137 + 88}, P},
+      {"バイブル広 A4片面: cut lines 2 × 104 wide", 19, true, true, kLeftBoundPages, {211, 170}, L},
+      // The right cut guide 210 mm in: on upright A4, but in the margin.
+      {"バイブル広 folded", 19, true, true, kSideBySidePages, {210, 170}, L},
+      {"手帳 A4両面: the blank page below", 4, true, true, kFacingPages, {3 + 168, 3 + 137 + 88}, P},
   };
   for (const Row& r : rows) {
     LoadOrganiserSize(r.size);
@@ -394,8 +403,9 @@ TEST_F(MarksExtentTest, TheSheetReachesAsFarAsTheStatedMarks) {
                                                                      : TwoPagesAcrossWidthMm(2);
     SetLaidOutSideWidthMm(width, r.marks);
     const QSizeF sheet = LaidOutSheetMm(1);
-    EXPECT_NEAR(sheet.width(), r.sheet.width(), 1e-4) << r.layout;
-    EXPECT_NEAR(sheet.height(), r.sheet.height(), 1e-4) << r.layout;
+    // What is drawn, its pens included.
+    EXPECT_NEAR(sheet.width(), r.sheet.width(), 0.25) << r.layout;
+    EXPECT_NEAR(sheet.height(), r.sheet.height(), 0.25) << r.layout;
     const JobPaper pdf = ChooseJobPaper(true, std::nullopt, QPageSize(), 1, sheet);
     EXPECT_TRUE(pdf.size.isEquivalentTo(a4)) << r.layout;
     EXPECT_EQ(pdf.orientation, r.pdf) << r.layout;
@@ -414,7 +424,8 @@ TEST_F(MarksExtentTest, TheSheetReachesAsFarAsTheStatedMarks) {
 }
 
 // What the marks draw stays within the extent they claim, on the narrowest
-// sheet it allows, for every size with cut lines and every layout.
+// sheet it allows, for every size with cut lines and every layout: the
+// extent is the drawing's own.
 TEST_F(MarksExtentTest, TheMarksStayWithinTheirExtent) {
   for (int size : {0, 1, 2, 3, 4, 5, 9, 18, 19, 20, 21, 24}) {
     for (int16_t layout : {kFacingPages, kLeftBoundPages, kSideBySidePages}) {
@@ -424,9 +435,9 @@ TEST_F(MarksExtentTest, TheMarksStayWithinTheirExtent) {
         PaperSettings.BlankPaper = blank;
         const QSizeF extent = BinderMarksExtentMm(layout);
         ASSERT_GT(extent.width(), 0);
-        // The usable width the extent leaves once the right margin is off.
-        const double usable = layout == kSideBySidePages ? extent.width() : extent.width() - PaperSettings.PrintMargin;
-        printer().setSize(usable + 0.5, 400);
+        // A layout with a page at each side edge sets the right one against
+        // the usable width.
+        printer().setSize(extent.width() + 0.5, 400);
         printer().clearOps();
         DrawBinderMarks(layout);
         ASSERT_FALSE(printer().ops().empty());

@@ -182,7 +182,7 @@ TEST_F(SurfaceTextMetricsTest, WrappedAndFittedTextBreaksAlikeInThePreviewAndOnP
 TEST_F(SurfaceTextMetricsTest, FittedTextStaysOnOneLineWhateverItsRoom) {
   // A fitted text fills its room exactly; rounding must not push its last
   // character onto a second line. The font is large enough for every text
-  // here to be shrunk.
+  // here to be shrunk, and many are cut at half size.
   useFont(QStringLiteral("ＭＳ ゴシック"), 72);
   for (int16_t previewMode : {0, 1}) {
     for (int length = 14; length < 90; length += 7) {
@@ -193,7 +193,10 @@ TEST_F(SurfaceTextMetricsTest, FittedTextStaysOnOneLineWhateverItsRoom) {
           const QString text = QStringLiteral("大安") + QString(length, u'x');
           const QPointF end = endAfter(previewMode, startX, [&] { PrintTextFitOneLine(text, rightLimit); });
           ASSERT_EQ(end.y(), 50);
-          ASSERT_NEAR(end.x(), rightLimit, 0.01);
+          // Shrunk to fill the room; a text too long even at half size ends
+          // with the mark, no more than a character and the mark short.
+          ASSERT_LE(end.x(), rightLimit + 0.01);
+          ASSERT_GT(end.x(), rightLimit - 4 * HalfCharWidthMm(36));
           ASSERT_EQ(GetFontSize(), 72);
         }
       }

@@ -6,12 +6,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 
 #include "PaperBounds.h"
 #include "TestEnvironment.h"
+#include "address/AddressPrintPlan.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/DrawnExtent.h"
 #include "core/print/JobPaper.h"
 #include "core/print/PaperChoice.h"
 #include "core/print/PrintJob.h"
@@ -22,6 +25,10 @@
 #include "core/settings/PaperSettings.h"
 #include "ruled_photo/RuledPaperDesigns.h"
 #include "ruled_photo/windows/RuledPaperWindow.h"
+#include "tables_cards/TablePrinting.h"
+#include "todo_memo/MemoPage.h"
+#include "todo_memo/MemoPrintJob.h"
+#include "todo_memo/ToDoPrintJob.h"
 
 namespace {
 
@@ -79,11 +86,12 @@ TEST_F(SideBySidePaperTest, EachLayoutGoesOnThePaperThatHoldsWhatItDraws) {
       {6, kDesignHealth, folded, L},
       {6, kDesignShopList, folded, L},
       // バイブル広: the pages fit upright (197 mm), their cut lines do not
-      // (214 mm): upright they would cross; the folded sheet's guides do (210).
+      // (214 mm): upright they would cross; the folded sheet's right cut
+      // guide would lie 210 mm in, in the margin the printer does not print.
       {19, kDesignManuscript, oneSided, L},
       {19, kDesignGraph, bothSides, L},
       {19, kDesignBlank, oneSided, L},
-      {19, kDesignHealth, folded, P},
+      {19, kDesignHealth, folded, L},
   };
   for (const Row& r : rows) {
     LoadOrganiserSize(r.size);
@@ -143,6 +151,56 @@ TEST_F(SideBySidePaperTest, AFoldedSheetWhoseCutGuideLeavesTheChosenPaperIsWarne
   SetInstalledPrintersOverride(std::nullopt);
   SetQueueDefaultMediaOverride({});
   SetCurrentPrinter(DefaultPrinterName());
+}
+
+// Every layout that folds an A4 sheet in two, at バイブル広: the right cut
+// guide drawn 207 mm from the origin is inside upright A4 but past its
+// printable area, so the sheet turns (as the A4片面 and A4両面 sides at this
+// size do) and every mark of it prints.
+TEST_F(SideBySidePaperTest, EveryFoldedLayoutAtBibleWideTurnsSoItsCutGuidesPrint) {
+  const QString folded = QStringLiteral("２つ折り用紙");
+  // A planned layout states its side and is given its paper; a window's
+  // job runs on the PDF printer and gives the paper it printed on.
+  const auto planned = [](const std::function<void()>& plan) {
+    return [plan] {
+      plan();
+      return PaperForJob(kPdfPrinterName, kPortrait);
+    };
+  };
+  const struct Row {
+    const char* layout;
+    std::function<JobPaper()> paperOfJob;
+  } rows[] = {
+      {"健康", [&] { return print(kDesignHealth, folded).paper; }},
+      {"ショップリスト", [&] { return print(kDesignShopList, folded).paper; }},
+      {"ToDo ２折り", planned([] { PlanToDoPrintJob(5); })},
+      {"メモ A4に2折り",
+       [] {
+         return RunOnPdfPaper([] { RunMemoPrintJob(MemoPageOptions{}, 8, QStringLiteral("A4に2折り"), 1); }).paper;
+       }},
+      {"表 ２つ折り", planned([] { PlanTablePasses(kTableSideFolded); })},
+      {"住所 ２つ折り", planned([] { PlanAddressPrint(5); })},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.layout);
+    LoadOrganiserSize(19);
+    PaperSettings.PunchHoles = 1;
+    ForgetLaidOutSideWidth();
+    const JobPaper paper = r.paperOfJob();
+    EXPECT_EQ(PaperName(paper.size.id(), paper.orientation), PaperName(QPageSize::A4, L));
+    // What the marks draw on that paper stays in its printable area.
+    const double margin = PaperSettings.PrintMargin;
+    const QSizeF printable = paper.sizeMm() - QSizeF(2 * margin, 2 * margin);
+    const QRectF marks = DrawnExtent::Recorded(printable, [] { DrawBinderMarks(kSideBySidePages); });
+    EXPECT_FALSE(marks.isNull());
+    EXPECT_LE(marks.right(), printable.width());
+    EXPECT_LE(marks.bottom(), printable.height());
+    // Upright A4 would put the right cut guide in the margin.
+    SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2), kSideBySidePages);
+    EXPECT_NE(SheetMismatchText(LaidOutSheetMm(kPortrait), JobPaper{}), QString());
+    messages().clear();
+  }
+  ForgetLaidOutSideWidth();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(RingpadTest, ToDoSidesOfTwoPagesGoOnThePaperThatHoldsThem) {
   } rows[] = {
       {0, 4, P},  {0, 5, P},   // A4両面, ２つ折り
       {6, 4, L},  {6, 5, L},   // two A5 pages across need A4 turned
-      {19, 4, L}, {19, 5, P},  // the facing pages' cut lines need 214 mm; the folded sheet's guides 210
+      {19, 4, L}, {19, 5, L},  // the facing pages' cut lines need 211 mm; the folded sheet's guides 210, in the margin
   };
   for (const Row& r : rows) {
     LoadOrganiserSize(r.size);

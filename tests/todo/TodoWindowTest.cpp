@@ -297,6 +297,9 @@ TEST_F(TodoTest, DragsStartOnlyPastTheDragDistance) {
 TEST_F(TodoTest, ThePrintButtonPrintsTheListAsShownAndFreesTheWindow) {
   WriteToDo(QStringLiteral("VIDAZU.txt"), kFive);
   TodoWindow& w = Open();
+  // A page of the size users have: an item is kept within the page.
+  WriteDefaultSettings();
+  LoadPaperSettings(0);
   SurfaceRecorder recorder;
   CurrentPrintJob().confirmPrompts = 0;
   int answer = 0;  // cancel first
