@@ -216,10 +216,11 @@ void ReportChildInstructions(benchmark::State& state, const std::string& caseNam
                            QCoreApplication::applicationFilePath(), QStringLiteral("--benchmark_filter=") + filter,
                            QStringLiteral("--benchmark_repetitions=1"), QStringLiteral("--benchmark_out=") + json,
                            QStringLiteral("--benchmark_out_format=json")});
-    if (!child.waitForFinished(20 * 60 * 1000)) {
+    if (!child.waitForFinished(kCountedRunSafetyNetMs)) {
       child.kill();
       child.waitForFinished();
-      return fail("the counted run did not finish within 20 minutes");
+      return fail("timed out: the counted run was still going after an hour and was stopped (a hang, or a "
+                  "machine too busy to count on; the count says nothing either way)");
     }
     instructions = CallgrindFileTotal(out);
   }

@@ -82,6 +82,13 @@ struct CountedRegion {
   CountedRegion& operator=(const CountedRegion&) = delete;
 };
 
+// How long a counted child may run before it is given up: a safety net for
+// a child that hangs, never a measure. Under valgrind on a machine loaded
+// several times over a count of a few seconds takes minutes, so the net is
+// an hour, and a child caught in it is reported as "timed out", not as a
+// fault of the code it counts.
+constexpr int kCountedRunSafetyNetMs = 60 * 60 * 1000;
+
 // The environment of a counted child: this process's, with the CPU features
 // that glibc's and Qt's own dispatch choose between held at the x86-64
 // baseline, the cache sizes that steer glibc's copies held fixed, and Qt's
