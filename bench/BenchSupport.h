@@ -96,6 +96,14 @@ constexpr int kCountedRunSafetyNetMs = 60 * 60 * 1000;
 // from one run to the next (DEVELOPING.md, Benchmarks).
 QProcessEnvironment CountingEnvironment();
 
+// Pads the environment so that the strings a counted child starts with (its
+// program's path twice, its arguments and its environment) take the same
+// room on every run and in every checkout. Valgrind lays them out at the top
+// of the child's stack: with their length every stack address moved, and
+// with it the alignment work of the string and copy routines, by up to
+// 0.2 % of a count.
+void HoldCountedStackLayout(QProcessEnvironment& environment, const QString& program, const QStringList& arguments);
+
 // The instructions a callgrind output file holds (its "totals:" or
 // "summary:" line); negative when it cannot be read.
 double CallgrindFileTotal(const QString& outPath);

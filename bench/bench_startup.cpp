@@ -165,10 +165,13 @@ CountedStart InstructionsTo(ProbePoint point, const QString& program, const QStr
   QTemporaryDir work;
   if (!work.isValid()) return {-1, QStringLiteral("no temporary folder for the count")};
   QProcess process;
+  // The counting environment, which passes on only what a count may depend
+  // on, with the probe's own variables.
   QProcessEnvironment env = CountingEnvironment();
-  const QProcessEnvironment probe = ProbeEnvironment(home);
-  for (const QString& key : probe.keys()) env.insert(key, probe.value(key));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("RINGPAD_HOME"), home);
   if (point == ProbePoint::ReadyToUse) env.insert(QStringLiteral("RINGPAD_PROBE_POINT"), pointName);
+  HoldCountedStackLayout(env, program, {});
   process.setProcessEnvironment(env);
   // A probe ends the process where it counts, leaving its instance lock
   // behind; a program that closed would have removed it.
