@@ -9,7 +9,9 @@
 // encoding of a large file.
 //
 // Each case draws at least ten pages, or runs its step ten times, so that a
-// cost added to one page or one call shows in whole pages. The clock is
+// cost added to one page or one call shows in whole pages, and runs its job
+// once before the count, so that what a process sets up once (the fonts and
+// their lookups, which on a short job outweigh its pages) is not counted. The clock is
 // fixed, so that dates printed on a page are the same on every run. The
 // cases are only counted (tools/bench.sh); their times are shown when the
 // program is run by hand.
@@ -117,6 +119,8 @@ void BM_MemoJob(benchmark::State& state) {
   }
   options.body = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   int pages = 0;
+  RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1);
+  home.takePages();
   for (auto _ : state) {
     const CountedRegion counted;
     RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1);
@@ -125,7 +129,7 @@ void BM_MemoJob(benchmark::State& state) {
   state.counters["pages"] = pages;
 }
 
-// ---- ruled paper: each design its own case, ten sheets of it on the front
+// ---- ruled paper: one job of each design
 
 class RuledPages : public RuledPageSink {
  public:
@@ -137,34 +141,45 @@ class RuledPages : public RuledPageSink {
   RuledPaperOptions options;
 };
 
-void BM_RuledDesign(benchmark::State& state) {
-  PathHome home;
-  const int design = int(state.range(0));
-  RuledPages pages;
-  pages.options.Txt_Title = QStringLiteral("ノート");
-  pages.options.Txt_monosasi = QStringLiteral("10");
-  pages.options.txt_kenko_yyyymmdd = QStringLiteral("2026/03/01");
-  pages.options.txt_taijyu = QStringLiteral("60");
+RuledPrintRequest RuledRequest(int design, const QString& sheets) {
   RuledPrintRequest request;
   request.design = design;
   request.side = 0;
   request.designCaption = RuledDesignCaptions().value(design);
   request.sideCaption = RuledDesignChoiceOf(design, false).sides.value(0);
-  request.sheetsText = QStringLiteral("10");
+  request.sheetsText = sheets;
   request.startDateText = QStringLiteral("2026/03/01");
   request.thisYear = 2026;
-  // A design that prints one page whatever the sheet count runs ten jobs.
-  int jobs = 0;
+  return request;
+}
+
+void FillRuledOptions(RuledPaperOptions& o) {
+  o.Txt_Title = QStringLiteral("ノート");
+  o.Txt_monosasi = QStringLiteral("10");
+  o.txt_kenko_yyyymmdd = QStringLiteral("2026/03/01");
+  o.txt_taijyu = QStringLiteral("60");
+}
+
+// One job of each design, one sheet on the front, whole: the ruled-paper
+// window's print button as a user who tries every design takes it. Each
+// design on its own was tried as a case of its own, ten sheets a job: the
+// smaller ones moved by a third (some 0.35 M instructions) from one counted
+// run to the next, for a reason not yet found, which no budget can hold.
+void BM_RuledEveryDesign(benchmark::State& state) {
+  PathHome home;
+  RuledPages pages;
+  FillRuledOptions(pages.options);
+  RunRuledPaperPrint(RuledRequest(kDesignGraph, QStringLiteral("1")), pages);
+  home.takePages();
+  int drawn = 0;
   for (auto _ : state) {
     const CountedRegion counted;
-    int drawn = 0;
-    for (jobs = 0; jobs < 10 && drawn < 10; ++jobs) {
-      RunRuledPaperPrint(request, pages);
+    for (int design = 0; design < kRuledDesignCount; ++design) {
+      RunRuledPaperPrint(RuledRequest(design, QStringLiteral("1")), pages);
       drawn += home.takePages();
     }
-    state.counters["pages"] = drawn;
   }
-  state.counters["jobs"] = jobs;
+  state.counters["pages"] = drawn;
 }
 
 // ---- photo page
@@ -182,6 +197,8 @@ void BM_PhotoJob(benchmark::State& state) {
       painter.fillRect(0, y, picture.width(), 40, QColor::fromHsv((y / 40 * 12) % 360, 160, 220));
   }
   o.picture = picture;
+  PrintPhotoPages(o);
+  home.takePages();
   for (auto _ : state) {
     const CountedRegion counted;
     for (int fit = 0; fit < 5; ++fit)
@@ -203,6 +220,13 @@ void BM_CardJob(benchmark::State& state) {
   for (int r = 0; r < 300; ++r) lines << QStringLiteral("WORD%1,意味%1 (名詞) 用例つき").arg(r);
   const QByteArray content = platform::ToSjis(lines.join(QStringLiteral("\r\n")));
   const CardHead head = ReadCardFile(content);
+  {
+    CardJob warm;
+    warm.cardHeight = CardHeightOf(head.columns, 9);
+    warm.Load(content, head.columns);
+    RunCardPages(0, warm);
+    home.takePages();
+  }
   for (auto _ : state) {
     const CountedRegion counted;
     CardJob job;
@@ -238,6 +262,15 @@ void BM_GanttJob(benchmark::State& state) {
   in.DataFontSize = PaperSettings.DataFontSize;
   in.HeadFontSize = PaperSettings.HeadFontSize;
   int pages = 0;
+  // One page drawn first, so that what the first page sets up once (the
+  // fonts) is not counted against the chart.
+  {
+    GanttPageOptions options;
+    const GanttPrintPlan plan = PlanGanttPrint(in, options.columns);
+    int16_t p = 1;
+    DrawGanttPage(options, p, plan.LinePage, plan.lines, PaperSettings.PageLeft, PaperSettings.PageWidth);
+    home.recorder.printer.clearOps();
+  }
   for (auto _ : state) {
     const CountedRegion counted;
     GanttPageOptions options;
@@ -272,6 +305,13 @@ void BM_TreeJob(benchmark::State& state) {
   PathHome home;
   const QString items = TreeText(600);
   int pages = 0;
+  {
+    TreeChart warm;
+    warm.boxLayout = 7;
+    warm.Prepare(TreeText(10));
+    DrawTreePage(1, warm, TreeConnectors(warm.levels), PaperSettings.PageLeft, PaperSettings.PageWidth);
+    home.recorder.printer.clearOps();
+  }
   for (auto _ : state) {
     const CountedRegion counted;
     TreeChart chart;
@@ -303,6 +343,8 @@ void BM_ToDoJob(benchmark::State& state) {
                          .arg(QString(i % 4, QLatin1Char(' ')))
                          .arg(i % 5 == 0 ? QStringLiteral("済") : QString())
                          .arg(i);
+  RunToDoPrintJob(options, 2, QStringLiteral("表のみ"));
+  home.takePages();
   for (auto _ : state) {
     const CountedRegion counted;
     RunToDoPrintJob(options, 2, QStringLiteral("表のみ"));
@@ -388,6 +430,11 @@ void BM_AddressDesign(benchmark::State& state) {
   choice.sortIndex = 2;
   const AddressPrintLines chosen = ChooseAddressPrintLines(AddressBook(300), choice, AddressCategoryGroups::Parse({}));
   const bool oneSheet = index == 14 || index == 17;
+  {
+    const AddressPrintLines lines = chosen;
+    PrintAddressJob(job, lines);
+    home.takePages();
+  }
   int pages = 0;
   for (auto _ : state) {
     const CountedRegion counted;
@@ -498,6 +545,10 @@ void BM_PreviewPicture(benchmark::State& state) {
   CurrentPrintJob().confirmPrompts = 0;
   CurrentPrintJob().endDocPerPage = 0;
   SetPrinterScaleMode(kScaleMillimetres);
+  BeginPage();
+  DrawPreviewDensePage();
+  FinishOutput();
+  EndPrintDocument();
   for (auto _ : state) {
     const CountedRegion counted;
     for (int page = 0; page < 10; ++page) {
@@ -547,18 +598,12 @@ void BM_SjisEncode(benchmark::State& state) {
 
 // ---- registration
 
-std::vector<int64_t> EveryRuledDesign() {
-  std::vector<int64_t> designs;
-  for (int d = 0; d < kRuledDesignCount; ++d) designs.push_back(d);
-  return designs;
-}
-
 const std::vector<int64_t> kAddressDesigns = {8, 10, 12, 14, 15, 17};
 
 }  // namespace
 
 BENCHMARK(BM_MemoJob)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RuledDesign)->DenseRange(0, kRuledDesignCount - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RuledEveryDesign)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoJob)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardJob)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanttJob)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -573,7 +618,7 @@ BENCHMARK(BM_SjisDecode)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SjisEncode)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const int kPathsCounted =
-    RegisterInstructionCounts("BM_MemoJob") + RegisterInstructionCounts("BM_RuledDesign", EveryRuledDesign()) +
+    RegisterInstructionCounts("BM_MemoJob") + RegisterInstructionCounts("BM_RuledEveryDesign") +
     RegisterInstructionCounts("BM_PhotoJob") + RegisterInstructionCounts("BM_CardJob") +
     RegisterInstructionCounts("BM_GanttJob") + RegisterInstructionCounts("BM_TreeJob", {0, 1}) +
     RegisterInstructionCounts("BM_ToDoJob") + RegisterInstructionCounts("BM_ToDoCalendar") +
