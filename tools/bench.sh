@@ -23,6 +23,8 @@
 #   --all-programs        build every benchmark program, gated or not (to see that
 #                         all of them still compile, or to run one by hand)
 #   BENCH_BUILD           build folder (default build/bench)
+#   BENCH_RESULTS         results folder (default <build>/bench-results), so that
+#                         several runs of one build can count side by side
 #   BENCH_CMAKE_ARGS      more configure arguments, e.g. a compiler launcher
 #   BENCH_REPETITIONS     repetitions of the short timed cases (default 3, 7 with
 #                         --strict, whose medians then gate)
@@ -74,7 +76,7 @@ else
   cmake --build "$build" -j "$jobs" --target "${gated_programs[@]}"
 fi
 
-results="$build/bench-results"
+results="${BENCH_RESULTS:-$build/bench-results}"
 rm -rf "$results"
 mkdir -p "$results" || { echo "bench: cannot write $results: every gate fails" >&2; exit 1; }
 export QT_QPA_PLATFORM=offscreen
