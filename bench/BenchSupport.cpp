@@ -156,7 +156,17 @@ double CallgrindFileTotal(const QString& outPath) {
 }
 
 QProcessEnvironment CountingEnvironment() {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // Only what a count may depend on is passed on: a variable of the
+  // shell's, a terminal's or a CI runner's would change the child's
+  // environment, and with its size the count, from one machine to the next.
+  QProcessEnvironment environment;
+  const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
+  static const QStringList kPassed{"PATH", "HOME", "TMPDIR", "LANG", "LANGUAGE", "TZ", "XDG_RUNTIME_DIR",
+                                   "FONTCONFIG_FILE", "FONTCONFIG_PATH"};
+  for (const QString& name : outside.keys())
+    if (kPassed.contains(name) || name.startsWith(QLatin1String("LC_")) || name.startsWith(QLatin1String("QT_")) ||
+        name.startsWith(QLatin1String("RINGPAD_")) || name.startsWith(QLatin1String("VALGRIND_")))
+      environment.insert(name, outside.value(name));
   // Valgrind shows a program one of a few CPU models, chosen by what the
   // machine has; glibc and Qt then pick their string, copy and drawing
   // routines by the features shown, and glibc its copy strategy by the
@@ -186,6 +196,19 @@ QProcessEnvironment CountingEnvironment() {
   return environment;
 }
 
+void HoldCountedStackLayout(QProcessEnvironment& environment, const QString& program, const QStringList& arguments) {
+  // Far above what the passed variables take; a layout past it is left as it
+  // is, and its count may then move with the strings' length.
+  constexpr qsizetype kCountedLayoutBytes = 16384;
+  static const QString kPad = QStringLiteral("RINGPAD_COUNT_PAD");
+  environment.remove(kPad);
+  qsizetype bytes = 2 * (program.toLocal8Bit().size() + 1);
+  for (const QString& argument : arguments) bytes += argument.toLocal8Bit().size() + 1;
+  for (const QString& entry : environment.toStringList()) bytes += entry.toLocal8Bit().size() + 1;
+  const qsizetype padding = kCountedLayoutBytes - bytes - (kPad.size() + 2);
+  if (padding >= 0) environment.insert(kPad, QString(padding, QLatin1Char('x')));
+}
+
 void ReportChildInstructions(benchmark::State& state, const std::string& caseName) {
   const auto fail = [&](const std::string& why) { state.SkipWithError((caseName + ": " + why).c_str()); };
   if (RUNNING_ON_VALGRIND) return fail("already running under valgrind");
@@ -198,7 +221,6 @@ void ReportChildInstructions(benchmark::State& state, const std::string& caseNam
   QProcess child;
   QProcessEnvironment environment = CountingEnvironment();
   environment.insert(QStringLiteral("RINGPAD_BENCH_COUNTING"), QStringLiteral("1"));
-  child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.setStandardOutputFile(work.filePath(QStringLiteral("child.log")));
   // Whole words of the case name only: "BM_X/1000" must not run "BM_X/10000".
@@ -210,16 +232,21 @@ void ReportChildInstructions(benchmark::State& state, const std::string& caseNam
   }
   const QString filter = QStringLiteral("^%1(/iterations:|/repeats:|/min_time:|$)").arg(escaped);
   double instructions = -1;
+  const QString program = QCoreApplication::applicationFilePath();
+  const QStringList arguments{QStringLiteral("--benchmark_filter=") + filter, QStringLiteral("--benchmark_repetitions=1"),
+                              QStringLiteral("--benchmark_out=") + json, QStringLiteral("--benchmark_out_format=json")};
+  HoldCountedStackLayout(environment, program, arguments);
+  child.setProcessEnvironment(environment);
   for (auto _ : state) {
-    child.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--instr-atstart=no"),
-                           QStringLiteral("--collect-atstart=no"), QStringLiteral("--callgrind-out-file=") + out,
-                           QCoreApplication::applicationFilePath(), QStringLiteral("--benchmark_filter=") + filter,
-                           QStringLiteral("--benchmark_repetitions=1"), QStringLiteral("--benchmark_out=") + json,
-                           QStringLiteral("--benchmark_out_format=json")});
-    if (!child.waitForFinished(20 * 60 * 1000)) {
+    child.start(valgrind, QStringList{QStringLiteral("--tool=callgrind"), QStringLiteral("--instr-atstart=no"),
+                                      QStringLiteral("--collect-atstart=no"),
+                                      QStringLiteral("--callgrind-out-file=") + out, program} +
+                              arguments);
+    if (!child.waitForFinished(kCountedRunSafetyNetMs)) {
       child.kill();
       child.waitForFinished();
-      return fail("the counted run did not finish within 20 minutes");
+      return fail("timed out: the counted run was still going after an hour and was stopped (a hang, or a "
+                  "machine too busy to count on; the count says nothing either way)");
     }
     instructions = CallgrindFileTotal(out);
   }

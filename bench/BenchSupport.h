@@ -82,12 +82,27 @@ struct CountedRegion {
   CountedRegion& operator=(const CountedRegion&) = delete;
 };
 
+// How long a counted child may run before it is given up: a safety net for
+// a child that hangs, never a measure. Under valgrind on a machine loaded
+// several times over a count of a few seconds takes minutes, so the net is
+// an hour, and a child caught in it is reported as "timed out", not as a
+// fault of the code it counts.
+constexpr int kCountedRunSafetyNetMs = 60 * 60 * 1000;
+
 // The environment of a counted child: this process's, with the CPU features
 // that glibc's and Qt's own dispatch choose between held at the x86-64
 // baseline, the cache sizes that steer glibc's copies held fixed, and Qt's
 // hash seed fixed, so that a count is the same on any x86-64 machine and
 // from one run to the next (DEVELOPING.md, Benchmarks).
 QProcessEnvironment CountingEnvironment();
+
+// Pads the environment so that the strings a counted child starts with (its
+// program's path twice, its arguments and its environment) take the same
+// room on every run and in every checkout. Valgrind lays them out at the top
+// of the child's stack: with their length every stack address moved, and
+// with it the alignment work of the string and copy routines, by up to
+// 0.2 % of a count.
+void HoldCountedStackLayout(QProcessEnvironment& environment, const QString& program, const QStringList& arguments);
 
 // The instructions a callgrind output file holds (its "totals:" or
 // "summary:" line); negative when it cannot be read.

@@ -97,15 +97,15 @@ ProbeReport ReadProbeReport(const QByteArray& output, const QString& point) {
 
 // How a process that gave no "reached" report ended, for the gate's reason.
 QString HowItEnded(const QProcess& process, bool finished, const ProbeReport& report, const QString& point) {
-  QString how;
-  if (!finished)
-    how = QStringLiteral("did not end within the time allowed and was killed");
-  else if (process.exitStatus() == QProcess::CrashExit)
-    how = QStringLiteral("crashed");
-  else
-    how = QStringLiteral("ended with status %1").arg(process.exitCode());
   const QString said = report.line.isEmpty() ? QStringLiteral("the probe wrote no report")
                                              : QStringLiteral("the probe wrote \"%1\"").arg(report.line);
+  if (!finished)
+    return QStringLiteral("timed out: the counted process was still going after an hour and was stopped (a hang, "
+                          "or a machine too busy to count on; this says nothing of start-up itself); %1")
+        .arg(said);
+  const QString how = process.exitStatus() == QProcess::CrashExit
+                          ? QStringLiteral("crashed")
+                          : QStringLiteral("ended with status %1").arg(process.exitCode());
   return QStringLiteral("the process %1 without reaching %2; %3").arg(how, point, said);
 }
 
@@ -138,7 +138,8 @@ bool SettleProgramFolder(const QString& program, const QString& home) {
   env.insert(QStringLiteral("RINGPAD_PROBE_SETTLE"), QStringLiteral("1"));
   process.setProcessEnvironment(env);
   process.start(program, {});
-  if (process.waitForFinished(60000)) return process.exitStatus() == QProcess::NormalExit;
+  // A safety net, not a measure: the settling run is part of a counted case.
+  if (process.waitForFinished(kCountedRunSafetyNetMs)) return process.exitStatus() == QProcess::NormalExit;
   process.kill();
   process.waitForFinished();
   return false;
@@ -164,10 +165,13 @@ CountedStart InstructionsTo(ProbePoint point, const QString& program, const QStr
   QTemporaryDir work;
   if (!work.isValid()) return {-1, QStringLiteral("no temporary folder for the count")};
   QProcess process;
+  // The counting environment, which passes on only what a count may depend
+  // on, with the probe's own variables.
   QProcessEnvironment env = CountingEnvironment();
-  const QProcessEnvironment probe = ProbeEnvironment(home);
-  for (const QString& key : probe.keys()) env.insert(key, probe.value(key));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("RINGPAD_HOME"), home);
   if (point == ProbePoint::ReadyToUse) env.insert(QStringLiteral("RINGPAD_PROBE_POINT"), pointName);
+  HoldCountedStackLayout(env, program, {});
   process.setProcessEnvironment(env);
   // A probe ends the process where it counts, leaving its instance lock
   // behind; a program that closed would have removed it.
@@ -176,7 +180,9 @@ CountedStart InstructionsTo(ProbePoint point, const QString& program, const QStr
   process.start(QStringLiteral("valgrind"),
                 {QStringLiteral("--tool=callgrind"), QStringLiteral("--separate-threads=yes"),
                  QStringLiteral("--callgrind-out-file=") + out, program});
-  const bool finished = process.waitForFinished(180000);
+  // The count does not depend on how long it takes: the wait is only a
+  // safety net against a hang, far beyond what any load makes of it.
+  const bool finished = process.waitForFinished(kCountedRunSafetyNetMs);
   if (!finished) {
     process.kill();
     process.waitForFinished();

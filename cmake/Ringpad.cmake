@@ -59,6 +59,6 @@ function(ringpad_test_folder folder layer)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    TIMEOUT 3000
+    TIMEOUT 600
     ${_lock})
 endfunction()

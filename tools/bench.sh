@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised (build/bench: Release, no tests), runs the
-# gated ones briefly and checks each against its bound: one line per gate
-# (name, measured figure, bound, PASS or FAIL), and a non-zero exit on any
-# FAIL.
+# gated ones and checks each against its bound: one line per gate (name,
+# measured figure, bound, PASS or FAIL), and a non-zero exit on any FAIL.
 #
 # A gate measures only what load on the machine cannot move: instructions
 # counted under callgrind (a ratio of two cases, or a growth with the input),
-# counts of reads, builds and pages, and peak memory. The same work is also
-# timed, side by side in the same run, and those time ratios are printed
-# beside their targets; they vary with the machine's load and cores, so they
-# fail the run only with --strict, for a quiet machine.
-# Beside the ratios, each counted case is held to its instruction budget in
-# bench/budgets.txt, so that a slowdown of a case by a third fails however
-# the ratios move; a case far under its budget fails as stale.
-#   --full                the 100,000-entry address book timed with the others, not once
-#   --strict              also gate the time ratios (a quiet machine only)
+# counts of reads, builds and pages, and peak memory. Each counted case is
+# also held to its instruction budget in bench/budgets.txt, so that a
+# slowdown of a case by a third fails however the ratios move; a case far
+# under its budget fails as stale.
+# Only the programs whose gates run are built, and the timed runs, which
+# vary with the machine's load and gate nothing on a busy one, run only
+# when asked: with --strict their time ratios are gated too (a quiet
+# machine), with --full they are shown.
+#   --strict              also time the cases and gate the time ratios (a quiet machine only)
+#   --full                also time the cases, the 100,000-entry address book among them,
+#                         and show the time ratios beside their targets
 #   --counts-only         run only the counted cases and check only their gates
-#                         and budgets (the timed runs and memory gates left out)
+#                         and budgets (the memory and read-count gates left out)
 #   --renew-budgets       count only, and write the budgets anew from the counts,
 #                         old and new printed side by side
+#   --all-programs        build every benchmark program, gated or not (to see that
+#                         all of them still compile, or to run one by hand)
 #   BENCH_BUILD           build folder (default build/bench)
+#   BENCH_RESULTS         results folder (default <build>/bench-results), so that
+#                         several runs of one build can count side by side
 #   BENCH_CMAKE_ARGS      more configure arguments, e.g. a compiler launcher
 #   BENCH_REPETITIONS     repetitions of the short timed cases (default 3, 7 with
 #                         --strict, whose medians then gate)
@@ -30,16 +35,22 @@ full=0
 strict=0
 renew=0
 counts_only=0
+all_programs=0
 for arg in "$@"; do
   case "$arg" in
+    --all-programs) all_programs=1 ;;
     --full) full=1 ;;
     --strict) strict=1 ;;
     --counts-only) counts_only=1 ;;
     --renew-budgets) renew=1 counts_only=1 ;;
-    *) echo "bench: unknown option $arg (--full, --strict, --counts-only, --renew-budgets)" >&2; exit 2 ;;
+    *) echo "bench: unknown option $arg (--strict, --full, --counts-only, --renew-budgets, --all-programs)" >&2; exit 2 ;;
   esac
 done
 build="${BENCH_BUILD:-build/bench}"
+# The timed runs: with --strict or --full only.
+timed_runs=0
+[ $strict = 1 ] || [ $full = 1 ] && timed_runs=1
+[ $counts_only = 1 ] && timed_runs=0
 # Unless --strict the time ratios are only shown, and a few repetitions
 # show them well enough; the gated counts need none.
 reps="${BENCH_REPETITIONS:-$([ $strict = 1 ] && echo 7 || echo 3)}"
@@ -53,10 +64,19 @@ command -v valgrind >/dev/null ||
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINGPAD_BENCH=ON -DRINGPAD_TESTS=OFF \
   ${BENCH_CMAKE_ARGS:-} >/dev/null
-# Every benchmark is built, gated or not, so that all of them keep compiling.
-cmake --build "$build" -j "$jobs"
+# The programs whose gates run; the others (bench/*.cpp beside them) build
+# with --all-programs. Each links the whole program, so a CI run builds
+# only these. bench_startup brings its two probes.
+gated_programs=(bench_startup bench_schedule_print bench_table_print bench_address_print bench_address_text
+  bench_address_book bench_todo_open bench_print_paths)
+[ $counts_only = 1 ] || gated_programs+=(bench_photo_print bench_schedule_open)
+if [ $all_programs = 1 ]; then
+  cmake --build "$build" -j "$jobs"
+else
+  cmake --build "$build" -j "$jobs" --target "${gated_programs[@]}"
+fi
 
-results="$build/bench-results"
+results="${BENCH_RESULTS:-$build/bench-results}"
 rm -rf "$results"
 mkdir -p "$results" || { echo "bench: cannot write $results: every gate fails" >&2; exit 1; }
 export QT_QPA_PLATFORM=offscreen
@@ -94,7 +114,7 @@ run_counts() {
       echo "bench: $label ended with an error (see $results/$label.log)" >&2' counting "$build" "$results" {}
 }
 
-if [ $counts_only = 0 ]; then
+if [ $timed_runs = 1 ]; then
   # A fresh program folder syncs the files it writes; on a disk that other
   # processes keep busy each sync waits for their writes, which would measure
   # the machine rather than the program. The timed start-up therefore runs its
@@ -110,14 +130,14 @@ if [ $counts_only = 0 ]; then
   # The table's growth sits nearest its bound: more repetitions steady it.
   run bench_table_print $((reps + reps / 2 + 1)) 'BM_TableJob(Recorded|TurnedRecorded|Pdf)/'
   run bench_address_print "$reps" "BM_PrintEveryPageOnPdfPrinter/($address_sizes)/"
-  # The 100,000-entry book's time is shown on every run, beside its goal.
-  [ $full = 1 ] || run bench_address_print 1 'BM_PrintEveryPageOnPdfPrinter/100000/' bench_address_print_100k
   run bench_address_text "$reps" '^BM_ParseEvery[A-Za-z]*/10000/'
   run bench_address_book "$reps" 'BM_OpenWindow/(10000|100000)/'
+  run bench_todo_open 1 '^BM_ToDo(Importance|Newest|ItemText)Order/1000000/'
+fi
+# Peak memory and read counts: gates, which load does not move.
+if [ $counts_only = 0 ]; then
   run bench_photo_print 1 'BM_PhotoWindowWayToPdf'
   run bench_schedule_open 1 'BM_OpenMillionLinesInTheWindow|BM_DayLookup'
-  run bench_todo_open 1 '^BM_ToDo(Importance|Newest|ItemText)Order/1000000/'
-
 fi
 
 count bench_startup 'BM_(WholeProcess|ReadyToUse)Instructions' bench_startup_instructions
@@ -130,14 +150,23 @@ count bench_address_print 'Recorded_Instructions/' bench_address_print_job_count
 count bench_address_text '_Instructions/' bench_address_text_counted
 count bench_address_book '_Instructions/' bench_address_book_counted
 count bench_todo_open '_Instructions/' bench_todo_open_counted
+# Every other print path on its own, held to its budget alone; in three
+# groups, so that they count side by side.
+count bench_print_paths 'BM_RuledEveryDesign_Instructions' bench_print_paths_ruled_counted
+count bench_print_paths 'BM_(AddressDesign|AddressCsvImport|ScheduleCsvImport)_Instructions' bench_print_paths_address_counted
+count bench_print_paths 'BM_(MemoJob|PhotoJob|CardJob|GanttJob|TreeJob|ToDoJob|ToDoCalendar|PreviewPicture|Sjis[A-Za-z]*)_Instructions' \
+  bench_print_paths_counted
+# A job through the printing system (CUPS) is counted here too, once its
+# submission is in: count bench_<program> '<filter>' bench_<program>_counted.
 run_counts
 
-python3 - "$results" "$full" "$strict" "$renew" "$counts_only" bench/budgets.txt <<'EOF'
+python3 - "$results" "$full" "$strict" "$renew" "$counts_only" bench/budgets.txt "$timed_runs" <<'EOF'
 import json, os, statistics, sys
 
 results, full, strict, renew, counts_only = (sys.argv[1], sys.argv[2] == "1", sys.argv[3] == "1", sys.argv[4] == "1",
                                              sys.argv[5] == "1")
 budgets_path = sys.argv[6]
+timed_runs = sys.argv[7] == "1"
 UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 failed = []
 
@@ -202,7 +231,10 @@ def at_most(name, value, bound, unit="x", target=""):
 
 
 def timed(name, value, bound, unit="x"):
-    """A time ratio: gated with --strict, otherwise shown beside its bound."""
+    """A time ratio: gated with --strict, shown beside its bound with --full,
+    left out when nothing was timed."""
+    if not timed_runs:
+        return
     if strict:
         at_most(name + " (time)", value, bound, unit)
         return
@@ -213,6 +245,9 @@ def timed(name, value, bound, unit="x"):
 
 
 def figure(name, value, note):
+    """A figure shown for the reader; a timed one only when the cases were timed."""
+    if not timed_runs and "(time)" in name:
+        return
     print(f"{name:<58} {'no result' if value is None else f'{value:.3f}':>12}   {note}")
 
 
@@ -398,9 +433,10 @@ for small_n, big_n in zip(sizes, sizes[1:]):
                 for n in (small_n, big_n)}
     timed(f"address print ms per page {big_n:,} / {small_n:,}", ratio(per_page[big_n], per_page[small_n]), 1.2)
 # A figure for the reader beside its goal (3 s on an idle machine), not a gate.
-seconds = median(cases if full else load("bench_address_print_100k"), f"{pdf}/100000", "real_ms")
-figure("address print 100,000 entries (time)", None if seconds is None else seconds / 1000,
-       "s, shown, not gated (goal 3 s)")
+seconds = median(cases, f"{pdf}/100000", "real_ms")
+if full:
+    figure("address print 100,000 entries (time)", None if seconds is None else seconds / 1000,
+           "s, shown, not gated (goal 3 s)")
 explain("bench_address_print_counted")
 explain("bench_address_print_job_counted")
 
@@ -487,6 +523,11 @@ for order, label in (("Importance", "importance"), ("Newest", "newest"), ("ItemT
            "s, shown, not gated (goal < 2 s)")
 explain("bench_todo_open_counted")
 
+# The print paths counted on their own (bench_print_paths): each held to its
+# budget only, below; a run that gave no count says why here.
+for program in ("bench_print_paths_ruled_counted", "bench_print_paths_address_counted", "bench_print_paths_counted"):
+    explain(program)
+
 check_budgets()
 
 if failed:
@@ -498,5 +539,6 @@ if failed:
                 print(f.read().rstrip()[-20000:])
     sys.exit(1)
 print("bench: every gate passed" + (" (counted cases only)" if counts_only else
-                                   "" if strict else " (time ratios shown, gated only with --strict)"))
+                                   "" if strict else " (time ratios shown, gated only with --strict)" if full else
+                                   " (nothing timed: --strict or --full times the cases)"))
 EOF

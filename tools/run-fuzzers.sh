@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer) in build/fuzz and runs each for a short time on
-# its seed corpus (fuzz/corpus/<name>/). Fails when a harness finds a crash;
-# the input is left in build/fuzz/crashes/<name>/ and belongs, once fixed, in
-# fuzz/regressions/<name>/, which the text tests replay.
-#   FUZZ_SECONDS  time per harness (default 3)
-#   FUZZ_TARGETS  harnesses to run (default all)
+# UndefinedBehaviorSanitizer) in build/fuzz and fuzzes each for as long as
+# asked, starting from its seed corpus (fuzz/corpus/<name>/), one harness a
+# core. Fails when a harness finds a crash; the input is left in
+# build/fuzz/crashes/<name>/ and belongs, once fixed, in
+# fuzz/regressions/<name>/, which the test run replays (fuzz_replay).
+# tools/test.sh does not fuzz: the test build replays the seeds and saved
+# inputs of every harness instead.
+#   FUZZ_SECONDS  time per harness (default 60)
+#   FUZZ_TARGETS  harnesses to run (default all, as fuzz/Harnesses.inc lists them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${FUZZ_SECONDS:-3}"
-targets=(${FUZZ_TARGETS:-csv_line param_item sjis_decode sjis_encode ini_reader sorted_file address_line address_text
-  table_file gantt_file tree_file card_layout photo_side_file})
+seconds="${FUZZ_SECONDS:-60}"
+every=$(sed -n 's/^RINGPAD_FUZZ_HARNESS(\([a-z_]*\)).*/\1/p' fuzz/Harnesses.inc)
+targets=(${FUZZ_TARGETS:-$every})
 build=build/fuzz
 jobs=$(nproc)
 

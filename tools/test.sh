@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test build (AddressSanitizer and
-# UndefinedBehaviorSanitizer), runs the fuzzers briefly, checks the
-# benchmarks against their bounds (tools/bench.sh, an optimised build of its
-# own), then runs every test.
+# UndefinedBehaviorSanitizer), checks the benchmarks against their bounds
+# (tools/bench.sh, an optimised build of its own, only the gated programs),
+# then runs every test, the replay of every fuzz harness's seeds and saved
+# inputs among them (fuzz_replay). Fuzzing itself is a command of its own,
+# for as long as asked: tools/run-fuzzers.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh --tests
@@ -15,10 +17,11 @@ jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRINGPAD_SANITIZE=ON -DRINGPAD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1
 cmake --build build/test -j "$jobs"
-# The fuzzers and the benchmarks run first so that the test runner's summary
-# closes the output. A benchmark past its bound fails the run, but only after
-# the tests, whose results are worth having either way.
-bash tools/run-fuzzers.sh
+# The benchmarks run first so that the test runner's summary closes the
+# output. A benchmark past its bound fails the run, but only after the
+# tests, whose results are worth having either way. No test may run past
+# ten minutes (cmake/Ringpad.cmake): a hung one fails instead of holding
+# the run.
 bench=0
 bash tools/bench.sh || bench=$?
 (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600)
