@@ -68,7 +68,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINGPAD_BENCH=ON -D
 # with --all-programs. Each links the whole program, so a CI run builds
 # only these. bench_startup brings its two probes.
 gated_programs=(bench_startup bench_schedule_print bench_table_print bench_address_print bench_address_text
-  bench_address_book bench_todo_open bench_print_paths)
+  bench_address_book bench_todo_open bench_print_paths bench_cups_job)
 [ $counts_only = 1 ] || gated_programs+=(bench_photo_print bench_schedule_open)
 if [ $all_programs = 1 ]; then
   cmake --build "$build" -j "$jobs"
@@ -156,8 +156,9 @@ count bench_print_paths 'BM_RuledEveryDesign_Instructions' bench_print_paths_rul
 count bench_print_paths 'BM_(AddressDesign|AddressCsvImport|ScheduleCsvImport)_Instructions' bench_print_paths_address_counted
 count bench_print_paths 'BM_(MemoJob|PhotoJob|CardJob|GanttJob|TreeJob|ToDoJob|ToDoCalendar|PreviewPicture|Sjis[A-Za-z]*)_Instructions' \
   bench_print_paths_counted
-# A job through the printing system (CUPS) is counted here too, once its
-# submission is in: count bench_<program> '<filter>' bench_<program>_counted.
+# A job through the printing system: submission to CUPS and the reading of
+# what became of each document (the test queue of tools/start-cups.sh).
+count bench_cups_job 'BM_CupsJob_Instructions' bench_cups_job_counted
 run_counts
 
 python3 - "$results" "$full" "$strict" "$renew" "$counts_only" bench/budgets.txt "$timed_runs" <<'EOF'

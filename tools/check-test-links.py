@@ -2,7 +2,7 @@
 """Checks that the test programs of the model libraries carry no widget or
 printer library: neither on their link line (the libraries CMake links them
 with, through every library they link) nor among the shared libraries they
-load (ldd).
+load (ldd); and that the program itself does not load libcups at start-up.
 
     python3 tools/check-test-links.py BUILD_DIR
 
@@ -80,12 +80,29 @@ def problems(build, name, check_link_line):
     return found
 
 
+# The program opens libcups when its first print job needs it: loaded at
+# start-up, libcups and what it brings (TLS, Kerberos, Avahi) cost more than
+# the whole first screen.
+NOT_LOADED_AT_START = re.compile(r"libcups\.so[.\d]*")
+
+
+def program_loads_no_print_service(build):
+    """[] when the program starts without libcups, else what is wrong."""
+    path = os.path.join(build, "ringpad")
+    if not os.path.exists(path):
+        return ["ringpad: not built in %s" % build]
+    loaded = sorted({m.group(0) for m in NOT_LOADED_AT_START.finditer(loaded_libraries(path))})
+    return ["ringpad loads %s at start-up" % ", ".join(loaded)] if loaded else []
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
     build = sys.argv[1]
-    failures = []
+    failures = program_loads_no_print_service(build)
+    if not failures:
+        print("ok: ringpad starts without libcups")
     for name in LINKED_WITHOUT_WIDGETS + LOADED_WITHOUT_WIDGETS:
         found = problems(build, name, name in LINKED_WITHOUT_WIDGETS)
         failures += found

@@ -58,9 +58,33 @@ bool CheckSavableText(const QString& text) {
   return false;
 }
 
+namespace {
+// ASCII, half-width katakana and pairs of the JIS X 0208 rows come back from
+// their text unchanged: only a line holding anything else is decoded and
+// encoded again, so that a plain file is checked without building the
+// encoder's table (the first window of a start checks its file).
+bool PlainCodePageBytes(const char* data, qsizetype size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  for (qsizetype i = 0; i < size; ++i) {
+    const unsigned char b = p[i];
+    if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) continue;
+    if (i + 1 < size && IsPlainSjisPair(b, p[i + 1])) {
+      ++i;
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+bool LineSurvives(const QByteArray& line) {
+  return PlainCodePageBytes(line.constData(), line.size()) || ToSjis(FromSjis(line)) == line;
+}
+}  // namespace
+
 bool SurvivesCodePageRoundTrip(const QList<QByteArray>& lines) {
   for (const QByteArray& line : lines)
-    if (ToSjis(FromSjis(line)) != line) return false;
+    if (!LineSurvives(line)) return false;
   return true;
 }
 
@@ -70,10 +94,7 @@ bool SurvivesCodePageRoundTrip(const QByteArray& content) {
   const char* data = content.constData();
   const qsizetype n = content.size();
   qsizetype start = 0;
-  auto survives = [&](qsizetype end) {
-    const QByteArray line = QByteArray::fromRawData(data + start, end - start);
-    return ToSjis(FromSjis(line)) == line;
-  };
+  auto survives = [&](qsizetype end) { return LineSurvives(QByteArray::fromRawData(data + start, end - start)); };
   for (qsizetype i = 0; i < n; ++i) {
     if (data[i] != '\r' && data[i] != '\n') continue;
     if (!survives(i)) return false;

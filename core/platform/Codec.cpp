@@ -60,10 +60,17 @@ struct EncodeTable {
     encode[0xF8F3] = 0xFF;
     // A character encodes to the lowest code that decodes to it, but where
     // the converter chooses otherwise.
+    // Only pairs of a lead and a trail byte decode to a character: the
+    // table is built at the first encoding, often while the first window
+    // loads, so the walk skips the two thirds of the range that hold none.
     const auto& decode = decodeTable().decode;
-    for (int code = 0x8140; code <= 0xFCFC; ++code) {
-      const char16_t u = decode[code];
-      if (u != 0 && encode[u] == 0) encode[u] = static_cast<uint16_t>(code);
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+      if (!IsSjisLeadByte(static_cast<unsigned char>(lead))) continue;
+      for (int trail = 0x40; trail <= 0xFC; ++trail) {
+        const int code = (lead << 8) | trail;
+        const char16_t u = decode[code];
+        if (u != 0 && encode[u] == 0) encode[u] = static_cast<uint16_t>(code);
+      }
     }
     for (const auto& [u, code] : cp932::kCp932EncodeExceptions) encode[u] = code;
     // Marks that input methods on Linux produce for the glyphs of code page 932.
@@ -84,6 +91,11 @@ const EncodeTable& encodeTable() {
 
 bool IsSjisLeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool IsPlainSjisPair(unsigned char lead, unsigned char trail) {
+  const bool plainRow = (lead >= 0x81 && lead <= 0x84) || (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA);
+  return plainRow && trail >= 0x40 && trail <= 0xFC && trail != 0x7F && decodeTable().decode[(lead << 8) | trail] != 0;
 }
 
 namespace {

@@ -39,5 +39,9 @@ int SjisCharBytes(QChar c);
 
 // True for the first byte of a double-byte character.
 bool IsSjisLeadByte(unsigned char byte);
+// A pair of bytes of the JIS X 0208 rows (not the NEC, IBM or user-defined
+// ones) that decodes to a character: every such pair comes back unchanged
+// from its character, so a check of a file's bytes need not encode it.
+bool IsPlainSjisPair(unsigned char lead, unsigned char trail);
 
 }  // namespace platform

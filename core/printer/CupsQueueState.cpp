@@ -12,8 +12,7 @@ QueueState QueueStateFromCups(bool answered, int ippStatus, bool acceptingJobs, 
   return printerState == 5 ? QueueState::Stopped : QueueState::Ready;
 }
 
-JobState JobStateFromCups(bool answered, int ippStatus, int jobState, const QByteArrayList& reasons,
-                          QueueState queue) {
+JobState JobStateFromCups(bool answered, int ippStatus, int jobState, const QByteArrayList& reasons, QueueState queue) {
   if (!answered) return JobState::Unanswered;
   if (ippStatus == kIppNotFound) return JobState::Done;
   if (ippStatus >= 0x0100) return JobState::Unknown;
@@ -22,21 +21,14 @@ JobState JobStateFromCups(bool answered, int ippStatus, int jobState, const QByt
   switch (jobState) {
     case 3:
       return queue == QueueState::Stopped || reasons.contains("printer-stopped") ? JobState::Stopped
-                                                                                  : JobState::Waiting;
-    case 4:
-      return JobState::Held;
-    case 5:
-      return JobState::Waiting;
-    case 6:
-      return JobState::Stopped;
-    case 7:
-      return JobState::Canceled;
-    case 8:
-      return JobState::Aborted;
-    case 9:
-      return JobState::Done;
-    default:
-      return JobState::Unknown;
+                                                                                 : JobState::Waiting;
+    case 4: return JobState::Held;
+    case 5: return JobState::Waiting;
+    case 6: return JobState::Stopped;
+    case 7: return JobState::Canceled;
+    case 8: return JobState::Aborted;
+    case 9: return JobState::Done;
+    default: return JobState::Unknown;
   }
 }
 

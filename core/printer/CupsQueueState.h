@@ -14,8 +14,7 @@ QueueState QueueStateFromCups(bool answered, int ippStatus, bool acceptingJobs, 
 // The job's state as the service's answer gives it; a job the service no
 // longer knows printed (a service that keeps no job history forgets a job as
 // soon as it is done).
-JobState JobStateFromCups(bool answered, int ippStatus, int jobState, const QByteArrayList& reasons,
-                          QueueState queue);
+JobState JobStateFromCups(bool answered, int ippStatus, int jobState, const QByteArrayList& reasons, QueueState queue);
 
 QueueState AskCupsQueueState(const QString& queue);
 JobState AskCupsJobState(const QString& queue, int jobId);

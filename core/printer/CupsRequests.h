@@ -17,7 +17,7 @@ inline constexpr int kCupsSilenceLimitMs = 5000;
 // An IPP status of the service's answer, or none when there was no answer.
 struct CupsStatus {
   bool answered = false;
-  int ipp = 0;  // ipp_status_t
+  int ipp = 0;   // ipp_status_t
   QString text;  // the service's own words (status-message), or libcups's
 };
 
@@ -38,7 +38,7 @@ CupsSubmitAnswer SubmitPdfToCups(const QString& queue, const QString& pdfFile, c
 
 struct CupsJobAnswer {
   CupsStatus status;
-  int jobState = 0;  // ipp_jstate_t: 3 pending ... 9 completed; 0 not said
+  int jobState = 0;        // ipp_jstate_t: 3 pending ... 9 completed; 0 not said
   QByteArrayList reasons;  // job-state-reasons
 };
 CupsJobAnswer AskCupsJob(int jobId);

@@ -45,3 +45,33 @@ TEST_F(CodePageChecksTest, RoundTripOfFileBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The check of a file's bytes takes plain pairs without encoding them: it
+// must say what the whole round trip says, for every pair the shortcut
+// takes and for bytes of any kind.
+TEST(PlainCodePageBytes, AgreesWithTheWholeRoundTrip) {
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    for (int trail = 0; trail <= 0xFF; ++trail) {
+      if (!platform::IsPlainSjisPair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))) continue;
+      const QByteArray pair{static_cast<char>(lead), static_cast<char>(trail)};
+      ASSERT_EQ(platform::ToSjis(platform::FromSjis(pair)), pair) << std::hex << lead << " " << trail;
+    }
+  }
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int n = 0; n < 20000; ++n) {
+    QByteArray bytes;
+    const int length = int(next() % 12);
+    for (int i = 0; i < length; ++i) {
+      // Mostly the bytes of Japanese text, now and then anything.
+      const uint32_t r = next() >> 8;
+      bytes += static_cast<char>(r % 4 == 0 ? r % 256 : r % 3 == 0 ? 0x81 + r % 0x20 : 0x40 + r % 0xBD);
+    }
+    EXPECT_EQ(platform::SurvivesCodePageRoundTrip(bytes), platform::ToSjis(platform::FromSjis(bytes)) == bytes)
+        << bytes.toHex().toStdString();
+  }
+}
+
+}  // namespace

@@ -3,19 +3,19 @@
 // print on a print service of the test's own (PrivateCups), with the job
 // history, queues and users each case needs, and say what the user is told
 // and what CUPS holds afterwards.
+#include <cups/cups.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <cups/cups.h>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <QWidget>
 #include <thread>
-#include <unistd.h>
 
 #include "EndToEndSupport.h"
 #include "PrintTestSupport.h"
@@ -62,7 +62,12 @@ TEST(CupsAnswers, QueueAndJobStatesAsTheServiceGivesThem) {
   } jobs[] = {
       {"pending", true, kIppOk, 3, {"none"}, QueueState::Ready, JobState::Waiting},
       {"pending on a stopped queue", true, kIppOk, 3, {"none"}, QueueState::Stopped, JobState::Stopped},
-      {"pending, the service says the queue stopped", true, kIppOk, 3, {"printer-stopped"}, QueueState::Unknown,
+      {"pending, the service says the queue stopped",
+       true,
+       kIppOk,
+       3,
+       {"printer-stopped"},
+       QueueState::Unknown,
        JobState::Stopped},
       {"held", true, kIppOk, 4, {"job-hold-until-specified"}, QueueState::Ready, JobState::Held},
       {"processing", true, kIppOk, 5, {}, QueueState::Ready, JobState::Waiting},
@@ -153,8 +158,8 @@ class CupsJobTest : public PrintTest {
   }
 };
 
-#define START_PRIVATE_CUPS(cups, ...)                                       \
-  PrivateCups cups{__VA_ARGS__};                                            \
+#define START_PRIVATE_CUPS(cups, ...) \
+  PrivateCups cups{__VA_ARGS__};      \
   if (!cups.unavailableReason().isEmpty()) GTEST_SKIP() << cups.unavailableReason().toStdString()
 
 // The regression of a queue named in Japanese: CUPS lists its jobs under a
@@ -206,7 +211,8 @@ TEST_F(CupsJobTest, ALongHistoryDoesNotHideTheNewJob) {
   ASSERT_TRUE(cups.addQueue(QStringLiteral("Busy")));
   QTemporaryDir dir;
   const QString file = TinyDocument(dir);
-  for (int n = 0; n < 600; ++n) ASSERT_GT(SubmitPdfToCups(QStringLiteral("Busy"), file, QStringLiteral("old"), {}).jobId, 0);
+  for (int n = 0; n < 600; ++n)
+    ASSERT_GT(SubmitPdfToCups(QStringLiteral("Busy"), file, QStringLiteral("old"), {}).jobId, 0);
   printTwoPages(QStringLiteral("Busy"));
   EXPECT_EQ(told(), QStringList{"prompt"});
   EXPECT_EQ(cups.documentsSent(), 602);
@@ -251,7 +257,8 @@ TEST_F(CupsJobTest, RefusingStoppedAndHoldingQueuesAreTold) {
   EXPECT_EQ(cups.jobs(QStringLiteral("Stopped")), QStringList({me + " 3", me + " 3"}));
 
   messages().clear();
-  ASSERT_TRUE(cups.addQueue(QStringLiteral("Holding"), {QStringLiteral("-o"), QStringLiteral("job-hold-until-default=indefinite")}));
+  ASSERT_TRUE(cups.addQueue(QStringLiteral("Holding"),
+                            {QStringLiteral("-o"), QStringLiteral("job-hold-until-default=indefinite")}));
   printTwoPages(QStringLiteral("Holding"));
   EXPECT_EQ(told(), QStringList({QStringLiteral("プリンター「Holding」は印刷を保留しました。\r\n"
                                                 "保留が解除されるまで印刷されません。"),
@@ -302,7 +309,8 @@ TEST_F(CupsJobTest, AQueueRemovedAfterTheDialogIsNamedBeforeThePage) {
   FinishOutput();
   EXPECT_FALSE(ConfirmPaperSet(2));
   EndPrintDocument();
-  EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("プリンター「%1」が使用できません。\r\n印刷を中止します。").arg(queue)});
+  EXPECT_EQ(messages().texts(),
+            QStringList{QStringLiteral("プリンター「%1」が使用できません。\r\n印刷を中止します。").arg(queue)});
 }
 
 // A service that takes the connection and never answers: the window goes on

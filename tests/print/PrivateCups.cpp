@@ -1,16 +1,25 @@
 #include "PrivateCups.h"
 
+#include <cups/cups.h>
+#include <unistd.h>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QDebug>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
-#include <cups/cups.h>
-#include <unistd.h>
 
 namespace {
+// CUPS's tools live in the administrator's folders, which a plain PATH may
+// leave out.
+QString ToolPath(const QString& name) {
+  const QString onPath = QStandardPaths::findExecutable(name);
+  if (!onPath.isEmpty()) return onPath;
+  return QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                               QStringLiteral("/usr/bin")});
+}
+
 bool WriteText(const QString& path, const QString& text) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
@@ -33,13 +42,13 @@ PrivateCups::PrivateCups(Settings settings) {
     why_ = QStringLiteral("a print service of the test's own needs root");
     return;
   }
-  if (QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
-          .isEmpty()) {
+  if (ToolPath(QStringLiteral("cupsd")).isEmpty()) {
     why_ = QStringLiteral("cupsd is not installed");
     return;
   }
   const QString root = dir_.path();
-  for (const char* folder : {"etc", "spool", "spool/tmp", "cache", "state", "log"}) QDir(root).mkpath(QString::fromLatin1(folder));
+  for (const char* folder : {"etc", "spool", "spool/tmp", "cache", "state", "log"})
+    QDir(root).mkpath(QString::fromLatin1(folder));
   // Every folder above the spool must let the filters (user lp) through.
   QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                   QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -76,8 +85,9 @@ bool PrivateCups::start() {
   cupsd_ = new QProcess;
   cupsd_->setProcessChannelMode(QProcess::MergedChannels);
   const QString root = dir_.path();
-  cupsd_->start(QStringLiteral("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/etc/cupsd.conf"),
-                                          QStringLiteral("-s"), root + QStringLiteral("/etc/cups-files.conf")});
+  cupsd_->start(ToolPath(QStringLiteral("cupsd")),
+                {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/etc/cupsd.conf"),
+                 QStringLiteral("-s"), root + QStringLiteral("/etc/cups-files.conf")});
   if (!cupsd_->waitForStarted(10000)) {
     why_ = QStringLiteral("cupsd would not start");
     return false;
@@ -109,7 +119,7 @@ void PrivateCups::stop() {
 int PrivateCups::run(const QString& tool, const QStringList& args) const {
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(tool, QStringList{QStringLiteral("-h"), socket()} + args);
+  process.start(ToolPath(tool), QStringList{QStringLiteral("-h"), socket()} + args);
   if (!process.waitForFinished(30000)) return -1;
   const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   if (code != 0) qWarning().noquote() << tool << args.join(' ') << "said:" << QString::fromLocal8Bit(process.readAll());
@@ -133,8 +143,8 @@ QStringList PrivateCups::jobTitles(const QString& queue) const { return listJobs
 
 QStringList PrivateCups::listJobs(const QString& queue, bool titles) const {
   QStringList lines;
-  http_t* http = httpConnect2(socket().toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
-                              HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+  http_t* http = httpConnect2(socket().toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER,
+                              1, 5000, nullptr);
   if (!http) return {QStringLiteral("(no answer)")};
   cups_job_t* list = nullptr;
   const int count = cupsGetJobs2(http, &list, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
