@@ -3,6 +3,7 @@
 #include "PostalCodeData.h"
 #include "core/platform/Codec.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 #include "core/text/CsvLine.h"
 #include "core/text/StringHelpers.h"
@@ -24,7 +25,10 @@ bool HasData(const QString& line) {
 
 AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLineLookup& lookup) {
   AddressImportFile file;
-  const QStringList lines = platform::FromSjisLines(bytes);
+  // Address books come from other programs: a mail client's or a phone's
+  // export is UTF-8, Excel's "Unicode text" is UTF-16. Read as code page 932
+  // they would be imported as garbage, so the file is read as what it holds.
+  const QStringList lines = platform::DecodeLinesOf(bytes);
   int header = -1;  // index into lines
   for (int n = 1; n <= kHeaderSearchLines && n <= lines.size(); ++n) {
     if (IsAddressImportHeader(lines.at(n - 1))) {

@@ -4,6 +4,7 @@
 #include "AddressImportMerge.h"
 #include "AddressImportSource.h"
 #include "AddressWindow.h"
+#include "core/platform/CodePageChecks.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/PrintJob.h"
@@ -48,6 +49,15 @@ void AddressWindow::Cmd_Fileimport_Click() {
   BeginBusy(this);
   QList<AddressRecord> records;
   if (ReadAddressImportSource(path, records) && !records.isEmpty()) {
+    // The entries are merged as code page 932 lines: a character a UTF-8
+    // or UTF-16 source holds beyond it would be written as "?" without a
+    // word. The user is told which, and the book stays as it was.
+    QString imported;
+    for (const AddressRecord& record : records) imported += record.toLine();
+    if (!platform::CheckSavableText(imported)) {
+      EndBusy(this);
+      return;
+    }
     // One rewrite for the whole import; "ringpad.tmp" keeps the file as it
     // was before it.
     const bool written = RewriteDataFileBytes(AddressFileLocalPath(),

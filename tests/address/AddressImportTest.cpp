@@ -298,4 +298,41 @@ TEST(AddressImportFileBytes, HeaderSearchAndEntries) {
   }
 }
 
+// Files other programs saved give the same entries as one this program
+// wrote: names a code page 932 reading would turn into garbage come in whole.
+TEST(AddressImportFileBytes, ReadsTheEncodingOtherProgramsSave) {
+  const QString text = QStringLiteral("氏名,電話,住所\r\n髙橋 美咲,090-1234-5678,京都府京都市下京区烏丸通七条下る\r\n"
+                                      "ﾔﾏﾀﾞ 太郎,03-1234-5678,横浜市西区みなとみらい２丁目２－１\r\n");
+  const auto utf16 = [&](bool bigEndian) {
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (QChar c : text) {
+      const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+      bytes.append(bigEndian ? hi : lo).append(bigEndian ? lo : hi);
+    }
+    return bytes;
+  };
+  const PostalLineLookup none = [](const QString&) -> std::optional<QString> { return std::nullopt; };
+  const AddressImportFile sjis = ReadAddressImportFile(platform::ToSjis(text), none);
+  ASSERT_EQ(sjis.records.size(), 2);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } files[] = {
+      {"UTF-8", text.toUtf8()},
+      {"UTF-8 with BOM", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+      {"UTF-16LE", utf16(false)},
+      {"UTF-16BE", utf16(true)},
+  };
+  for (const auto& f : files) {
+    const AddressImportFile file = ReadAddressImportFile(f.bytes, none);
+    ASSERT_TRUE(file.hasHeader) << f.name;
+    ASSERT_EQ(file.records.size(), sjis.records.size()) << f.name;
+    for (qsizetype i = 0; i < file.records.size(); ++i) {
+      EXPECT_EQ(file.records[i].field(kFieldName), sjis.records[i].field(kFieldName)) << f.name;
+      EXPECT_EQ(file.records[i].field(kFieldAddress1), sjis.records[i].field(kFieldAddress1)) << f.name;
+    }
+    EXPECT_EQ(file.records[0].field(kFieldName), QStringLiteral("髙橋 美咲")) << f.name;
+  }
+}
+
 }  // namespace

@@ -106,7 +106,6 @@ TEST_F(AddressImport, FilesWithoutAHeaderChangeNothing) {
     int skipped;  // messages for lines 1 to 3 before the last one
   } rows[] = {
       {"empty", "", 0},
-      {"utf-8", QStringLiteral("氏名,電話\r\nA,1\r\n").toUtf8(), 2},
       {"binary", binary, 3},
       {"one long line", longLine, 1},
       {"header on line 4", platform::ToSjis(QStringLiteral("a\r\nb\r\nc\r\n氏名,電話\r\nA,1\r\n")), 3},
@@ -128,6 +127,42 @@ TEST_F(AddressImport, FilesWithoutAHeaderChangeNothing) {
     EXPECT_TRUE(w.isEnabled());
   }
   EXPECT_FALSE(QFile::exists(TempCopyPath()));
+}
+
+// A mail client's UTF-8 export and Excel's UTF-16 text come in as the names
+// they hold; a character the book cannot store stops the import with its name.
+TEST_F(AddressImport, FilesOtherProgramsSaveImportTheirText) {
+  AddressWindow& w = Open();
+  const QString path = homeFile("source.csv");
+  QByteArray utf16("\xFF\xFE");
+  const QString utf16Text = QStringLiteral("氏名,電話\r\n渡邉 惠子,075-123-4567\r\n");
+  utf16.append(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QString name;
+  } rows[] = {
+      {"utf-8", QStringLiteral("氏名,電話\r\n髙橋 美咲,090-1234-5678\r\n").toUtf8(), QStringLiteral("髙橋 美咲")},
+      {"utf-16", utf16, QStringLiteral("渡邉 惠子")},
+  };
+  for (const auto& r : rows) {
+    WriteBytes(path, r.bytes);
+    ChooseFile(path);
+    w.Cmd_Fileimport->click();
+    QStringList names;
+    for (const QString& line : BookLines()) names << AddressRecord::FromLine(line).field(kFieldName);
+    EXPECT_TRUE(names.contains(r.name)) << r.what << ": " << names.join(u' ').toStdString();
+  }
+
+  const QByteArray before = ReadBytes(homeFile("doZir.csv"));
+  WriteBytes(path, QStringLiteral("氏名,電話\r\n𠮷田 一郎,090-0000-0000\r\n").toUtf8());
+  messages().clear();
+  ChooseFile(path);
+  w.Cmd_Fileimport->click();
+  EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+  EXPECT_TRUE(messages().texts().join(u'\n').contains(QStringLiteral("「𠮷」はShift-JISで保存できない文字です。")))
+      << messages().texts().join(u'\n').toStdString();
+  EXPECT_TRUE(w.isEnabled());
 }
 
 TEST_F(AddressImport, BrokenQuotesAndWideLinesStillImport) {
