@@ -16,7 +16,6 @@
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/CsvEscape.h"
-#include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
 
 namespace {
