@@ -16,6 +16,7 @@ namespace {
 constexpr int kLabelsPerPage = 12;
 constexpr double kSheetWidth = 210;
 constexpr double kSheetHeight = 295;
+constexpr double kA4Height = 297;
 
 void DrawLabel(int n, const AddressRecord& r, bool withCompany) {
   const PaperSettingsData& p = PaperSettings;
@@ -26,12 +27,17 @@ void DrawLabel(int n, const AddressRecord& r, bool withCompany) {
   SetForeColor(p.DefaultColor);
   SetFontName(p.DefaultFontName);
   SetFontSize(12);
-  DrawStyledLine(1, x, 0, x, kSheetHeight, p.LineColor);
-  if (row >= 1) DrawStyledLine(1, 0, y, kSheetWidth, y, p.LineColor);
+  // The borders are guides for cutting plain paper or for checking the
+  // sheet against the labels; the printer leaves its margin blank whatever
+  // is sent there, so they stop at the printable edges, as printed.
+  const double margin = 2.0 * std::max<int16_t>(0, p.PrintMargin);
+  const double printable = std::min(kSheetWidth - margin, double(GetScaleWidth()));
+  const double printableHeight = std::min({kSheetHeight, kA4Height - margin, double(GetScaleHeight())});
+  DrawStyledLine(1, x, 0, x, printableHeight, p.LineColor);
+  if (row >= 1) DrawStyledLine(1, 0, y, printable, y, p.LineColor);
 
   // A line ends short of the next label's border in the left column and of
   // the paper's printable edge in the right one.
-  const double printable = std::min(kSheetWidth - 2 * std::max<int16_t>(0, p.PrintMargin), double(GetScaleWidth()));
   const double limit = (column == 0 ? x + 105 : printable) - kTextClearanceMm;
   // The value after its indent, set smaller when it is too long, then in two
   // lines of the same height, then cut with the mark.

@@ -67,6 +67,12 @@ int LinesInDepth(float size, double depth, const AddressRunMeasure& m) {
 
 QString AddressCutMark() { return QStringLiteral("…"); }
 
+double PhoneBookNumberColumn(double pageWidth, double spanWidth) {
+  const double own = std::nearbyint(pageWidth * 55.0 / 100.0);  // halves to even
+  if (spanWidth <= 0 || own <= spanWidth * 0.75) return own;
+  return std::nearbyint(spanWidth * 55.0 / 100.0);
+}
+
 AddressRunMeasure HorizontalRunMeasure() {
   return {[](const QString& text, float size) { return AtSize(size, [&] { return double(MeasureTextWidth(text)); }); },
           [](float size) { return AtSize(size, [] { return double(ActiveSurface().textHeight()); }); }};

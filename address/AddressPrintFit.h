@@ -47,5 +47,13 @@ QString CutWithAddressMark(const QString& text, double width);
 // other at their own line height; the font size is restored.
 void PrintFittedLines(const AddressFittedText& fitted, double x, double y);
 
+// Where a phone book's number column starts, from the page's left edge:
+// 55 % of the organiser page's width (a half rounded to even). A page given
+// a narrower place than its own width (a wide organiser size on the A4 sheet
+// folded in four) would put the column past its place and lose every number;
+// once the page's column would leave the numbers less than a quarter of the
+// place, it stands at 55 % of the place instead.
+double PhoneBookNumberColumn(double pageWidth, double spanWidth);
+
 // The mark that stands for what was left out.
 QString AddressCutMark();

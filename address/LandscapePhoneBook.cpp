@@ -1,5 +1,7 @@
 #include "LandscapePhoneBook.h"
 
+#include <algorithm>
+
 #include "AddressPrintFit.h"
 #include "AddressPrintLines.h"
 #include "PhoneBookHeader.h"
@@ -18,6 +20,19 @@
 namespace {
 
 constexpr int kColumns = 30;
+
+// The fields stand at fixed heights above the foot, the address 97 mm up
+// and running on to the top of the body. A body too short to leave the
+// address this much room (the mini page's reaches only 85 mm, so its
+// address would start above the page and its postcode run into the title)
+// has every height shortened in proportion; taller bodies keep them.
+constexpr double kAddressFromFootMm = 97;
+constexpr double kAddressRoomMm = 40;
+
+double FieldScale() {
+  const double body = PaperSettings.FootHeight - PaperSettings.DataHeight;
+  return std::clamp(body / (kAddressFromFootMm + kAddressRoomMm), 0.0, 1.0);
+}
 
 // Each field runs up the column from its own height to the next field's, and
 // the address up to the top of the body.
@@ -49,15 +64,17 @@ void DrawColumn(const AddressRecord& r, int column, double left, double right, f
     if (!font.isEmpty()) SetFontName(PaperSettings.DataFontName);
   };
   const double foot = p.FootHeight;
+  const double scale = FieldScale();
+  auto from = [&](double mm) { return foot - mm * scale; };
   if (!TrimBlanks(r.field(kFieldName)).isEmpty())
-    at(foot - 1, foot - 15, r.field(kFieldName), p.DefaultFontName);
+    at(from(1), from(15), r.field(kFieldName), p.DefaultFontName);
   else if (!TrimBlanks(r.field(kFieldHandle)).isEmpty())
-    at(foot - 1, foot - 15, u'[' + r.field(kFieldHandle) + u']');
-  at(foot - 15, foot - 55, r.field(kFieldMail));
-  at(foot - 55, foot - 70, r.field(kFieldJitaku));
-  at(foot - 70, foot - 85, r.field(kFieldTel));
-  at(foot - 85, foot - 97, QStringLiteral("〒 ") + r.field(kFieldZip));
-  at(foot - 97, p.DataHeight, r.field(kFieldAddress1) + u' ' + r.field(kFieldAddress2));
+    at(from(1), from(15), u'[' + r.field(kFieldHandle) + u']');
+  at(from(15), from(55), r.field(kFieldMail));
+  at(from(55), from(70), r.field(kFieldJitaku));
+  at(from(70), from(85), r.field(kFieldTel));
+  at(from(85), from(97), QStringLiteral("〒 ") + r.field(kFieldZip));
+  at(from(97), p.DataHeight, r.field(kFieldAddress1) + u' ' + r.field(kFieldAddress2));
 }
 
 }  // namespace

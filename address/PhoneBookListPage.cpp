@@ -16,7 +16,6 @@
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/CsvEscape.h"
-#include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
 
 namespace {
@@ -42,7 +41,7 @@ struct ListGeometry {
 
 ListGeometry GeometryOf(double left, double right) {
   const PaperSettingsData& p = PaperSettings;
-  const double w = RoundHalfEven((p.PageWidth - p.PageLeft) * 55.0 / 100.0);
+  const double w = PhoneBookNumberColumn(p.PageWidth - p.PageLeft, right - left);
   return {left + 1, left + w, w - 7, right};
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AddressPrintFit.h"
 #include "AddressPrintLines.h"
 #include "PhoneBookHeader.h"
 #include "PhoneBookPageWalk.h"
@@ -28,7 +29,7 @@ struct RuledLayout {
   int lines = 3;
   int rows = 0;
   double rowHeight = 0;
-  double x55 = 0;
+  double pageWidth = 0;  // the organiser page's, which places the number column
 };
 
 RuledLayout LayoutOf(int design, const RuledPhoneBookOptions& o) {
@@ -54,7 +55,7 @@ RuledLayout LayoutOf(int design, const RuledPhoneBookOptions& o) {
   l.rows = l.size > 0 ? static_cast<int>(std::floor(body * 5.67 / (l.size * 2 * l.lines))) : 0;
   if (l.lines <= 3) --l.rows;
   l.rowHeight = l.rows > 0 ? body / l.rows : 0;
-  l.x55 = std::nearbyint((p.PageWidth - p.PageLeft) * 55.0 / 100.0);  // halves to even
+  l.pageWidth = p.PageWidth - p.PageLeft;
   return l;
 }
 
@@ -62,7 +63,7 @@ class RowPrinter {
  public:
   RowPrinter(int design, int sortIndex, double left, double right, const RuledLayout& l, const RuledPhoneBookOptions& o)
       : design_(design), sort_(sortIndex), left_(left), right_(right), l_(l), o_(o) {
-    x55_ = left + l.x55;
+    x55_ = left + PhoneBookNumberColumn(l.pageWidth, right - left);
   }
 
   void row(const AddressRecord& r, int index) {
@@ -158,7 +159,11 @@ class RowPrinter {
         break;
       case 2: {
         const double w = right_ - left_;
-        const bool wide = w < 0 || w > 90;
+        // The wide row's company column stands 120 mm in: a page too narrow
+        // for even its label and the mark there (the bible-wide page) is
+        // laid out as the row of the 70 to 90 mm pages, its nearest fit,
+        // rather than lose the company number past the page's edge.
+        const bool wide = (w < 0 || w > 90) && (w < 0 || CompanyColumnHasRoom(left_ + 120, frameEnd()));
         const QString home = f(r, kFieldJitaku).isEmpty() ? QString() : f(r, kFieldJitaku) + u' ';
         QString other;
         if (!f(r, kFieldTel).isEmpty())
@@ -200,7 +205,7 @@ class RowPrinter {
           at(homeX);
           within(f(r, kFieldJitaku) + u' ', homeEnd);
           at(otherX);
-          within(f(r, kFieldTel), before(left_ + 120));
+          within(f(r, kFieldTel), std::min(before(left_ + 120), frameEnd()));
           at(left_ + 120);
           within(QStringLiteral("会:") + f(r, kFieldKaisyaTel) + u' ', frameEnd());
         }
@@ -288,6 +293,16 @@ class RowPrinter {
         designLines(r);
         break;
     }
+  }
+
+  // Room from x to limit for "会:" and the mark at the smallest size a text
+  // is shrunk to.
+  static bool CompanyColumnHasRoom(double x, float limit) {
+    const float size = GetFontSize();
+    SetFontSize(size / 2);
+    const bool room = x + MeasureTextWidth(QStringLiteral("会:…")) <= limit;
+    SetFontSize(size);
+    return room;
   }
 
   // Exactly 12 bytes; a character the cut would halve becomes a blank, and a

@@ -1,5 +1,7 @@
 // The personal sheet, the address labels and the postcard recipient, drawn on
 // the recording surface.
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -151,11 +153,19 @@ TEST_F(Labels, TwelveAPageAndEmptyLabelsAfterTheLast) {
   EXPECT_EQ(PrintAddressLabels(0, 2, Lines(entries)), 1);
   EXPECT_EQ(TextsNamed(QStringLiteral("      名13様")).size(), 1u);
   EXPECT_EQ(TextsNamed(QStringLiteral("      様")).size(), 11u);
-  // The borders: a column line per label, a row line from the second row on.
-  int rows = 0;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Line))
-    if (op.y1 == op.y2 && op.x1 == 0 && op.x2 == 210) ++rows;
+  // The borders: a column line per label, a row line from the second row
+  // on, each ending at the printable edge where the sheet's would lie past it.
+  const double margin = 2.0 * std::max<int16_t>(0, PaperSettings.PrintMargin);
+  const double right = std::min(210 - margin, double(GetScaleWidth()));
+  const double bottom = std::min({295.0, 297 - margin, double(GetScaleHeight())});
+  ASSERT_LT(bottom, 295);
+  int rows = 0, columns = 0;
+  for (const RecordedOp& op : printer().opsOf(RecordedOp::Line)) {
+    if (op.y1 == op.y2 && op.x1 == 0 && std::abs(op.x2 - right) < 0.01) ++rows;
+    if (op.x1 == op.x2 && op.y1 == 0 && std::abs(op.y2 - bottom) < 0.01) ++columns;
+  }
   EXPECT_EQ(rows, 10);
+  EXPECT_EQ(columns, 12);
   printer().clearOps();
   EXPECT_EQ(PrintAddressLabels(1, 1, Lines({})), 1);
   EXPECT_EQ(TextsNamed(QStringLiteral("       様")).size(), 12u);

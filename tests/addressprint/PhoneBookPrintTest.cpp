@@ -373,9 +373,12 @@ TEST_F(PhoneBookPrint, RuledDesignTwoPlacesNumbersBySpanWidth) {
     QList<double> blank;   // of the bare entry's empty home number " "
   } rows[] = {
       {61, {17}, {33}, {}, {}},
-      // The widest span places the company label at 120, past the page's
-      // right edge at 103: nothing is printed there.
-      {95, {40}, {80}, {}, {40}},
+      // A span over 90 mm too narrow for the company column at 120 (the
+      // bible-wide page) takes the places of the 70 to 90 mm spans rather
+      // than lose the company number past its edge.
+      {95, {20}, {50}, {}, {}},
+      // A page wide enough for it prints all three, even empty.
+      {150, {40}, {80}, {120, 120}, {40}},
   };
   for (const auto& r : rows) {
     printer().clearOps();

@@ -14,6 +14,7 @@
 #include "address/PersonalInfoPage.h"
 #include "address/PhoneBookListPage.h"
 #include "address/PostcardAddress.h"
+#include "address/RuledPhoneBook.h"
 #include "core/print/VerticalText.h"
 #include "core/text/JapaneseText.h"
 
@@ -174,7 +175,8 @@ TEST_F(RealData, LandscapeFieldsKeepToTheirStretchOfTheColumn) {
                           {kFieldAddress1, address},
                           {kFieldAddress2, kLandmark + kCompany},
                           {kFieldMail, QStringLiteral("kokusai.jigyoubu.") + Digits(digits) + "@example.co.jp"}});
-  for (int paper : kPapers) {
+  // The mini page's body is shorter than the heights its fields stand at.
+  for (int paper : {0, 6, 15, 2}) {
     SCOPED_TRACE(paper);
     LoadPaperSettings(paper);
     const PaperSettingsData& p = PaperSettings;
@@ -183,7 +185,7 @@ TEST_F(RealData, LandscapeFieldsKeepToTheirStretchOfTheColumn) {
     EXPECT_EQ(PrintLandscapePhoneBook(12, 0, QStringLiteral("全て"), 1, 8, right, Lines(book)), 1);
     ExpectNoTextOverText();
     for (const TextBox& b : Boxes()) {
-      if (b.y2 <= p.DataHeight) continue;  // the title
+      if (b.text.contains(QStringLiteral("電話帳"))) continue;  // the title
       EXPECT_GE(b.y1, p.DataHeight - kTol) << b.text.toStdString();
       EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
       EXPECT_LE(b.x2, right + kTol) << b.text.toStdString();
@@ -192,6 +194,70 @@ TEST_F(RealData, LandscapeFieldsKeepToTheirStretchOfTheColumn) {
     for (int digits : {20, 40}) ExpectWholeOrMarked("090" + Digits(digits));
     ExpectWholeOrMarked(kKyoto);
     ExpectWholeOrMarked(kLongName);
+  }
+}
+
+// The phone books' numbers on pages laid out narrower or wider than the
+// designs' fixed places assume: a wide organiser size on the A4 sheet folded
+// in four (a quarter of the sheet is half the Ａ５ page's width) and the
+// bible-wide page (just over the 90 mm from which the one-line design sets
+// its company number 120 mm in). Every number the design shows on such a
+// page is printed on it, whole or cut with the mark, never past the page.
+TEST_F(RealData, NumbersStayOnPagesNarrowerThanTheirDesign) {
+  const QString mobile = "090" + Digits(17);
+  const QString home = QStringLiteral("075-123-4567");
+  const QString office = QStringLiteral("06-6260-1300");
+  const QString fax = QStringLiteral("03-5958-8112");
+  const QStringList book{FieldsLine({{kFieldKana, "ﾃｼｶﾞﾜﾗ"},
+                                     {kFieldName, QStringLiteral("勅使河原　左衛門三郎")},
+                                     {kFieldTel, mobile},
+                                     {kFieldJitaku, home},
+                                     {kFieldKaisyaName, kCompany},
+                                     {kFieldKaisyaTel, office},
+                                     {kFieldKaisyaFax, fax},
+                                     {kFieldYobi, fax}})};
+  constexpr int kPacked = 10;
+  const struct {
+    int paper;
+    int design;
+    double left, right;
+    QStringList numbers;
+  } rows[] = {
+      {6, 0, 2, 71, {mobile, home, office, fax}},
+      {6, 1, 2, 71, {mobile, home, office}},
+      {6, 4, 2, 71, {office, fax}},
+      {6, 5, 2, 71, {office, mobile, fax}},
+      {6, 9, 2, 71, {mobile, home, office, fax}},
+      {6, kPacked, 2, 71, {mobile, home, office, fax}},
+      // The one-line design shows the home and the mobile number.
+      {19, 2, 8, 101, {home, mobile}},
+      {19, 2, 198, 290, {home, mobile}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "paper " << r.paper << " design " << r.design << " span " << r.left);
+    LoadPaperSettings(r.paper);
+    printer().clearOps();
+    if (r.design == kPacked)
+      PrintPhoneBookListPage(kPacked, 0, QStringLiteral("全て"), 1, r.left, r.right, Lines(book), QString(), QString());
+    else
+      PrintRuledPhoneBook(r.design, 0, QStringLiteral("全て"), 1, r.left, r.right, Lines(book), {});
+    ExpectInside(r.left, 0, r.right, PaperSettings.PageHeight);
+    for (const RecordedOp& op : printer().opsOf(RecordedOp::Image)) {
+      EXPECT_GE(op.x1, r.left - kTol);
+      EXPECT_LE(op.x2, r.right + kTol);
+    }
+    for (const QString& number : r.numbers) {
+      bool shown = false;
+      for (const TextBox& b : Boxes()) {
+        const QString stem = QString(b.text).remove(u'…');
+        const qsizetype at = stem.indexOf(number.left(4));
+        if (at < 0) continue;
+        // Whole, or a start of it that ends in the mark.
+        shown = shown || stem.mid(at).startsWith(number) ||
+                (b.text.endsWith(u'…') && number.startsWith(stem.mid(at).trimmed()));
+      }
+      EXPECT_TRUE(shown) << number.toStdString();
+    }
   }
 }
 
