@@ -5,7 +5,7 @@
 #include "core/dates/DateFormat.h"
 #include "DayStyles.h"
 #include "MiniCalendar.h"
-#include "MonthGridCell.h"
+#include "MonthGridGeometry.h"
 #include "MonthTitle.h"
 #include "PrintFontSize.h"
 #include "StackedLines.h"
@@ -46,9 +46,7 @@ QString TwoDigitMonth(const QDate& day) { return QStringLiteral("%1").arg(day.mo
 
 // The week rows a small calendar of the month takes.
 int MiniWeekRows(const ScheduleOptions& options, const QDate& month) {
-  const int weekday = month.dayOfWeek() % 7 + 1;  // Sunday = 1
-  const int column = options.OptSundayStart == 0 ? (weekday + 5) % 7 : (weekday + 6) % 7;
-  return (column + month.daysInMonth() + 6) / 7;
+  return (GridColumnOf(month, options.OptSundayStart != 0) + month.daysInMonth() + 6) / 7;
 }
 
 // A day's entries, one turned line each from x to xEnd, reading from y up to
