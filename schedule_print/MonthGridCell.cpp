@@ -19,6 +19,8 @@ namespace {
 
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kCyclingColour = 19;
+// A line set under a rule keeps this far from it.
+constexpr double kBelowRuleMm = 0.3;
 
 const QString kBigNumbers = QStringLiteral("大文字");
 const QString kBox = QStringLiteral("ボックス");
@@ -129,15 +131,6 @@ void DrawCellEntries(const ScheduleOptions& options, const QStringList& texts, d
 
 }  // namespace
 
-QString CutEntryToCell(const QString& entry, double widthMm, float fontSize) {
-  if (!(fontSize > 0)) return entry;
-  const int32_t places = int32_t(std::max(0.0, std::min(std::floor(widthMm * 5.67 / fontSize), 1e6)));
-  QString cut = MidFitBytes(entry, 1, places);
-  // A full-width character that would straddle the cell's edge stays out.
-  if (AnsiByteLen(cut) > places) cut.chop(cut.size() > 1 && cut.back().isLowSurrogate() ? 2 : 1);
-  return cut;
-}
-
 void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cellX, double cellY, double cellW,
                        const CellLayout& layout) {
   const ScheduleOptions& options = source.PrintOptions();
@@ -199,6 +192,9 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     PrintTextFitTwoLines(texts[0] + kCrLf, float(cellX + cellW));
     SetCurrentX(x0);
     if (options.OptRokuyou == 1 || options.OptMoonPhase == 1) {
+      // The line under the number would strike through annotations set on
+      // the label's second line: they go below it instead.
+      if (style == kLine && GetCurrentY() + LineHeightMm(smaller) > boxBottom) SetCurrentY(boxBottom + kBelowRuleMm);
       SetForeColor(p.DataColor);
       SetFontName(p.DefaultFontName);
       SetFontSize(smaller);

@@ -18,6 +18,3 @@ struct CellLayout {
 void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cellX, double cellY, double cellW,
                        const CellLayout& layout);
 
-// An entry cut to the half-width places that a cell of width mm holds at
-// the given font size (a full-width character takes two).
-QString CutEntryToCell(const QString& entry, double widthMm, float fontSize);

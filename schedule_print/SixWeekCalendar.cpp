@@ -5,14 +5,16 @@
 #include "core/dates/DateFormat.h"
 #include "DayStyles.h"
 #include "MiniCalendar.h"
-#include "MonthGridCell.h"
+#include "MonthGridGeometry.h"
 #include "MonthTitle.h"
 #include "PrintFontSize.h"
+#include "StackedLines.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
 #include "core/print/StepRange.h"
+#include "core/print/TextOutput.h"
 #include "core/settings/Ini.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
@@ -41,6 +43,37 @@ void PrintTurned(double x, double y, const QString& text) {
 }
 
 QString TwoDigitMonth(const QDate& day) { return QStringLiteral("%1").arg(day.month(), 2); }
+
+// The week rows a small calendar of the month takes.
+int MiniWeekRows(const ScheduleOptions& options, const QDate& month) {
+  return (GridColumnOf(month, options.OptSundayStart != 0) + month.daysInMonth() + 6) / 7;
+}
+
+// A day's entries, one turned line each from x to xEnd, reading from y up to
+// yEnd: a day with more than the row's depth holds is printed smaller and
+// then counted, an entry longer than the column is cut with "…"; nothing
+// runs into the next week's row or the next day's column.
+void DrawTurnedEntries(const ScheduleOptions& options, const QStringList& texts, double x, double xEnd, double y,
+                       double yEnd, float size) {
+  QStringList entries;
+  for (qsizetype k = 1; k < texts.size(); ++k)
+    if (texts[k].size() > 1) entries << texts[k];
+  const StackedLines fit = FitStackedLines(int(entries.size()), xEnd - x, size, size / 2);
+  SetFontSize(fit.size);
+  const float room = float(y - yEnd);
+  for (int i = 0; i < fit.shown; ++i) {
+    QString entry = entries[i];
+    ApplyColourPrefix(options, entry);
+    const QString shown = CutTextToRoom(entry, room);
+    if (!shown.isEmpty()) PrintTurned(x + i * fit.pitch, y, shown);
+  }
+  if (fit.hidden > 0) {
+    SetForeColor(PaperSettings.DataColor);
+    const QString mark = CutTextToRoom(HiddenLinesMark(fit.hidden), room);
+    if (!mark.isEmpty()) PrintTurned(x + fit.shown * fit.pitch, y, mark);
+  }
+  SetFontSize(size);
+}
 
 }  // namespace
 
@@ -120,17 +153,18 @@ void DrawSixWeekCalendar(SchedulePrintSource& source, int kind, const QDate& pag
     SetForeColor(p.DataColor);
     UseFont(g.entryFont, g.entrySize);
     const double e = HalfCharWidthMm(g.entrySize);
-    if (options.OptRokuyou == 1) PrintTurned(x0 + d - e, y0 - 4 * d, rokuyou);
+    // Every text of the day ends short of the next day's column.
+    const double columnEnd = y0 - h + kTextClearanceMm;
+    const auto printInColumn = [&](double x, double y, const QString& text) {
+      const QString shown = FitTextToRoom(text, float(y - columnEnd));
+      if (!shown.isEmpty()) PrintTurned(x, y, shown);
+      SetFontSize(g.entrySize);
+    };
+    if (options.OptRokuyou == 1) printInColumn(x0 + d - e, y0 - 4 * d, rokuyou);
     const QString label = source.WeekNumberText + texts[0];
-    if (!label.isEmpty()) PrintTurned(x0 + d - e, options.OptRokuyou == 1 ? y0 - 4 * d - 4.2 * e : y0 - 4 * d, label);
-    double xe = x0 + 2 * d;
-    for (qsizetype k = 1; k < texts.size(); ++k) {
-      QString entry = texts[k];
-      ApplyColourPrefix(options, entry);
-      if (entry.isEmpty()) continue;
-      PrintTurned(xe, y0 - 0.3, CutEntryToCell(entry, h, g.entrySize));
-      xe += 2 * e;
-    }
+    if (!label.isEmpty())
+      printInColumn(x0 + d - e, options.OptRokuyou == 1 ? y0 - 4 * d - 4.2 * e : y0 - 4 * d, label);
+    DrawTurnedEntries(options, texts, x0 + 2 * d, x0 + w - kTextClearanceMm, y0 - 0.3, columnEnd, g.entrySize);
   }
 
   if (options.OptShading == 1) FillBox(0, g.x1, g.top, gridLeft, g.bottom, p.ShadeColor);
@@ -167,9 +201,13 @@ void DrawSixWeekCalendar(SchedulePrintSource& source, int kind, const QDate& pag
     PrintTurned(7, g.bottom - 15, TwoDigitMonth(pageFirstDay));
     SetFontSize(21);
     PrintTurned(2 * w27 + 5, g.bottom - 3 * HalfCharWidthMm(48), QStringLiteral("  月   ") + era);
-    if (kind == 1)
-      DrawMiniCalendarApi(source, FirstDayOfPrevMonth(pageFirstDay), 4, g.top + 40, g.x1 + 1, g.top + 70);
-    DrawMiniCalendarApi(source, FirstDayOfNextMonth(pageFirstDay), 4, g.top, g.x1 + 1, g.top + 30);
+    // A small calendar's sixth week would print across the calendar's frame
+    // from the usual box, which ends past it: a month that needs one gets a
+    // box that ends short of the frame.
+    const auto miniRight = [&](const QDate& month) { return MiniWeekRows(options, month) > 5 ? g.x1 - 1 : g.x1 + 1; };
+    const QDate previous = FirstDayOfPrevMonth(pageFirstDay), next = FirstDayOfNextMonth(pageFirstDay);
+    if (kind == 1) DrawMiniCalendarApi(source, previous, 4, g.top + 40, miniRight(previous), g.top + 70);
+    DrawMiniCalendarApi(source, next, 4, g.top, miniRight(next), g.top + 30);
   }
   DrawBox(2, g.x1, g.top, g.x2 - 0.1, g.bottom, p.LineColor);
 }

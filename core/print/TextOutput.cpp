@@ -236,6 +236,12 @@ QString FitTextToRoom(const QString& text, float room) {
   return CutWithMark(text, room);
 }
 
+QString CutTextToRoom(const QString& text, float room) {
+  if (text.isEmpty() || MeasureTextWidth(text) <= room) return text;
+  if (MeasureTextWidth(kEllipsis) > room) return QString();
+  return CutWithMark(text, room);
+}
+
 void PrintTextFitTwoLines(const QString& text, float rightLimit) {
   const QString clean = WithoutColourCodes(text);
   const float savedSize = GetFontSize();

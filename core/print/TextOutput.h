@@ -61,6 +61,10 @@ QString PrintTextWithin(const QString& text, float rightLimit, bool endLine = fa
 // size and left at the size chosen; a text still too long is cut with "…",
 // and "" is given where not even the mark has room.
 QString FitTextToRoom(const QString& text, float room);
+// For turned text kept at its size: the text when it fits room (mm) at the
+// current font, else its longest start with "…" after it that does; "" where
+// not even the mark has room.
+QString CutTextToRoom(const QString& text, float room);
 
 // How far short of a rule or of the next text a line is kept, so that no
 // glyph touches it.

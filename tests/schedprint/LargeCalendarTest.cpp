@@ -7,6 +7,7 @@
 #include "core/settings/Ini.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
+#include "core/text/JapaneseText.h"
 #include "schedule_print/MonthGridGeometry.h"
 #include "schedule_print/SchedulePrintButton.h"
 #include "schedule_print/SixWeekCalendar.h"
@@ -169,23 +170,60 @@ TEST_F(LargeCalendarTest, OneMonthASheetAllTextTurned) {
   EXPECT_EQ(runDriver(254, QStringLiteral("1")), 0);
 }
 
-TEST_F(LargeCalendarTest, CrowdedDayRunsIntoTheNextWeekRow) {
+// A crowded day, an entry longer than its column and a holiday name longer
+// than the room under the day number, on every turned calendar: each text
+// stays inside its day's cell (the day is shrunk, then counted with
+// "…他N件"; a long text ends with "…"), and the small calendars' sixth week
+// stays left of the calendar's frame.
+TEST_F(LargeCalendarTest, BusyDaysKeepToTheirCells) {
+  struct Case {
+    int16_t code;
+    int kind;
+    double bandTop, bandBottom;  // kind 3: the first calendar's band
+  } cases[] = {{103, 0, 0, 0}, {251, 1, 0, 0}, {252, 3, 0, 133}, {253, 2, 0, 0}};
   QStringList lines;
-  for (int i = 0; i < 40; ++i) lines << QStringLiteral("2009/03/02 予定 予定%1").arg(i);
-  lines << QStringLiteral("2009/03/03 予定 ") + QString(1000, u'長');
+  for (int i = 0; i < 40; ++i) lines << QStringLiteral("2009/04/06 予定 打合せ%1").arg(i);
+  lines << QStringLiteral("2009/04/07 予定 ") + QString(1000, u'長');
+  lines << QStringLiteral("2009/04/20 祝日 ") + QString(40, u'祝');
+  source.options.OptRokuyou = 1;
+  source.options.OptWeekNumber = 1;
   source.lines = lines;
-  runDriver(251, QStringLiteral("1"));
-  const auto page = Pages(printer())[0];
-  const SixWeekGeometry g = SixWeekGeometryOf(1, 0, 0);
-  const double gridLeft = g.x1 + 2 * HalfCharWidthMm(g.daySize) + 2;
-  const double w = (g.x2 - gridLeft) / 6;
-  const auto last = Turned(page, QStringLiteral("予定39"));
-  ASSERT_TRUE(last);
-  EXPECT_GT(last->x1, gridLeft + 2 * w);  // 2 March is in row 2; its last entries lie beyond it
-  for (const RecordedOp& op : page)
-    if (op.kind == RecordedOp::RotatedText && op.text.startsWith(u'長')) {
-      EXPECT_LE(op.text.size() * 2, int((g.bottom - g.top) / 7 * 5.67 / g.entrySize));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    printer().clearOps();
+    // April, after the six-week March of the 251 sheet's small calendar.
+    runDriver(c.code, QStringLiteral("1"), QDate(2009, 4, 1));
+    const auto page = Pages(printer())[0];
+    const double pageX1 = c.kind == 0 ? PaperSettings.PageLeft : c.bandTop;
+    const double pageX2 = c.kind == 0 ? PaperSettings.PageWidth : c.bandBottom;
+    const SixWeekGeometry g = SixWeekGeometryOf(c.kind, pageX1, pageX2);
+    const double gridLeft = g.x1 + 2 * HalfCharWidthMm(g.daySize) + 2;
+    const double w = (g.x2 - gridLeft) / 6, h = (g.bottom - g.top) / 7;
+    QStringList escapes;
+    bool counted = false, cut = false, labelCut = false;
+    for (const RecordedOp& op : page) {
+      if (op.kind != RecordedOp::RotatedText || op.y1 < g.top || op.y1 > g.bottom + 0.01) continue;
+      counted = counted || op.text.startsWith(QStringLiteral("…他"));
+      cut = cut || (op.text.startsWith(u'長') && op.text.endsWith(u'…'));
+      labelCut = labelCut || (op.text.contains(u'祝') && op.text.endsWith(u'…'));
+      if (op.x1 < gridLeft) {
+        // The weekday strip and, left of the frame, the small calendars.
+        if (op.x1 + op.fontSize / 2.835 > g.x1 + 0.05 && op.x1 < g.x1) escapes << op.text;
+        continue;
+      }
+      // Turned positions are recorded to a few hundredths of a millimetre.
+      const int row = int((op.x1 - gridLeft + 0.1) / w);
+      const int column = int((g.bottom - op.y1 + 0.1) / h);
+      const double length = AnsiByteLen(op.text) * op.fontSize / 5.67;
+      if (op.x1 + op.fontSize / 2.835 > gridLeft + (row + 1) * w + 0.05 ||
+          op.y1 - length < g.bottom - (column + 1) * h - 0.05)
+        escapes << QStringLiteral("%1 (%2,%3) %4pt").arg(op.text).arg(op.x1).arg(op.y1).arg(op.fontSize);
     }
+    EXPECT_EQ(escapes.mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
+    EXPECT_TRUE(counted) << "the crowded day is not counted";
+    EXPECT_TRUE(cut) << "the long entry is not cut with its mark";
+    EXPECT_TRUE(labelCut) << "the long holiday name is not cut with its mark";
+  }
 }
 
 TEST_F(LargeCalendarTest, WallCalendarWithMemoEndsAt168) {

@@ -282,15 +282,6 @@ TEST_F(MonthGridPageTest, MiniCalendarsAboveTheGrid) {
   EXPECT_NEAR(band(QDate(2009, 3, 1)).top, PaperSettings.DataHeight + 1, 1e-9);
 }
 
-TEST(CutEntryToCellTest, CountsHalfWidthPlaces) {
-  // 80/7 mm at 7 pt holds Int(11.43 × 5.67 / 7) = 9 half-width places.
-  const double w = 80.0 / 7;
-  EXPECT_EQ(CutEntryToCell(QStringLiteral("abcdefghijkl"), w, 7), QStringLiteral("abcdefghi"));
-  EXPECT_EQ(CutEntryToCell(QStringLiteral("あいうえおかき"), w, 7), QStringLiteral("あいうえ"));
-  EXPECT_EQ(CutEntryToCell(QStringLiteral("aあいうえお"), w, 7), QStringLiteral("aあいうえ"));
-  EXPECT_EQ(CutEntryToCell(QStringLiteral("ab"), w, 7), QStringLiteral("ab"));
-}
-
 // An entry too wide for its cell ends inside it with "…" (the cut modes),
 // or runs on over the edge as the user chose (はみ出し).
 TEST_F(MonthGridPageTest, EntriesCutAtTheCellEdgeOnThePage) {
@@ -354,3 +345,33 @@ TEST_F(MonthGridPageTest, HostileEntriesInEveryRightEdgeMode) {
 }
 
 }  // namespace
+
+// Under "ライン" the rule runs under the day number: the lucky-day names and
+// moon marks, which stand on the label's second line, go below it rather
+// than be struck through, on the organiser sizes and the A4 wall calendar.
+TEST_F(MonthGridPageTest, LineStyleRuleClearsTheAnnotations) {
+  source.options.DesignStyleText = QStringLiteral("ライン");
+  source.options.OptRokuyou = 1;
+  source.options.OptMoonPhase = 1;
+  source.lines = {QStringLiteral("2009/03/20 祝日 春分の日"), QStringLiteral("2009/03/20 予定 墓参り")};
+  for (const int paper : {0, 2, 6})
+    for (const int gridMode : {0, -1}) {
+      SCOPED_TRACE(QStringLiteral("size %1 mode %2").arg(paper).arg(gridMode).toStdString());
+      LoadPaperSettings(paper);
+      const auto ops = drawPage(QDate(2009, 3, 1), gridMode);
+      int annotations = 0;
+      QStringList struck;
+      for (const RecordedOp& t : ops) {
+        if (t.kind != RecordedOp::Text || !(t.text.contains(QStringLiteral("大安")) || t.text.contains(u'仏')))
+          continue;
+        ++annotations;
+        const double top = t.y1, bottom = t.y1 + t.fontSize * 25.4 / 72;
+        for (const RecordedOp& rule : ops)
+          if (rule.kind == RecordedOp::Line && rule.y1 == rule.y2 && rule.x1 < t.x1 && rule.x2 > t.x1 &&
+              rule.y1 > top + 0.1 && rule.y1 < bottom - 0.1)
+            struck << t.text;
+      }
+      EXPECT_GT(annotations, 0);
+      EXPECT_EQ(struck.join(u';').toStdString(), "");
+    }
+}
