@@ -156,9 +156,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"罫紙 白紙(A4片面のみ)/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 白紙(A4片面のみ)/表", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 ﾜﾝﾎﾟｲﾝﾄｲﾒｰｼﾞ/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
-    {"表 表裏交互 横", "バイブル,Ａ５,バイブル広,ミニ", "off-printable", "new"},  // バイブル 45, Ａ５ 40, バイブル広 45, ミニ 45
-    {"表 表裏交互 横", "バイブル,Ａ５,バイブル広,ミニ", "text-across-rule", "new"},  // バイブル 180, Ａ５ 225, バイブル広 180, ミニ 83
-    {"表 表裏交互 横", "バイブル,Ａ５,バイブル広,ミニ", "text-over-text", "new"},  // バイブル 265, Ａ５ 223, バイブル広 268, ミニ 309
     {"表 超整理型", "４つ折", "off-printable", "new"},  // ４つ折 103
 };
 // clang-format on
