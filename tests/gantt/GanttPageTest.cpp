@@ -275,14 +275,21 @@ TEST_F(GanttPageTest, RowTextsMarksAndRules) {
   ASSERT_EQ(pages.size(), 2u);  // 20 rows at 11 a page
   const auto& ops = pages[0];
   const float size = PaperSettings.DataFontSize;
-  const struct { const char* text; float size; } texts[] = {
-      {"▽役員レビュー", size * 2 / 3}, {" 基本設計", size}, {"山田", size}, {"遅れ気味", size},
-      {"１つめ", size / 2},           {"01", size * 3 / 4},
+  // The review on the last day of March reads up to the remarks column and
+  // is shrunk a little to end short of its rule.
+  const struct { const char* text; float size; bool shrunk; } texts[] = {
+      {"▽役員レビュー", size * 2 / 3, true}, {" 基本設計", size, false}, {"山田", size, false},
+      {"遅れ気味", size, false},             {"１つめ", size / 2, false}, {"01", size * 3 / 4, false},
   };
   for (const auto& t : texts) {
     const RecordedOp* op = TextOp(ops, QString::fromUtf8(t.text));
     ASSERT_NE(op, nullptr) << t.text;
-    EXPECT_NEAR(op->fontSize, t.size, 0.01) << t.text;
+    if (t.shrunk) {
+      EXPECT_LT(op->fontSize, t.size) << t.text;
+      EXPECT_GE(op->fontSize, t.size / 2) << t.text;
+    } else {
+      EXPECT_NEAR(op->fontSize, t.size, 0.01) << t.text;
+    }
   }
   // The remarks column: its heading and texts at yR - 0.5; hidden lines
   // and the column after the remarks are not printed.
