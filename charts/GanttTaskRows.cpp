@@ -19,6 +19,8 @@
 
 namespace {
 const int32_t kDefaultGrey = RgbValue(192, 192, 192);
+// The day a bar ends is printed this far past the bar's end.
+constexpr double kEndDayGapMm = 0.2;
 
 // A text reading up the page from y, kept within room millimetres of it
 // (its column, or the time area): shrunk, then cut with the mark.
@@ -135,16 +137,21 @@ struct PageLine {
   int s = 0;  // same-row and milestone lines so far in that row
 };
 
-// Where a name set in the time area at y0 of row n must end (a smaller y):
-// before the next name of the row begins, within the time area. The dotted
-// month rules are the chart's grid: a name runs over them as its bar does.
-double TimeTextEnd(const GanttPageGeometry& g, const std::vector<PageLine>& page, int n, double y0) {
+// Where a text set in the time area at y0 of row n must end (a smaller y):
+// before the next name or end day of the row begins, within the time area.
+// The dotted month rules are the chart's grid: a name runs over them as its
+// bar does.
+double TimeTextEnd(const GanttPageOptions& o, const GanttPageGeometry& g, const std::vector<PageLine>& page, int n,
+                   double y0) {
   double end = g.yR;
-  for (const PageLine& other : page) {
-    if (other.n != n || other.hidden || !other.t.PS.isValid() || other.name.isEmpty()) continue;
-    if (!other.sameRow && !other.milestone) continue;
-    const double start = g.y(other.t.PS);
+  const auto keepBefore = [&](double start) {
     if (start < y0 - kTextClearanceMm) end = std::max(end, start);
+  };
+  for (const PageLine& other : page) {
+    if (other.n != n || other.hidden) continue;
+    if ((other.sameRow || other.milestone) && other.t.PS.isValid() && !other.name.isEmpty())
+      keepBefore(g.y(other.t.PS));
+    if (o.endDay && !other.milestone && other.t.PE.isValid()) keepBefore(g.y(other.t.PE) - kEndDayGapMm);
   }
   return end;
 }
@@ -224,7 +231,7 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
       if (t.PS.isValid() && !l.name.isEmpty()) {
         const double y0 = g.y(t.PS);
         RowTextAt(rowX + 1, y0, size * 2 / 3, l.name,
-                  y0 - TimeTextEnd(g, onPage, l.n, y0) - kTextClearanceMm);
+                  y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
       }
       continue;
     }
@@ -235,12 +242,14 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
     } else if (t.PS.isValid()) {
       const double y0 = g.y(t.PS);
       RowTextAt(rowX + 0.3, y0, size / 2, TrimBlanks(l.fields[0].mid(level + 1)),
-                y0 - TimeTextEnd(g, onPage, l.n, y0) - kTextClearanceMm);
+                y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
     }
     if (!l.sameRow) RowTextAt(textX, g.yO - 0.5, size, l.fields[1], g.yO - 0.5 - g.yL - kTextClearanceMm);
-    if (o.endDay && t.PE.isValid())
-      RowTextAt(textX, g.y(t.PE) - 0.2, size * 3 / 4, QStringLiteral("%1").arg(t.PE.day(), 2, 10, QLatin1Char('0')),
-                g.y(t.PE) - 0.2 - g.yR);
+    if (o.endDay && t.PE.isValid()) {
+      const double y0 = g.y(t.PE) - kEndDayGapMm;
+      RowTextAt(textX, y0, size * 3 / 4, QStringLiteral("%1").arg(t.PE.day(), 2, 10, QLatin1Char('0')),
+                y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
+    }
     if (map.RemarksColumn != 0 && o.biko)
       RowTextAt(textX, g.yR - 0.5, size, l.fields[4], g.yR - 0.5 - PaperSettings.HeadHeight);
   }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "GanttTestSupport.h"
+#include "LayoutCheck.h"
 #include "core/print/TextOutput.h"
 #include "core/text/ColorTable.h"
 
@@ -416,6 +417,19 @@ TEST_F(GanttPageTest, NamesInTheTimeAreaEndBeforeTheNextNameOfTheirRow) {
   EXPECT_TRUE(names[2].text.startsWith(QStringLiteral("▽京都府")));
   EXPECT_EQ(names[3].text, QStringLiteral("最後の工程"));
   EXPECT_NEAR(names[3].size, size / 2, 0.01);
+
+  // With the end days printed, a name also ends before the day its own or
+  // an earlier bar of the row ends on, and no text lies over another.
+  w().chk_syuryouyotei->setChecked(true);
+  w().Cmd_print_Click();
+  LayoutCheck check;
+  int over = 0;
+  for (const LayoutFinding& f : check.checkPage(PrintedPages().back(), QSizeF(204, 291), 1))
+    if (f.kind == LayoutFinding::TextOverText) {
+      ADD_FAILURE() << f.describe().toStdString();
+      ++over;
+    }
+  EXPECT_EQ(over, 0);
 }
 
 }  // namespace
