@@ -129,7 +129,7 @@ struct PageLine {
   int level = 0;
   QStringList fields;  // only the fields the pass prints from
   TaskDates t;
-  QString name;        // field 1 with blanks trimmed
+  QString name;  // field 1 with blanks trimmed
   bool sameRow = false;
   bool milestone = false;
   bool hidden = false;
@@ -230,8 +230,7 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
     if (l.milestone) {
       if (t.PS.isValid() && !l.name.isEmpty()) {
         const double y0 = g.y(t.PS);
-        RowTextAt(rowX + 1, y0, size * 2 / 3, l.name,
-                  y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
+        RowTextAt(rowX + 1, y0, size * 2 / 3, l.name, y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
       }
       continue;
     }

@@ -12,8 +12,8 @@
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTag.h"
 #include "core/text/CsvLine.h"
-#include "core/text/Numbers.h"
 #include "core/text/NumberFormat.h"
+#include "core/text/Numbers.h"
 
 #include <optional>
 
@@ -219,7 +219,8 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
       QString text = TablePrintedHeading(raw);
       ApplyColorTag(text);
       // Shrunk, then cut with the mark, short of the column's far edge.
-      const QString fitted = FitTextToRoom(text, float(columns.edges[c] - 1 - columns.edges[c + 1] - kTurnedClearanceMm));
+      const QString fitted =
+          FitTextToRoom(text, float(columns.edges[c] - 1 - columns.edges[c + 1] - kTurnedClearanceMm));
       if (!fitted.isEmpty()) PrintTurnedAt(leftX + 1, columns.edges[c] - 1, fitted);
     }
     if (c < columns.fixedCount && o.keisenYoko > 0)

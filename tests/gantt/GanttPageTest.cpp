@@ -280,9 +280,17 @@ TEST_F(GanttPageTest, RowTextsMarksAndRules) {
   const float size = PaperSettings.DataFontSize;
   // The review on the last day of March reads up to the remarks column and
   // is shrunk a little to end short of its rule.
-  const struct { const char* text; float size; bool shrunk; } texts[] = {
-      {"▽役員レビュー", size * 2 / 3, true}, {" 基本設計", size, false}, {"山田", size, false},
-      {"遅れ気味", size, false},             {"１つめ", size / 2, false}, {"01", size * 3 / 4, false},
+  const struct {
+    const char* text;
+    float size;
+    bool shrunk;
+  } texts[] = {
+      {"▽役員レビュー", size * 2 / 3, true},
+      {" 基本設計", size, false},
+      {"山田", size, false},
+      {"遅れ気味", size, false},
+      {"１つめ", size / 2, false},
+      {"01", size * 3 / 4, false},
   };
   for (const auto& t : texts) {
     const RecordedOp* op = TextOp(ops, QString::fromUtf8(t.text));
@@ -379,11 +387,10 @@ TEST_F(GanttPageTest, NamesInTheTimeAreaEndBeforeTheNextNameOfTheirRow) {
   // apart, each named at length; the last runs on to the time area's end.
   const QString longName = QStringLiteral("京都府京都市下京区烏丸通七条下る東塩小路町の物件の下見と契約書類の確認");
   w().txt_data->setPlainText(QStringLiteral("項目,予定開始,予定終了\n") +
-                             QStringLiteral("移転準備,2008/01/01,2008/06/30\n") +
-                             QStringLiteral("+") + longName + QStringLiteral(",2008/01/07,2008/02/20\n") +
-                             QStringLiteral("+短い,2008/01/21,2008/02/28\n") +
-                             QStringLiteral("▽") + longName + QStringLiteral(",2008/02/04\n") +
-                             QStringLiteral("+最後の工程,2008/05/01,2008/06/30\n"));
+                             QStringLiteral("移転準備,2008/01/01,2008/06/30\n") + QStringLiteral("+") + longName +
+                             QStringLiteral(",2008/01/07,2008/02/20\n") +
+                             QStringLiteral("+短い,2008/01/21,2008/02/28\n") + QStringLiteral("▽") + longName +
+                             QStringLiteral(",2008/02/04\n") + QStringLiteral("+最後の工程,2008/05/01,2008/06/30\n"));
   const auto ops = PrintOnePage();
   const float size = PaperSettings.DataFontSize;
   const double yR = PaperSettings.HeadHeight;

@@ -18,8 +18,8 @@ TEST_F(TableLongCellsTest, EveryTextStaysInItsColumnAtEverySize) {
   o.title = QStringLiteral("取引先一覧");
   o.heading = QStringLiteral("会社名と所在地の詳細,電話番号.#,取引金額合計.$,備考");
   const QString row = kCompany + QStringLiteral(
-      ",0120-123-456-789-0123456789,"
-      "1234567890123456789012345678901234567890,来週の会議までに関係部署へ回覧すること");
+                                     ",0120-123-456-789-0123456789,"
+                                     "1234567890123456789012345678901234567890,来週の会議までに関係部署へ回覧すること");
   o.body = row + QStringLiteral("\r\n短い,03-1234,100,済\r\n") + row + QStringLiteral("\r\n");
   o.remarks = QStringLiteral("備考：") + QString(60, u'長');
   o.coln = 1;
