@@ -1,5 +1,6 @@
 #include "GanttTaskRows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "GanttColumns.h"
@@ -18,6 +19,8 @@
 
 namespace {
 const int32_t kDefaultGrey = RgbValue(192, 192, 192);
+// The day a bar ends is printed this far past the bar's end.
+constexpr double kEndDayGapMm = 0.2;
 
 // A text reading up the page from y, kept within room millimetres of it
 // (its column, or the time area): shrunk, then cut with the mark.
@@ -119,6 +122,42 @@ void DrawBar(const GanttPageOptions& o, const GanttPageGeometry& g, const TaskDa
 }
 }  // namespace
 
+namespace {
+
+// One line of the page as the row pass reads it.
+struct PageLine {
+  int level = 0;
+  QStringList fields;  // only the fields the pass prints from
+  TaskDates t;
+  QString name;  // field 1 with blanks trimmed
+  bool sameRow = false;
+  bool milestone = false;
+  bool hidden = false;
+  int n = 0;  // the row it is drawn in
+  int s = 0;  // same-row and milestone lines so far in that row
+};
+
+// Where a text set in the time area at y0 of row n must end (a smaller y):
+// before the next name or end day of the row begins, within the time area.
+// The dotted month rules are the chart's grid: a name runs over them as its
+// bar does.
+double TimeTextEnd(const GanttPageOptions& o, const GanttPageGeometry& g, const std::vector<PageLine>& page, int n,
+                   double y0) {
+  double end = g.yR;
+  const auto keepBefore = [&](double start) {
+    if (start < y0 - kTextClearanceMm) end = std::max(end, start);
+  };
+  for (const PageLine& other : page) {
+    if (other.n != n || other.hidden) continue;
+    if ((other.sameRow || other.milestone) && other.t.PS.isValid() && !other.name.isEmpty())
+      keepBefore(g.y(other.t.PS));
+    if (o.endDay && !other.milestone && other.t.PE.isValid()) keepBefore(g.y(other.t.PE) - kEndDayGapMm);
+  }
+  return end;
+}
+
+}  // namespace
+
 void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vector<int16_t>& LinePage,
                        const QStringList& lines, const GanttPageGeometry& g) {
   const float size = PaperSettings.DataFontSize;
@@ -135,61 +174,85 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
   const double head = PaperSettings.HeadHeight;
   const double foot = PaperSettings.FootHeight;
 
+  // First every line's row, so that a name in the time area knows where the
+  // next one of its row begins.
+  std::vector<PageLine> onPage;
   int n = 0;
   int s = 0;
-  int level = 0;
-  double rowX = g.xH - P;
   CsvFieldArray fields(kGanttPageFields);
   for (int i = 1; i < lines.size() && i < static_cast<int>(LinePage.size()); ++i) {
     if (LinePage[i] != page) continue;
-    level = GetIndentLevel(lines[i]);
+    PageLine l;
+    l.level = GetIndentLevel(lines[i]);
     SplitCsvLineCount(lines[i], fields);
-    TaskDates t;
-    t.PS = Clamp(GanttDate(fields[map.StartColumn[0]]), o);
-    t.PE = Clamp(GanttDate(fields[map.EndColumn[0]]), o);
-    t.AS = Clamp(GanttDate(fields[map.StartColumn[1]]), o);
-    t.AE = Clamp(GanttDate(fields[map.EndColumn[1]]), o);
-
-    const QString name = TrimBlanks(fields[1]);
-    const QChar first = name.isEmpty() ? QChar() : name[0];
-    const bool sameRow = IsSameRowMark(first);
-    const bool milestone = !sameRow && (IsMilestoneMark(first) || first.isNull());
-    if (!sameRow && IsHiddenTaskMark(first)) continue;
-    if (sameRow || milestone) {
-      ++s;
-    } else {
-      ++n;
-      s = 0;
+    l.t.PS = Clamp(GanttDate(fields[map.StartColumn[0]]), o);
+    l.t.PE = Clamp(GanttDate(fields[map.EndColumn[0]]), o);
+    l.t.AS = Clamp(GanttDate(fields[map.StartColumn[1]]), o);
+    l.t.AE = Clamp(GanttDate(fields[map.EndColumn[1]]), o);
+    l.name = TrimBlanks(fields[1]);
+    const QChar first = l.name.isEmpty() ? QChar() : l.name[0];
+    l.sameRow = IsSameRowMark(first);
+    l.milestone = !l.sameRow && (IsMilestoneMark(first) || first.isNull());
+    l.hidden = !l.sameRow && IsHiddenTaskMark(first);
+    if (!l.hidden) {
+      if (l.sameRow || l.milestone) {
+        ++s;
+      } else {
+        ++n;
+        s = 0;
+      }
     }
-    rowX = g.xH + (n - 1) * P;
+    l.n = n;
+    l.s = s;
+    l.fields = {fields[1], fields[map.OwnerColumn], map.TypeColumn != 0 ? fields[map.TypeColumn] : QString(),
+                progressColumn != 0 ? fields[progressColumn] : QString(),
+                map.RemarksColumn != 0 ? fields[map.RemarksColumn] : QString()};
+    onPage.push_back(std::move(l));
+  }
+
+  int level = 0;
+  double rowX = g.xH - P;
+  for (const PageLine& l : onPage) {
+    level = l.level;
+    if (l.hidden) continue;
+    const TaskDates& t = l.t;
+    rowX = g.xH + (l.n - 1) * P;
 
     int32_t colour = kDefaultGrey;
-    if (o.autoColor) colour = AutoColour(s);
-    if (map.TypeColumn != 0) colour = TypeColour(fields[map.TypeColumn], colour);
-    double progress = progressColumn != 0 ? ParseNumber(fields[progressColumn]) : 0;
+    if (o.autoColor) colour = AutoColour(l.s);
+    if (map.TypeColumn != 0) colour = TypeColour(l.fields[2], colour);
+    double progress = progressColumn != 0 ? ParseNumber(l.fields[3]) : 0;
     // "50%" reads as 50: a shade past the bar's end helps nobody.
     if (!(progress >= 0)) progress = 0;
     if (progress > 1) progress = 1;
-    if (!milestone || (t.PS.isValid() && t.PE.isValid())) DrawBar(o, g, t, rowX, Q, colour, progress);
+    if (!l.milestone || (t.PS.isValid() && t.PE.isValid())) DrawBar(o, g, t, rowX, Q, colour, progress);
 
-    if (milestone) {
-      if (t.PS.isValid() && !name.isEmpty()) RowTextAt(rowX + 1, g.y(t.PS), size * 2 / 3, name, g.y(t.PS) - g.yR);
+    if (l.milestone) {
+      if (t.PS.isValid() && !l.name.isEmpty()) {
+        const double y0 = g.y(t.PS);
+        RowTextAt(rowX + 1, y0, size * 2 / 3, l.name, y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
+      }
       continue;
     }
-    if (n != 1) DrawStyledLine(RuleStyle(level), rowX, head, rowX, foot, PaperSettings.LineColor);
+    if (l.n != 1) DrawStyledLine(RuleStyle(level), rowX, head, rowX, foot, PaperSettings.LineColor);
     const double textX = rowX + o.CellHeight / 2.0;
-    if (!sameRow) {
-      RowTextAt(textX, foot - 0.5, size, fields[1], foot - 0.5 - g.yO - kTextClearanceMm);
+    if (!l.sameRow) {
+      RowTextAt(textX, foot - 0.5, size, l.fields[0], foot - 0.5 - g.yO - kTextClearanceMm);
     } else if (t.PS.isValid()) {
-      RowTextAt(rowX + 0.3, g.y(t.PS), size / 2, TrimBlanks(fields[1].mid(level + 1)), g.y(t.PS) - g.yR);
+      const double y0 = g.y(t.PS);
+      RowTextAt(rowX + 0.3, y0, size / 2, TrimBlanks(l.fields[0].mid(level + 1)),
+                y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
     }
-    if (!sameRow) RowTextAt(textX, g.yO - 0.5, size, fields[map.OwnerColumn], g.yO - 0.5 - g.yL - kTextClearanceMm);
-    if (o.endDay && t.PE.isValid())
-      RowTextAt(textX, g.y(t.PE) - 0.2, size * 3 / 4, QStringLiteral("%1").arg(t.PE.day(), 2, 10, QLatin1Char('0')),
-                g.y(t.PE) - 0.2 - g.yR);
+    if (!l.sameRow) RowTextAt(textX, g.yO - 0.5, size, l.fields[1], g.yO - 0.5 - g.yL - kTextClearanceMm);
+    if (o.endDay && t.PE.isValid()) {
+      const double y0 = g.y(t.PE) - kEndDayGapMm;
+      RowTextAt(textX, y0, size * 3 / 4, QStringLiteral("%1").arg(t.PE.day(), 2, 10, QLatin1Char('0')),
+                y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
+    }
     if (map.RemarksColumn != 0 && o.biko)
-      RowTextAt(textX, g.yR - 0.5, size, fields[map.RemarksColumn], g.yR - 0.5 - PaperSettings.HeadHeight);
+      RowTextAt(textX, g.yR - 0.5, size, l.fields[4], g.yR - 0.5 - PaperSettings.HeadHeight);
   }
+  n = onPage.empty() ? 0 : onPage.back().n;
 
   while (rowX < g.xB - 1) {
     ++n;

@@ -8,10 +8,14 @@
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
+#include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/ColorTag.h"
 #include "core/text/CsvLine.h"
-#include "core/text/Numbers.h"
 #include "core/text/NumberFormat.h"
+#include "core/text/Numbers.h"
+
+#include <optional>
 
 namespace {
 
@@ -53,6 +57,108 @@ void PrintTurnedAt(double x, double y, const QString& text) {
   SetCurrentX(x);
   SetCurrentY(y);
   PrintRotatedTextAtCursor(text);
+}
+
+// How far short of a column's far edge, and of the next row's rule, a
+// turned text is kept: a hair less than the 0.5 mm a number set against the
+// edge leaves, so that one that fits is never shrunk by a rounding.
+constexpr double kTurnedClearanceMm = 0.4;
+// Far below a printer dot, far above the rounding of a fitted text's measure.
+constexpr double kFittedSlackMm = 0.01;
+
+// The start of the text, in whole characters, that with the mark after it
+// measures within room at the current font ("…" alone when nothing does).
+QString KeepWithMark(const QString& text, double room) {
+  const QString mark = QStringLiteral("…");
+  QString kept;
+  for (qsizetype i = 0; i < text.size();) {
+    const QString next = kept + NextCharacter(text, i);
+    if (MeasureTextWidth(next + mark) > room) break;
+    kept = next;
+  }
+  return kept + mark;
+}
+
+// One line of a cell as it prints: a part of a cell line at the size it
+// fits its column in.
+struct TurnedPiece {
+  QString text;
+  QString rest;  // the cell line from this piece on, for a cut
+  float size = 0;
+  std::optional<int32_t> colour;  // the line's colour tag, on its first piece
+  bool fitted = false;            // the line did not fit as it stands
+};
+
+// A cell line fitted along its column: as it stands when it fits, else
+// shrunk down to half size; one still too long there goes on in further
+// lines at half size, each filling the column.
+void FitTurnedLine(const QString& text, double room, float size, std::optional<int32_t> colour,
+                   QList<TurnedPiece>& pieces) {
+  SetFontSize(size);
+  const QString fitted = FitTextToRoom(text, float(room));
+  const float chosen = GetFontSize();
+  SetFontSize(size);
+  if (fitted == text) {
+    pieces << TurnedPiece{text, text, chosen, colour, chosen != size};
+    return;
+  }
+  const float half = size / 2;
+  SetFontSize(half);
+  qsizetype begin = 0;
+  QString line;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype at = i;
+    const QString c = NextCharacter(text, i);
+    if (!line.isEmpty() && MeasureTextWidth(line + c) > room) {
+      pieces << TurnedPiece{line, text.mid(begin), half, colour, true};
+      colour.reset();
+      line.clear();
+      begin = at;
+    }
+    line += c;
+  }
+  pieces << TurnedPiece{line, text.mid(begin), half, colour, true};
+  SetFontSize(size);
+}
+
+// Prints the pieces of one cell, one line after another down the row from
+// x, each placed along the column from start to end as its kind says. A
+// cell with more lines than the row has room for ends its last line that
+// fits with the mark.
+void PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch, double start, double end,
+                     double kind) {
+  const float size = GetFontSize();
+  // A text fitted to the room fills it to a rounding: let that pass.
+  const double room = start - end - 0.5 - kTurnedClearanceMm + kFittedSlackMm;
+  const double rowEnd = x + rowPitch - kTurnedClearanceMm / 4;
+  double lineX = x + 0.5;
+  for (qsizetype p = 0; p < pieces.size(); ++p) {
+    const TurnedPiece& piece = pieces[p];
+    if (piece.colour) SetForeColor(*piece.colour);
+    SetFontSize(piece.size);
+    const double lineHeight = 2 * HalfCharWidthMm(piece.size);
+    QString text = piece.text;
+    const bool more = p + 1 < pieces.size();
+    if (more && lineX + lineHeight + 2 * HalfCharWidthMm(pieces[p + 1].size) > rowEnd) {
+      text = KeepWithMark(piece.rest, room);
+      if (MeasureTextWidth(text) > room) text.clear();
+    } else if (MeasureTextWidth(text) > room) {
+      text = KeepWithMark(text, room);
+      if (MeasureTextWidth(text) > room) text.clear();
+    }
+    const double w = MeasureTextWidth(text);
+    // A centred text too long for its column starts where a plain one does.
+    double y = start - 0.5;
+    if (kind == ColumnKindCentre) {
+      if (!piece.fitted && w <= start - end) y = start - (start - end - w) / 2;
+    } else if (kind != ColumnKindText) {
+      y = end + w + 0.5;
+    }
+    if (!text.isEmpty()) PrintTurnedAt(lineX, y, text);
+    lineX += lineHeight;
+    if (text != piece.text) break;
+  }
+  SetFontSize(size);
 }
 
 QString FormatTurnedCell(const QString& text, double kind, bool lastLine) {
@@ -112,7 +218,10 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
       SetForeColor(PaperSettings.DefaultColor);
       QString text = TablePrintedHeading(raw);
       ApplyColorTag(text);
-      PrintTurnedAt(leftX + 1, columns.edges[c] - 1, text);
+      // Shrunk, then cut with the mark, short of the column's far edge.
+      const QString fitted =
+          FitTextToRoom(text, float(columns.edges[c] - 1 - columns.edges[c + 1] - kTurnedClearanceMm));
+      if (!fitted.isEmpty()) PrintTurnedAt(leftX + 1, columns.edges[c] - 1, fitted);
     }
     if (c < columns.fixedCount && o.keisenYoko > 0)
       DrawStyledLine(1, leftX, columns.edges[c + 1], rowsEnd, columns.edges[c + 1], PaperSettings.LineColor);
@@ -137,10 +246,12 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
       const QStringList lines = TableCellLines(cells.value(c));
       const double start = columns.edges[c];
       const double end = columns.edges[c + 1];
+      const double room = start - end - 0.5 - kTurnedClearanceMm;
+      QList<TurnedPiece> pieces;
       for (int i = 0; i < lines.size(); ++i) {
         const bool last = i == lines.size() - 1;
         QString text = lines[i];
-        ApplyColorTag(text);
+        const std::optional<int32_t> colour = TakeColorTag(text);
         if (last) {
           if (text == u"@[VTOTAL]") {
             text = TableTotalText(totals[c]);
@@ -149,16 +260,9 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
             totals[c] += ParseNumber(text);
           }
         }
-        text = FormatTurnedCell(text, kinds[c], last);
-        const double w = MeasureTextWidth(text);
-        double y = start - 0.5;
-        if (kinds[c] == ColumnKindCentre) {
-          if (w <= start - end) y = start - (start - end - w) / 2;
-        } else if (kinds[c] != ColumnKindText) {
-          y = end + w + 0.5;
-        }
-        PrintTurnedAt(x + 0.5 + i * 2 * HalfCharWidthMm(GetFontSize()), y, text);
+        FitTurnedLine(FormatTurnedCell(text, kinds[c], last), room, PaperSettings.DataFontSize, colour, pieces);
       }
+      PrintTurnedCell(pieces, x, rowPitch, start, end, kinds[c]);
     }
     if (o.keisenYoko > 0 && (s.slot - 1) % o.keisenYoko == 0)
       DrawStyledLine(job.HorizontalRuleStyle, x, top, x, foot, PaperSettings.LineColor);
@@ -174,10 +278,18 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
     SetFontName(PaperSettings.DataFontName);
     SetFontSize(PaperSettings.DataFontSize);
     const double d = 2 * HalfCharWidthMm(GetFontSize());
-    for (int i = 0; i < job.remarkLines.size(); ++i) {
+    // Only the lines the strip reserved print, each up the page as far as
+    // the table's top; when the remarks have more, the last one printed ends
+    // with the mark.
+    const double room = foot - 1 - top - kTurnedClearanceMm;
+    for (int i = 0; i < remarkLines; ++i) {
       const double x = i == 0 ? rowsEnd + 0.2 : rowsEnd + i * d;
       if (x > PaperSettings.PageWidth) break;
-      PrintTurnedAt(x, foot - 1, job.remarkLines[i]);
+      const bool cut = i == remarkLines - 1 && remarkLines < job.remarkLines.size();
+      QString line = FitTextToRoom(job.remarkLines[i], float(room));
+      if (cut && !line.endsWith(u'…')) line = KeepWithMark(job.remarkLines[i], room);
+      if (!line.isEmpty()) PrintTurnedAt(x, foot - 1, line);
+      SetFontSize(PaperSettings.DataFontSize);
     }
   }
   if (o.keisen != 1)

@@ -1,9 +1,12 @@
 // The drawn Gantt page on the recording surface, bible size: title block,
 // month axis, frame, bars in every style, colours, clamping and remarks.
 #include <QCheckBox>
+#include <algorithm>
 #include <optional>
 
 #include "GanttTestSupport.h"
+#include "LayoutCheck.h"
+#include "core/print/TextOutput.h"
 #include "core/text/ColorTable.h"
 
 namespace {
@@ -275,14 +278,29 @@ TEST_F(GanttPageTest, RowTextsMarksAndRules) {
   ASSERT_EQ(pages.size(), 2u);  // 20 rows at 11 a page
   const auto& ops = pages[0];
   const float size = PaperSettings.DataFontSize;
-  const struct { const char* text; float size; } texts[] = {
-      {"▽役員レビュー", size * 2 / 3}, {" 基本設計", size}, {"山田", size}, {"遅れ気味", size},
-      {"１つめ", size / 2},           {"01", size * 3 / 4},
+  // The review on the last day of March reads up to the remarks column and
+  // is shrunk a little to end short of its rule.
+  const struct {
+    const char* text;
+    float size;
+    bool shrunk;
+  } texts[] = {
+      {"▽役員レビュー", size * 2 / 3, true},
+      {" 基本設計", size, false},
+      {"山田", size, false},
+      {"遅れ気味", size, false},
+      {"１つめ", size / 2, false},
+      {"01", size * 3 / 4, false},
   };
   for (const auto& t : texts) {
     const RecordedOp* op = TextOp(ops, QString::fromUtf8(t.text));
     ASSERT_NE(op, nullptr) << t.text;
-    EXPECT_NEAR(op->fontSize, t.size, 0.01) << t.text;
+    if (t.shrunk) {
+      EXPECT_LT(op->fontSize, t.size) << t.text;
+      EXPECT_GE(op->fontSize, t.size / 2) << t.text;
+    } else {
+      EXPECT_NEAR(op->fontSize, t.size, 0.01) << t.text;
+    }
   }
   // The remarks column: its heading and texts at yR - 0.5; hidden lines
   // and the column after the remarks are not printed.
@@ -362,6 +380,63 @@ TEST_F(GanttPageTest, LongTextsStayInTheirColumns) {
     ++cut;
   }
   EXPECT_EQ(cut, 3);
+}
+
+TEST_F(GanttPageTest, NamesInTheTimeAreaEndBeforeTheNextNameOfTheirRow) {
+  // One row holds a task's same-row steps and a milestone a week or two
+  // apart, each named at length; the last runs on to the time area's end.
+  const QString longName = QStringLiteral("京都府京都市下京区烏丸通七条下る東塩小路町の物件の下見と契約書類の確認");
+  w().txt_data->setPlainText(QStringLiteral("項目,予定開始,予定終了\n") +
+                             QStringLiteral("移転準備,2008/01/01,2008/06/30\n") + QStringLiteral("+") + longName +
+                             QStringLiteral(",2008/01/07,2008/02/20\n") +
+                             QStringLiteral("+短い,2008/01/21,2008/02/28\n") + QStringLiteral("▽") + longName +
+                             QStringLiteral(",2008/02/04\n") + QStringLiteral("+最後の工程,2008/05/01,2008/06/30\n"));
+  const auto ops = PrintOnePage();
+  const float size = PaperSettings.DataFontSize;
+  const double yR = PaperSettings.HeadHeight;
+  RecordingSurface measuring;
+  struct Span {
+    QString text;
+    double from, to;  // along the time axis, to < from
+    float size;
+  };
+  std::vector<Span> names;
+  for (const RecordedOp& op : ops) {
+    if (op.kind != RecordedOp::RotatedText || op.y1 > 110 || op.x1 < 15) continue;  // the time area's rows
+    if (op.text.size() == 2 && op.text[0].isDigit()) continue;                      // month labels
+    measuring.setFontName(op.fontName);
+    measuring.setFontSize(op.fontSize);
+    names.push_back({op.text, op.y1, op.y1 - measuring.textWidth(op.text), op.fontSize});
+  }
+  ASSERT_EQ(names.size(), 4u);
+  std::sort(names.begin(), names.end(), [](const Span& a, const Span& b) { return a.from > b.from; });
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i].text.toStdString());
+    const double limit = i + 1 < names.size() ? names[i + 1].from : yR;
+    EXPECT_LE(limit + kTextClearanceMm - 0.01, names[i].to);
+  }
+  // Squeezed between its neighbours, the long step is shrunk and cut with
+  // the mark; the short one and the last keep their size.
+  EXPECT_TRUE(names[0].text.endsWith(u'…'));
+  EXPECT_LT(names[0].size, size / 2);
+  EXPECT_EQ(names[1].text, QStringLiteral("短い"));
+  EXPECT_NEAR(names[1].size, size / 2, 0.01);
+  EXPECT_TRUE(names[2].text.startsWith(QStringLiteral("▽京都府")));
+  EXPECT_EQ(names[3].text, QStringLiteral("最後の工程"));
+  EXPECT_NEAR(names[3].size, size / 2, 0.01);
+
+  // With the end days printed, a name also ends before the day its own or
+  // an earlier bar of the row ends on, and no text lies over another.
+  w().chk_syuryouyotei->setChecked(true);
+  w().Cmd_print_Click();
+  LayoutCheck check;
+  int over = 0;
+  for (const LayoutFinding& f : check.checkPage(PrintedPages().back(), QSizeF(204, 291), 1))
+    if (f.kind == LayoutFinding::TextOverText) {
+      ADD_FAILURE() << f.describe().toStdString();
+      ++over;
+    }
+  EXPECT_EQ(over, 0);
 }
 
 }  // namespace

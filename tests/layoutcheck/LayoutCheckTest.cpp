@@ -47,6 +47,9 @@ RecordedOp TurnedTextAt(double x, double y, float points, const QString& text) {
 // 9 points: an em of 3.17 mm, a full-width character as wide.
 constexpr float kPt = 9;
 const QString kKyoto = QStringLiteral("京都府京都市下京区烏丸通七条下る東塩小路町７２１－１");
+// A second field that begins like the address: a text wrapped where the two
+// part still goes on with one of them, and is no cut.
+const QString kKyotoTrip = kKyoto.left(12) + QStringLiteral("から横浜市西区みなとみらいへ");
 
 struct LayoutCheckCase {
   const char* name;
@@ -110,7 +113,7 @@ std::vector<LayoutCheckCase> LayoutCheckCases() {
 TEST(LayoutCheckTest, FindsWhatOverprintsAndNothingElse) {
   for (const LayoutCheckCase& c : LayoutCheckCases()) {
     LayoutCheck check;
-    check.setKnownFields({kKyoto});
+    check.setKnownFields({kKyoto, kKyotoTrip});
     QStringList kinds;
     for (const LayoutFinding& f : check.checkPage(c.ops, QSizeF(204, 291), 1)) kinds << LayoutFinding::KindName(f.kind);
     EXPECT_EQ(kinds.join(u',').toStdString(), c.kinds.join(u',').toStdString()) << c.name;

@@ -8,8 +8,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"ToDo 超整理 時間目盛", "４つ折", "off-printable", "new"},  // ４つ折 182
     {"ToDo ２折り", "Ａ５", "text-across-rule", "new"},  // Ａ５ 8
     {"ToDo ２折り 時間目盛", "Ａ５", "text-across-rule", "new"},  // バイブル 42, Ａ５ 60, バイブル広 40, ミニ 62
-    {"ガント 表", "バイブル,Ａ５,バイブル広,ミニ,４つ折", "text-across-rule", "new"},  // バイブル 98, Ａ５ 76, バイブル広 98, ミニ 200, ４つ折 110
-    {"ガント 表", "バイブル,Ａ５,バイブル広,ミニ,４つ折", "text-over-text", "new"},  // バイブル 37, Ａ５ 34, バイブル広 37, ミニ 22, ４つ折 36
     {"メモ A4に2折り", "Ａ５", "text-across-rule", "new"},  // バイブル 51, Ａ５ 18, バイブル広 38, ミニ 53
     {"メモ A4に2折り 横向", "バイブル,Ａ５,バイブル広,ミニ", "text-across-rule", "new"},  // バイブル 11, Ａ５ 13, バイブル広 11, ミニ 2
     {"メモ A4に2折り 横向", "バイブル,ミニ", "text-over-text", "new"},  // バイブル 9, ミニ 13
@@ -98,9 +96,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"罫紙 白紙(A4片面のみ)/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 白紙(A4片面のみ)/表", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 ﾜﾝﾎﾟｲﾝﾄｲﾒｰｼﾞ/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
-    {"表 表裏交互 横", "バイブル,Ａ５,バイブル広,ミニ", "off-printable", "new"},  // バイブル 45, Ａ５ 40, バイブル広 45, ミニ 45
-    {"表 表裏交互 横", "バイブル,Ａ５,バイブル広,ミニ", "text-across-rule", "new"},  // バイブル 180, Ａ５ 225, バイブル広 180, ミニ 83
-    {"表 表裏交互 横", "バイブル,Ａ５,バイブル広,ミニ", "text-over-text", "new"},  // バイブル 265, Ａ５ 223, バイブル広 268, ミニ 309
     {"表 超整理型", "４つ折", "off-printable", "new"},  // ４つ折 103
 };
 // clang-format on

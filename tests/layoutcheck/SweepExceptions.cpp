@@ -1,6 +1,7 @@
 #include "SweepExceptions.h"
 
 #include "core/platform/Codec.h"
+#include "core/print/SurfaceState.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ std::vector<LayoutException> SweepExceptions() {
          const QRectF box = LaidOutBox(f.subject);
          const QRectF middle = box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4);
          return middle.contains(QPointF(f.against->x1, f.against->y1));
+       }},
+      {QStringLiteral("Gantt label over the month grid"),
+       QStringLiteral("the dotted month rules of a Gantt chart are its grid, drawn across every row; a task's name "
+                      "printed at the start of its bar runs over them as the bar does"),
+       [](const LayoutFinding& f) {
+         return f.kind == LayoutFinding::TextAcrossRule && f.subject.kind == RecordedOp::RotatedText && f.against &&
+                f.against->kind == RecordedOp::Line && f.against->drawStyle == kDrawDotted &&
+                f.against->y1 == f.against->y2;
        }},
   };
 }

@@ -88,9 +88,18 @@ TEST_F(TableLandscapeTest, LongCentredTextStartsAtTheColumnStart) {
   o.heading = "a@CENTER,b";
   o.colsPos = 1;
   Draw(o, 1);
-  const std::optional<RecordedOp> cell = Turned(QString("x").repeated(200));
-  ASSERT_TRUE(cell.has_value());
-  EXPECT_NEAR(cell->y1, PaperSettings.FootHeight - 0.5, 0.05);
+  // Too long even at half size: it goes on down the wide row, each line
+  // starting where a plain text starts, and nothing of it is lost.
+  QString joined;
+  int lines = 0;
+  for (const RecordedOp& op : printer().opsOf(RecordedOp::RotatedText)) {
+    if (!op.text.startsWith(u'x')) continue;
+    EXPECT_NEAR(op.y1, PaperSettings.FootHeight - 0.5, 0.05);
+    joined += op.text;
+    ++lines;
+  }
+  EXPECT_GE(lines, 2);
+  EXPECT_EQ(joined, QString("x").repeated(200));
 }
 
 TEST_F(TableLandscapeTest, TravelLogGeometryAndColours) {

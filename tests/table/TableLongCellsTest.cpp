@@ -1,6 +1,8 @@
 // Long cells, headings and remarks at every organiser size users print on:
 // each text ends short of its column's rule (the frame for the remarks),
-// shrunk and then cut with a mark.
+// shrunk and then cut with a mark; on the landscape page a cell goes on down
+// its row where the row has room.
+#include "LayoutCheck.h"
 #include "PaperBounds.h"
 #include "TablePage.h"
 #include "TablePrintTest.h"
@@ -9,13 +11,15 @@ namespace {
 
 class TableLongCellsTest : public TablePrintTest {};
 
+const QString kCompany = QStringLiteral("株式会社山城精密機械製作所　京都府長岡京市天神二丁目十五番地の三");
+
 TEST_F(TableLongCellsTest, EveryTextStaysInItsColumnAtEverySize) {
   TableOptions o;
   o.title = QStringLiteral("取引先一覧");
   o.heading = QStringLiteral("会社名と所在地の詳細,電話番号.#,取引金額合計.$,備考");
-  const QString row = QStringLiteral(
-      "株式会社山城精密機械製作所　京都府長岡京市天神二丁目十五番地の三,0120-123-456-789-0123456789,"
-      "1234567890123456789012345678901234567890,来週の会議までに関係部署へ回覧すること");
+  const QString row = kCompany + QStringLiteral(
+                                     ",0120-123-456-789-0123456789,"
+                                     "1234567890123456789012345678901234567890,来週の会議までに関係部署へ回覧すること");
   o.body = row + QStringLiteral("\r\n短い,03-1234,100,済\r\n") + row + QStringLiteral("\r\n");
   o.remarks = QStringLiteral("備考：") + QString(60, u'長');
   o.coln = 1;
@@ -42,6 +46,61 @@ TEST_F(TableLongCellsTest, EveryTextStaysInItsColumnAtEverySize) {
       cut += op.text.endsWith(u'…');
     }
     EXPECT_GT(cut, 0) << "the longest cells end with the mark";
+    EndPrintDocument();
+  }
+}
+
+TEST_F(TableLongCellsTest, TurnedCellsStayInTheirCellsAtEverySize) {
+  TableOptions o;
+  o.title = QStringLiteral("取引先一覧");
+  o.heading = QStringLiteral("会社名と所在地の詳細,電話番号.#,取引金額合計.$,備考");
+  const QString amount = QStringLiteral("1234567890123456789012345678901234567890");
+  const QString note = QStringLiteral("来週の会議までに関係部署へ回覧し、部長の承認を得てから先方へ回答すること");
+  o.body = kCompany + QStringLiteral(",0120-123-456-789-0123456789,") + amount + u',' + note +
+           QStringLiteral("\r\n短い,03-1234,100,済\r\n");
+  o.remarks = QStringLiteral("備考：") + QString(60, u'長') + QStringLiteral("\r\n二行目\r\n三行目");
+  o.coln = 1;
+  const struct {
+    int size;
+    const char* name;
+  } sizes[] = {{0, "バイブル"}, {6, "Ａ５"}, {19, "バイブル広"}, {2, "ミニ"}, {15, "４つ折"}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.name);
+    LoadOrganiserSize(size.size);
+    ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
+    printer().clearOps();
+    BeginPage();
+    const TablePrintJob job(o);
+    PrintTableLandscape(job, 1, PaperSettings.PageLeft, PaperSettings.PageWidth);
+    LayoutCheck check;
+    check.setKnownFields({kCompany, note, o.title});
+    const std::vector<LayoutFinding> found = check.checkPage(printer().ops(), QSizeF(204, 291), 1);
+    EXPECT_TRUE(found.empty()) << LayoutCheck::Report(found).toStdString();
+
+    // What fits keeps its size; the company's name, too long for its column
+    // even at half size, goes on down its wide row (three rows to the page),
+    // and what the row cannot hold ends with the mark.
+    const std::vector<RecordedOp> turned = printer().opsOf(RecordedOp::RotatedText);
+    bool shortKept = false;
+    QStringList company;
+    for (size_t i = 0; i < turned.size(); ++i) {
+      if (turned[i].text == u"短い") shortKept = turned[i].fontSize == PaperSettings.DataFontSize;
+      if (!company.isEmpty() || !turned[i].text.startsWith(kCompany.left(4))) continue;
+      QString joined;
+      for (size_t j = i; j < turned.size(); ++j) {
+        QString piece = turned[j].text;
+        const bool cut = piece.endsWith(u'…');
+        if (cut) piece.chop(1);
+        if (!kCompany.startsWith(joined + piece)) break;
+        company << turned[j].text;
+        joined += piece;
+        if (cut) break;
+      }
+    }
+    EXPECT_TRUE(shortKept);
+    EXPECT_GE(company.size(), 2) << company.join(u'|').toStdString();
+    EXPECT_TRUE(company.join(QString()) == kCompany || company.last().endsWith(u'…'))
+        << company.join(u'|').toStdString();
     EndPrintDocument();
   }
 }

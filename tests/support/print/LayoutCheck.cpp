@@ -401,21 +401,28 @@ void LayoutCheck::findCutFields(const PageInk& ink, std::vector<LayoutFinding>& 
     // of it: the field was cut where the text ends.
     for (int i = 0; i + kLeastCutChars <= text.size(); ++i) {
       const QString tail = text.mid(i);
+      // Two fields may begin alike: the text is cut only when none of those
+      // it begins goes on anywhere on the page.
       const auto [from, to] = fieldsByStart_.equal_range(tail.left(2));
-      for (auto it = from; it != to; ++it) {
+      const QString* cutField = nullptr;
+      bool goesOn = false;
+      for (auto it = from; it != to && !goesOn; ++it) {
         const QString& field = fields_[it->second];
         if (field.size() <= tail.size() || !field.startsWith(tail) || whole_.contains(tail)) continue;
-        if (continued(field.mid(tail.size()))) continue;
-        LayoutFinding f;
-        f.kind = LayoutFinding::CutWithoutMark;
-        f.page = ink.page;
-        f.subject = op;
-        f.field = field;
-        f.where = t.ink;
-        if (keep(f)) out.push_back(std::move(f));
-        i = int(text.size());
-        break;
+        if (continued(field.mid(tail.size())))
+          goesOn = true;
+        else if (!cutField)
+          cutField = &field;
       }
+      if (goesOn || !cutField) continue;
+      LayoutFinding f;
+      f.kind = LayoutFinding::CutWithoutMark;
+      f.page = ink.page;
+      f.subject = op;
+      f.field = *cutField;
+      f.where = t.ink;
+      if (keep(f)) out.push_back(std::move(f));
+      break;
     }
   }
 }
