@@ -132,7 +132,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"罫紙 原稿用紙/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 囲碁用紙/A4片面", "ミニ", "off-printable", "new"},  // ミニ 24
     {"罫紙 将棋用紙/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
-    {"罫紙 年齢早見表/表", "ミニ", "text-over-text", "new"},  // ミニ 58
     {"罫紙 方眼紙/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 格子(検討用紙)/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 横罫線/縦罫線/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
