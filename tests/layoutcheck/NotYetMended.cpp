@@ -116,11 +116,9 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"住所 詰込/超整理型", "Ａ５", "text-across-rule", "8"},  // バイブル 1, Ａ５ 1, ４つ折 8
     {"写真 表面/画像を用紙の高さにあわせる", "バイブル", "off-printable", "new"},  // バイブル 1
     {"写真 裏面/画像を用紙の高さにあわせる", "バイブル", "off-printable", "new"},  // バイブル 1
-    {"写真 ２折(A4縦)/用紙のサイズに合わせる", "Ａ５", "off-printable", "new"},  // Ａ５ 351
     {"写真 ２折(A4縦)/画像を用紙の高さにあわせる", "バイブル", "off-printable", "new"},  // バイブル 1
     {"写真 Ａ４右端/画像を用紙の高さにあわせる", "バイブル", "off-printable", "new"},  // バイブル 1
     {"写真 Ａ４左端/画像を用紙の高さにあわせる", "バイブル", "off-printable", "new"},  // バイブル 1
-    {"写真 Ａ４左端/画像を用紙の高さにあわせる", "バイブル", "text-across-rule", "new"},  // バイブル 6
     {"罫紙 ToDo(付箋貼付)/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 ToDo/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 ショップリスト/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
