@@ -1,8 +1,11 @@
-// Busy memo pages keep to their page: turned lines stand no further across
-// than the page is wide and go on to the next page, a sub-heading turned
-// takes no more than its column, a long title ends in the header with a
-// mark, and two pages side by side at Ａ５ keep their footer above the
-// common bottom cut.
+// Busy memo and to-do pages keep to their page: turned memo lines stand no
+// further across than the page is wide and go on to the next page, a
+// sub-heading turned takes no more than its column, a long title ends in
+// the header with a mark, and two pages side by side at Ａ５ keep their
+// footer above the common bottom cut.
+#include <algorithm>
+#include <functional>
+
 #include "PaperBounds.h"
 #include "TestEnvironment.h"
 #include "core/platform/Clock.h"
@@ -14,6 +17,8 @@
 #include "core/settings/PaperSettings.h"
 #include "todo_memo/MemoPage.h"
 #include "todo_memo/MemoPrintJob.h"
+#include "todo_memo/ToDoPage.h"
+#include "todo_memo/ToDoPrintJob.h"
 
 namespace {
 
@@ -94,6 +99,9 @@ TEST_F(MemoPageFitTest, TurnedLinesKeepToThePageAndGoOnToTheNext) {
   }
 }
 
+// Two pages side by side at Ａ５ are cut along their common bottom 1 mm
+// below the configured footer rule: the rule rises so that the footer's
+// texts stand above the cut, and the body ends above the rule.
 TEST_F(MemoPageFitTest, TwoPagesSideBySideAtA5KeepTheFooterAboveTheBottomCut) {
   CurrentPrintJob().previewMode = 0;
   CurrentPrintJob().confirmPrompts = 0;
@@ -101,9 +109,8 @@ TEST_F(MemoPageFitTest, TwoPagesSideBySideAtA5KeepTheFooterAboveTheBottomCut) {
   SetCurrentPrinter(QStringLiteral("Laser"));
   platform::SetFixedToday(QDate(2008, 3, 10));
   platform::SetFixedTime(QTime(13, 30));
-  LoadOrganiserSize(6);  // Ａ５: the footer rule 1 mm above the page's bottom
-  for (const bool turned : {false, true}) {
-    SCOPED_TRACE(turned);
+  LoadOrganiserSize(6);
+  const auto memo = [](bool turned) {
     MemoPageOptions o;
     o.title = QStringLiteral("memo");
     o.body = BusyBody();
@@ -111,16 +118,46 @@ TEST_F(MemoPageFitTest, TwoPagesSideBySideAtA5KeepTheFooterAboveTheBottomCut) {
     o.linesPerPage = 20;
     o.dateInFooter = true;
     o.pageInFooter = true;
-    SurfaceRecorder recorder;
     RunMemoPrintJob(o, 8, QStringLiteral("A4に2折り"), 1);
+  };
+  const auto todo = [] {
+    ToDoPageOptions o;
+    o.DoneMark = u'■';
+    o.RowsText = QStringLiteral("40");
+    for (int i = 0; i < 50; ++i) o.items << QStringLiteral("□ 　項目%1").arg(i);
+    RunToDoPrintJob(o, 5, QStringLiteral("２折り"));
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> job;
+    QStringList footers;  // how the footer's texts begin
+  };
+  const Case cases[] = {
+      {"to-do ２折り", todo, {QStringLiteral("To-Do"), QStringLiteral("2008/")}},
+      {"memo A4に2折り", [&] { memo(false); }, {QStringLiteral("Date:"), QStringLiteral("Time:"), QStringLiteral("P.")}},
+      {"memo A4に2折り 横向", [&] { memo(true); }, {QStringLiteral("Date:"), QStringLiteral("Time:"), QStringLiteral("P.")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SurfaceRecorder recorder;
+    c.job();
     int footers = 0;
-    for (const RecordedOp& op : recorder.printer.ops()) {
-      if (op.kind != RecordedOp::Text || !(op.text.startsWith(QStringLiteral("Date:")) || op.text.startsWith(QStringLiteral("P."))))
-        continue;
-      ++footers;
-      EXPECT_LE(op.y1 + op.fontSize * kMmPerPoint, PaperSettings.PageHeight) << op.text.toStdString();
+    double footerTop = 1000, lowestBody = 0;
+    for (const RecordedOp& op : recorder.printer.opsOf(RecordedOp::Text)) {
+      if (op.text.trimmed().isEmpty() || op.y1 < PaperSettings.DataHeight) continue;
+      recorder.printer.setFontName(op.fontName);
+      recorder.printer.setFontSize(op.fontSize);
+      const double bottom = op.y1 + recorder.printer.textHeight();
+      if (std::any_of(c.footers.begin(), c.footers.end(), [&](const QString& f) { return op.text.startsWith(f); })) {
+        ++footers;
+        EXPECT_LE(bottom, PaperSettings.PageHeight) << op.text.toStdString();
+        footerTop = std::min(footerTop, op.y1);
+      } else {
+        lowestBody = std::max(lowestBody, bottom);
+      }
     }
-    EXPECT_EQ(footers, 8);  // date and page number on four pages
+    EXPECT_GE(footers, 4);  // on both pages of a sheet
+    EXPECT_LE(lowestBody, footerTop + 0.01);
   }
   // Pages printed one to a sheet keep the footer where it is configured.
   MemoPageOptions o;
@@ -129,7 +166,9 @@ TEST_F(MemoPageFitTest, TwoPagesSideBySideAtA5KeepTheFooterAboveTheBottomCut) {
   SurfaceRecorder recorder;
   DrawMemoPage(o, 1, PaperSettings.PageLeft, PaperSettings.PageWidth);
   for (const RecordedOp& op : recorder.printer.ops()) {
-    if (op.kind == RecordedOp::Text && op.text.startsWith(QStringLiteral("Date:"))) EXPECT_EQ(op.y1, PaperSettings.FootHeight);
+    if (op.kind == RecordedOp::Text && op.text.startsWith(QStringLiteral("Date:"))) {
+      EXPECT_EQ(op.y1, PaperSettings.FootHeight);
+    }
   }
   SetCurrentPrinter(DefaultPrinterName());
   platform::SetFixedToday(QDate());

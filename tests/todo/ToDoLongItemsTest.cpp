@@ -5,15 +5,10 @@
 
 #include "PaperBounds.h"
 #include "TestEnvironment.h"
-#include "core/platform/Clock.h"
-#include "core/print/PrintJob.h"
-#include "core/print/PrintSeams.h"
-#include "core/print/PrinterInfo.h"
 #include "core/print/SurfaceRecorder.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
 #include "todo_memo/ToDoPage.h"
-#include "todo_memo/ToDoPrintJob.h"
 
 namespace {
 
@@ -61,47 +56,6 @@ TEST_F(RingpadTest, LongToDoItemsStayInTheirRowsAtEverySize) {
       EXPECT_TRUE(cut) << "the longest item is cut with the mark";
     }
   }
-}
-
-// Two pages side by side at Ａ５ are cut along their common bottom 1 mm
-// below the configured footer rule: the rule rises so that its text and the
-// date stand above the cut, and the rows end above the rule.
-TEST_F(RingpadTest, ToDoFoldedInTwoAtA5KeepsItsFooterAboveTheBottomCut) {
-  SetProgramPaths(home() + QStringLiteral("ringpad"));
-  WriteDefaultSettings();
-  CurrentPrintJob().previewMode = 0;
-  CurrentPrintJob().confirmPrompts = 0;
-  SetInstalledPrintersOverride(QStringList{QStringLiteral("Laser")});
-  SetCurrentPrinter(QStringLiteral("Laser"));
-  platform::SetFixedToday(QDate(2008, 3, 10));
-  platform::SetFixedTime(QTime(13, 30));
-  LoadOrganiserSize(6);
-  ToDoPageOptions o;
-  o.DoneMark = u'■';
-  o.RowsText = QStringLiteral("40");
-  for (int i = 0; i < 50; ++i) o.items << QStringLiteral("□ 　項目%1").arg(i);
-  SurfaceRecorder recorder;
-  RunToDoPrintJob(o, 5, QStringLiteral("２折り"));
-  int footers = 0;
-  double footerTop = 1000, lowestRow = 0;
-  for (const RecordedOp& op : recorder.printer.opsOf(RecordedOp::Text)) {
-    if (op.text.isEmpty() || op.y1 < PaperSettings.DataHeight) continue;
-    recorder.printer.setFontName(op.fontName);
-    recorder.printer.setFontSize(op.fontSize);
-    const double bottom = op.y1 + recorder.printer.textHeight();
-    if (op.text.startsWith(QStringLiteral("To-Do")) || op.text.startsWith(QStringLiteral("2008/"))) {
-      ++footers;
-      EXPECT_LE(bottom, PaperSettings.PageHeight) << op.text.toStdString();
-      footerTop = std::min(footerTop, op.y1);
-    } else {
-      lowestRow = std::max(lowestRow, bottom);
-    }
-  }
-  EXPECT_EQ(footers, 4);  // text and date on the two pages of one sheet
-  EXPECT_LE(lowestRow, footerTop + 0.01);
-  SetCurrentPrinter(DefaultPrinterName());
-  platform::SetFixedToday(QDate());
-  platform::SetFixedTime(QTime());
 }
 
 }  // namespace
