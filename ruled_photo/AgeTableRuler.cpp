@@ -36,6 +36,15 @@ QString AgeLine(int age, int year) {
          QStringLiteral(" %1").arg(year, 4, 10, QLatin1Char('0')) + u' ' + ZodiacSignOfYear(lastDay);
 }
 
+// The glyphs' ink fills about nine tenths of the em: lines may stand that
+// close, not closer. Where the pitch is tighter still (ミニ), the lines take
+// a size one em high to the pitch.
+float AgeLineFontSize(float configured, float pitchMm) {
+  const float em = 2 * HalfCharWidthMm(configured);
+  if (0.9f * em <= pitchMm) return configured;
+  return configured * pitchMm / em;
+}
+
 }  // namespace
 
 void DrawAgeTable(const RuledPaperOptions& o, int year, double left, double right) {
@@ -43,8 +52,8 @@ void DrawAgeTable(const RuledPaperOptions& o, int year, double left, double righ
   DrawPageFrame(left, right);
   DrawPageHeader(QStringLiteral("年齢早見表 (%1年)").arg(year), left, right);
   SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize * 0.95f);
   const float r = float(p.FootHeight - p.DataHeight) / 51;
+  SetFontSize(AgeLineFontSize(p.DataFontSize * 0.95f, r));
   for (int k = 1; k <= kAges; ++k) {
     const int age = k - 1;
     const int Y = year - age;

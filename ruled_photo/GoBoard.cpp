@@ -1,5 +1,7 @@
 #include "GoBoard.h"
 
+#include <algorithm>
+
 #include "RuledPageText.h"
 #include "RuledPaperOptions.h"
 #include "core/print/DrawStyledLine.h"
@@ -41,7 +43,8 @@ void DrawGoBoard(const RuledPaperOptions& o, double left, double right) {
   DrawPageHeader(TrimmedTitle(o.Txt_Title), left, right);
 
   const float l = float(left);
-  const float W = float(right) - l;
+  const float r = float(right);
+  const float W = r - l;
   const float H = float(p.FootHeight - p.DataHeight);
   const float x0 = l + W / float(n);
   const float x1 = l + W * float(n - 1) / float(n);
@@ -56,12 +59,16 @@ void DrawGoBoard(const RuledPaperOptions& o, double left, double right) {
     DrawStyledLine(1, x0, y, x1, y, p.LineColor);
     SetFontSize(6);
     const QString label = QString::number(i + 101).right(2);
-    SetCurrentX(x0 - 4);
+    // The numbers stand in the margin between the board and the page's
+    // edges; where a small page leaves less than their usual place, they
+    // move in towards the board, then shrink.
+    const float width = MeasureTextWidth(label);
+    SetCurrentX(std::max(x0 - 4, l));
     SetCurrentY(y - 1);
-    PrintTextNewLine(label);
-    SetCurrentX(x1 + 2);
+    PrintTextWithin(label, float(x0 - kTextClearanceMm), true);
+    SetCurrentX(std::max(x1 + float(kTextClearanceMm), std::min(x1 + 2, r - width)));
     SetCurrentY(y - 1);
-    PrintTextNewLine(label);
+    PrintTextWithin(label, r, true);
   }
   for (int j = 0; j < n; ++j) {
     const float x = columnX(j);

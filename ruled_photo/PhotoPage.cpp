@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/JobPaper.h"
@@ -26,6 +27,52 @@ double MmX(double px) { return px * GetTwipsPerPixelX() / kTwipsPerMm; }
 double MmY(double px) { return px * GetTwipsPerPixelY() / kTwipsPerMm; }
 
 enum Anchor { TopLeft, TopRight, BottomLeft, BottomRight, Centre, TopCentre, CentreLeft };
+
+// The description's lines as PrintWrappedText lays them out at the current
+// font from x up to right: a paragraph at each line break, wrapped before a
+// character that would pass right. Colour codes take no room.
+QStringList WrappedLines(const QString& text, double x, double right) {
+  QString clean = WithoutColourCodes(text);
+  clean.replace(QStringLiteral("\\n"), QStringLiteral("\r"));
+  clean.remove(u'\n');
+  QStringList lines;
+  for (const QString& paragraph : clean.split(u'\r')) {
+    QString line;
+    for (qsizetype i = 0; i < paragraph.size();) {
+      const QString c = NextCharacter(paragraph, i);
+      if (!line.isEmpty() && x + MeasureTextWidth(line + c) > right) {
+        lines << line;
+        line.clear();
+      }
+      line += c;
+    }
+    lines << line;
+  }
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+// Whether the lines stand in the box from (x, y) to (right, bottom).
+bool LinesFit(const QStringList& lines, double x, double y, double right, double bottom) {
+  if (y + lines.size() * ActiveSurface().textHeight() > bottom) return false;
+  return std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return x + MeasureTextWidth(l) <= right; });
+}
+
+// The description in its box: as many lines as the box is high, the last
+// shrunk and then cut with the mark where more follows. Says whether a line
+// had room.
+bool PrintDescriptionWithin(const QStringList& lines, double x, double y, double right, double bottom) {
+  const int room = int((bottom - y) / ActiveSurface().textHeight());
+  if (room < 1 || x + MeasureTextWidth(QStringLiteral("…")) > right) return false;
+  SetCurrentY(float(y));
+  for (int k = 0; k < lines.size() && k < room; ++k) {
+    SetCurrentX(float(x));
+    // The last line takes the rest: shrunk, then cut with the mark.
+    const bool last = k == room - 1 && k + 1 < lines.size();
+    PrintTextWithin(last ? lines.mid(k).join(QString()) : lines[k], float(right), true);
+  }
+  return true;
+}
 
 // Negative extents turn the picture by 180 degrees. The surface gets it at
 // its own pixel size, so a camera's full-size picture never travels into the
@@ -138,11 +185,30 @@ void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
   } else if (anchor == TopLeft || anchor == BottomLeft || anchor == CentreLeft) {
     tx = left + wm + 2;
   }
-  SetCurrentY(float(ty));
-  SetCurrentX(float(tx));
   QString text = o.text;
   if (!text.endsWith(QStringLiteral("\r\n"))) text += QStringLiteral("\r\n");
-  PrintWrappedText(text, float(right));
+  // Text in the body stops at the body's foot; text the picture pushes
+  // below the body has the rest of the page.
+  const auto bottomFor = [&](double y) { return y < p.FootHeight ? double(p.FootHeight) : p.PageHeight - kTextClearanceMm; };
+  const QStringList lines = WrappedLines(text, tx, right);
+  if (LinesFit(lines, tx, ty, right, bottomFor(ty))) {
+    SetCurrentY(float(ty));
+    SetCurrentX(float(tx));
+    PrintWrappedText(text, float(right));
+  } else {
+    // A description longer than its room stops at the body's foot; one
+    // beside a picture that leaves no column for it goes below the picture.
+    const bool besideTooNarrow = tx > left && std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+      return l.size() <= 2 && tx + MeasureTextWidth(l) > right;
+    });
+    if (besideTooNarrow) {
+      tx = left;
+      ty = p.DataHeight + 2 + hm;
+    }
+    if (!PrintDescriptionWithin(WrappedLines(text, tx, right), tx, ty, right, bottomFor(ty)))
+      platform::ShowMessage(QStringLiteral("写真が本文の欄いっぱいに印刷されるため、説明文を印刷する余白がありません。"),
+                            platform::MsgButtons::Ok);
+  }
 
   const int16_t keptStyle = PaperSettings.TitleStyle;
   if (!o.titleRule) PaperSettings.TitleStyle = 0;

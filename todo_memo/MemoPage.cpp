@@ -2,6 +2,9 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+
+#include "PageTitleFit.h"
 
 #include "core/platform/Clock.h"
 #include "core/print/DrawStyledLine.h"
@@ -38,7 +41,7 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
   SetPrinterScaleMode(kScaleMillimetres);
   SetCurrentY(0);
   DrawPageFrame(left, right);
-  DrawPageHeader(page == 1 ? o.title : QString(), left, right);
+  DrawPageHeader(page == 1 ? HeaderTitleWithin(o.title, left, right) : QString(), left, right);
   SetFontName(p.DataFontName);
   SetFontSize(p.DataFontSize);
   SetForeColor(p.DataColor);
@@ -52,7 +55,12 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
   }
   const double lineWidth = 2 * p.DataFontSize / 5.67;
   // A font too large for a single line still puts one line on each page.
-  const int perPage = std::max(1, o.linesPerPage);
+  // Turned lines stand side by side one em apart: a page holds no more of
+  // them than its width has room for, and the rest go on to the next page.
+  // The width is the page's own, not the position's, so every position
+  // breaks the body alike.
+  const int columns = int(std::floor((p.PageWidth - p.PageLeft - kTextClearanceMm) / lineWidth));
+  const int perPage = std::max(1, o.turned ? std::min(o.linesPerPage, columns) : o.linesPerPage);
 
   QStringList lines = o.body.split(QStringLiteral("\r\n"));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -119,6 +127,9 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
       } else {
         SetCurrentX(left + n * lineWidth);
         SetCurrentY(p.FootHeight);
+        // A sub-heading's larger font would reach into the next line's
+        // column: it takes the body's size there.
+        if (GetFontSize() > p.DataFontSize) SetFontSize(p.DataFontSize);
         // Up the page as far as the body's top: shrunk, then cut with the mark.
         const float size = GetFontSize();
         const QString fitted = FitTextToRoom(line + u' ', float(p.FootHeight - p.DataHeight));

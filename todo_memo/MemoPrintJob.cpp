@@ -1,5 +1,9 @@
 #include "MemoPrintJob.h"
 
+#include <optional>
+
+#include "LiftedPageFoot.h"
+
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
@@ -65,7 +69,10 @@ void RunMemoPrintJob(const MemoPageOptions& o, int layout, const QString& layout
   if (!supported) {
     platform::ShowMessage(QStringLiteral("「") + layoutText + QStringLiteral("」は未対応です"), platform::MsgButtons::Ok);
   } else {
-    RunSheetPlan(PlanMemoPrintJob(code, startPage, s), DataPageDrawer([&o](const PlannedPage& page) {
+    RunSheetPlan(PlanMemoPrintJob(code, startPage, s), DataPageDrawer([&o, code](const PlannedPage& page) {
+                   // The date, time and page number in the footer's font.
+                   std::optional<LiftedPageFoot> foot;
+                   if (code == 8) foot.emplace(float(PaperSettings.DefaultFontSize - 2));
                    return DrawMemoPage(o, page.item, page.x1, page.x2);
                  }));
   }

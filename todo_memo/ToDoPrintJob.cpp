@@ -1,5 +1,9 @@
 #include "ToDoPrintJob.h"
 
+#include <optional>
+
+#include "LiftedPageFoot.h"
+
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
@@ -50,12 +54,16 @@ int32_t ToDoPrintCode(int16_t superOrganiserMode, int sideMode) { return superOr
 
 void RunToDoPrintJob(const ToDoPageOptions& options, int sideMode, const QString& sideModeText) {
   SetPrinterScaleMode(kScaleMillimetres);
-  const SheetPlan plan = PlanToDoPrintJob(ToDoPrintCode(PaperSettings.SuperOrganiserMode, sideMode));
+  const int32_t code = ToDoPrintCode(PaperSettings.SuperOrganiserMode, sideMode);
+  const SheetPlan plan = PlanToDoPrintJob(code);
   if (plan.sides.empty()) {
     platform::ShowMessage(QStringLiteral("「") + sideModeText + QStringLiteral("」は未対応です"),
                           platform::MsgButtons::Ok);
   } else {
-    RunSheetPlan(plan, DataPageDrawer([&options](const PlannedPage& page) {
+    RunSheetPlan(plan, DataPageDrawer([&options, code](const PlannedPage& page) {
+                   // The footer's text in the font DrawPageFooter gives it.
+                   std::optional<LiftedPageFoot> foot;
+                   if (code == 5) foot.emplace(float(double(PaperSettings.DefaultFontSize) * 0.7));
                    return DrawToDoPage(options, page.item, page.x1, page.x2);
                  }));
   }

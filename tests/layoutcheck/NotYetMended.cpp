@@ -6,26 +6,10 @@
 const std::vector<NotYetMendedRow> kNotYetMended = {
     {"ToDo 超整理", "４つ折", "off-printable", "new"},  // ４つ折 126
     {"ToDo 超整理 時間目盛", "４つ折", "off-printable", "new"},  // ４つ折 182
-    {"ToDo ２折り", "Ａ５", "text-across-rule", "new"},  // Ａ５ 8
-    {"ToDo ２折り 時間目盛", "Ａ５", "text-across-rule", "new"},  // バイブル 42, Ａ５ 60, バイブル広 40, ミニ 62
-    {"メモ A4に2折り", "Ａ５", "text-across-rule", "new"},  // バイブル 51, Ａ５ 18, バイブル広 38, ミニ 53
-    {"メモ A4に2折り 横向", "バイブル,Ａ５,バイブル広,ミニ", "text-across-rule", "new"},  // バイブル 11, Ａ５ 13, バイブル広 11, ミニ 2
-    {"メモ A4に2折り 横向", "バイブル,ミニ", "text-over-text", "new"},  // バイブル 9, ミニ 13
     {"メモ A4表に2枚", "ミニ", "off-printable", "new"},  // バイブル 26, Ａ５ 5, バイブル広 23, ミニ 36
-    {"メモ A4表に2枚 横向", "バイブル,バイブル広,ミニ", "off-printable", "new"},  // バイブル 5, バイブル広 1, ミニ 26
-    {"メモ A4表に2枚 横向", "ミニ", "text-across-rule", "new"},  // バイブル 8, バイブル広 10, ミニ 1
-    {"メモ A4表に2枚 横向", "ミニ", "text-over-text", "new"},  // ミニ 8
-    {"メモ 表(奇数頁) 横向", "ミニ", "text-over-text", "new"},  // ミニ 7
-    {"メモ 表裏交互 横向", "ミニ", "text-over-text", "new"},  // ミニ 8
-    {"メモ 表面 横向", "ミニ", "text-over-text", "new"},  // ミニ 8
-    {"メモ 裏表交互 横向", "ミニ", "text-over-text", "new"},  // ミニ 8
-    {"メモ 裏面 横向", "ミニ", "text-over-text", "new"},  // ミニ 8
+    {"メモ A4表に2枚 横向", "ミニ", "off-printable", "new"},  // バイブル 5, バイブル広 1, ミニ 26
     {"メモ ４折り", "４つ折", "off-printable", "new"},  // ４つ折 22
     {"メモ ４折り 横向", "４つ折", "off-printable", "new"},  // ４つ折 8
-    {"メモ ４折り 横向", "４つ折", "text-over-text", "new"},  // ４つ折 14
-    {"メモ Ａ４両面", "Ａ５", "off-printable", "new"},  // バイブル 36, Ａ５ 7, バイブル広 30, ミニ 36
-    {"メモ Ａ４両面 横向", "バイブル,Ａ５,バイブル広,ミニ", "off-printable", "new"},  // バイブル 5, Ａ５ 1, バイブル広 1, ミニ 16
-    {"メモ Ａ４両面 横向", "ミニ", "text-over-text", "new"},  // ミニ 8
     {"予定 1 年カレンダー", "ミニ", "numbers-run-together", "new"},  // ミニ 125
     {"予定 1 年カレンダー", "４つ折", "numbers-run-together", "6"},  // ４つ折 124
     {"予定 4 年カレンダー", "ミニ", "numbers-run-together", "new"},  // ミニ 249
@@ -72,11 +56,9 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"予定 231 日予定 １頁に２日", "Ａ５", "text-over-text", "new"},  // Ａ５ 14
     {"写真 表面/画像を用紙の高さにあわせる", "バイブル", "off-printable", "new"},  // バイブル 1
     {"写真 裏面/画像を用紙の高さにあわせる", "バイブル", "off-printable", "new"},  // バイブル 1
-    {"写真 ２折(A4縦)/用紙のサイズに合わせる", "Ａ５", "off-printable", "new"},  // Ａ５ 351
     {"写真 ２折(A4縦)/画像を用紙の高さにあわせる", "バイブル", "off-printable", "new"},  // バイブル 1
     {"写真 Ａ４右端/画像を用紙の高さにあわせる", "バイブル", "off-printable", "new"},  // バイブル 1
     {"写真 Ａ４左端/画像を用紙の高さにあわせる", "バイブル", "off-printable", "new"},  // バイブル 1
-    {"写真 Ａ４左端/画像を用紙の高さにあわせる", "バイブル", "text-across-rule", "new"},  // バイブル 6
     {"罫紙 ToDo(付箋貼付)/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 ToDo/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 ショップリスト/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
@@ -88,7 +70,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"罫紙 原稿用紙/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 囲碁用紙/A4片面", "ミニ", "off-printable", "new"},  // ミニ 24
     {"罫紙 将棋用紙/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
-    {"罫紙 年齢早見表/表", "ミニ", "text-over-text", "new"},  // ミニ 58
     {"罫紙 方眼紙/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 格子(検討用紙)/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
     {"罫紙 横罫線/縦罫線/A4片面", "ミニ", "off-printable", "new"},  // ミニ 5
