@@ -5,6 +5,7 @@
 
 #include "core/dates/DateFormat.h"
 #include "DayStyles.h"
+#include "FittedLines.h"
 #include "MiniCalendar.h"
 #include "StackedLines.h"
 #include "core/print/DrawStyledLine.h"
@@ -70,7 +71,6 @@ double DrawDayTitle(SchedulePrintSource& source, const QDate& day, DayKind kind,
 // smaller, down to half size, and then the count of the rest.
 void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, const QString& hourText, double x,
                      double right, double top, double bottom) {
-  const PaperSettingsData& p = PaperSettings;
   QStringList hour;
   for (qsizetype k = 1; k < texts.size(); ++k) {
     QString entry = texts[k];
@@ -94,20 +94,14 @@ void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, c
     return;
   }
   const StackedLines fit = FitStackedLines(int(hour.size()), bottom - top, size, size / 2);
-  SetFontSize(fit.size);
-  for (int k = 0; k < fit.shown; ++k) {
-    QString entry = hour[k];
-    ApplyColourPrefix(options, entry);
-    SetCurrentX(x);
-    SetCurrentY(top + k * fit.pitch);
-    PrintEntryOnOneLine(shown(entry), right);
-  }
-  if (fit.hidden > 0) {
-    SetForeColor(p.DataColor);
-    SetCurrentX(x);
-    SetCurrentY(top + fit.shown * fit.pitch);
-    PrintTextWithin(HiddenLinesMark(fit.hidden), float(right), true);
-  }
+  PrintFittedLines(
+      fit, x, top,
+      [&](int k, double limit) {
+        QString entry = hour[k];
+        ApplyColourPrefix(options, entry);
+        PrintEntryOnOneLine(shown(entry), limit);
+      },
+      [right](double) { return right; });
   SetFontSize(size);
 }
 

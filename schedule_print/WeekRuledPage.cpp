@@ -5,6 +5,7 @@
 
 #include "core/dates/DateFormat.h"
 #include "DayStyles.h"
+#include "FittedLines.h"
 #include "MiniCalendar.h"
 #include "MonthListPage.h"
 #include "PrintFontSize.h"
@@ -230,22 +231,14 @@ void DrawEntries(const ScheduleOptions& options, const QStringList& texts, doubl
   SetFontName(p.DataFontName);
   const StackedLines fit =
       FitStackedLines(int(texts.size()) - 1, bottom - (top + 1), p.DataFontSize, p.DataFontSize / 2);
-  SetFontSize(fit.size);
-  for (int j = 1; j <= fit.shown; ++j) {
-    QString entry = texts[j];
-    ApplyColourPrefix(options, entry);
-    const double y = top + 1 + (j - 1) * fit.pitch;
-    SetCurrentX(textLeft + 1);
-    SetCurrentY(y);
-    PrintEntryOnOneLine(entry, corner.rightFor(y, y + fit.pitch, right));
-  }
-  if (fit.hidden > 0) {
-    const double y = top + 1 + fit.shown * fit.pitch;
-    SetForeColor(p.DataColor);
-    SetCurrentX(textLeft + 1);
-    SetCurrentY(y);
-    PrintTextWithin(HiddenLinesMark(fit.hidden), float(corner.rightFor(y, y + fit.pitch, right)), true);
-  }
+  PrintFittedLines(
+      fit, textLeft + 1, top + 1,
+      [&](int j, double limit) {
+        QString entry = texts[j + 1];
+        ApplyColourPrefix(options, entry);
+        PrintEntryOnOneLine(entry, limit);
+      },
+      [&](double y) { return corner.rightFor(y, y + fit.pitch, right); });
   SetFontSize(p.DataFontSize);
 }
 

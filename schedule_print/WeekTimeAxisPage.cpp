@@ -6,6 +6,7 @@
 
 #include "core/dates/DateFormat.h"
 #include "DayStyles.h"
+#include "FittedLines.h"
 #include "MiniCalendar.h"
 #include "PrintFontSize.h"
 #include "StackedLines.h"
@@ -170,20 +171,14 @@ void PrintRowEntries(const PageContext& c, const QStringList& entries, bool time
   const StackedLines fit =
       FitStackedLines(int(entries.size()), bottom - kTextClearanceMm - y, EntryFontSize(), EntryFontSize() / 2);
   SetFontName(p.DataFontName);
-  SetFontSize(fit.size);
-  for (int j = 0; j < fit.shown; ++j) {
-    QString entry = entries[j];
-    ApplyColourPrefix(c.options, entry);
-    SetCurrentX(x);
-    SetCurrentY(y + j * fit.pitch);
-    PrintEntryOnOneLine(timed ? entry.mid(6) : entry, right);
-  }
-  if (fit.hidden > 0) {
-    SetForeColor(p.DataColor);
-    SetCurrentX(x);
-    SetCurrentY(y + fit.shown * fit.pitch);
-    PrintTextWithin(HiddenLinesMark(fit.hidden), float(right), true);
-  }
+  PrintFittedLines(
+      fit, x, y,
+      [&](int j, double limit) {
+        QString entry = entries[j];
+        ApplyColourPrefix(c.options, entry);
+        PrintEntryOnOneLine(timed ? entry.mid(6) : entry, limit);
+      },
+      [right](double) { return right; });
 }
 
 // Where the untimed entries of a column go: the rows at the top of its
