@@ -1,10 +1,13 @@
 #include "DayPage.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "core/dates/DateFormat.h"
 #include "DayStyles.h"
+#include "FittedLines.h"
 #include "MiniCalendar.h"
+#include "StackedLines.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
@@ -30,7 +33,8 @@ QString MonthPattern(const ScheduleOptions& options) {
 }
 
 // The header; returns ya, the bottom of the day number's line.
-double DrawDayTitle(SchedulePrintSource& source, const QDate& day, DayKind kind, const QString& label, double x1) {
+double DrawDayTitle(SchedulePrintSource& source, const QDate& day, DayKind kind, const QString& label, double x1,
+                    double x2) {
   const ScheduleOptions& options = source.PrintOptions();
   const PaperSettingsData& p = PaperSettings;
   SetForeColor(p.DefaultColor);
@@ -54,10 +58,51 @@ double DrawDayTitle(SchedulePrintSource& source, const QDate& day, DayKind kind,
     PrintTextInline(u' ' + FormatDate(WeekCountedDay(options, day), QStringLiteral("\\(ww週\\)")));
   }
   GetDayAnnotations(source, day);
-  PrintTextInline(source.RokuyouText + source.MoonMarkText);
-  if (!label.isEmpty()) PrintTextInline(u' ' + label);
+  // The line ends at the page's edge, and at the paper's.
+  const float limit = float(std::min(double(GetScaleWidth()), x2) - kTextClearanceMm);
+  PrintTextWithin(source.RokuyouText + source.MoonMarkText, limit);
+  if (!label.isEmpty()) PrintTextWithin(u' ' + label, limit);
   PrintTextNewLine(QString());
   return ya;
+}
+
+// The entries of one hour, in its row: each wrapped where the row has lines
+// for it and those after it; a row too busy for that gets one line an entry,
+// smaller, down to half size, and then the count of the rest.
+void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, const QString& hourText, double x,
+                     double right, double top, double bottom) {
+  QStringList hour;
+  for (qsizetype k = 1; k < texts.size(); ++k) {
+    QString entry = texts[k];
+    ApplyColourPrefix(options, entry);
+    if (entry.left(3) == hourText) hour << texts[k];
+  }
+  if (hour.isEmpty()) return;
+  const auto shown = [](const QString& entry) {
+    return entry.mid(2, 3) == QStringLiteral(":00") ? entry.mid(6) : entry.mid(3);
+  };
+  const float size = GetFontSize();
+  const double pitch = LineHeightMm(size);
+  if (LinesFit(int(hour.size()), bottom - top, size)) {
+    for (qsizetype k = 0; k < hour.size(); ++k) {
+      QString entry = hour[k];
+      ApplyColourPrefix(options, entry);
+      SetCurrentX(x);
+      PrintWrappedAbove(shown(entry) + kCrLf, right, bottom - double(hour.size() - 1 - k) * pitch);
+      if (GetCurrentX() > x + 0.01) PrintTextNewLine(QString());
+    }
+    return;
+  }
+  const StackedLines fit = FitStackedLines(int(hour.size()), bottom - top, size, size / 2);
+  PrintFittedLines(
+      fit, x, top,
+      [&](int k, double limit) {
+        QString entry = hour[k];
+        ApplyColourPrefix(options, entry);
+        PrintEntryOnOneLine(shown(entry), limit);
+      },
+      [right](double) { return right; });
+  SetFontSize(size);
 }
 
 void DrawDayHourScale(SchedulePrintSource& source, const QStringList& texts, double x1, double xs, double y0) {
@@ -82,13 +127,8 @@ void DrawDayHourScale(SchedulePrintSource& source, const QStringList& texts, dou
     PrintTextInline(hourText);
     const float xt = GetCurrentX();
     if (entries) {
-      for (qsizetype k = 1; k < texts.size(); ++k) {
-        QString entry = texts[k];
-        ApplyColourPrefix(options, entry);
-        if (entry.left(3) != hourText) continue;
-        SetCurrentX(xt);
-        PrintWrappedText((entry.mid(2, 3) == QStringLiteral(":00") ? entry.mid(6) : entry.mid(3)) + kCrLf, float(xs - 1));
-      }
+      const double rowBottom = std::min(y0 + 1 + i * (p.FootHeight - y0 - 4) / scale.rows, p.FootHeight - 3.0);
+      DrawHourEntries(options, texts, hourText, xt, xs - 1, yi + 0.5, rowBottom - kTextClearanceMm);
     }
     hour = (hour + 1) % 24;
   }
@@ -224,7 +264,7 @@ void DrawDayPage(SchedulePrintSource& source, int, const QDate& pageDay, double 
   source.GetDaySchedule(pageDay, texts, kind);
   if (texts.isEmpty()) texts << QString();
 
-  const double y0 = DrawDayTitle(source, pageDay, kind, texts[0], pageX1);
+  const double y0 = DrawDayTitle(source, pageDay, kind, texts[0], pageX1, pageX2);
   if (p.TitleStyle != 0) DrawStyledLine(4, pageX1, y0, pageX2, y0, p.LineColor);
   DrawDayHourScale(source, texts, pageX1, xs, y0);
   if (!narrow) {

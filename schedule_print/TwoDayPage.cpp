@@ -1,10 +1,12 @@
 #include "TwoDayPage.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "core/dates/DateFormat.h"
 #include "DayStyles.h"
 #include "PrintFontSize.h"
+#include "StackedLines.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
@@ -18,6 +20,8 @@ constexpr double kHeadingStrip = 10;
 constexpr double kFirstRow = 15;  // below the half's top
 constexpr double kRowPitch = 5;
 constexpr double kRowEndRoom = 4;  // above the half's bottom
+// The height an entry may take: from 1 mm below its rule to short of the next.
+constexpr double kEntryRoom = kRowPitch - 1 - 0.3;
 }  // namespace
 
 long TwoDayPageRows(double halfHeight) { return StepCount(kFirstRow, halfHeight - kRowEndRoom, kRowPitch); }
@@ -68,17 +72,27 @@ void DrawTwoDayPage(SchedulePrintSource& source, int, const QDate& pageFirstDay,
     GetDayAnnotations(source, day);
     PrintTextInline(source.RokuyouText + source.MoonMarkText);
 
+    // The entries follow in the heading's font, no taller than their row.
+    SetFontSize(std::min(GetFontSize(), float(kEntryRoom * 72 / 25.4)));
     qsizetype next = 1;
     const long rows = TwoDayPageRows(half);
     for (long r = 0; r < rows; ++r) {
       const double y = top + kFirstRow + r * kRowPitch;
       if (controls.Chk_yokokei == 1) DrawStyledLine(-1, pageX1, y, pageX2, y, p.LineColor);
       if (controls.Chk_naiyou == 1 && next < texts.size()) {
-        QString entry = texts[next++];
-        ApplyColourPrefix(options, entry);
         SetCurrentX(pageX1 + 1);
         SetCurrentY(y + 1);
-        PrintTextNewLine(entry);
+        // The last row counts the entries it has no room for.
+        const qsizetype left = texts.size() - next;
+        if (r == rows - 1 && left > 1) {
+          SetForeColor(p.DataColor);
+          PrintTextWithin(HiddenLinesMark(int(left)), float(pageX2 - 1), true);
+          next = texts.size();
+          continue;
+        }
+        QString entry = texts[next++];
+        ApplyColourPrefix(options, entry);
+        PrintTextWithin(entry, float(pageX2 - 1), true);
       }
     }
   }

@@ -1,9 +1,11 @@
 #include "WeekRuledPage.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "core/dates/DateFormat.h"
 #include "DayStyles.h"
+#include "FittedLines.h"
 #include "MiniCalendar.h"
 #include "MonthListPage.h"
 #include "PrintFontSize.h"
@@ -137,10 +139,27 @@ void DrawHourScale(const ScheduleOptions& options, const Band& band, double text
   }
 }
 
+// The corner a mini calendar takes: lines reaching down into it end short of
+// it, the rest of the band keeps its width.
+struct Corner {
+  double left = 0, top = 0;
+  bool drawn = false;
+  double rightFor(double lineTop, double lineBottom, double right) const {
+    return drawn && lineBottom > top && lineTop < PaperSettings.FootHeight ? std::min(right, left - 1) : right;
+  }
+};
+
+Corner CornerCalendarBox(double x1, double x2) {
+  const PaperSettingsData& p = PaperSettings;
+  const double h = double(p.FootHeight) - p.DataHeight;
+  return {x2 - 0.8 * (x2 - x1) / 3 + 1, p.FootHeight - 0.8 * h / 7 + 1, true};
+}
+
 // Returns the top of the writing area: below a horizontal heading, the band
 // top beside a vertical one.
 double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate& pageFirstDay, const Band& band,
-                       double textLeft, const QStringList& texts, DayKind dayKind, bool shortenLastBox) {
+                       double textLeft, const QStringList& texts, DayKind dayKind, bool shortenLastBox,
+                       const Corner& corner) {
   const PaperSettingsData& p = PaperSettings;
   const ScheduleOptions& options = source.PrintOptions();
   const QDate day = pageFirstDay.addDays(i);
@@ -197,7 +216,9 @@ double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate
   GetDayAnnotations(source, day);
   PrintTextInline(source.RokuyouText);
   PrintTextInline(source.MoonMarkText);
-  PrintTextWithin(u' ' + texts.value(0), float(band.right), true);
+  const double lineTop = GetCurrentY();
+  PrintTextWithin(u' ' + texts.value(0),
+                  float(corner.rightFor(lineTop, lineTop + LineHeightMm(p.DefaultFontSize), band.right)), true);
   return GetCurrentY();
 }
 
@@ -205,25 +226,19 @@ double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate
 // at its foot; a busy day is printed smaller rather than over them or over
 // the next day.
 void DrawEntries(const ScheduleOptions& options, const QStringList& texts, double top, double textLeft,
-                 double right, double bottom) {
+                 double right, double bottom, const Corner& corner) {
   const PaperSettingsData& p = PaperSettings;
   SetFontName(p.DataFontName);
   const StackedLines fit =
       FitStackedLines(int(texts.size()) - 1, bottom - (top + 1), p.DataFontSize, p.DataFontSize / 2);
-  SetFontSize(fit.size);
-  for (int j = 1; j <= fit.shown; ++j) {
-    QString entry = texts[j];
-    ApplyColourPrefix(options, entry);
-    SetCurrentX(textLeft + 1);
-    SetCurrentY(top + 1 + (j - 1) * fit.pitch);
-    PrintEntryOnOneLine(entry, right);
-  }
-  if (fit.hidden > 0) {
-    SetForeColor(p.DataColor);
-    SetCurrentX(textLeft + 1);
-    SetCurrentY(top + 1 + fit.shown * fit.pitch);
-    PrintTextWithin(HiddenLinesMark(fit.hidden), float(right), true);
-  }
+  PrintFittedLines(
+      fit, textLeft + 1, top + 1,
+      [&](int j, double limit) {
+        QString entry = texts[j + 1];
+        ApplyColourPrefix(options, entry);
+        PrintEntryOnOneLine(entry, limit);
+      },
+      [&](double y) { return corner.rightFor(y, y + fit.pitch, right); });
   SetFontSize(p.DataFontSize);
 }
 
@@ -263,10 +278,17 @@ void DrawTimeMarks(const ScheduleOptions& options, const QStringList& texts, dou
 }
 
 void DrawCornerCalendar(SchedulePrintSource& source, const QDate& pageFirstDay, double x1, double x2) {
-  const PaperSettingsData& p = PaperSettings;
-  const double h = double(p.FootHeight) - p.DataHeight;
-  DrawMiniCalendar(source, FirstDayOfMonth(pageFirstDay), x2 - 0.8 * (x2 - x1) / 3 + 1, p.FootHeight - 0.8 * h / 7 + 1,
-                   x2 - 1, p.FootHeight - 1);
+  const Corner box = CornerCalendarBox(x1, x2);
+  DrawMiniCalendar(source, FirstDayOfMonth(pageFirstDay), box.left, box.top, x2 - 1, PaperSettings.FootHeight - 1);
+}
+
+bool HasCornerCalendar(const ScheduleOptions& options, const SchedulePrintControls& controls, int kind,
+                       bool frontPage) {
+  switch (kind) {
+    case 0: return (options.OptMiniCalendar == 1 && frontPage) || (controls.chk_mini_ura == 1 && !frontPage);
+    case 2: case 3: case 6: return options.OptMiniCalendar == 1;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -282,6 +304,8 @@ void DrawWeekRuledPage(SchedulePrintSource& source, int ruledPageKind, const QDa
   // recognised by, so a front page is known however the page was placed.
   const bool frontPage = pageX1 == p.PageLeft || float(pageX2) == GetScaleWidth();
   const PageShape shape = ShapeOf(kind, h);
+  const bool cornerCalendar = HasCornerCalendar(options, controls, kind, frontPage);
+  const Corner corner = cornerCalendar ? CornerCalendarBox(pageX1, pageX2) : Corner{};
 
   DrawPageFrame(pageX1, pageX2);
   SetCurrentY(p.DataHeight);
@@ -297,33 +321,27 @@ void DrawWeekRuledPage(SchedulePrintSource& source, int ruledPageKind, const QDa
     DayKind dayKind = DayKind::Ordinary;
     source.GetDaySchedule(pageFirstDay.addDays(i), texts, dayKind);
     const double top = DrawDateHeading(source, kind, i, pageFirstDay, band, textLeft, texts, dayKind,
-                                       options.OptMiniCalendar == 1 && pageX1 == p.PageLeft);
+                                       options.OptMiniCalendar == 1 && pageX1 == p.PageLeft, corner);
     if (kind == 6 && options.OptMemoEntries == 1) DrawTimeMarks(options, texts, top, textLeft, pageX2);
     else
-      DrawEntries(options, texts, top, textLeft, band.right, WritingBottom(options, kind, i, band) - kTextClearanceMm);
+      DrawEntries(options, texts, top, textLeft, band.right, WritingBottom(options, kind, i, band) - kTextClearanceMm,
+                  corner);
   }
 
   switch (kind) {
-    case 0:
-      if ((options.OptMiniCalendar == 1 && frontPage) || (controls.chk_mini_ura == 1 && !frontPage))
-        DrawCornerCalendar(source, pageFirstDay, pageX1, pageX2);
-      break;
     case 2:
     case 3: {
       const double y = p.DataHeight + (kind == 2 ? 3 * h / 4 : 2 * h / 3);
       DrawStyledLine(2, pageX1, y, pageX2, y, p.LineColor);
-      if (options.OptMiniCalendar == 1) DrawCornerCalendar(source, pageFirstDay, pageX1, pageX2);
       break;
     }
     case 4:
     case 5:
       DrawStyledLine(1, mid, p.DataHeight + (kind == 4 ? 2 * h / 3 : 5 * h / 6), mid, p.FootHeight, p.LineColor);
       break;
-    case 6:
-      if (options.OptMiniCalendar == 1) DrawCornerCalendar(source, pageFirstDay, pageX1, pageX2);
-      break;
     default: break;
   }
+  if (cornerCalendar) DrawCornerCalendar(source, pageFirstDay, pageX1, pageX2);
 
   if (options.RuleFlags[0] == 1) DrawBox(1, pageX1, p.DataHeight, pageX2, p.FootHeight, p.LineColor);
   if (kind == 0) {

@@ -1,12 +1,15 @@
 #include "WeekTimeAxisPage.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "core/dates/DateFormat.h"
 #include "DayStyles.h"
+#include "FittedLines.h"
 #include "MiniCalendar.h"
 #include "PrintFontSize.h"
+#include "StackedLines.h"
 #include "WeekTitle.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFooter.h"
@@ -99,11 +102,11 @@ double DrawHeading(const PageContext& c, const Column& col, const QDate& day, co
   PrintTextNewLine(WeekdayLabel(c.options, day, dayKind));
   SetFontSize(ReducedFontSize(p.DefaultFontSize, 1));
   SetCurrentX(col.left);
-  PrintTextNewLine(u' ' + texts.value(0));
+  PrintTextWithin(u' ' + texts.value(0), float(col.right), true);
   SetCurrentX(col.left);
   SetForeColor(p.DataColor);
   GetDayAnnotations(c.source, day);
-  PrintTextNewLine(u' ' + c.source.RokuyouText + u' ' + c.source.MoonMarkText);
+  PrintTextWithin(u' ' + c.source.RokuyouText + u' ' + c.source.MoonMarkText, float(col.right), true);
   return scaleTop;
 }
 
@@ -111,19 +114,6 @@ double DrawHeading(const PageContext& c, const Column& col, const QDate& day, co
 bool Timed(const QString& stripped) { return stripped.size() >= 3 && stripped[2] == u':'; }
 
 float EntryFontSize() { return 2 * PaperSettings.DataFontSize / 3; }
-
-void DrawUntimedEntries(const PageContext& c, const Column& col, const QStringList& texts, double scaleTop) {
-  SetFontName(PaperSettings.DataFontName);
-  SetFontSize(EntryFontSize());
-  SetCurrentY(scaleTop + 1);
-  for (qsizetype j = 1; j < texts.size(); ++j) {
-    QString entry = texts[j];
-    ApplyColourPrefix(c.options, entry);
-    if (Timed(entry)) continue;
-    SetCurrentX(col.left);
-    PrintTextFitTwoLines(entry + kCrLf, float(col.right));
-  }
-}
 
 // The hour whose row closes the range that the hour numbers show.
 int RangeEndHour(int hourRangeIndex) {
@@ -161,11 +151,129 @@ bool Labelled(int hourRangeIndex, int hour) {
 
 float LabelFontSize() { return PaperSettings.DataFontSize / 2 + 0.5f; }
 
+// The timed entries of an hour: those whose text begins with the hour as
+// "hh:" (the marker is one character, so the time follows it).
+QStringList EntriesOfHour(const QStringList& texts, int hour) {
+  const QString prefix = QString::number(hour + 100).right(2) + u':';
+  QStringList found;
+  for (qsizetype j = 1; j < texts.size(); ++j)
+    if (QStringView(texts[j]).mid(1, 3) == prefix) found << texts[j];
+  return found;
+}
+
+// Prints entries (marker first) one a line from y down, each on its own
+// line, in the room above bottom: smaller when they need it, down to half
+// size, then the ones that fit and the count of the rest. Timed entries
+// print without their time.
+void PrintRowEntries(const PageContext& c, const QStringList& entries, bool timed, double x, double y,
+                     double right, double bottom) {
+  const PaperSettingsData& p = PaperSettings;
+  const StackedLines fit =
+      FitStackedLines(int(entries.size()), bottom - kTextClearanceMm - y, EntryFontSize(), EntryFontSize() / 2);
+  SetFontName(p.DataFontName);
+  PrintFittedLines(
+      fit, x, y,
+      [&](int j, double limit) {
+        QString entry = entries[j];
+        ApplyColourPrefix(c.options, entry);
+        PrintEntryOnOneLine(timed ? entry.mid(6) : entry, limit);
+      },
+      [right](double) { return right; });
+}
+
+// Where the untimed entries of a column go: the rows at the top of its
+// scale that hold no timed entry and, in the labelled column, no hour
+// number, so that the list crosses no hour line and no other text.
+struct UntimedRoom {
+  int rows = 0;             // free rows from the first
+  double top = 0, bottom = 0;
+};
+
+UntimedRoom UntimedRoomOf(const PageContext& c, const TimeAxisRows& rows, const Column& col, bool labels,
+                          const QStringList& texts) {
+  UntimedRoom room{0, rows.top + 1, rows.top + 1};
+  for (int hour = rows.first; hour <= rows.last; ++hour) {
+    if (rows.y(hour + 1) > col.bottom) break;
+    if (!EntriesOfHour(texts, hour).isEmpty() || (labels && Labelled(c.options.HourRangeIndex, hour))) break;
+    ++room.rows;
+    room.bottom = rows.y(hour + 1);
+  }
+  return room;
+}
+
+// A stretch of a column between two rules: lines start at top and end
+// above end.
+struct Stretch {
+  double top, end;
+};
+
+QStringList UntimedEntries(const QStringList& texts) {
+  QStringList untimed;
+  for (qsizetype j = 1; j < texts.size(); ++j)
+    if (!Timed(texts[j].mid(1))) untimed << texts[j];
+  return untimed;
+}
+
+// The untimed entries stacked in the stretches given, row by row, none
+// across a rule: smaller when they need it, down to half size, then the
+// lines that fit and the count of the rest. False when not one line fits.
+bool StackUntimed(const PageContext& c, const QStringList& untimed, const std::vector<Stretch>& stretches,
+                  double x, double right) {
+  const float entrySize = EntryFontSize();
+  const auto startsAt = [&](float size) {
+    std::vector<double> starts;
+    for (const Stretch& s : stretches)
+      for (double y = s.top; y + LineHeightMm(size) <= s.end - kTextClearanceMm + 0.001; y += LineHeightMm(size))
+        starts.push_back(y);
+    return starts;
+  };
+  float size = entrySize;
+  std::vector<double> starts = startsAt(size);
+  while (starts.size() < size_t(untimed.size()) && size > entrySize / 2) {
+    size = std::max(entrySize / 2, size - 0.25f);
+    starts = startsAt(size);
+  }
+  if (starts.empty()) return false;
+  const bool cut = starts.size() < size_t(untimed.size());
+  const qsizetype shown = cut ? qsizetype(starts.size()) - 1 : untimed.size();
+  const PaperSettingsData& p = PaperSettings;
+  SetFontName(p.DataFontName);
+  SetFontSize(size);
+  for (qsizetype j = 0; j < shown; ++j) {
+    QString entry = untimed[j];
+    ApplyColourPrefix(c.options, entry);
+    SetCurrentX(x);
+    SetCurrentY(starts[size_t(j)]);
+    PrintEntryOnOneLine(entry, right);
+  }
+  if (cut) {
+    SetForeColor(p.DataColor);
+    SetCurrentX(x);
+    SetCurrentY(starts[size_t(shown)]);
+    PrintTextWithin(HiddenLinesMark(int(untimed.size() - shown)), float(right), true);
+  }
+  return true;
+}
+
+// The untimed entries, stacked in the free rows at the top of the scale.
+// Returns the entries that found no room there: the first row takes them
+// before its own.
+QStringList DrawUntimedEntries(const PageContext& c, const Column& col, const QStringList& texts,
+                               const TimeAxisRows& rows, const UntimedRoom& room) {
+  const QStringList untimed = UntimedEntries(texts);
+  if (untimed.isEmpty() || room.rows == 0) return untimed;
+  std::vector<Stretch> stretches;
+  for (int r = 0; r < room.rows; ++r) {
+    const int hour = rows.first + r;
+    stretches.push_back({r == 0 ? rows.top + 1 : rows.y(hour) + kTextClearanceMm, rows.y(hour + 1)});
+  }
+  return StackUntimed(c, untimed, stretches, col.left, col.right) ? QStringList() : untimed;
+}
+
 void DrawHourRows(const PageContext& c, const Column& col, bool firstColumn, const QStringList& texts,
-                  double scaleTop) {
+                  const TimeAxisRows& rows, QStringList leftOver) {
   const PaperSettingsData& p = PaperSettings;
   const int index = c.options.HourRangeIndex;
-  const TimeAxisRows rows = TimeAxisRowsOf(index, c.options.OptMemo, scaleTop, col.bottom);
   const bool labels = firstColumn && index != 0;
   const double entryX = labels ? col.left + 4 * HalfCharWidthMm(LabelFontSize()) : col.left;
   for (int hour = rows.first; hour <= rows.last; ++hour) {
@@ -184,27 +292,35 @@ void DrawHourRows(const PageContext& c, const Column& col, bool firstColumn, con
       PrintTextInline(u' ' + QString::number(index == 4 && hour >= 24 ? hour - 24 : hour));
     }
     if (!c.printEntries) continue;
-    const QString prefix = QString::number(hour + 100).right(2) + u':';
-    bool rowStarted = false;
-    for (qsizetype j = 1; j < texts.size(); ++j) {
-      // The marker is one character, so the time follows it.
-      if (QStringView(texts[j]).mid(1, 3) != prefix) continue;
-      if (!rowStarted) {
-        SetFontName(p.DataFontName);
-        SetFontSize(EntryFontSize());
-        SetCurrentY(firstColumn ? y + 0.5 : y);
-        rowStarted = true;
-      }
-      QString entry = texts[j];
-      ApplyColourPrefix(c.options, entry);
-      SetCurrentX(entryX);
-      PrintTextFitTwoLines(entry.mid(6) + kCrLf, float(col.right));
+    // An hour's entries stay in its row: a busy hour is printed smaller,
+    // then counted, rather than over the next hour's.
+    const QStringList timed = EntriesOfHour(texts, hour);
+    const double top = firstColumn ? y + 0.5 : y;
+    const double bottom = std::min(rows.y(hour + 1), col.bottom);
+    if (hour == rows.first && !leftOver.isEmpty()) {
+      // No free row for the untimed entries: they share the first row.
+      PrintRowEntries(c, leftOver + timed, false, entryX, top, col.right, bottom);
+      continue;
     }
+    if (!timed.isEmpty()) PrintRowEntries(c, timed, true, entryX, top, col.right, bottom);
   }
   if (c.options.RuleFlags[1] == 1) {
     const double from = rows.y(CheckColumnHour(index));
     for (const double x : {col.left + 3, col.left + 6}) DrawStyledLine(-1, x, from, x, col.bottom, p.LineColor);
   }
+}
+
+// The short days list their untimed entries from the top of their ruled
+// thirds, kept to the day.
+void PrintStackedDayEntries(const PageContext& c, const Column& col, const QStringList& texts, double scaleTop) {
+  const QStringList untimed = UntimedEntries(texts);
+  if (untimed.isEmpty()) return;
+  const double third = (col.bottom - scaleTop) / 3;
+  const std::vector<Stretch> stretches = {{scaleTop + 1, scaleTop + third},
+                                          {scaleTop + third + kTextClearanceMm, scaleTop + 2 * third},
+                                          {scaleTop + 2 * third + kTextClearanceMm, col.bottom}};
+  if (!StackUntimed(c, untimed, stretches, col.left, col.right))
+    PrintRowEntries(c, untimed, false, col.left, scaleTop + 1, col.right, col.bottom);
 }
 
 // The two short days of 見開３列 share the third column: ruled in thirds.
@@ -257,9 +373,13 @@ void DrawFourthQuarter(const PageContext& c, double scaleTop) {
     if (pitch > 0) {
       const QDate months[3] = {FirstDayOfPrevMonth(c.firstDay), FirstDayOfMonth(c.firstDay),
                                FirstDayOfNextMonth(c.firstDay)};
+      // The rule across the middle of the page closes a calendar that
+      // reaches it above it, rather than through its last week.
       for (int j = 0; j < 3; ++j) {
         const double y = scaleTop + 2 + j * pitch;
-        DrawMiniCalendar(c.source, months[j], c.x2 - c.w / 4 + 2, y, c.x2 - 1, y + 5 * pitch / 7);
+        double bottom = y + 5 * pitch / 7;
+        if (y < midY && bottom > midY - kTextClearanceMm) bottom = midY - kTextClearanceMm;
+        DrawMiniCalendar(c.source, months[j], c.x2 - c.w / 4 + 2, y, c.x2 - 1, bottom);
       }
     }
     if (c.kind == 2) DrawStyledLine(1, c.x2 - c.w / 4 + 2, midY, c.x2, midY, p.LineColor);
@@ -319,9 +439,18 @@ void DrawWeekTimeAxisPage(SchedulePrintSource& source, int timeAxisPageKind, con
     source.GetDaySchedule(day, texts, dayKind);
     const double scaleTop = DrawHeading(c, col, day, texts, dayKind);
     if (i == 0) firstScaleTop = scaleTop;
-    if (c.printEntries) DrawUntimedEntries(c, col, texts, scaleTop);
-    if (col.stacked) DrawStackedDay(c, col, i == 3, scaleTop);
-    else DrawHourRows(c, col, i == 0, texts, scaleTop);
+    if (col.stacked) {
+      if (c.printEntries) PrintStackedDayEntries(c, col, texts, scaleTop);
+      DrawStackedDay(c, col, i == 3, scaleTop);
+    } else {
+      const TimeAxisRows rows = TimeAxisRowsOf(c.options.HourRangeIndex, c.options.OptMemo, scaleTop, col.bottom);
+      QStringList leftOver;
+      if (c.printEntries) {
+        const UntimedRoom room = UntimedRoomOf(c, rows, col, i == 0 && c.options.HourRangeIndex != 0, texts);
+        leftOver = DrawUntimedEntries(c, col, texts, rows, room);
+      }
+      DrawHourRows(c, col, i == 0, texts, rows, leftOver);
+    }
     if (c.options.RuleFlags[0] == 1) DrawBox(1, col.left - 0.5, col.top + 1, col.right + 0.5, col.bottom, p.LineColor);
   }
 

@@ -1,6 +1,7 @@
 #include "YearCalendar.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "core/dates/DateFormat.h"
 #include "DayStyles.h"
@@ -43,12 +44,18 @@ void DrawWeekdayRow(const ScheduleOptions& options, double x, double columnStep)
   SetCurrentY(GetCurrentY() + 0.5);
 }
 
+// Half-width places a day takes in its column: two digits and half a digit
+// of gap, so that neighbouring days never read as one number (181920).
+constexpr double kHalfWidthsPerDay = 2.5;
+
 void DrawDays(SchedulePrintSource& source, const QDate& first, double x, double columnStep) {
   const ScheduleOptions& options = source.PrintOptions();
   const PaperSettingsData& p = PaperSettings;
   const bool sunday = options.OptSundayStart != 0;
   SetFontName(p.DefaultFontName);
-  SetFontSize(ReducedFontSize(p.DefaultFontSize, 1));
+  // Narrow pages print the days smaller rather than closer together.
+  const float fitting = float(columnStep / kHalfWidthsPerDay * 5.67);
+  SetFontSize(std::max(kSmallestPrintFontSize, std::min(ReducedFontSize(p.DefaultFontSize, 1), fitting)));
   for (int d = 1; d <= first.daysInMonth(); ++d) {
     const QDate day = first.addDays(d - 1);
     const int c = (WeekdayNumber(day) + (sunday ? 6 : 5)) % 7;

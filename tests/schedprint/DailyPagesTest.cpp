@@ -80,8 +80,8 @@ TEST_F(DailyPagesTest, EveryOtherPairFrontsThenBacks) {
 TEST_F(DailyPagesTest, TwoDayPageRowsAndEntries) {
   const double half = (PaperSettings.FootHeight - PaperSettings.HeadHeight) / 2.0;
   EXPECT_EQ(TwoDayPageRows(half), 12);
-  // Two hundred entries: the half prints what fits, and the next day's half
-  // keeps its own entries.
+  // Two hundred entries: the half prints what fits and counts the rest on its
+  // last row, and the next day's half keeps its own entries.
   QStringList lines;
   for (int i = 1; i <= 200; ++i) lines << QStringLiteral("2009/03/10 予定 予定%1").arg(i);
   lines << QStringLiteral("2009/03/10 祝日 テスト") << QStringLiteral("2009/03/11 予定 翌日の予定");
@@ -91,10 +91,11 @@ TEST_F(DailyPagesTest, TwoDayPageRowsAndEntries) {
   source.controls.Chk_amikake = 0;
   DrawTwoDayPage(source, 0, QDate(2009, 3, 10), 8, 88);
   QStringList texts = printer().texts();
-  EXPECT_TRUE(texts.contains(QStringLiteral("予定12")));
-  EXPECT_FALSE(texts.contains(QStringLiteral("予定13")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("予定11")));
+  EXPECT_FALSE(texts.contains(QStringLiteral("予定12")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("…他189件")));
   for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
-    if (op.text == QStringLiteral("予定12")) { EXPECT_LT(op.y1, PaperSettings.HeadHeight + half); }
+    if (op.text == QStringLiteral("…他189件")) { EXPECT_LT(op.y1, PaperSettings.HeadHeight + half); }
     if (op.text == QStringLiteral("翌日の予定")) {
       EXPECT_NEAR(op.y1, PaperSettings.HeadHeight + half + 15 + 1, 1e-3);  // the second half's first row
     }

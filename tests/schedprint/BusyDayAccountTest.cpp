@@ -1,0 +1,92 @@
+// A day far busier than the room its page gives it, on the week and day
+// pages that fit entries into rows: each entry is printed (whole, smaller or
+// cut with "…") or counted by a "…他N件" line. Fitting may shrink and cut,
+// but never lose an entry without a mark.
+#include <QRegularExpression>
+#include <QStringList>
+#include <functional>
+
+#include "SchedulePrintKit.h"
+#include "core/settings/PaperSettings.h"
+#include "schedule_print/DayPage.h"
+#include "schedule_print/TwoDayPage.h"
+#include "schedule_print/WeekRuledPage.h"
+#include "schedule_print/WeekTimeAxisPage.h"
+
+namespace {
+
+class BusyDayAccountTest : public SchedulePrintTest {};
+
+const QDate kWeek(2009, 3, 16);  // a Monday
+
+struct BusyCase {
+  const char* name;
+  int paper;
+  QDate day;     // the busy day
+  int untimed;   // entries without a time
+  int timed;     // entries all at 10:00
+  std::function<void(FakeScheduleSource&)> draw;
+};
+
+// Each entry starts with its own tag (U01, T01, ...), which survives shrinking
+// and cutting; long texts make the page cut them too.
+QStringList BusyDay(const QDate& day, int untimed, int timed) {
+  QStringList lines;
+  const QString date = day.toString(QStringLiteral("yyyy/MM/dd "));
+  for (int k = 1; k <= untimed; ++k)
+    lines << date + QStringLiteral("予定 U%1 取引先との打合せ資料を準備して部長に提出する").arg(k, 2, 10, QLatin1Char('0'));
+  for (int k = 1; k <= timed; ++k)
+    lines << date + QStringLiteral("時刻 10:00 T%1 京都府京都市下京区烏丸通七条下る東塩小路町").arg(k, 2, 10, QLatin1Char('0'));
+  return lines;
+}
+
+TEST_F(BusyDayAccountTest, EveryEntryIsPrintedOrCounted) {
+  const auto front = [] { return std::pair<double, double>(PaperSettings.PageLeft, PaperSettings.PageWidth); };
+  const BusyCase cases[] = {
+      // The last band of the week, beside the corner calendar.
+      {"週間予定 横罫型, corner calendar", 0, kWeek.addDays(6), 14, 0,
+       [&](FakeScheduleSource& s) {
+         s.options.OptMiniCalendar = 1;
+         DrawWeekRuledPage(s, 0, kWeek, front().first, front().second);
+       }},
+      {"週間予定 横罫型, ミニ", 2, kWeek.addDays(6), 14, 0,
+       [&](FakeScheduleSource& s) {
+         s.options.OptMiniCalendar = 1;
+         DrawWeekRuledPage(s, 0, kWeek, front().first, front().second);
+       }},
+      {"縦時間軸 見開, hour rows", 6, kWeek, 12, 6,
+       [&](FakeScheduleSource& s) { DrawWeekTimeAxisPage(s, 1, kWeek, front().first, front().second); }},
+      {"縦時間軸 見開, ミニ", 2, kWeek.addDays(1), 12, 6,
+       [&](FakeScheduleSource& s) { DrawWeekTimeAxisPage(s, 1, kWeek, front().first, front().second); }},
+      {"縦時間軸 見開３列, short day", 2, kWeek.addDays(3 + 2), 12, 0,
+       [&](FakeScheduleSource& s) { DrawWeekTimeAxisPage(s, 6, kWeek.addDays(3), front().first, front().second); }},
+      {"日予定, one hour", 0, kWeek, 0, 9,
+       [&](FakeScheduleSource& s) { DrawDayPage(s, 0, kWeek, front().first, front().second); }},
+      {"日予定 １頁に２日", 6, kWeek, 20, 0,
+       [&](FakeScheduleSource& s) { DrawTwoDayPage(s, 0, kWeek, front().first, front().second); }},
+  };
+  static const QRegularExpression kMark(QStringLiteral("^…他(\\d+)件$"));
+  for (const BusyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadPaperSettings(c.paper);
+    source.controls.Chk_naiyou = 1;
+    source.options.HourRangeIndex = 1;  // 時刻数字:8-19
+    source.lines = BusyDay(c.day, c.untimed, c.timed);
+    freshPage();
+    c.draw(source);
+    const QStringList texts = printer().texts();
+    // Characters of one entry are recorded one after another.
+    const QString printed = texts.join(QString());
+    int shown = 0, counted = 0;
+    for (const QString& text : texts) {
+      const QRegularExpressionMatch m = kMark.match(text.trimmed());
+      if (m.hasMatch()) counted += m.captured(1).toInt();
+    }
+    for (int k = 1; k <= c.untimed; ++k) shown += printed.contains(QStringLiteral("U%1").arg(k, 2, 10, QLatin1Char('0')));
+    for (int k = 1; k <= c.timed; ++k) shown += printed.contains(QStringLiteral("T%1").arg(k, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(shown + counted, c.untimed + c.timed) << shown << " printed, " << counted << " counted";
+    EXPECT_GT(shown, 0);
+  }
+}
+
+}  // namespace
