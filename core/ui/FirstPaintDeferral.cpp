@@ -1,5 +1,6 @@
 #include "FirstPaintDeferral.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTimer>
 #include <utility>
@@ -28,8 +29,15 @@ void FirstPaintDeferral::finish() {
   settings_.reset();
 }
 
-void FirstPaintDeferral::finishOnLoopsFirstTurn(QObject* context) {
-  QTimer::singleShot(0, context, [this] { finish(); });
+void FirstPaintDeferral::finishAfterLoopsFirstWait(QObject* context) {
+  // Run on the loop's first turn, the work still stood between the painted
+  // window and its first input; from the loop's first wait on, it takes the
+  // time the user leaves it.
+  constexpr int kAfterFirstWaitMs = 1000;
+  QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, context,
+      [this, context] { QTimer::singleShot(kAfterFirstWaitMs, context, [this] { finish(); }); },
+      Qt::SingleShotConnection);
 }
 
 void RunAfterFirstPaint(std::function<void()> work) {

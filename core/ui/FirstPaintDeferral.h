@@ -24,10 +24,12 @@ class FirstPaintDeferral {
   // Runs the held work in the order it came, then writes the settings.
   void finish();
 
-  // Finishes on the event loop's first turn, which comes once start-up has
-  // handed it the painted, enabled window: the user can act before the held
-  // work runs. With context gone first, it is left to the destructor.
-  void finishOnLoopsFirstTurn(QObject* context);
+  // Finishes a second after the event loop first waits, which it does once
+  // start-up has handed it the painted, enabled window: the user can act
+  // before the held work runs, and the held work does not stand between the
+  // window and its first input. With context gone first, it is left to the
+  // destructor; an end of the program before then runs it too.
+  void finishAfterLoopsFirstWait(QObject* context);
 
  private:
   std::optional<IniWriteBatch> settings_;
