@@ -58,7 +58,7 @@ void* OpenPrintSupport() {
   static void* handle = nullptr;
   static std::once_flag once;
   std::call_once(once, [] {
-    handle = ::dlopen(RINGPAD_PRINT_SUPPORT_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    handle = ::dlopen(RINGPAD_PRINT_SUPPORT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
       std::fprintf(stderr, "ringpad: %s cannot be opened: %s\n", RINGPAD_PRINT_SUPPORT_LIBRARY, ::dlerror());
       std::abort();

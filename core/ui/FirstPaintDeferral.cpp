@@ -9,6 +9,7 @@
 namespace {
 
 bool heldForFirstPaint = false;
+FirstPaintDeferral* activeDeferral = nullptr;
 std::vector<std::function<void()>>& HeldFirstPaintWork() {
   static std::vector<std::function<void()>> work;
   return work;
@@ -16,12 +17,16 @@ std::vector<std::function<void()>>& HeldFirstPaintWork() {
 
 }  // namespace
 
-FirstPaintDeferral::FirstPaintDeferral() : settings_(std::in_place) { heldForFirstPaint = true; }
+FirstPaintDeferral::FirstPaintDeferral() : settings_(std::in_place) {
+  heldForFirstPaint = true;
+  activeDeferral = this;
+}
 
 FirstPaintDeferral::~FirstPaintDeferral() { finish(); }
 
 void FirstPaintDeferral::finish() {
   if (!settings_) return;
+  if (activeDeferral == this) activeDeferral = nullptr;
   heldForFirstPaint = false;
   // Work may hold more work back: it then runs at once, as nothing is held.
   std::vector<std::function<void()>> work = std::exchange(HeldFirstPaintWork(), {});
@@ -46,6 +51,10 @@ void RunAfterFirstPaint(std::function<void()> work) {
     return;
   }
   HeldFirstPaintWork().push_back(std::move(work));
+}
+
+void FinishHeldStartupWork() {
+  if (activeDeferral) activeDeferral->finish();
 }
 
 void RunPendingMessages() {

@@ -40,6 +40,10 @@ class FirstPaintDeferral {
 // Runs the work after the first paint while a start-up holds it, else now.
 void RunAfterFirstPaint(std::function<void()> work);
 
+// Runs at once what a start-up still holds, as its timer would a second
+// after the loop first waits (a test's start-up, which has no loop of its own).
+void FinishHeldStartupWork();
+
 // Lets pending window messages run once. While a start-up holds the first
 // paint they wait for the start-up's own turn of the loop, which paints the
 // window with its first page: a turn in the middle of loading that page
