@@ -28,6 +28,10 @@
 #include "address/AddressPrintJob.h"
 #include "address/AddressPrintLines.h"
 #include "address/AddressPrintLists.h"
+#include "address/AddressPrintCode.h"
+#include "address/AddressPrintPlan.h"
+#include "address/FramedPhoneBook.h"
+#include "address/LandscapePhoneBook.h"
 #include "charts/GanttPage.h"
 #include "charts/GanttPrintPlan.h"
 #include "charts/TreePage.h"
@@ -136,9 +140,16 @@ class RuledPages : public RuledPageSink {
   void setBusy(bool) override {}
   void drawPage(int design, double left, double right, RuledJobState& job) override {
     RuledPaperOptions o = options;
+    if (!counted) {
+      DrawRuledDesignPage(design, o, left, right, job);
+      return;
+    }
+    const CountedRegion region;
     DrawRuledDesignPage(design, o, left, right, job);
   }
   RuledPaperOptions options;
+  // Whether only the design's own drawing of each page is counted.
+  bool counted = false;
 };
 
 RuledPrintRequest RuledRequest(int design, const QString& sheets) {
@@ -160,26 +171,37 @@ void FillRuledOptions(RuledPaperOptions& o) {
   o.txt_taijyu = QStringLiteral("60");
 }
 
-// One job of each design, one sheet on the front, whole: the ruled-paper
-// window's print button as a user who tries every design takes it. Each
-// design on its own was tried as a case of its own, ten sheets a job: the
-// smaller ones moved by a third (some 0.35 M instructions) from one counted
-// run to the next, for a reason not yet found, which no budget can hold.
-void BM_RuledEveryDesign(benchmark::State& state) {
+// Each design's own drawing, one case a design (the arg: its number; the
+// blank paper, which draws nothing, has none), ten
+// sheets on the front: only the design's page function is counted, not the
+// sheet runner around it, whose share of a small design's job was so large
+// that a design made a third slower moved its job by a tenth, and whose turn
+// of the event loop at each page moved the small jobs from run to run. The
+// design runs its job once before the count, so that what it sets up once
+// (its fonts, its tables) is not counted.
+void BM_RuledDesign(benchmark::State& state) {
   PathHome home;
   RuledPages pages;
   FillRuledOptions(pages.options);
-  RunRuledPaperPrint(RuledRequest(kDesignGraph, QStringLiteral("1")), pages);
+  const int design = int(state.range(0));
+  RunRuledPaperPrint(RuledRequest(design, QStringLiteral("10")), pages);
   home.takePages();
   int drawn = 0;
   for (auto _ : state) {
-    const CountedRegion counted;
-    for (int design = 0; design < kRuledDesignCount; ++design) {
-      RunRuledPaperPrint(RuledRequest(design, QStringLiteral("1")), pages);
-      drawn += home.takePages();
-    }
+    pages.counted = true;
+    RunRuledPaperPrint(RuledRequest(design, QStringLiteral("10")), pages);
+    pages.counted = false;
+    drawn += home.takePages();
   }
   state.counters["pages"] = drawn;
+}
+
+std::vector<int64_t> RuledDesigns() {
+  std::vector<int64_t> designs;
+  // The blank paper draws nothing of its own.
+  for (int design = 0; design < kRuledDesignCount; ++design)
+    if (design != kDesignBlank) designs.push_back(design);
+  return designs;
 }
 
 // ---- photo page
@@ -447,6 +469,51 @@ void BM_AddressDesign(benchmark::State& state) {
   state.counters["pages"] = pages;
 }
 
+// The pages of the 枠罫 (8) and 横向き (12) books drawn by the design's own
+// page function, page after page until the entries run out, counted alone:
+// in the whole job (BM_AddressDesign) the sheet runner's share is so large
+// that the design made a third slower moved the job by a tenth.
+void BM_AddressBookPages(benchmark::State& state) {
+  PathHome home;
+  const int index = int(state.range(0));
+  AddressPrintChoice choice;
+  choice.category = kCategoryAll;
+  choice.sortIndex = 2;
+  const AddressPrintLines chosen = ChooseAddressPrintLines(AddressBook(300), choice, AddressCategoryGroups::Parse({}));
+  // The page's place on the sheet, as the job's plan gives it.
+  double left = 0, right = PaperSettings.PageWidth;
+  if (const std::optional<SheetPlan> plan = PlanAddressPrint(AddressPrintCode(index, 0, 0)))
+    for (const PlannedSide& side : plan->sides)
+      for (const PlannedPage& page : side.pages)
+        if (page.renderer == kAddressBookPage && page.x2 > page.x1) {
+          left = page.x1;
+          right = page.x2;
+        }
+  const auto drawBook = [&](bool counted) {
+    const AddressPrintLines lines = chosen;  // the book remembers its page starts
+    int drawn = 0;
+    for (int page = 1; page <= 200; ++page) {
+      ++drawn;
+      int done = 0;
+      if (counted) {
+        const CountedRegion region;
+        done = index == 8 ? PrintFramedPhoneBook(0, 2, kCategoryAll, page, left, right, lines, {})
+                          : PrintLandscapePhoneBook(index, 2, kCategoryAll, page, left, right, lines);
+      } else {
+        done = index == 8 ? PrintFramedPhoneBook(0, 2, kCategoryAll, page, left, right, lines, {})
+                          : PrintLandscapePhoneBook(index, 2, kCategoryAll, page, left, right, lines);
+      }
+      if (done) break;
+    }
+    home.recorder.printer.clearOps();
+    return drawn;
+  };
+  drawBook(false);
+  int pages = 0;
+  for (auto _ : state) pages += drawBook(true);
+  state.counters["pages"] = pages;
+}
+
 // ---- imports
 
 // Another program's address CSV of 3,000 rows: header found, columns mapped,
@@ -603,7 +670,7 @@ const std::vector<int64_t> kAddressDesigns = {8, 10, 12, 14, 15, 17};
 }  // namespace
 
 BENCHMARK(BM_MemoJob)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RuledEveryDesign)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RuledDesign)->ArgsProduct({RuledDesigns()})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoJob)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardJob)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanttJob)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -611,6 +678,7 @@ BENCHMARK(BM_TreeJob)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_ToDoJob)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToDoCalendar)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddressDesign)->ArgsProduct({kAddressDesigns})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddressBookPages)->Arg(8)->Arg(12)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddressCsvImport)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScheduleCsvImport)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -618,10 +686,11 @@ BENCHMARK(BM_SjisDecode)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SjisEncode)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const int kPathsCounted =
-    RegisterInstructionCounts("BM_MemoJob") + RegisterInstructionCounts("BM_RuledEveryDesign") +
+    RegisterInstructionCounts("BM_MemoJob") + RegisterInstructionCounts("BM_RuledDesign", RuledDesigns()) +
     RegisterInstructionCounts("BM_PhotoJob") + RegisterInstructionCounts("BM_CardJob") +
     RegisterInstructionCounts("BM_GanttJob") + RegisterInstructionCounts("BM_TreeJob", {0, 1}) +
     RegisterInstructionCounts("BM_ToDoJob") + RegisterInstructionCounts("BM_ToDoCalendar") +
-    RegisterInstructionCounts("BM_AddressDesign", kAddressDesigns) + RegisterInstructionCounts("BM_AddressCsvImport") +
+    RegisterInstructionCounts("BM_AddressDesign", kAddressDesigns) +
+    RegisterInstructionCounts("BM_AddressBookPages", {8, 12}) + RegisterInstructionCounts("BM_AddressCsvImport") +
     RegisterInstructionCounts("BM_ScheduleCsvImport") + RegisterInstructionCounts("BM_PreviewPicture") +
     RegisterInstructionCounts("BM_SjisDecode") + RegisterInstructionCounts("BM_SjisEncode");

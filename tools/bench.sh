@@ -152,8 +152,8 @@ count bench_address_book '_Instructions/' bench_address_book_counted
 count bench_todo_open '_Instructions/' bench_todo_open_counted
 # Every other print path on its own, held to its budget alone; in three
 # groups, so that they count side by side.
-count bench_print_paths 'BM_RuledEveryDesign_Instructions' bench_print_paths_ruled_counted
-count bench_print_paths 'BM_(AddressDesign|AddressCsvImport|ScheduleCsvImport)_Instructions' bench_print_paths_address_counted
+count bench_print_paths 'BM_RuledDesign_Instructions' bench_print_paths_ruled_counted
+count bench_print_paths 'BM_(AddressDesign|AddressBookPages|AddressCsvImport|ScheduleCsvImport)_Instructions' bench_print_paths_address_counted
 count bench_print_paths 'BM_(MemoJob|PhotoJob|CardJob|GanttJob|TreeJob|ToDoJob|ToDoCalendar|PreviewPicture|Sjis[A-Za-z]*)_Instructions' \
   bench_print_paths_counted
 # A job through the printing system: submission to CUPS and the reading of

@@ -24,10 +24,12 @@ class FirstPaintDeferral {
   // Runs the held work in the order it came, then writes the settings.
   void finish();
 
-  // Finishes on the event loop's first turn, which comes once start-up has
-  // handed it the painted, enabled window: the user can act before the held
-  // work runs. With context gone first, it is left to the destructor.
-  void finishOnLoopsFirstTurn(QObject* context);
+  // Finishes a second after the event loop first waits, which it does once
+  // start-up has handed it the painted, enabled window: the user can act
+  // before the held work runs, and the held work does not stand between the
+  // window and its first input. With context gone first, it is left to the
+  // destructor; an end of the program before then runs it too.
+  void finishAfterLoopsFirstWait(QObject* context);
 
  private:
   std::optional<IniWriteBatch> settings_;
@@ -37,6 +39,10 @@ class FirstPaintDeferral {
 
 // Runs the work after the first paint while a start-up holds it, else now.
 void RunAfterFirstPaint(std::function<void()> work);
+
+// Runs at once what a start-up still holds, as its timer would a second
+// after the loop first waits (a test's start-up, which has no loop of its own).
+void FinishHeldStartupWork();
 
 // Lets pending window messages run once. While a start-up holds the first
 // paint they wait for the start-up's own turn of the loop, which paints the

@@ -156,6 +156,10 @@ PageWindow* MainWindow::LoadPageWindow(const QString& pageKind, bool bringForwar
   sub->resize(sub->sizeHint().expandedTo(sub->minimumSizeHint()));
   sub->move(0, 0);
   GrowToShow(sub);
+  // Buttons shown with the page ask their layout again once polished; the
+  // layout settles here, before the frame has its caption, instead of on the
+  // loop's turn after the first paint, where it measured the caption anew.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   if (bringForward) bringPageForward(pageKind);
   if (page->windowTitle().isEmpty()) page->setWindowTitle(caption);

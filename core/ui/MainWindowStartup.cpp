@@ -57,7 +57,7 @@ void MainWindow::MDIForm_Load() {
   // the window as the window system has placed it by then.
   QCoreApplication::processEvents();
   if (result == 0) {
-    startupWork_->finishOnLoopsFirstTurn(this);
+    startupWork_->finishAfterLoopsFirstWait(this);
   } else {
     startupWork_->finish();
     mnu_Version_Click();

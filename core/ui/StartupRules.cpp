@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
 #include <cmath>
 
 #include <unistd.h>
@@ -51,13 +50,37 @@ QString UnwritableProgramFolderMessage(const QString& folder) {
       .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
 }
 
+namespace {
+
+// The temporary name a save gives: a dot, the file's name, a dot and six
+// letters or digits. Only kinds of file this program writes, so that a user's
+// own hidden files in a shared folder are never taken for one. Matched by
+// hand: a regular expression compiled for a few names cost more than the
+// whole sweep.
+bool IsSaveLeftoverName(const QString& name) {
+  constexpr qsizetype kMark = 6;
+  if (name.size() < 1 + 1 + 1 + 3 + 1 + kMark || name.front() != u'.') return false;
+  const qsizetype dot = name.size() - kMark - 1;
+  if (name.at(dot) != u'.') return false;
+  for (qsizetype i = dot + 1; i < name.size(); ++i) {
+    const char16_t c = name.at(i).unicode();
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
+  }
+  static const char* const kKinds[] = {"txt", "csv", "ini", "htm", "html", "tmp", "bmp", "png", "jpg", "jpeg", "ico", "dat"};
+  const QStringView rest = QStringView(name).first(dot);
+  for (const char* kind : kKinds) {
+    const QLatin1StringView suffix(kind);
+    // A dot before the kind, and a name of at least one character between it
+    // and the leading dot.
+    const qsizetype kindDot = rest.size() - suffix.size() - 1;
+    if (kindDot >= 2 && rest.at(kindDot) == u'.' && rest.endsWith(suffix, Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int RemoveStaleSaveLeftovers(const QString& folder, const QDateTime& now) {
-  // The temporary name a save gives: a dot, the file's name, a dot and six
-  // letters or digits. Only kinds of file this program writes, so that a
-  // user's own hidden files in a shared folder are never taken for one.
-  static const QRegularExpression leftover(
-      QStringLiteral("^\\..+\\.(txt|csv|ini|htm|html|tmp|bmp|png|jpg|jpeg|ico|dat)\\.[A-Za-z0-9]{6}$"),
-      QRegularExpression::CaseInsensitiveOption);
   QString trimmed = folder;
   while (trimmed.size() > 1 && trimmed.endsWith(u'/')) trimmed.chop(1);
   const QFileInfo where(trimmed);
@@ -65,7 +88,7 @@ int RemoveStaleSaveLeftovers(const QString& folder, const QDateTime& now) {
   int removed = 0;
   const QDir dir(trimmed);
   for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (!leftover.match(entry.fileName()).hasMatch() || entry.isSymLink() || !entry.isFile()) continue;
+    if (!IsSaveLeftoverName(entry.fileName()) || entry.isSymLink() || !entry.isFile()) continue;
     if (entry.ownerId() != ::getuid()) continue;
     if (entry.lastModified().secsTo(now) < 3600) continue;
     if (QFile::remove(entry.absoluteFilePath())) ++removed;

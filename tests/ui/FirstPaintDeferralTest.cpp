@@ -1,5 +1,6 @@
 // Start-up work held back until the main window has painted.
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 #include <memory>
@@ -41,14 +42,15 @@ TEST_F(FirstPaintDeferralTest, WorkAndSettingsWaitForTheFirstPaint) {
   EXPECT_EQ(order.back(), 4);
 }
 
-// Held back to the event loop's first turn, the work and the settings wait
-// for it; a start-up whose window goes first does them as it goes.
-TEST_F(FirstPaintDeferralTest, WorkHeldForTheLoopsFirstTurnRunsOnceThereOrAtTheEnd) {
+// Held back until a second after the event loop first waits, the work and
+// the settings wait for it; a turn of the loop that does not wait runs
+// nothing, and a start-up whose window goes first does them as it goes.
+TEST_F(FirstPaintDeferralTest, WorkHeldPastTheLoopsFirstWaitRunsOnceThereOrAtTheEnd) {
   struct Case {
     const char* name;
     bool windowGoesFirst;
   };
-  for (const Case c : {Case{"loop turns", false}, Case{"window goes first", true}}) {
+  for (const Case c : {Case{"loop waits", false}, Case{"window goes first", true}}) {
     SCOPED_TRACE(c.name);
     QFile::remove(SettingsFilePath());
     int runs = 0;
@@ -57,11 +59,20 @@ TEST_F(FirstPaintDeferralTest, WorkHeldForTheLoopsFirstTurnRunsOnceThereOrAtTheE
       auto deferral = std::make_unique<FirstPaintDeferral>();
       RunAfterFirstPaint([&] { ++runs; });
       WriteIniValue(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("1"));
-      deferral->finishOnLoopsFirstTurn(window.get());
+      deferral->finishAfterLoopsFirstWait(window.get());
+      QCoreApplication::processEvents();
       EXPECT_EQ(runs, 0);
       EXPECT_FALSE(QFile::exists(SettingsFilePath()));
       if (c.windowGoesFirst) window.reset();
-      QCoreApplication::processEvents();
+      // A loop that waits, left once the work has run or well after it was due.
+      QEventLoop loop;
+      QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+      QTimer ran;
+      QObject::connect(&ran, &QTimer::timeout, &loop, [&] {
+        if (runs > 0) loop.quit();
+      });
+      ran.start(20);
+      loop.exec();
       EXPECT_EQ(runs, c.windowGoesFirst ? 0 : 1);
     }
     EXPECT_EQ(runs, 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,4 +98,30 @@ TEST_F(ReadOnlyFlags, ClearedWhereTheyCanBeAndMissingFilesPassedOver) {
   EXPECT_TRUE(QFileInfo(homeFile("sub/Dozir.txt")).permissions() & QFileDevice::WriteOwner);
   EXPECT_FALSE(QFileInfo(homeFile("dozir.txt")).permissions() & QFileDevice::WriteOwner);
   EXPECT_FALSE(QFileInfo::exists(homeFile("missing.txt")));
+}
+
+class SaveLeftovers : public RingpadTest {};
+
+// Only the temporary copies a save leaves, of the kinds of file the program
+// writes, go, and only once they are an hour old: a user's own hidden files
+// stay.
+TEST_F(SaveLeftovers, OnlyOldCopiesOfTheProgramsOwnKindsGo) {
+  struct Case {
+    const char* name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".vidazu.txt.AbC123", true},   {".settings.INI.q1w2e3", true}, {".a.b.html.000000", true},
+      {".p.jpeg.zzzzzz", true},       {".x.txt.AbC12", false},        {".x.txt.AbC1234", false},
+      {".x.txt.AbC-12", false},       {"..txt.AbC123", false},        {"x.txt.AbC123", false},
+      {".notes.xyz.AbC123", false},   {".x.txtt.AbC123", false},      {".bashrc", false},
+      {".x.htm.AbC123", true},        {".txt.AbC123", false},
+  };
+  for (const Case& c : cases) WriteBytes(homeFile(c.name), "x");
+  const QDateTime now = QDateTime::currentDateTime();
+  EXPECT_EQ(RemoveStaleSaveLeftovers(homeFile(""), now), 0);  // none an hour old yet
+  int expected = 0;
+  for (const Case& c : cases) expected += c.removed ? 1 : 0;
+  EXPECT_EQ(RemoveStaleSaveLeftovers(homeFile(""), now.addSecs(2 * 3600)), expected);
+  for (const Case& c : cases) EXPECT_EQ(QFileInfo::exists(homeFile(c.name)), !c.removed) << c.name;
 }

@@ -15,6 +15,7 @@
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
 #include "core/settings/Ini.h"
+#include "core/ui/FirstPaintDeferral.h"
 #include "core/platform/Shell.h"
 #include "core/ui/ScreenArea.h"
 #include "core/ui/ShowSettingsForm.h"
@@ -56,9 +57,10 @@ MainWindow& MainWindowTest::Start(const QStringList& arguments, const QString& e
   window_.reset();
   window_ = std::make_unique<MainWindow>(StartupArgs{home() + exeName, arguments});
   window_->MDIForm_Load();
-  // The program's event loop then takes its first turn, which does what
-  // start-up held back.
+  // The program's event loop then takes its first turn and waits, after
+  // which what start-up held back runs.
   QCoreApplication::sendPostedEvents(window_.get(), QEvent::MetaCall);
+  FinishHeldStartupWork();
   return *window_;
 }
 
