@@ -27,6 +27,14 @@ void CutLine(const Sheet& s, float x1, float y1, float x2, float y2) {
   DrawStyledLine(kCutLineStyle, x1, y1, x2, y2, s.colour);
 }
 
+// A hole whose circle would reach past the printable area's left or top
+// edge (the left-bound page's holes at the mini and eight-hole sizes lie
+// 1 mm in) is drawn smaller round the same centre: the punch goes where the
+// centre is, and a circle half in the margin the printer keeps prints cut.
+void HoleCircle(float x, float y, float radius, int32_t colour) {
+  DrawCircle(x, y, std::max(0.0f, std::min({radius, x, y})), colour);
+}
+
 void SolidThinPen() {
   SetDrawStyle(kDrawSolid);
   SetDrawWidth(1);
@@ -114,8 +122,8 @@ void EdgePageMarks(int16_t side, Sheet s) {
     const float xLeft = side == kFacingPages ? leftCut - holes.distance : holes.distance - kCutAllowanceMm;
     const float xRight = rightCut + holes.distance;
     for (float y : holes.centres) {
-      DrawCircle(xLeft, y - s.margin, holes.radius, s.colour);
-      DrawCircle(xRight, y - s.margin, holes.radius, s.colour);
+      HoleCircle(xLeft, y - s.margin, holes.radius, s.colour);
+      HoleCircle(xRight, y - s.margin, holes.radius, s.colour);
     }
   }
   // The vertical centre of the page measured on the paper.

@@ -43,6 +43,8 @@ QString Millimetres(QSizeF mm) {
 // the binder marks it draws on them.
 std::optional<double> laidOutSideWidthMm;
 int16_t laidOutBinderMarks = -1;
+// What the job's sides cover on the sheet; null until it is stated.
+QRectF laidOutExtentMm;
 
 // The organiser size's name without the hole count the list adds.
 QString OrganiserSizeName() {
@@ -115,7 +117,14 @@ void SetLaidOutSideWidthMm(double widthMm, int16_t binderMarks) {
 void ForgetLaidOutSideWidth() {
   laidOutSideWidthMm.reset();
   laidOutBinderMarks = -1;
+  laidOutExtentMm = QRectF();
 }
+
+void SetLaidOutExtentMm(const QRectF& extentMm) {
+  laidOutExtentMm = extentMm;
+  PrinterSurfaceTarget().paperMayHaveChanged();
+}
+
 
 double FacingPagesWidthMm() { return 2.0 * (PaperSettings.PageWidth - PaperSettings.PageLeft); }
 
@@ -131,7 +140,10 @@ QSizeF LaidOutSheetMm(int16_t jobOrientation, QPointF originMm) {
   else if (jobOrientation == 2)
     width = std::max(p.PageWidth, p.SheetPageY[4]);
   const QSizeF marks = BinderMarksExtentMm(laidOutBinderMarks);
-  return {originMm.x() + std::max(width, marks.width()), originMm.y() + std::max(double(p.PageHeight), marks.height())};
+  const QSizeF placed = laidOutExtentMm.isNull() ? QSizeF()
+                                                 : QSizeF(laidOutExtentMm.right(), laidOutExtentMm.bottom());
+  return {originMm.x() + std::max({width, marks.width(), placed.width()}),
+          originMm.y() + std::max({double(p.PageHeight), marks.height(), placed.height()})};
 }
 
 JobPaper PaperForJob(const QString& printerName, int16_t jobOrientation) {

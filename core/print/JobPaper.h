@@ -56,6 +56,11 @@ QRectF PageAreaOnPaperMm(QSizeF paperMm, const QRectF& printableMm, double print
 // job without them.
 void SetLaidOutSideWidthMm(double widthMm, int16_t binderMarks = -1);
 void ForgetLaidOutSideWidth();
+// The box a job's pages cover on the sheet, in millimetres from the origin,
+// stated before its first page (RunSheetPlan: every page where the plan puts
+// it). The sheet then holds all of it, whatever width the layout stated;
+// the print dialog forgets it with the stated width.
+void SetLaidOutExtentMm(const QRectF& extentMm);
 // Two pages side by side, the right one set against the sheet's right edge:
 // they need twice a back page's width, or the right one covers the left.
 double FacingPagesWidthMm();
@@ -68,7 +73,7 @@ double TwoPagesAcrossWidthMm(double gapMm);
 // plus the width stated for the job, else one organiser page, or for
 // landscape the four page columns of a folded sheet; as far down as the
 // pages; each further where the stated binder marks, as they are drawn,
-// reach further.
+// reach further, and further still where the stated box does.
 QSizeF LaidOutSheetMm(int16_t jobOrientation, QPointF originMm = DefaultPageOriginMm());
 
 // ChooseJobPaper for a printer by name, with its kept choice and default media.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr size_t kFontsKept = 16;
 constexpr qreal kDotDash = 0.01;   // in pen widths
 constexpr double kDotEndMm = 0.002;
 
@@ -80,7 +79,7 @@ const SurfaceFont& PaintedSurface::fontFor(const QString& name, float points, bo
   if (found != fonts_.end()) {
     std::rotate(found, found + 1, fonts_.end());
   } else {
-    if (fonts_.size() == kFontsKept) fonts_.erase(fonts_.begin());
+    if (fonts_.size() == kSurfaceFontsKept) fonts_.erase(fonts_.begin());
     const QFont font = MakeSurfaceFont(key.name, key.size, key.bold);
     fonts_.emplace_back(key, SurfaceFont(device ? QFont(font, device) : font, key.pixelsPerMm));
   }

@@ -1,8 +1,10 @@
 #include "RecordingSurface.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "core/platform/Codec.h"
+#include "FontMapping.h"
+
 
 RecordingSurface::RecordingSurface(double widthMm, double heightMm, double dpi)
     : widthMm_(widthMm), heightMm_(heightMm), twipsPerPixel_(float(1440.0 / dpi)) {}
@@ -131,9 +133,28 @@ void RecordingSurface::drawImagePx(const QImage& image, const PictureDraw& draw)
   ops_.push_back(op);
 }
 
-// The layout model: Shift-JIS bytes times the half-width of the font size.
+const SurfaceFont& RecordingSurface::currentFont() {
+  const auto same = [this](const MeasuredFont& f) {
+    return f.name == state_.FontName && f.size == state_.FontSize && f.bold == state_.FontBold;
+  };
+  if (!fonts_.empty() && same(fonts_.back())) return fonts_.back().font;
+  auto found = std::find_if(fonts_.begin(), fonts_.end(), same);
+  if (found != fonts_.end()) {
+    std::rotate(found, found + 1, fonts_.end());
+  } else {
+    if (fonts_.size() == kSurfaceFontsKept) fonts_.erase(fonts_.begin());
+    fonts_.push_back({state_.FontName, state_.FontSize, state_.FontBold,
+                      SurfaceFont(MakeSurfaceFont(state_.FontName, state_.FontSize, state_.FontBold), pixelsPerMmX())});
+  }
+  return fonts_.back().font;
+}
+
+// As a painted surface measures: the face the name maps to, at the exact
+// size. The fixed-pitch faces give what layout counts, Shift-JIS bytes
+// times the half-width; proportional and Latin faces give their own widths.
 double RecordingSurface::textWidthMm(const QString& text) {
-  return platform::SjisByteLength(text) * double(state_.FontSize) / 5.67;
+  if (text.isEmpty() || !(state_.FontSize > 0)) return 0;
+  return currentFont().horizontalAdvance(text) / pixelsPerMmX();
 }
 
 double RecordingSurface::textHeightMm() { return double(state_.FontSize) * 25.4 / 72.0; }

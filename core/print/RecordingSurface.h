@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PrintSurface.h"
+#include "SurfaceFont.h"
 
 struct RecordedOp {
   enum Kind {
@@ -47,8 +48,9 @@ struct RecordedOp {
 class RecordingSurface : public PrintSurface {
  public:
   // A surface of the given printable size in millimetres at the given device
-  // resolution. Text is measured with the layout model (Shift-JIS bytes times
-  // HalfCharWidthMm), line height is the font size in millimetres.
+  // resolution. Text is measured in its font as the printer and the preview
+  // measure it (so a fitted text is sized here as it is on paper); line
+  // height is the font size in millimetres.
   explicit RecordingSurface(double widthMm = 200, double heightMm = 287, double dpi = 96);
 
   const std::vector<RecordedOp>& ops() const { return ops_; }
@@ -97,7 +99,17 @@ class RecordingSurface : public PrintSurface {
   RecordedOp make(RecordedOp::Kind kind, double x1, double y1, double x2, double y2, uint32_t rgb) const;
   void add(RecordedOp::Kind kind);
 
+  // The fonts texts were measured in lately, the current one last.
+  struct MeasuredFont {
+    QString name;
+    float size;
+    bool bold;
+    SurfaceFont font;
+  };
+  const SurfaceFont& currentFont();
+
   std::vector<RecordedOp> ops_;
+  std::vector<MeasuredFont> fonts_;
   QStringList refused_;
   double widthMm_;
   double heightMm_;

@@ -1,6 +1,9 @@
 #include "SheetPlan.h"
 
+#include <algorithm>
+
 #include "BinderMarks.h"
+#include "JobPaper.h"
 #include "PrintJob.h"
 #include "PrintSurface.h"
 #include "core/settings/PaperSettings.h"
@@ -49,6 +52,28 @@ SheetPlanGo AskSheetPrompt(const SheetPrompt& prompt) {
   return prompt.onDecline == SheetPrompt::OnDecline::SkipSide ? SheetPlanGo::Skip : SheetPlanGo::Stop;
 }
 
+// Where the plan lays its pages on the sheet, stated before the first page:
+// the paper the job is given, and the check of it, then hold every page
+// where it is drawn (four pages across a folded sheet), whatever width the
+// job stated. The pages are not drawn twice to find it: jobs carry things
+// from page to page (a start date), and a page keeps to its span.
+void StateLaidOutExtent(const SheetPlan& plan) {
+  const double sheetEdge = GetScaleWidth();
+  double left = 0, right = 0;
+  bool any = false;
+  for (const PlannedSide& side : plan.sides) {
+    if (side.askOnly) continue;
+    for (const PlannedPage& page : side.pages) {
+      const double x2 = page.toSheetEdge ? sheetEdge : page.x2;
+      if (!(x2 > page.x1)) continue;
+      left = any ? std::min(left, page.x1) : page.x1;
+      right = any ? std::max(right, x2) : x2;
+      any = true;
+    }
+  }
+  if (any) SetLaidOutExtentMm(QRectF(QPointF(left, 0), QPointF(right, 0)));
+}
+
 }  // namespace
 
 SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw) {
@@ -59,6 +84,7 @@ SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw)
     case SheetPlanGo::Stop: return SheetPlanOutcome::Declined;
   }
   if (plan.orientation != 0) SetPrinterOrientation(plan.orientation);
+  if (plan.pagesLieAcross) StateLaidOutExtent(plan);
   const double sheetEdge = GetScaleWidth();
   bool endsAfterThisSide = false;
   int datesBack = 0;

@@ -98,6 +98,10 @@ struct SheetPlan {
   SheetPrompt opening;
   int16_t orientation = 0;
   std::vector<PlannedSide> sides;
+  // The pages' x1 and x2 are where each lies across the sheet, which the
+  // paper must hold; false where a job gives them another meaning (bands
+  // down the sheet).
+  bool pagesLieAcross = true;
 
   bool operator==(const SheetPlan&) const = default;
 };

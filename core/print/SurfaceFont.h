@@ -27,6 +27,10 @@
 
 class QPainter;
 
+// How many fonts a surface keeps measured: pages switch between a few fonts
+// and sizes all the time, and fitting tries a few more.
+constexpr size_t kSurfaceFontsKept = 16;
+
 class SurfaceFont {
  public:
   SurfaceFont() = default;

@@ -8,6 +8,8 @@
 #include "core/print/JobPaper.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/DrawStyledLine.h"
+#include "core/print/SheetPlan.h"
 #include "core/print/PrinterInfo.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
@@ -446,6 +448,60 @@ TEST_F(MarksExtentTest, TheMarksStayWithinTheirExtent) {
       }
     }
   }
+}
+
+// A hole 1 mm inside the printable area's left edge (the left-bound page at
+// the mini and eight-hole sizes) is drawn smaller round the same centre: the
+// punch goes where the centre is, and no circle reaches into the margin the
+// printer keeps.
+TEST_F(MarksExtentTest, HoleCirclesStayOnThePrintableAreaRoundTheirCentres) {
+  const struct Row {
+    int size;
+    int16_t layout;
+    double leftHoleX, leftRadius;
+  } rows[] = {
+      {2, kLeftBoundPages, 1.0, 1.0},   // ミニ: 4 mm from the paper's edge
+      {4, kLeftBoundPages, 1.0, 1.0},   // 手帳
+      {0, kLeftBoundPages, 3.0, 2.5},   // バイブル: whole
+      {1, kLeftBoundPages, 2.0, 1.5},   // ポケット: whole
+      {2, kFacingPages, 56.0, 1.5},     // ミニ, bound on its right edge
+  };
+  for (const Row& r : rows) {
+    LoadOrganiserSize(r.size);
+    PaperSettings.PunchHoles = 1;
+    printer().setSize(200, 287);
+    printer().clearOps();
+    DrawBinderMarks(r.layout);
+    const std::vector<RecordedOp> circles = printer().opsOf(RecordedOp::Circle);
+    ASSERT_FALSE(circles.empty()) << "size " << r.size;
+    const RecordedOp& first = circles.front();
+    EXPECT_DOUBLE_EQ(first.x1, r.leftHoleX) << "size " << r.size;
+    EXPECT_DOUBLE_EQ(first.x2, r.leftRadius) << "size " << r.size;
+    for (const RecordedOp& c : circles)
+      EXPECT_GE(std::min(c.x1 - c.x2, c.y1 - c.x2), 0.0) << "size " << r.size << " at " << c.x1 << ", " << c.y1;
+  }
+}
+
+// The sheet holds every page where the job's plan lays it, whatever width
+// the job stated: four pages across a folded A4 sheet on a job that sets no
+// orientation turn the paper, one page does not.
+TEST_F(MarksExtentTest, ThePaperHoldsEveryPageWhereThePlanLaysIt) {
+  LoadOrganiserSize(15);
+  const auto run = [](int pages) {
+    return RunOnPdfPaper([pages] {
+      if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
+      SetPrinterScaleMode(kScaleMillimetres);
+      RunSheetPlan(PlanListPagesPerSheet(pages, pages, FourFoldPageSpan, kNoBinderMarks),
+                   [](const PlannedPage& page) { DrawBox(1, page.x1, 0, page.x2, 100, 0); });
+      EndPrintDocument();
+    });
+  };
+  const PdfPaperRun four = run(4);
+  EXPECT_EQ(four.paperName(), QStringLiteral("A4 landscape"));
+  EXPECT_EQ(four.offPaper, QStringList());
+  const PdfPaperRun one = run(1);
+  EXPECT_EQ(one.paperName(), QStringLiteral("A4 portrait"));
+  EXPECT_EQ(one.offPaper, QStringList());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(SideWidthTest, AQueueIsWarnedOfWhatTheLayoutDrawsAcrossTheSide) {
       {"三週 on A3", PrintWeeklyDesigns, DesignCodeOf(kDesignWeekRuled, 5), QPageSize::A3, nullptr},
       {"two weeks beside on A5", PrintWeeklyDesigns, DesignCodeOf(kDesignWeekRuled, 7), QPageSize::A5, "171×170mm"},
       // The pages' cut lines and the blank page below them count, as drawn.
-      {"A4 両面 on A5", PrintYearMonthDesigns, DesignCodeOf(kDesignMonthGrid, 2), QPageSize::A5, "185×265mm"},
+      {"A4 両面 on A5", PrintYearMonthDesigns, DesignCodeOf(kDesignMonthGrid, 2), QPageSize::A5, "203×265mm"},
       {"A4 両面 on A4", PrintYearMonthDesigns, DesignCodeOf(kDesignMonthGrid, 2), QPageSize::A4, nullptr},
       {"one page on A5", PrintYearMonthDesigns, DesignCodeOf(kDesignMonthGrid, 3), QPageSize::A5, nullptr},
       {"six-month strip on Letter", PrintYearMonthDesigns, DesignCodeOf(kDesignHalfYearGrid, 1), QPageSize::Letter,
