@@ -77,9 +77,26 @@ bool PrintDescriptionWithin(const QStringList& lines, double x, double y, double
 // Negative extents turn the picture by 180 degrees. The surface gets it at
 // its own pixel size, so a camera's full-size picture never travels into the
 // printer or the PDF file; black and white keeps its hard edges.
-void StretchPhoto(double x, double y, double width, double height, const PhotoPageOptions& o) {
-  StretchPicture(ActiveSurface(), x, y, width, height, o.picture, {},
+void StretchPhoto(double x, double y, double width, double height, const PhotoPageOptions& o,
+                  const QRect& source = {}) {
+  StretchPicture(ActiveSurface(), x, y, width, height, o.picture, source,
                  o.monochrome ? PictureScaling::Nearest : PictureScaling::Smooth);
+}
+
+// The part of a picture drawn at `drawn` (printer pixels) that lies in the
+// box, and the rectangle of the picture's own pixels it shows.
+struct ShownPart {
+  QRectF where;
+  QRect source;
+};
+
+ShownPart PartInBox(const QRectF& drawn, const QRectF& box, const QSize& picture) {
+  const QRectF where = drawn.intersected(box);
+  if (where == drawn || where.isEmpty() || drawn.isEmpty()) return {drawn, {}};
+  const double kx = picture.width() / drawn.width(), ky = picture.height() / drawn.height();
+  const QRectF source((where.x() - drawn.x()) * kx, (where.y() - drawn.y()) * ky, where.width() * kx,
+                      where.height() * ky);
+  return {where, source.toAlignedRect().intersected(QRect(QPoint(0, 0), picture))};
 }
 
 }  // namespace
@@ -170,7 +187,20 @@ void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
       default: break;
     }
   }
-  StretchPhoto(x, y, w, h, o);
+  // A wide picture fitted to the body's height (or a tall one to its width)
+  // is larger than the body: only the part on the page is printed, not the
+  // rest over the next page or past the paper's edge.
+  QRect source;
+  if (o.fit != 4 && w > 0 && h > 0) {
+    const ShownPart shown = PartInBox(QRectF(x, y, w, h), QRectF(DevicePixelsX(left), DevicePixelsY(p.DataHeight), aw, ah),
+                                      o.picture.size());
+    x = shown.where.x();
+    y = shown.where.y();
+    w = shown.where.width();
+    h = shown.where.height();
+    source = shown.source;
+  }
+  StretchPhoto(x, y, w, h, o, source);
 
   if (pictureOnly) return;
   SetFontName(p.DataFontName);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "PageTitleFit.h"
 
 #include "core/platform/Clock.h"
 #include "core/print/DrawStyledLine.h"
@@ -41,7 +40,7 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
   SetPrinterScaleMode(kScaleMillimetres);
   SetCurrentY(0);
   DrawPageFrame(left, right);
-  DrawPageHeader(page == 1 ? HeaderTitleWithin(o.title, left, right) : QString(), left, right);
+  DrawPageHeader(page == 1 ? o.title : QString(), left, right);
   SetFontName(p.DataFontName);
   SetFontSize(p.DataFontSize);
   SetForeColor(p.DataColor);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "PageTitleFit.h"
 #include "ToDoLine.h"
 #include "core/platform/Clock.h"
 #include "core/print/DrawStyledLine.h"
@@ -194,7 +193,7 @@ bool DrawToDoPage(const ToDoPageOptions& o, int P, double a, double b) {
   }
 
   if (o.HourScaleKind != 0) DrawHourScale(o.HourScaleKind, a, b, t);
-  DrawPageHeader(o.PrintItems ? HeaderTitleWithin(ToDoPageTitle(o.FileTitle), a, b) : QString(), a, b);
+  DrawPageHeader(o.PrintItems ? ToDoPageTitle(o.FileTitle) : QString(), a, b);
   const bool footerText = PaperSettings.SuperOrganiserMode != 1 || a == 0;
   DrawPageFooter(footerText ? QStringLiteral("To-Do / Don't Forget") : QString(), a, b);
   if (o.PrintItems) {

@@ -33,8 +33,45 @@ float HeaderTitleFontSize(float configured, int32_t titleBytes, double width) {
   return configured;
 }
 
-void DrawPageHeader(const QString& title, double left, double right) {
+namespace {
+
+// Whether the header prints `shown` inside the band: from where it starts,
+// at the size it picks for it.
+bool HeaderHolds(const QString& shown, double width) {
   const PaperSettingsData& p = PaperSettings;
+  const TitleStyleLook look = TitleStyleLookOf(p.TitleStyle);
+  const int32_t bytes = AnsiByteLen(shown);
+  SetFontSize(HeaderTitleFontSize(p.HeadFontSize, bytes, width));
+  if (look.centred) {
+    const double start = (width - bytes * HalfCharWidthMm(p.HeadFontSize)) / 2;
+    return start >= 0 && start + MeasureTextWidth(shown) <= width - kTextClearanceMm;
+  }
+  return MeasureTextWidth(QLatin1Char(' ') + shown) <= width - kTextClearanceMm;
+}
+
+}  // namespace
+
+QString HeaderTitleWithin(const QString& title, double left, double right) {
+  const double width = right - left;
+  const float size = GetFontSize();
+  const QString font = GetFontName();
+  SetFontName(PaperSettings.HeadFontName);
+  QString shown = title;
+  for (qsizetype keep = title.size(); !HeaderHolds(shown, width) && keep > 0;) {
+    --keep;
+    if (keep > 0 && title.at(keep - 1).isHighSurrogate()) --keep;
+    shown = title.left(keep) + QStringLiteral("…");
+  }
+  SetFontName(font);
+  SetFontSize(size);
+  return shown;
+}
+
+void DrawPageHeader(const QString& wholeTitle, double left, double right) {
+  const PaperSettingsData& p = PaperSettings;
+  // A title longer than the band holds at the smallest size it is shrunk to
+  // would run over the next page or off the paper: it ends with the mark.
+  const QString title = HeaderTitleWithin(wholeTitle, left, right);
   const TitleStyleLook look = TitleStyleLookOf(p.TitleStyle);
   const double boxTop = p.HeadHeight - 0.5;
   const double boxBottom = p.DataHeight - 0.5;

@@ -18,9 +18,16 @@ TitleStyleLook TitleStyleLookOf(int16_t titleStyle);
 
 // The font size a title of titleBytes Shift-JIS bytes gets in a band width mm
 // wide at the configured size: one, two or four points smaller as it needs,
-// never more than four (a title that still does not fit overflows).
+// never more than four (a title that still does not fit is cut by
+// HeaderTitleWithin).
 float HeaderTitleFontSize(float configured, int32_t titleBytes, double width);
 
 // Decoration and title of the page between left and right (mm). Leaves the
 // surface's font, colour and position as the title left them.
 void DrawPageHeader(const QString& title, double left, double right);
+
+// The title shortened, where the header band between left and right (mm)
+// cannot hold it at the smallest size the header shrinks a title to, to the
+// characters that fit there followed by "…". The header's own sizing then
+// prints it inside the band.
+QString HeaderTitleWithin(const QString& title, double left, double right);

@@ -6,6 +6,7 @@
 #include "core/print/PrintSurface.h"
 #include "core/settings/Ini.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/JapaneseText.h"
 
 namespace {
 
@@ -106,14 +107,33 @@ TEST_F(PageHeaderTest, GradientRuleOfTheGradientStyle) {
 TEST_F(PageHeaderTest, LongTitlesShrinkByAtMostFourPoints) {
   struct Case { int bytes; float size; };
   const Case cases[] = {{6, 12}, {36, 12}, {37, 11}, {40, 11}, {41, 10}, {44, 10}, {45, 8}, {120, 8}};
-  PaperSettings.TitleStyle = 1;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.bytes);
-    EXPECT_EQ(HeaderTitleFontSize(12, c.bytes, 80), c.size);
-    printer().clearOps();
-    DrawPageHeader(QString(c.bytes, u'x'), 8, 88);
-    EXPECT_EQ(onlyText().fontSize, c.size);
+  for (const Case& c : cases) EXPECT_EQ(HeaderTitleFontSize(12, c.bytes, 80), c.size) << c.bytes;
+}
+
+// However long the title, the header prints it inside its band: shrunk by at
+// most four points, then cut with the mark. Left-set and centred alike.
+TEST_F(PageHeaderTest, LongTitlesEndInsideTheBand) {
+  for (const int style : {1, 5}) {
+    PaperSettings.TitleStyle = style;
+    for (const int chars : {6, 36, 40, 45, 120}) {
+      SCOPED_TRACE(testing::Message() << "style " << style << ", " << chars << " characters");
+      printer().clearOps();
+      DrawPageHeader(QString(chars, u'x'), 8, 88);
+      const RecordedOp title = onlyText();
+      printer().setFontName(title.fontName);
+      printer().setFontSize(title.fontSize);
+      EXPECT_GE(title.x1, 8);
+      EXPECT_LE(title.x1 + printer().textWidth(title.text), 88);  // in millimetres here
+      EXPECT_GE(title.fontSize, 8);
+      if (title.text.trimmed().size() < chars) EXPECT_TRUE(title.text.endsWith(QStringLiteral("…")));
+    }
   }
+  // A title that fits keeps every character at its size.
+  PaperSettings.TitleStyle = 1;
+  printer().clearOps();
+  DrawPageHeader(QString(30, u'x'), 8, 88);
+  EXPECT_EQ(onlyText().text, QLatin1Char(' ') + QString(30, u'x'));
+  EXPECT_EQ(onlyText().fontSize, 12);
 }
 
 TEST_F(PageHeaderTest, FullWidthCharactersCountTwoBytes) {
@@ -126,12 +146,14 @@ TEST_F(PageHeaderTest, FullWidthCharactersCountTwoBytes) {
 }
 
 TEST_F(PageHeaderTest, CentredTitleIsPlacedByTheConfiguredSize) {
+  // 37 bytes shrink to 11 points but are centred as 12-point text: they
+  // start left of their own centre.
   PaperSettings.TitleStyle = 5;
-  DrawPageHeader(QString(45, u'x'), 8, 88);
+  DrawPageHeader(QString(37, u'x'), 8, 88);
   const RecordedOp title = onlyText();
-  EXPECT_NEAR(title.x1, 0.38, 0.005);
-  EXPECT_EQ(title.fontSize, 8);
-  EXPECT_EQ(title.text.size(), 45);
+  EXPECT_NEAR(title.x1, 8 + (80 - 37 * HalfCharWidthMm(12)) / 2, 0.005);
+  EXPECT_EQ(title.fontSize, 11);
+  EXPECT_EQ(title.text.size(), 37);
 }
 
 class PageFooterTest : public PageHeaderTest {};

@@ -53,15 +53,20 @@ TEST_F(PhotoPageTest, FittedHalfSizeInTheCentreWithTheTextAtTheBodyTop) {
 }
 
 TEST_F(PhotoPageTest, FitModesGiveTheirSizes) {
-  // Body 80 × 147 mm; picture 200 × 100 at 左上.
+  // Body 80 × 147 mm, at 左上. A wide picture fitted to the height (294 mm
+  // across) and a tall one fitted to the width (160 mm down) are larger than
+  // the body: only the part on the body is printed, never the rest over the
+  // next page or off the paper.
   const struct {
     int fit;
+    int pw, ph;
     double w, h;
-  } cases[] = {{0, 80, 40}, {1, 80, 40}, {2, 294, 147}, {3, 80, 147}};
-  options.picture = TwoColours(200, 100);
+  } cases[] = {{0, 200, 100, 80, 40}, {1, 200, 100, 80, 40}, {2, 200, 100, 80, 147},
+               {3, 200, 100, 80, 147}, {1, 100, 200, 80, 147}, {2, 100, 200, 73.5, 147}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.fit);
+    SCOPED_TRACE(testing::Message() << c.fit << " " << c.pw << "x" << c.ph);
     printer().clearOps();
+    options.picture = TwoColours(c.pw, c.ph);
     options.fit = c.fit;
     DrawPhotoPage(options, 8, 88);
     const RecordedOp p = picture();
