@@ -14,13 +14,6 @@
 
 namespace {
 
-// The box a recorded text covers, measured in its own font.
-QRectF TextBox(RecordingSurface& surface, const RecordedOp& op) {
-  surface.setFontName(op.fontName);
-  surface.setFontSize(op.fontSize);
-  return QRectF(op.x1, op.y1, surface.textWidth(op.text), surface.textHeight());
-}
-
 TEST_F(RingpadTest, GoNumbersAndAgeLinesKeepToTheirPlaceOnSmallPages) {
   SetProgramPaths(home() + QStringLiteral("ringpad"));
   WriteDefaultSettings();
@@ -35,7 +28,7 @@ TEST_F(RingpadTest, GoNumbersAndAgeLinesKeepToTheirPlaceOnSmallPages) {
       int numbers = 0;
       for (const RecordedOp& op : recorder.printer.opsOf(RecordedOp::Text)) {
         if (op.text.size() != 2 || !op.text.at(0).isDigit()) continue;
-        const QRectF box = TextBox(recorder.printer, op);
+        const QRectF box = RecordedTextBox(recorder.printer, op);
         EXPECT_GE(box.left(), left - 0.01) << op.text.toStdString();
         EXPECT_LE(box.right(), right + 0.01) << op.text.toStdString();
         ++numbers;

@@ -12,13 +12,6 @@
 
 namespace {
 
-// The box a recorded text covers, measured in its own font.
-QRectF TextBox(RecordingSurface& surface, const RecordedOp& op) {
-  surface.setFontName(op.fontName);
-  surface.setFontSize(op.fontSize);
-  return QRectF(op.x1, op.y1, surface.textWidth(op.text), surface.textHeight());
-}
-
 TEST_F(RingpadTest, LongToDoItemsStayInTheirRowsAtEverySize) {
   SetProgramPaths(home() + QStringLiteral("ringpad"));
   WriteDefaultSettings();
@@ -44,7 +37,7 @@ TEST_F(RingpadTest, LongToDoItemsStayInTheirRowsAtEverySize) {
       bool cut = false;
       for (const RecordedOp& op : recorder.printer.opsOf(RecordedOp::Text)) {
         if (op.text.isEmpty()) continue;
-        const QRectF box = TextBox(recorder.printer, op);
+        const QRectF box = RecordedTextBox(recorder.printer, op);
         EXPECT_LE(box.right(), b + 0.01) << op.text.toStdString();
         // The body's texts: no two overlap.
         if (op.y1 < PaperSettings.DataHeight || op.y1 > PaperSettings.FootHeight) continue;

@@ -94,3 +94,9 @@ void LoadOrganiserSize(int index) {
   LoadPaperSettings(index);
   PaperSettings.PaperIndex = int16_t(index);
 }
+
+QRectF RecordedTextBox(RecordingSurface& surface, const RecordedOp& op) {
+  surface.setFontName(op.fontName);
+  surface.setFontSize(op.fontSize);
+  return QRectF(op.x1, op.y1, surface.textWidth(op.text), surface.textHeight());
+}

@@ -3,6 +3,7 @@
 // printer takes the PDF printer's paper as a job states what it lays out
 // (the page area PrintMargin inside every edge, as on the PDF printer), and
 // the recorded drawing is held against that paper.
+#include <QRectF>
 #include <QSizeF>
 #include <QStringList>
 #include <functional>
@@ -47,3 +48,5 @@ PdfPaperRun RunOnPdfPaper(const std::function<void()>& job);
 void LoadOrganiserSize(int index);
 // The paper as paperName() names it.
 QString PaperName(QPageSize::PageSizeId size, QPageLayout::Orientation orientation);
+// The box a recorded text covers, measured in its own font on the surface.
+QRectF RecordedTextBox(RecordingSurface& surface, const RecordedOp& op);
