@@ -111,6 +111,11 @@ qint64 WriteBenchDataFile(const QString& name, const QByteArray& bytes) {
 }
 
 BenchProgramHome::BenchProgramHome() {
+  // Without it the program folder would be the user's own data folder
+  // (~/.local/share/ringpad): a benchmark would rewrite the machine's real
+  // settings, and runs side by side would read each other's writes, so that
+  // a count moved with what ran beside it.
+  qputenv("RINGPAD_HOME", dir.path().toLocal8Bit());
   SetProgramPaths(dir.path() + QStringLiteral("/ringpad"));
   WriteDefaultSettings();
   LoadPaperSettings(0);

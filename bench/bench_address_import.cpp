@@ -49,6 +49,7 @@ QByteArray SourceCsv(int rows) {
 struct Folder {
   QTemporaryDir dir;
   Folder() {
+    qputenv("RINGPAD_HOME", dir.path().toLocal8Bit());  // never the user's own folder
     SetProgramPaths(dir.path() + QStringLiteral("/ringpad"));
     QDir().mkpath(BackupFolder);
   }

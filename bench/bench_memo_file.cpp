@@ -32,6 +32,7 @@ struct MemoFileFixture {
   QTemporaryDir dir;
   QString path;
   explicit MemoFileFixture(int kilobytes) : path(dir.path() + QStringLiteral("/dudezu.txt")) {
+    qputenv("RINGPAD_HOME", dir.path().toLocal8Bit());  // never the user's own folder
     SetProgramPaths(dir.path() + QStringLiteral("/ringpad"));
     todo::WriteDataFile(path, MemoLines(kilobytes));
   }
