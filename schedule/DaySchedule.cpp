@@ -1,5 +1,7 @@
 #include "DaySchedule.h"
 
+#include "ScheduleOptions.h"
+
 #include <QFile>
 #include <sys/stat.h>
 
@@ -659,4 +661,17 @@ void DaySchedule::GetDaySchedule(const QDate& day, const DayScheduleOptions& opt
     cache_.rules = rules_;
   }
   LookUpDaySchedule(cache_, day, options, texts, kind);
+}
+
+DayScheduleOptions DayScheduleOptionsFor(const ScheduleOptions& options, const QString& scheduleFilePath) {
+  DayScheduleOptions o;
+  o.ScheduleFilePath = scheduleFilePath;
+  o.OptRecurring = options.OptRecurring;
+  o.OptDetailEntries = options.OptDetailEntries;
+  o.OptHolidayNames = options.OptHolidayNames;
+  o.OptPrintEntries = options.OptPrintEntries;
+  o.RedWeekday = options.RedWeekday;
+  o.BlueWeekday = options.BlueWeekday;
+  o.ShiftPattern = options.ShiftPattern;
+  return o;
 }

@@ -38,6 +38,10 @@ struct DayScheduleOptions {
   bool operator==(const DayScheduleOptions&) const = default;
 };
 
+struct ScheduleOptions;
+// The day options the window's options give for the schedule file.
+DayScheduleOptions DayScheduleOptionsFor(const ScheduleOptions& options, const QString& scheduleFilePath);
+
 // One line of the month cache, with the columns the lookup compares taken
 // apart once. Kept small: a diary page keeps a dozen months at a time.
 struct CachedScheduleLine {

@@ -10,16 +10,7 @@
 #include "schedule/ScheduleClipboardText.h"
 
 DayScheduleOptions ScheduleWindow::DayOptions() const {
-  DayScheduleOptions options;
-  options.ScheduleFilePath = ScheduleFileLocalPath();
-  options.OptRecurring = Options.OptRecurring;
-  options.OptDetailEntries = Options.OptDetailEntries;
-  options.OptHolidayNames = Options.OptHolidayNames;
-  options.OptPrintEntries = Options.OptPrintEntries;
-  options.RedWeekday = Options.RedWeekday;
-  options.BlueWeekday = Options.BlueWeekday;
-  options.ShiftPattern = Options.ShiftPattern;
-  return options;
+  return DayScheduleOptionsFor(Options, ScheduleFileLocalPath());
 }
 
 void ScheduleWindow::GetDaySchedule(const QDate& day, QStringList& texts, DayKind& kind) {

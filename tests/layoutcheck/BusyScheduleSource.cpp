@@ -145,14 +145,5 @@ void BusyScheduleSource::choose(int designIndex, int layoutIndex, const QDate& d
 }
 
 void BusyScheduleSource::GetDaySchedule(const QDate& day, QStringList& texts, DayKind& kind) {
-  DayScheduleOptions o;
-  o.ScheduleFilePath = PrintScheduleFileName();
-  o.OptRecurring = options.OptRecurring;
-  o.OptDetailEntries = options.OptDetailEntries;
-  o.OptHolidayNames = options.OptHolidayNames;
-  o.OptPrintEntries = options.OptPrintEntries;
-  o.RedWeekday = options.RedWeekday;
-  o.BlueWeekday = options.BlueWeekday;
-  o.ShiftPattern = options.ShiftPattern;
-  lookup_.GetDaySchedule(day, o, texts, kind);
+  lookup_.GetDaySchedule(day, DayScheduleOptionsFor(options, PrintScheduleFileName()), texts, kind);
 }
