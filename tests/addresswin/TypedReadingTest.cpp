@@ -3,6 +3,7 @@
 // initial buttons and printed by kana row with the half-width ones. And the
 // URL box's opening "http://" is no address.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
