@@ -4,7 +4,6 @@
 // URL box's opening "http://" is no address.
 #include <QCoreApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
