@@ -9,7 +9,6 @@
 #include "AddressTextConversions.h"
 #include "ReadingKeys.h"
 #include "core/platform/Codec.h"
-#include "core/text/CsvLine.h"
 #include "core/text/JapaneseText.h"
 #include "core/text/StringHelpers.h"
 
@@ -64,7 +63,8 @@ bool IsAddressImportHeader(const QString& line) {
 
 AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine) {
   AddressImportColumns columns;
-  QStringList headings = SplitCsvFields(headerLine, kImportMaxColumns);
+  columns.separator = CsvSeparatorOf(headerLine);
+  QStringList headings = ReadCsvLine(headerLine, columns.separator).fields.mid(0, kImportMaxColumns);
 
   const QString first = TrimBlanks(headings.value(0)).left(1);
   bool common = !first.isEmpty();
@@ -116,7 +116,12 @@ QString ImportedDateText(const QString& value) {
 
 AddressRecord BuildImportedRecord(const QString& line, const AddressImportColumns& columns,
                                   const PostalLineLookup& lookup) {
-  QStringList fields = SplitCsvFields(line, kImportMaxColumns);
+  return BuildImportedRecord(ReadCsvLine(line, columns.separator).fields, columns, lookup);
+}
+
+AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImportColumns& columns,
+                                  const PostalLineLookup& lookup) {
+  const QStringList fields = allFields.mid(0, kImportMaxColumns);
   AddressRecord r;
   for (int n = 1; n <= kFieldKaisyaAddress2; ++n) r.setField(n, QString());
 

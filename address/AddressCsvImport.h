@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "AddressRecord.h"
+#include "core/text/CsvRecords.h"
 
 // Columns past this are ignored, as the other programs' exports never
 // reach it.
@@ -33,6 +34,8 @@ struct AddressImportColumns {
   int telColumn = 0;
   int faxColumn = 0;
   int mobileColumn = 0;
+  // A TAB-separated header splits the file at TABs only.
+  CsvSeparator separator = CsvSeparator::Comma;
 
   static AddressImportColumns FromHeader(const QString& headerLine);
 };
@@ -45,6 +48,9 @@ using PostalLineLookup = std::function<std::optional<QString>(const QString& cod
 // category, name from the company, phone characters, dates, the address
 // looked up from the postal code, a nickname from the mail address, a
 // reading. Every field trimmed.
+AddressRecord BuildImportedRecord(const QStringList& fields, const AddressImportColumns& columns,
+                                  const PostalLineLookup& lookup);
+// The same for one line of the file.
 AddressRecord BuildImportedRecord(const QString& line, const AddressImportColumns& columns,
                                   const PostalLineLookup& lookup);
 

@@ -5,7 +5,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
-#include "core/text/CsvLine.h"
+#include "core/text/CsvRecords.h"
 #include "core/text/StringHelpers.h"
 
 namespace {
@@ -15,8 +15,8 @@ constexpr int kHeaderSearchLines = 3;
 
 // A line of separators and empty quotes only would give an entry with no
 // name, reading or number at all.
-bool HasData(const QString& line) {
-  for (const QString& field : SplitCsvFields(line, kImportMaxColumns))
+bool HasData(const QStringList& fields) {
+  for (const QString& field : fields)
     if (!TrimBlanks(field).isEmpty()) return true;
   return false;
 }
@@ -40,15 +40,31 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   if (header < 0) return file;
   file.hasHeader = true;
   const AddressImportColumns columns = AddressImportColumns::FromHeader(lines.at(header));
+  // Mail programs and phones write notes and addresses over several lines
+  // in one quoted field: the records are read across lines.
+  CsvRecordReader reader(columns.separator, header + 2);
+  CsvRecord record;
+  const auto take = [&] {
+    while (reader.next(record)) {
+      if (record.problem != CsvRecordProblem::None) {
+        file.skipped.add(record.firstLine, CsvRecordProblemReason(record.problem), record.firstLineText);
+      } else if (HasData(record.fields)) {
+        file.records.append(BuildImportedRecord(record.fields, columns, lookup));
+      }
+    }
+  };
   for (qsizetype i = header + 1; i < lines.size(); ++i) {
-    if (TrimBlanks(lines.at(i)).isEmpty() || !HasData(lines.at(i))) continue;
-    file.records.append(BuildImportedRecord(lines.at(i), columns, lookup));
+    reader.addLine(lines.at(i));
+    take();
   }
+  reader.finish();
+  take();
   return file;
 }
 
-bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records) {
+bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records, QString& skippedMessage) {
   records.clear();
+  skippedMessage.clear();
   QByteArray content;
   if (!platform::ReadWholeFileOrReport(path, content)) return false;
   AddressImportFile file = ReadAddressImportFile(content, LookUpPostalLine);
@@ -58,5 +74,6 @@ bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records)
     return false;
   }
   records = std::move(file.records);
+  skippedMessage = file.skipped.message();
   return true;
 }

@@ -16,6 +16,7 @@
 #include "core/settings/Ini.h"
 #include "core/text/CsvEscape.h"
 #include "core/text/CsvLine.h"
+#include "core/text/CsvRecords.h"
 #include "core/text/JapaneseText.h"
 #include "core/text/OptionLine.h"
 #include "core/text/SortedFile.h"
@@ -34,6 +35,8 @@ inline int32_t TakeNumber(QByteArray& bytes) {
   bytes.remove(0, 2);
   return n;
 }
+
+inline bool CsvRecords(const QString& text);
 
 inline bool CsvLine(const uint8_t* data, size_t size) {
   const QString line = platform::FromSjis(Bytes(data, size));
@@ -62,6 +65,46 @@ inline bool CsvLine(const uint8_t* data, size_t size) {
   if (escaped.contains(QStringLiteral("\r\n"))) return false;
   UnescapeCsvField(escaped);
   UnescapeListField(line);
+  return CsvRecords(line);
+}
+
+// The same input as a file from another program, read as records: each
+// starts on a later line than the one before, and one that was read whole
+// holds no line break and no control code.
+inline bool CsvRecords(const QString& text) {
+  QStringList lines{QString()};
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+      lines.append(QString());
+    } else {
+      lines.last() += c;
+    }
+  }
+  for (CsvSeparator separator : {CsvSeparator::Comma, CsvSeparator::Tab}) {
+    CsvRecordReader reader(separator);
+    QList<CsvRecord> records;
+    CsvRecord record;
+    for (const QString& line : lines) {
+      reader.addLine(line);
+      while (reader.next(record)) records.append(record);
+    }
+    reader.finish();
+    while (reader.next(record)) records.append(record);
+    int last = 0;
+    for (const CsvRecord& r : records) {
+      if (r.firstLine <= last || r.firstLine > lines.size()) return false;
+      last = r.firstLine;
+      if (r.problem == CsvRecordProblem::TooLong && !r.fields.isEmpty()) return false;
+      if (r.problem != CsvRecordProblem::None) continue;
+      if (r.fields.isEmpty()) return false;
+      for (const QString& field : r.fields)
+        for (QChar c : field)
+          if (c.unicode() < 9 || c == u'\r' || c == u'\n') return false;
+    }
+  }
+  ReadCsvRecords(lines);
   return true;
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "ScheduleCsvValues.h"
-#include "core/text/CsvLine.h"
+#include "core/text/CsvRecords.h"
 #include "core/text/StringHelpers.h"
 
 namespace {
@@ -85,8 +85,8 @@ Heading HeadingOf(const QString& field) {
 // A header of the usual calendar exports: a date heading among the fields,
 // and a heading that the plain header does not know. The plain header keeps
 // its own rules.
-bool ReadNamedHeader(const QString& record, int number, ScheduleCsvColumns& c) {
-  const QStringList fields = SplitCsvFields(record, kNamedHeaderFields);
+bool ReadNamedHeader(const QStringList& record, int number, ScheduleCsvColumns& c) {
+  const QStringList fields = record.mid(0, kNamedHeaderFields);
   QList<Heading> headings;
   for (const QString& f : fields) headings.append(HeadingOf(f));
   if (!headings.contains(Heading::Date)) return false;
@@ -133,13 +133,13 @@ const QRegularExpression& NumericDatePattern() {
 
 }  // namespace
 
-void DetectHeaderColumns(const QStringList& lines, ScheduleCsvColumns& columns) {
-  // The last line is read but never examined.
-  const qsizetype examined = std::min<qsizetype>(lines.size() - 1, kHeaderSearchLines);
+void DetectHeaderColumns(const QList<QStringList>& records, ScheduleCsvColumns& columns) {
+  // The last record is read but never examined.
+  const qsizetype examined = std::min<qsizetype>(records.size() - 1, kHeaderSearchLines);
   for (qsizetype i = 0; i < examined; ++i) {
-    // A line with fewer fields has empty ones in their place, which can
+    // A record with fewer fields has empty ones in their place, which can
     // still become the text column.
-    const QStringList fields = SplitCsvFields(lines.at(i), kHeaderFields);
+    const QStringList fields = records.at(i).mid(0, kHeaderFields);
     for (int f = 0; f < kHeaderFields; ++f)
       ExamineHeaderField(f < fields.size() ? fields.at(f) : QString(), f + 1, static_cast<int>(i + 1), columns);
   }
@@ -171,16 +171,16 @@ ScheduleCsvColumns ScheduleCsvColumnDetector::headerColumns(qsizetype examined) 
   return columns;
 }
 
-void ScheduleCsvColumnDetector::feed(const QString& record) {
+void ScheduleCsvColumnDetector::feed(const QStringList& record) {
   ++records_;
   if (headerDecided_) {
     // Only the date column's order can still be open.
-    if (header_.date <= kOrderFields) updateOrder(SplitCsvFields(record, header_.date), header_.date, header_.date);
+    if (header_.date <= kOrderFields) updateOrder(record.mid(0, header_.date), header_.date, header_.date);
     return;
   }
   if (records_ == 1) firstRecord_ = record;
   if (head_.size() <= kHeaderSearchLines) head_.append(record);
-  const QStringList fields = SplitCsvFields(record, std::max(kContentFields, kOrderFields));
+  const QStringList fields = record.mid(0, std::max(kContentFields, kOrderFields));
   for (int f = 0; f < kContentFields; ++f)
     ExamineContentField(f < fields.size() ? fields.at(f) : QString(), f + 1, content_);
   updateOrder(fields, 1, kOrderFields);
@@ -238,7 +238,7 @@ ScheduleCsvColumns ScheduleCsvColumnDetector::finish() {
       }
     }
   } else if (columns.headerLine != 0) {
-    const QStringList header = SplitCsvFields(head_.at(columns.headerLine - 1), kNamedHeaderFields);
+    const QStringList header = head_.at(columns.headerLine - 1).mid(0, kNamedHeaderFields);
     const bool english = columns.date <= header.size() && !header.at(columns.date - 1).isEmpty() &&
                          header.at(columns.date - 1).at(0).unicode() < 0x80;
     if (const auto order = orderOf(columns.date, english)) columns.dateOrder = *order;
@@ -246,7 +246,7 @@ ScheduleCsvColumns ScheduleCsvColumnDetector::finish() {
 
   // A first record without a date is a header, never a row.
   if (columns.date != 0 && columns.headerLine == 0 && records_ > 0) {
-    const QStringList fields = SplitCsvFields(firstRecord_, columns.date);
+    const QStringList fields = firstRecord_.mid(0, columns.date);
     const QString value = columns.date <= fields.size() ? fields.at(columns.date - 1) : QString();
     if (!ReadImportDate(value, columns.dateOrder)) columns.headerLine = 1;
   }
@@ -255,6 +255,6 @@ ScheduleCsvColumns ScheduleCsvColumnDetector::finish() {
 
 ScheduleCsvColumns DetectScheduleCsvColumns(const QStringList& lines) {
   ScheduleCsvColumnDetector detector;
-  for (const QString& line : lines) detector.feed(line);
+  for (const CsvRecord& record : ReadCsvRecords(lines)) detector.feed(record.fields);
   return detector.finish();
 }

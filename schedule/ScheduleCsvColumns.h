@@ -52,7 +52,8 @@ constexpr int kHeaderSearchLines = 30;
 // need not be held whole.
 class ScheduleCsvColumnDetector {
  public:
-  void feed(const QString& record);
+  // The fields of the next record.
+  void feed(const QStringList& record);
   // True once a header has settled every column: the rest of the file
   // need not be read. (Dates that are not year-first keep it reading, to
   // settle their day-month order.)
@@ -71,21 +72,21 @@ class ScheduleCsvColumnDetector {
   void updateOrder(const QStringList& fields, int first, int last);
   ScheduleCsvColumns headerColumns(qsizetype examined) const;
 
-  QStringList head_;  // the first kHeaderSearchLines + 1 records
+  QList<QStringList> head_;  // the first kHeaderSearchLines + 1 records
   // Found once the header search lines are read; then only the date
   // column's values are still looked at.
   bool headerDecided_ = false;
   ScheduleCsvColumns header_;
-  QString firstRecord_;
+  QStringList firstRecord_;
   ScheduleCsvColumns content_;
   QList<OrderEvidence> order_;
   int records_ = 0;
 };
 
 // The header detection over the file's first records: the first three
-// fields of each line, "日付" making that line the header.
-void DetectHeaderColumns(const QStringList& lines, ScheduleCsvColumns& columns);
+// fields of each, "日付" making that record the header.
+void DetectHeaderColumns(const QList<QStringList>& records, ScheduleCsvColumns& columns);
 
-// All of it over the records of a whole file. No date column means the
-// file cannot be imported.
+// All of it over the lines of a whole file, read as the import reads them.
+// No date column means the file cannot be imported.
 ScheduleCsvColumns DetectScheduleCsvColumns(const QStringList& lines);

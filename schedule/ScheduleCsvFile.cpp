@@ -10,7 +10,9 @@
 #include "core/platform/Codec.h"
 #include "core/platform/SystemError.h"
 #include "core/platform/TestSeamRegistry.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
+#include "core/text/CsvLine.h"
 
 namespace {
 
@@ -62,7 +64,9 @@ void ImportedScheduleCsvReader::examineContent() {
   size_ = device_->size();
   const QByteArray head = device_->peek(4);
   if (IsUtf16Bom(head)) {
-    problem_ = Problem::Utf16;
+    encoding_ = Encoding::Utf16;
+    readWholeUtf16();
+    if (problem_ == Problem::None) findSeparator();
     return;
   }
   if (head.startsWith(kUtf8Bom)) {
@@ -93,7 +97,43 @@ void ImportedScheduleCsvReader::examineContent() {
   }
   const QString rest = utf8.decode(QByteArray());  // an incomplete sequence at the end is an error
   if (encoding_ == Encoding::Cp932 && nonAscii && !utf8.hasError()) encoding_ = Encoding::Utf8;
+  findSeparator();
+}
+
+// The first line that holds a separator, the header or the first row, says
+// how the file is split.
+void ImportedScheduleCsvReader::findSeparator() {
   rewind();
+  QString line;
+  while (readLine(line)) {
+    if (HoldsCsvSeparator(line)) {
+      separator_ = CsvSeparatorOf(line);
+      break;
+    }
+  }
+  if (problem_ == Problem::None) rewind();
+}
+
+// UTF-16 is read whole and decoded by the one rule every data file is read
+// by: its line ends are two-byte code units, never looked for byte by byte.
+void ImportedScheduleCsvReader::readWholeUtf16() {
+  QByteArray content;
+  while (!device_->atEnd()) {
+    const QByteArray chunk = readChunk();
+    if (problem_ != Problem::None) return;
+    if (chunk.isEmpty()) break;
+    content += chunk;
+  }
+  utf16Lines_ = platform::DecodeLinesOf(content);
+  skipBom_ = 0;
+  // UTF-32 begins as UTF-16 LE does; read so, its every other character is NUL.
+  for (const QString& line : utf16Lines_) {
+    if (line.contains(QChar(u'\0'))) {
+      problem_ = Problem::Binary;
+      utf16Lines_.clear();
+      return;
+    }
+  }
 }
 
 QString ImportedScheduleCsvReader::problemMessage() const {
@@ -103,25 +143,24 @@ QString ImportedScheduleCsvReader::problemMessage() const {
       return QString();
     case Problem::Unreadable:
       return platform::ReadFailureMessage(path_, readFailure_);
-    case Problem::Binary:
-      return named + QStringLiteral("はテキストファイルではないので、インポートできません。");
-    case Problem::Utf16:
-      return named + QStringLiteral(
-                         "はUTF-16で書かれているので、インポートできません。\r\n"
-                         "シフトJISかUTF-8で保存し直してからインポートしてください。");
+    case Problem::Binary: return named + QStringLiteral("はテキストファイルではないので、インポートできません。");
   }
   return QString();
 }
 
-void ImportedScheduleCsvReader::rewind() {
+void ImportedScheduleCsvReader::rewind(bool ownLines) {
   if (problem_ != Problem::None) return;
-  device_->seek(skipBom_);
+  if (encoding_ != Encoding::Utf16) device_->seek(skipBom_);
   consumed_ = skipBom_;
   buffer_.clear();
   bufferPos_ = 0;
   eof_ = false;
   lineNumber_ = 0;
   recordNumber_ = 0;
+  utf16Next_ = 0;
+  ownLines_ = ownLines;
+  linesEnded_ = false;
+  records_.emplace(separator_);
 }
 
 // QFile::read() gives an empty piece both at the end and on a failed read:
@@ -162,7 +201,7 @@ bool ImportedScheduleCsvReader::readPhysicalLine(QByteArray& line) {
     while (i < buffer_.size() && data[i] != '\r' && data[i] != '\n') ++i;
     // A line beyond any record's length is not kept whole: its end is
     // still looked for, but its bytes need not be.
-    if (line.size() <= 4 * kMaxImportLineLength) line.append(data + bufferPos_, i - bufferPos_);
+    if (line.size() <= 4 * kMaxCsvRecordLength) line.append(data + bufferPos_, i - bufferPos_);
     consumed_ += i - bufferPos_;
     bufferPos_ = i;
     if (i >= buffer_.size()) continue;
@@ -189,34 +228,56 @@ QString ImportedScheduleCsvReader::decode(const QByteArray& bytes) const {
   return encoding_ == Encoding::Utf8 ? QString::fromUtf8(bytes) : platform::FromSjis(bytes);
 }
 
+bool ImportedScheduleCsvReader::readLine(QString& line) {
+  if (encoding_ == Encoding::Utf16) {
+    if (utf16Next_ >= utf16Lines_.size()) return false;
+    line = utf16Lines_.at(utf16Next_++);
+    // What was read so far, in proportion, for the progress.
+    consumed_ = size_ * utf16Next_ / utf16Lines_.size();
+    return true;
+  }
+  QByteArray raw;
+  if (!readPhysicalLine(raw)) return false;
+  line = decode(raw);
+  return true;
+}
+
 bool ImportedScheduleCsvReader::next(Record& record) {
   record = Record();
   if (problem_ != Problem::None) return false;
-  QByteArray line;
-  if (!readPhysicalLine(line)) return false;
-  record.number = ++recordNumber_;
-  record.firstLine = ++lineNumber_;
-  // A record is open while it holds an odd number of quotes: a doubled
-  // quote inside a field counts twice.
-  qsizetype quotes = line.count('"');
-  record.text = decode(line);
-  while (quotes % 2 == 1) {
-    if (!readPhysicalLine(line)) {
-      if (problem_ != Problem::None) {
-        record = Record();
-        return false;
-      }
-      record.unclosedQuote = true;
-      break;
+  if (ownLines_) {
+    QString line;
+    if (!readLine(line)) return false;
+    record.number = ++recordNumber_;
+    record.firstLine = ++lineNumber_;
+    if (line.size() > kMaxCsvRecordLength) {
+      record.problem = CsvRecordProblem::TooLong;
+      record.firstLineText = line.left(kMaxCsvRecordLength);
+      return true;
     }
-    ++lineNumber_;
-    quotes += line.count('"');
-    if (record.text.size() <= kMaxImportLineLength) record.text += u'\n' + decode(line);
+    record.fields = SplitCsvFields(line);
+    record.firstLineText = line;
+    record.text = std::move(line);
+    return true;
   }
-  if (record.text.size() > kMaxImportLineLength) {
-    record.text.clear();
-    record.tooLong = true;
+  CsvRecord csv;
+  while (!records_->next(csv)) {
+    if (linesEnded_) return false;
+    QString line;
+    if (readLine(line)) {
+      records_->addLine(line);
+    } else {
+      // Records read before a failed read are not the file's.
+      if (problem_ != Problem::None) return false;
+      records_->finish();
+      linesEnded_ = true;
+    }
   }
+  record.number = ++recordNumber_;
+  record.firstLine = csv.firstLine;
+  record.problem = csv.problem;
+  record.fields = std::move(csv.fields);
+  record.firstLineText = std::move(csv.firstLineText);
   return true;
 }
 
@@ -226,9 +287,9 @@ ImportedScheduleCsv EveryImportedCsvRecord(ImportedScheduleCsvReader& reader) {
   ImportedScheduleCsv csv;
   csv.encoding = reader.encoding();
   ImportedScheduleCsvReader::Record record;
-  while (reader.next(record)) csv.lines.append(record.text);
+  while (reader.next(record)) csv.records.append(record.fields);
   csv.problem = reader.problem();
-  if (csv.problem != ImportedScheduleCsv::Problem::None) csv.lines.clear();
+  if (csv.problem != ImportedScheduleCsv::Problem::None) csv.records.clear();
   return csv;
 }
 

@@ -4,20 +4,20 @@
 // costs a few megabytes of memory beyond what is imported from it. The same
 // reader takes bytes already in memory.
 //
-// Code page 932 and UTF-8 text (with or without a byte-order mark) are
-// read; UTF-16 and binary files are refused with a message that says why,
-// before anything is changed. A quoted field may hold line breaks: its
-// record goes on over the following lines.
+// Code page 932, UTF-8 and UTF-16 text (by its byte-order mark) are read;
+// a binary file is refused with a message that says why, before anything
+// is changed. Records are RFC 4180 (core/text/CsvRecords.h): a quoted field
+// may hold line breaks, and the file is split at TABs when its first line
+// with a separator holds one.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
-// The longest record the import takes, in characters; a longer one is
-// skipped and named in the summary.
-constexpr int kMaxImportLineLength = 32767;
+#include "core/text/CsvRecords.h"
 
 class ImportedScheduleCsvReader {
  public:
@@ -25,9 +25,8 @@ class ImportedScheduleCsvReader {
     None,
     Unreadable,  // missing, not an ordinary file, or a read failed
     Binary,      // holds NUL bytes: not text at all
-    Utf16,       // UTF-16 or UTF-32 text (a byte-order mark)
   };
-  enum class Encoding { Cp932, Utf8 };
+  enum class Encoding { Cp932, Utf8, Utf16 };
 
   // Opens the file and finds its encoding (one pass over the bytes).
   explicit ImportedScheduleCsvReader(const QString& path);
@@ -40,33 +39,42 @@ class ImportedScheduleCsvReader {
   QString problemMessage() const;
 
   // The next record, its line breaks inside quotes kept as "\n"; false at
-  // the end of the file. A record is never longer than the maximum: a
-  // longer one comes back empty with tooLong set. A read that fails on the
-  // way (a failing disk, a network share) ends the records too: problem()
-  // is then Unreadable, and the records given so far are not the file.
+  // the end of the file. A record that cannot be read comes with its
+  // problem (and is never imported). A read that fails on the way (a
+  // failing disk, a network share) ends the records too: problem() is then
+  // Unreadable, and the records given so far are not the file.
   struct Record {
+    QStringList fields;
+    // Each line as written, for the program's own export (ownLines).
     QString text;
     int number = 0;     // records counted from 1
     int firstLine = 0;  // the physical line it starts on, from 1
-    bool tooLong = false;
-    bool unclosedQuote = false;  // a quote still open at the end of the file
+    CsvRecordProblem problem = CsvRecordProblem::None;
+    QString firstLineText;  // its first line as written, for messages
   };
   bool next(Record& record);
 
-  // Back to the first record.
-  void rewind();
+  // Back to the first record. With ownLines, each line is one record split
+  // as the program's own lines are, its text kept as written: the
+  // program's own export writes a text with commas and quotes unquoted.
+  void rewind(bool ownLines = false);
 
   qint64 bytesRead() const { return consumed_; }
   qint64 size() const { return size_; }
 
  private:
   bool readPhysicalLine(QByteArray& line);
+  // The next line decoded; false at the end or on a failed read.
+  bool readLine(QString& line);
   // The next piece of the file; empty at its end, and empty with the
   // problem set when the read failed.
   QByteArray readChunk();
   QString decode(const QByteArray& bytes) const;
-  // Finds the encoding of the opened content and goes back to its start.
+  // Finds the encoding and the separator of the opened content and goes
+  // back to its start.
   void examineContent();
+  void readWholeUtf16();
+  void findSeparator();
 
   QString path_;
   std::unique_ptr<QIODevice> device_;
@@ -81,15 +89,21 @@ class ImportedScheduleCsvReader {
   bool eof_ = false;
   int lineNumber_ = 0;
   int recordNumber_ = 0;
+  CsvSeparator separator_ = CsvSeparator::Comma;
+  std::optional<CsvRecordReader> records_;
+  bool ownLines_ = false;
+  bool linesEnded_ = false;
+  QStringList utf16Lines_;  // a UTF-16 file, read whole
+  qsizetype utf16Next_ = 0;
 };
 
-// Every record of a file at once, for small files and tests: the texts of
+// Every record of a file at once, for small files and tests: the fields of
 // the records, or a problem.
 struct ImportedScheduleCsv {
   using Problem = ImportedScheduleCsvReader::Problem;
   Problem problem = Problem::None;
   ImportedScheduleCsvReader::Encoding encoding = ImportedScheduleCsvReader::Encoding::Cp932;
-  QStringList lines;  // one per record
+  QList<QStringList> records;
 };
 ImportedScheduleCsv ReadImportedScheduleCsv(const QString& path);
 // The same from the bytes of such a file, touching no file.

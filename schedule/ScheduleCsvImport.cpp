@@ -10,6 +10,7 @@
 #include "ScheduleCsvValues.h"
 #include "core/platform/Codec.h"
 #include "core/text/CsvLine.h"
+#include "core/text/CsvRecords.h"
 #include "core/text/JapaneseText.h"
 #include "core/text/StringHelpers.h"
 
@@ -19,10 +20,13 @@ namespace {
 constexpr int kFirstSeparator = 11;
 constexpr int kSecondSeparator = 14;
 
-QString KindOf(const CsvFieldArray& fields, const ScheduleCsvColumns& c, bool timed) {
+// Column n from 1; column 0, like a column past the record's end, is empty.
+QString FieldOf(const QStringList& fields, int n) { return n >= 1 ? fields.value(n - 1) : QString(); }
+
+QString KindOf(const QStringList& fields, const ScheduleCsvColumns& c, bool timed) {
   if (timed) return EntryKind::Time;
   if (c.kind == 0) return EntryKind::Plain;
-  return (ToFullWidth(fields[c.kind]) + EntryKind::Plain).left(2);
+  return (ToFullWidth(FieldOf(fields, c.kind)) + EntryKind::Plain).left(2);
 }
 
 bool IsTrueFlag(const QString& value) {
@@ -93,39 +97,41 @@ QString OwnExportText(const QString& rest) {
   return rest;
 }
 
-QString WithoutLineBreaks(QString text) { return text.replace(u'\r', u' ').replace(u'\n', u' '); }
-
 }  // namespace
 
 ImportedRow ConvertImportedRow(const QString& csvLine, const ScheduleCsvColumns& c) {
-  CsvFieldArray fields;
-  SplitCsvLine(csvLine, fields);
-  const std::optional<DateParts> date = DateOfRow(fields[c.date], c);
+  if (c.ownExport) return ConvertImportedRow(SplitCsvFields(csvLine), c, csvLine);
+  return ConvertImportedRow(ReadCsvLine(csvLine, CsvSeparatorOf(csvLine)).fields, c);
+}
+
+ImportedRow ConvertImportedRow(const QStringList& fields, const ScheduleCsvColumns& c, const QString& ownLine) {
+  const std::optional<DateParts> date = DateOfRow(FieldOf(fields, c.date), c);
   if (!date) return {ImportedRow::Result::BrokenDate, QString()};
 
   // An all-day event's start time (often 0:00) is no time of the entry; a
   // value that is no time of day stays in the text.
   std::optional<QTime> time;
   QString text;
-  const QString timeValue = c.time != 0 ? fields[c.time] : QString();
-  const bool allDay = c.allDay != 0 && IsTrueFlag(fields[c.allDay]);
+  const QString timeValue = FieldOf(fields, c.time);
+  const bool allDay = c.allDay != 0 && IsTrueFlag(FieldOf(fields, c.allDay));
   if (!TrimBlanks(timeValue).isEmpty() && !allDay) {
     time = ReadImportTime(timeValue);
     text = time ? time->toString(QStringLiteral("HH:mm ")) : TrimBlanks(timeValue) + u' ';
   }
-  if (c.ownExport && c.text != 0) {
-    text += OwnExportText(RawFieldsFrom(csvLine, c.text));
+  if (c.ownExport && c.text != 0 && !ownLine.isNull()) {
+    text += OwnExportText(RawFieldsFrom(ownLine, c.text));
+  } else if (c.ownExport && c.text != 0) {
+    text += fields.mid(c.text - 1).join(u',');
   } else if (c.text != 0) {
-    text += fields[c.text];
+    text += FieldOf(fields, c.text);
     if (c.namedHeader) {
       for (int column : c.joined)
-        if (!fields[column].isEmpty()) text += u',' + fields[column];
+        if (!FieldOf(fields, column).isEmpty()) text += u',' + FieldOf(fields, column);
     } else {
-      const QString next = fields[c.text + 1];
+      const QString next = FieldOf(fields, c.text + 1);
       if (!next.isEmpty()) text += u',' + next;
     }
   }
-  text = WithoutLineBreaks(text);
   const QString kind = KindOf(fields, c, time.has_value());
   if (text.isEmpty() && kind == EntryKind::Plain) return {ImportedRow::Result::Nothing, QString()};
   DateParts parts = *date;
@@ -240,15 +246,21 @@ void ScheduleLineMerge::moveAddedInto(QList<QByteArray>& current) {
   held_ = 0;
 }
 
+bool IsBlankImportRecord(const QStringList& fields) {
+  return fields.size() <= 1 && TrimBlanks(fields.value(0)).isEmpty();
+}
+
 void ImportScheduleCsvRows(const QStringList& csvLines, const ScheduleCsvColumns& columns, ScheduleLineMerge& merge,
                            const BrokenDateReport& brokenDate) {
-  for (qsizetype i = columns.headerLine; i < csvLines.size(); ++i) {
-    const QString& line = csvLines.at(i);
-    if (TrimBlanks(line).isEmpty()) continue;
-    const ImportedRow row = ConvertImportedRow(line, columns);
+  const QList<CsvRecord> records = ReadCsvRecords(csvLines);
+  for (qsizetype i = columns.headerLine; i < records.size(); ++i) {
+    const CsvRecord& record = records.at(i);
+    if (record.problem != CsvRecordProblem::None || IsBlankImportRecord(record.fields)) continue;
+    const QString own = columns.ownExport ? csvLines.value(record.firstLine - 1) : QString();
+    const ImportedRow row = ConvertImportedRow(record.fields, columns, own);
     if (row.result == ImportedRow::Result::Line)
       merge.append(row.line);
     else if (row.result == ImportedRow::Result::BrokenDate && brokenDate)
-      brokenDate(line);
+      brokenDate(record.firstLineText);
   }
 }

@@ -27,10 +27,14 @@ struct ImportedRow {
 // flag is not set), else the kind column made full-width and padded to two
 // characters (or the plain kind); the text column and, when not empty, the
 // joined fields after it, joined by ","; the program's own export keeps
-// the rest of its row as written. A time column value that is no time stays
-// at the start of the text. Date parts written "*" are blank, and the date
-// parts a recurring kind does not fix are blanked as the editor does. Line
-// breaks inside quoted fields become blanks.
+// the rest of its row (ownLine, as written) as its text. A time column
+// value that is no time stays at the start of the text. Date parts written
+// "*" are blank, and the date parts a recurring kind does not fix are
+// blanked as the editor does. Line breaks inside quoted fields stay as the
+// reader keeps them, "\n".
+ImportedRow ConvertImportedRow(const QStringList& fields, const ScheduleCsvColumns& columns,
+                               const QString& ownLine = QString());
+// The same for one line of a file, split as the import splits it.
 ImportedRow ConvertImportedRow(const QString& csvLine, const ScheduleCsvColumns& columns);
 
 // The characters of the text that code page 932 cannot hold, each once.
@@ -79,10 +83,13 @@ class ScheduleLineMerge {
   size_t stored_ = 0;  // lines read from the file, before the added ones
 };
 
+// A record of one blank field: an empty line, which is no row at all.
+bool IsBlankImportRecord(const QStringList& fields);
+
 // Called with the whole CSV line of a row whose date is broken.
 using BrokenDateReport = std::function<void(const QString& csvLine)>;
 
 // Adds the rows of the CSV lines after the header line (blank lines
-// skipped) to the merge, in order.
+// skipped) to the merge, in order; the lines are read as one file.
 void ImportScheduleCsvRows(const QStringList& csvLines, const ScheduleCsvColumns& columns, ScheduleLineMerge& merge,
                            const BrokenDateReport& brokenDate);

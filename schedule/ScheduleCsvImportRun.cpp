@@ -8,12 +8,8 @@
 
 namespace {
 
-// Rows named in the summary; the rest are counted only.
-constexpr int kNamedSkippedRows = 20;
 // How often the caller hears of the progress, in records.
 constexpr int kReportEvery = 512;
-// How much of a skipped row its summary line shows.
-constexpr int kShownRowLength = 40;
 
 }  // namespace
 
@@ -32,7 +28,7 @@ bool ScheduleCsvImportRun::detectColumns(const ScheduleCsvImportProgress& progre
   ImportedScheduleCsvReader::Record record;
   int records = 0;
   while (!detector.settled() && reader_.next(record)) {
-    detector.feed(record.text);
+    detector.feed(record.fields);
     if (!report(progress, 0, ++records, false)) return false;
   }
   if (reader_.problem() != ImportedScheduleCsvReader::Problem::None) return false;
@@ -40,20 +36,8 @@ bool ScheduleCsvImportRun::detectColumns(const ScheduleCsvImportProgress& progre
   return report(progress, 0, records, true);
 }
 
-void ScheduleCsvImportRun::skip(int line, const QString& reason, const QString& row) {
-  ++skippedCount_;
-  if (skipped_.size() >= kNamedSkippedRows) return;
-  QString named = QStringLiteral("%1行目: ").arg(line) + reason;
-  if (!row.isEmpty()) {
-    QString shown = row.left(kShownRowLength);
-    shown.replace(u'\n', u' ');
-    named += QStringLiteral(" (") + shown + (row.size() > kShownRowLength ? QStringLiteral("…)") : QStringLiteral(")"));
-  }
-  skipped_.append(named);
-}
-
 bool ScheduleCsvImportRun::importRows(ScheduleLineMerge& merge, const ScheduleCsvImportProgress& progress) {
-  reader_.rewind();
+  reader_.rewind(columns_.ownExport);
   const bool utf8 = reader_.encoding() == ImportedScheduleCsvReader::Encoding::Utf8;
   ImportedScheduleCsvReader::Record record;
   int records = 0;
@@ -61,18 +45,14 @@ bool ScheduleCsvImportRun::importRows(ScheduleLineMerge& merge, const ScheduleCs
     ++records;
     if (!report(progress, reader_.size(), records, false)) return false;
     if (record.number <= columns_.headerLine) continue;
-    if (record.unclosedQuote) {
-      skip(record.firstLine, QStringLiteral("引用符(\")が閉じていないので、ファイルの終わりまで読み飛ばしました"));
+    if (record.problem != CsvRecordProblem::None) {
+      skipped_.add(record.firstLine, CsvRecordProblemReason(record.problem), record.firstLineText);
       continue;
     }
-    if (record.tooLong) {
-      skip(record.firstLine, QStringLiteral("長すぎる(%1文字を超える)ので読み飛ばしました").arg(kMaxImportLineLength));
-      continue;
-    }
-    if (TrimBlanks(record.text).isEmpty()) continue;
-    const ImportedRow row = ConvertImportedRow(record.text, columns_);
+    if (IsBlankImportRecord(record.fields)) continue;
+    const ImportedRow row = ConvertImportedRow(record.fields, columns_, record.text);
     if (row.result == ImportedRow::Result::BrokenDate) {
-      skip(record.firstLine, QStringLiteral("日付が読めないので読み飛ばしました"), record.text);
+      skipped_.add(record.firstLine, QStringLiteral("日付が読めないので読み飛ばしました"), record.firstLineText);
     } else if (row.result == ImportedRow::Result::Line && merge.append(row.line) && utf8) {
       for (char32_t code : CharactersOutsideCodePage932(row.line).toUcs4()) {
         const QString ch = QString::fromUcs4(&code, 1);
@@ -83,15 +63,6 @@ bool ScheduleCsvImportRun::importRows(ScheduleLineMerge& merge, const ScheduleCs
   // Rows read before a failed read are not the file: none of them is kept.
   if (reader_.problem() != ImportedScheduleCsvReader::Problem::None) return false;
   return report(progress, reader_.size(), records, true);
-}
-
-QString ScheduleCsvImportRun::skippedMessage() const {
-  if (skippedCount_ == 0) return QString();
-  QString text = QStringLiteral("インポートできなかった行が%1行ありました。").arg(skippedCount_);
-  for (const QString& row : skipped_) text += QStringLiteral("\r\n") + row;
-  if (skippedCount_ > skipped_.size())
-    text += QStringLiteral("\r\n(ほか%1行)").arg(skippedCount_ - skipped_.size());
-  return text;
 }
 
 namespace {

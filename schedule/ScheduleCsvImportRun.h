@@ -11,6 +11,7 @@
 
 #include "ScheduleCsvColumns.h"
 #include "ScheduleCsvFile.h"
+#include "core/text/SkippedCsvRecords.h"
 
 class ScheduleLineMerge;
 
@@ -37,21 +38,19 @@ class ScheduleCsvImportRun {
   bool importRows(ScheduleLineMerge& merge, const ScheduleCsvImportProgress& progress);
 
   // Rows that gave no line although they held something, in file order.
-  int skippedCount() const { return skippedCount_; }
+  int skippedCount() const { return skipped_.count(); }
   // The one message that names them; "" when none was skipped.
-  QString skippedMessage() const;
+  QString skippedMessage() const { return skipped_.message(); }
   // Characters of the new lines that code page 932 cannot hold (written as
   // "?"), each once; only a UTF-8 file can bring them.
   const QString& unmappable() const { return unmappable_; }
 
  private:
   bool report(const ScheduleCsvImportProgress& progress, qint64 passStart, int records, bool force);
-  void skip(int line, const QString& reason, const QString& row = QString());
 
   ImportedScheduleCsvReader reader_;
   ScheduleCsvColumns columns_;
-  QStringList skipped_;
-  int skippedCount_ = 0;
+  SkippedCsvRecords skipped_;
   QString unmappable_;
   qint64 lastReport_ = -1;
 };

@@ -48,7 +48,9 @@ void AddressWindow::Cmd_Fileimport_Click() {
   QCoreApplication::processEvents();
   BeginBusy(this);
   QList<AddressRecord> records;
-  if (ReadAddressImportSource(path, records) && !records.isEmpty()) {
+  QString skipped;
+  const bool read = ReadAddressImportSource(path, records, skipped);
+  if (read && !records.isEmpty()) {
     // The entries are merged as code page 932 lines: a character a UTF-8
     // or UTF-16 source holds beyond it would be written as "?" without a
     // word. The user is told which, and the book stays as it was.
@@ -60,12 +62,14 @@ void AddressWindow::Cmd_Fileimport_Click() {
     }
     // One rewrite for the whole import; "ringpad.tmp" keeps the file as it
     // was before it.
+    bool allHeld = false;  // every entry is in the book already: nothing to write
     const bool written = RewriteDataFileBytes(AddressFileLocalPath(),
-                                              [&records](QList<QByteArray>& lines) {
+                                              [&records, &allHeld](QList<QByteArray>& lines) {
                                                 AddressImportMerge merge(std::move(lines));
                                                 for (const AddressRecord& record : records) merge.insert(record);
                                                 lines = merge.takeLines();
-                                                return merge.insertedCount() > 0;
+                                                allHeld = merge.insertedCount() == 0;
+                                                return !allHeld;
                                               },
                                               {.keepTempCopy = true});
     // The entries moved; a line number of the old file means nothing now.
@@ -74,9 +78,14 @@ void AddressWindow::Cmd_Fileimport_Click() {
     if (!written) {
       FillAddressListAfterFailedChange();
       EndBusy(this);
+      if (allHeld && !skipped.isEmpty())
+        platform::ShowMessage(skipped, platform::MsgButtons::Ok, platform::MsgIcon::Information);
       return;
     }
   }
   FillAddressList();
   EndBusy(this);
+  // The records left out are named once the rest is in.
+  if (read && !skipped.isEmpty())
+    platform::ShowMessage(skipped, platform::MsgButtons::Ok, platform::MsgIcon::Information);
 }

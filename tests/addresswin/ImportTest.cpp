@@ -165,7 +165,7 @@ TEST_F(AddressImport, FilesOtherProgramsSaveImportTheirText) {
   EXPECT_TRUE(w.isEnabled());
 }
 
-TEST_F(AddressImport, BrokenQuotesAndWideLinesStillImport) {
+TEST_F(AddressImport, BrokenQuotesAreNamedAndWideLinesStillImport) {
   QStringList wide{QStringLiteral("氏名,電話")};
   for (int i = 0; i < 398; ++i) wide.first() += QStringLiteral(",x");
   QString row = QStringLiteral("Wide,1");
@@ -175,11 +175,14 @@ TEST_F(AddressImport, BrokenQuotesAndWideLinesStillImport) {
   AddressWindow& w = Open();
   ChooseFile(homeFile("source.csv"));
   w.Cmd_Fileimport->click();
-  // A line of empty fields makes no empty entry.
+  // The line whose quote never closes is named and left out; a line of
+  // empty fields makes no empty entry.
   const QStringList lines = BookLines();
-  ASSERT_EQ(lines.size(), 7);
-  EXPECT_EQ(AddressRecord::FromLine(lines.at(1)).field(kFieldName), QStringLiteral("Broken,2"));
-  EXPECT_EQ(AddressRecord::FromLine(lines.at(2)).field(kFieldName), QStringLiteral("Wide"));
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(AddressRecord::FromLine(lines.at(1)).field(kFieldName), QStringLiteral("Wide"));
+  EXPECT_EQ(messages().texts().back(),
+            QStringLiteral("インポートできなかった行が1行ありました。\r\n"
+                           "3行目: 引用符(\")が閉じていないので読み飛ばしました (\"Broken,2)"));
 }
 
 TEST_F(AddressImport, AnAddressFileThatCannotBeReadIsNotReplaced) {

@@ -52,9 +52,10 @@ class CalendarImport : public FileCommandsTest {
 TEST_F(CalendarImport, ADesktopMailProgramsExport) {
   Import(FixtureBytes(QStringLiteral("mail_calendar.csv")));
   // The subject is the text, the start time the time; end dates and flags
-  // never become text; the multi-line note joins after the place; an
-  // all-day event has no time although its start time says 0:00.
-  EXPECT_EQ(ScheduleLines(), (QStringList{"2025/05/12,時刻,10:00 定例会議,第1会議室,議題: ・予算 ・人員",
+  // never become text; the multi-line note joins after the place, its line
+  // breaks kept as "\n"; an all-day event has no time although its start
+  // time says 0:00.
+  EXPECT_EQ(ScheduleLines(), (QStringList{"2025/05/12,時刻,10:00 定例会議,第1会議室,議題:\\n・予算\\n・人員",
                                           "2025/06/01,　　,創立記念日", "2025/05/20,時刻,15:30 歯医者"}));
   ASSERT_EQ(Shown().size(), 1);
   EXPECT_TRUE(Shown()[0].startsWith(QStringLiteral("インポートできなかった行が1行ありました。\r\n"
@@ -120,13 +121,16 @@ TEST_F(CalendarImport, TheProgramsOwnExportComesBackWhole) {
 }
 
 TEST_F(CalendarImport, BadInputIsReportedOnceAndTheRestImported) {
-  // An open quote runs to the end of the file and is named.
-  Import(platform::ToSjis(QStringLiteral("日付,種類,内容\r\n2001/5/3,赤,会議\r\n2001/5/4,,\"閉じない\r\n"
-                                         "2001/5/5,,次\r\n")));
-  EXPECT_EQ(ScheduleLines(), QStringList{"2001/05/03,赤　,会議"});
+  // An open quote is its line's fault: that line is named, the lines after
+  // it are read on their own. (The program's own header, 日付,種類,内容,
+  // would read each line as its own export writes it, quotes and all.)
+  Import(
+      platform::ToSjis(QStringLiteral("日付,種類,件名\r\n2001/5/3,赤,会議\r\n2001/5/4,,\"閉じない\r\n"
+                                      "2001/5/5,,次\r\n")));
+  EXPECT_EQ(ScheduleLines(), (QStringList{"2001/05/03,赤　,会議", "2001/05/05,　　,次"}));
   ASSERT_EQ(Shown().size(), 1);
   EXPECT_EQ(Shown()[0], QStringLiteral("インポートできなかった行が1行ありました。\r\n"
-                                       "3行目: 引用符(\")が閉じていないので、ファイルの終わりまで読み飛ばしました"));
+                                       "3行目: 引用符(\")が閉じていないので読み飛ばしました (2001/5/4,,\"閉じない)"));
 
   // 10,000 columns: the subject is found and nothing else taken.
   QString header = QStringLiteral("件名,開始日");

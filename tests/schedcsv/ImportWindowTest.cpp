@@ -111,8 +111,6 @@ TEST_F(Import, BadFilesAreRefusedWithAMessageAndTheScheduleUnchanged) {
       {"wide.csv", wide + wide, noDate},
       {"binary.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR2001/05/03", 26),
        QStringLiteral("このファイル(%1)はテキストファイルではないので、インポートできません。")},
-      {"utf16.csv", QByteArray("\xFF\xFE", 2) + QStringLiteral("2001/5/3,a").toUtf8(),
-       QStringLiteral("このファイル(%1)はUTF-16で書かれているので、インポートできません。")},
       {"calendar.ocl", QByteArray("2001/5/3,a\r\n"),
        QStringLiteral("このファイルはインポートできません。\r\nインポートしたい場合、要望を掲示板に書いてください。")},
       {"calendar.Xml", QByteArray("2001/5/3,a\r\n"),

@@ -26,8 +26,12 @@ TEST(ScheduleCsvExport, TheExportReadsBackAsItsLines) {
   const ImportedScheduleCsv csv = ReadScheduleCsvFile(exported);
   EXPECT_EQ(csv.problem, ImportedScheduleCsv::Problem::None);
   EXPECT_EQ(csv.encoding, ImportedScheduleCsvReader::Encoding::Cp932);
-  EXPECT_EQ(csv.lines, ScheduleCsvExport(ReadScheduleFile(ReadBytes(FixturePath("schedule.txt")))));
-  EXPECT_EQ(platform::JoinLinesCrLf(csv.lines), exported);
+  const QStringList lines = ScheduleCsvExport(ReadScheduleFile(ReadBytes(FixturePath("schedule.txt"))));
+  ASSERT_EQ(csv.records.size(), lines.size());
+  QStringList again;
+  for (const QStringList& record : csv.records) again.append(record.join(u','));
+  EXPECT_EQ(again, lines);
+  EXPECT_EQ(platform::JoinLinesCrLf(again), exported);
 }
 
 TEST(ScheduleCsvExport, AnEmptyScheduleGivesTheHeaderAlone) {

@@ -1,5 +1,5 @@
-// The imported file read as a stream of records in code page 932 or UTF-8,
-// or refused with a reason.
+// The imported file read as a stream of records in code page 932, UTF-8 or
+// UTF-16, or refused with a reason.
 #include <QDir>
 #include <cerrno>
 
@@ -16,7 +16,7 @@ using ScheduleCsvFileTest = RingpadTest;
 
 TEST_F(ScheduleCsvFileTest, RecordsInEitherEncodingAndAnyLineEnd) {
   const QString text = QStringLiteral("日付,内容\r\n2001/5/3,会議\n\r2001/5/4,ｶﾅ");
-  const QStringList records{"日付,内容", "2001/5/3,会議", "", "2001/5/4,ｶﾅ"};
+  const QList<QStringList> records{{"日付", "内容"}, {"2001/5/3", "会議"}, {""}, {"2001/5/4", "ｶﾅ"}};
   const struct {
     const char* name;
     QByteArray bytes;
@@ -26,21 +26,25 @@ TEST_F(ScheduleCsvFileTest, RecordsInEitherEncodingAndAnyLineEnd) {
       {"utf8.csv", text.toUtf8(), Encoding::Utf8},
       {"bom.csv", QByteArray("\xEF\xBB\xBF") + text.toUtf8(), Encoding::Utf8},
       {"ascii.csv", QByteArray("2001/5/3,a\r\n"), Encoding::Cp932},
+      {"utf16le.csv", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2),
+       Encoding::Utf16},
   };
   for (const auto& c : cases) {
     WriteBytes(homeFile(QString::fromLatin1(c.name)), c.bytes);
     const ImportedScheduleCsv csv = ReadImportedScheduleCsv(homeFile(QString::fromLatin1(c.name)));
     EXPECT_EQ(csv.problem, Problem::None) << c.name;
     EXPECT_EQ(csv.encoding, c.encoding) << c.name;
-    if (QByteArray(c.name) != "ascii.csv") { EXPECT_EQ(csv.lines, records) << c.name; }
+    if (QByteArray(c.name) != "ascii.csv") {
+      EXPECT_EQ(csv.records, records) << c.name;
+    }
     // The bytes in memory read as the file does.
     const ImportedScheduleCsv fromBytes = ReadScheduleCsvFile(c.bytes);
     EXPECT_EQ(fromBytes.problem, csv.problem) << c.name;
     EXPECT_EQ(fromBytes.encoding, csv.encoding) << c.name;
-    EXPECT_EQ(fromBytes.lines, csv.lines) << c.name;
+    EXPECT_EQ(fromBytes.records, csv.records) << c.name;
   }
   WriteBytes(homeFile(QStringLiteral("empty.csv")), QByteArray());
-  EXPECT_TRUE(ReadImportedScheduleCsv(homeFile(QStringLiteral("empty.csv"))).lines.isEmpty());
+  EXPECT_TRUE(ReadImportedScheduleCsv(homeFile(QStringLiteral("empty.csv"))).records.isEmpty());
 }
 
 TEST_F(ScheduleCsvFileTest, AQuotedFieldCarriesItsRecordOverLineBreaks) {
@@ -50,16 +54,21 @@ TEST_F(ScheduleCsvFileTest, AQuotedFieldCarriesItsRecordOverLineBreaks) {
   ImportedScheduleCsvReader reader(homeFile(QStringLiteral("a.csv")));
   ImportedScheduleCsvReader::Record r;
   ASSERT_TRUE(reader.next(r));
-  EXPECT_EQ(r.text, "2001/5/3,\"一行目\n二行目\",x");
+  EXPECT_EQ(r.fields, (QStringList{"2001/5/3", "一行目\\n二行目", "x"}));
   EXPECT_EQ(r.firstLine, 1);
   ASSERT_TRUE(reader.next(r));
-  EXPECT_EQ(r.text, "2001/5/4,\"\"\"引用\"\"\",y");
+  EXPECT_EQ(r.fields, (QStringList{"2001/5/4", "\"引用\"", "y"}));
   EXPECT_EQ(r.firstLine, 3);
   EXPECT_EQ(r.number, 2);
-  // An open quote takes the rest of the file and says so.
+  // A quote that never closes is its line's fault; the lines after it are
+  // read on their own.
   ASSERT_TRUE(reader.next(r));
-  EXPECT_TRUE(r.unclosedQuote);
+  EXPECT_EQ(r.problem, CsvRecordProblem::UnclosedQuote);
   EXPECT_EQ(r.firstLine, 4);
+  EXPECT_EQ(r.firstLineText, QStringLiteral("2001/5/5,\"閉じない"));
+  ASSERT_TRUE(reader.next(r));
+  EXPECT_EQ(r.fields, (QStringList{"2001/5/6", "z"}));
+  EXPECT_EQ(r.firstLine, 5);
   EXPECT_FALSE(reader.next(r));
   reader.rewind();
   ASSERT_TRUE(reader.next(r));
@@ -74,10 +83,10 @@ TEST_F(ScheduleCsvFileTest, ATooLongRecordComesBackEmptyAndMarked) {
   ImportedScheduleCsvReader::Record r;
   ASSERT_TRUE(reader.next(r));
   ASSERT_TRUE(reader.next(r));
-  EXPECT_TRUE(r.tooLong);
-  EXPECT_TRUE(r.text.isEmpty());
+  EXPECT_EQ(r.problem, CsvRecordProblem::TooLong);
+  EXPECT_TRUE(r.fields.isEmpty());
   ASSERT_TRUE(reader.next(r));
-  EXPECT_EQ(r.text, "2001/5/4,b");
+  EXPECT_EQ(r.fields, (QStringList{"2001/5/4", "b"}));
 }
 
 TEST_F(ScheduleCsvFileTest, FilesOfAnotherKindAreRefusedWithTheirReason) {
@@ -91,9 +100,9 @@ TEST_F(ScheduleCsvFileTest, FilesOfAnotherKindAreRefusedWithTheirReason) {
   } cases[] = {
       {"binary.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), Problem::Binary,
        "はテキストファイルではないので、インポートできません。"},
-      {"utf16.csv", QByteArray("\xFF\xFE", 2) + QByteArray("2\0000\0000\0001\0", 8), Problem::Utf16,
-       "はUTF-16で書かれているので、インポートできません。\r\nシフトJISかUTF-8で保存し直してからインポートしてください。"},
-      {"utf16be.csv", QByteArray("\xFE\xFF\0002", 4), Problem::Utf16, nullptr},
+      // UTF-32 starts as UTF-16 LE does.
+      {"utf32.csv", QByteArray("\xFF\xFE\0\0", 4) + QByteArray("2\0\0\0000\0\0\0", 8), Problem::Binary,
+       "はテキストファイルではないので、インポートできません。"},
       {"gone.csv", QByteArray(), Problem::Unreadable, nullptr, ENOENT},
       {"folder.csv", QByteArray(), Problem::Unreadable, nullptr, EISDIR},
   };
@@ -143,7 +152,7 @@ TEST_F(ScheduleCsvFileTest, AFailedReadEndsTheRecordsWithItsReason) {
   const ImportedScheduleCsv csv = ReadImportedScheduleCsv(path);
   SetImportReadFaultHook({});
   EXPECT_EQ(csv.problem, Problem::Unreadable);
-  EXPECT_TRUE(csv.lines.isEmpty());
+  EXPECT_TRUE(csv.records.isEmpty());
 }
 
 }  // namespace
