@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
@@ -82,6 +83,45 @@ QString GoldenArtefactPath(const QString& area, const QString& caseName) {
   QString file = caseName;
   file.replace(u'/', u'_');
   return QStringLiteral(RINGPAD_ARTEFACT_DIR "/golden/%1/%2.txt").arg(area, file);
+}
+
+// The printer's part of a stream as a reviewer reads it: one shape a line,
+// its operation, where it lies in mm, its font size and text; the paper
+// prompts, messages and notes as they were.
+QByteArray GoldenReadable(const QByteArray& stream) {
+  QByteArray out;
+  for (const QByteArray& line : stream.split('\n')) {
+    if (line.isEmpty() || line.startsWith("V ")) continue;
+    if (!line.startsWith("P ")) {
+      out += line + '\n';
+      continue;
+    }
+    const QList<QByteArray> words = line.mid(2).split(' ');
+    const QByteArray kind = words.value(0);
+    if (words.size() < 5) {
+      out += kind + '\n';
+      continue;
+    }
+    const auto mm = [&](int i) { return QByteArray::number(words.value(i).toDouble(), 'f', 1); };
+    QByteArray shape = kind.leftJustified(6, ' ') + ' ';
+    if (kind == "text" || kind == "rtext" || kind == "point")
+      shape += '(' + mm(1) + ", " + mm(2) + ')';
+    else if (kind == "circle")
+      shape += '(' + mm(1) + ", " + mm(2) + ") r " + mm(3);
+    else
+      shape += '(' + mm(1) + ", " + mm(2) + ")-(" + mm(3) + ", " + mm(4) + ')';
+    if (kind == "text" || kind == "rtext") {
+      // Font and face names may hold blanks: the fields are found by their shape.
+      static const QRegularExpression font(QStringLiteral(" font=.*?/(-?[0-9.]+)/[rb] "));
+      static const QRegularExpression face(QStringLiteral(" face=.*?/-?[0-9.]+/-?[0-9.]+/(-?[0-9]+) "));
+      const QString decoded = QString::fromUtf8(line);
+      shape += ' ' + QByteArray::number(font.match(decoded).captured(1).toDouble(), 'g', 3) + "pt";
+      if (kind == "rtext") shape += " turned " + face.match(decoded).captured(1).toUtf8();
+      shape += ' ' + line.mid(line.indexOf(" \"") + 1);
+    }
+    out += shape + '\n';
+  }
+  return out;
 }
 
 }  // namespace
@@ -292,6 +332,8 @@ void GoldenManifest::check(const QString& caseName, const QByteArray& stream, in
   const QString hash = QString::fromLatin1(QCryptographicHash::hash(stream, QCryptographicHash::Sha256).toHex());
   if (run_.count(caseName)) ADD_FAILURE() << "case run twice: " << caseName.toStdString();
   run_[caseName] = {events, hash};
+  if (caseName.startsWith(QStringLiteral("size0/")) && caseName.endsWith(QStringLiteral("/print-quiet")))
+    bibleStreams_[caseName] = stream;
   if (Updating()) return;
   const auto kept = kept_.find(caseName);
   const bool same = kept != kept_.end() && kept->second.events == events && kept->second.hash == hash;
@@ -317,7 +359,42 @@ GoldenManifest::~GoldenManifest() {
   SetCurrentPrinter(DefaultPrinterName());
 }
 
+void GoldenManifest::checkReadable() {
+  std::map<QString, const QByteArray*> firstOfDesign;
+  for (const auto& [name, stream] : bibleStreams_) firstOfDesign.emplace(name.section(u'/', 1, 1), &stream);
+  const QString folder = QStringLiteral(RINGPAD_SOURCE_DIR "/tests/golden/readable/%1").arg(area_);
+  QStringList kept = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files);
+  if (Updating()) {
+    for (const QString& file : kept) QFile::remove(folder + u'/' + file);
+    QDir().mkpath(folder);
+  }
+  for (const auto& [design, stream] : firstOfDesign) {
+    const QString path = folder + u'/' + design + QStringLiteral(".txt");
+    const QByteArray text = GoldenReadable(*stream);
+    kept.removeAll(design + QStringLiteral(".txt"));
+    if (Updating()) {
+      QSaveFile file(path);
+      if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+      continue;
+    }
+    QFile file(path);
+    const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (before == text) continue;
+    const QString artefact = GoldenArtefactPath(area_, QStringLiteral("readable/") + design);
+    QDir().mkpath(QFileInfo(artefact).absolutePath());
+    QFile out(artefact);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(text);
+    ADD_FAILURE() << "readable drawing " << path.toStdString() << " changed; the new one is in "
+                  << artefact.toStdString() << " (diff the two; RINGPAD_GOLDEN_UPDATE=1 records it again)";
+  }
+  if (!Updating())
+    for (const QString& file : kept)
+      ADD_FAILURE() << "readable drawing " << (folder + u'/' + file).toStdString() << " has no case";
+}
+
 void GoldenManifest::finish() {
+  checkReadable();
   if (!Updating()) {
     for (const auto& [name, entry] : kept_)
       if (!run_.count(name))

@@ -7,6 +7,13 @@
 // whole text in the artefact folder (golden/<area>/<case>.txt) to diff against
 // the same text written by the code before the change.
 //
+// Beside the hashes, the first quiet print of each design at the bible size
+// ("size0/<design>/.../print-quiet") is kept as readable text in
+// tests/golden/readable/<area>/<design>.txt, one printed shape a line
+// (operation, position and size in mm, font size, text), so that a
+// re-recording shows a reviewer what moved; a case whose readable text
+// differs fails too.
+//
 // RINGPAD_GOLDEN_UPDATE=1 rewrites the manifest from the cases run instead of
 // comparing; otherwise the manifest is only read. Each area's cases run in one
 // test, so that a case gone from the run or missing from the manifest fails.
@@ -119,6 +126,8 @@ class GoldenManifest {
   QString path_;
   std::map<QString, Entry> kept_;
   std::map<QString, Entry> run_;
+  std::map<QString, QByteArray> bibleStreams_;  // the quiet prints at the bible size
+  void checkReadable();
 };
 
 // Runs a job once in each of GoldenJobModes() and checks each as
