@@ -6,6 +6,7 @@
 #include <array>
 
 #include "TableOptions.h"
+#include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
 
 class QCheckBox;
@@ -45,7 +46,11 @@ class TableWindow : public PageWindow {
   void cmb_amikake_col_Click();
 
   // The controls' state as options, and back.
+  // What saving writes: a box that shows a long line cut, untouched, gives
+  // the whole text it was read with.
   TableOptions Options() const;
+  // What the boxes show: what printing takes.
+  TableOptions ShownOptions() const;
   void ShowOptions(const TableOptions& options);
 
   QString TableFilePath;
@@ -98,6 +103,7 @@ class TableWindow : public PageWindow {
   bool writeTable();
   // The table as last read or written (or at load).
   TableOptions savedTable_;
+  BoxTextCuts cuts_;
   // True when the table differs from it in what a template sets: the
   // options no template sets stay, so a change of them alone loses nothing.
   bool templateReplacesWork() const;

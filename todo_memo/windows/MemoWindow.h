@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "MemoPage.h"
+#include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
 
 // The memo window's section of the settings file.
@@ -124,6 +125,8 @@ class MemoWindow : public PageWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The shown entry's title and text as read, where their boxes show them cut.
+  BoxTextCuts cuts_;
   void buildControls();
   void connectHandlers();
   // MemoWindowEntries.cpp
