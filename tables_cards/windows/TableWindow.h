@@ -8,6 +8,7 @@
 #include "TableOptions.h"
 #include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
+#include "core/ui/RecoverableWork.h"
 
 class QCheckBox;
 class QComboBox;
@@ -110,4 +111,13 @@ class TableWindow : public PageWindow {
   // The template list's row the table was last shown from; -1 before the
   // window's first template.
   int shownTemplate_ = -1;
+  // TableWindowRecovery.cpp: the unsaved table kept over an end from
+  // outside, taken back and written with the write command.
+  std::optional<RecoveryCopy> unsavedWork() const;
+  bool takeRecoveredWork(const RecoveryCopy& copy);
+  RecoverableWork recoverable_{this,
+                               QStringLiteral("table"),
+                               {.keep = [this] { return unsavedWork(); },
+                                .take = [this](const RecoveryCopy& copy) { return takeRecoveredWork(copy); },
+                                .save = [this] { writeTable(); }}};
 };
