@@ -76,6 +76,10 @@ TextForm TextFormOfFile(const QString& path, const QByteArray& content, bool may
   return {chosen, false};
 }
 
+void KeepEncodingAnswer(const QString& path, TextEncoding encoding) {
+  EncodingAnswers().insert(EncodingAnswerKey(path), encoding);
+}
+
 void ForgetEncodingAnswers() { EncodingAnswers().clear(); }
 
 }  // namespace platform

@@ -23,6 +23,9 @@ bool EncodingAnswerNeeded(const QString& path, const QByteArray& content);
 // of it read both ways, and "UTF-8 として読みますか？" (Yes: UTF-8, No:
 // Shift-JIS).
 QString EncodingQuestion(const QString& path, const QString& asShiftJis, const QString& asUtf8);
+// Takes the encoding as the file's answer without asking: a reader that
+// read its bytes so (TextFormOf) keeps its rewrite in the same encoding.
+void KeepEncodingAnswer(const QString& path, TextEncoding encoding);
 // Forgets the answers given so far (a new run, for tests).
 void ForgetEncodingAnswers();
 

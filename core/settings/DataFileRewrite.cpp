@@ -164,6 +164,11 @@ bool WriteDocumentFile(const QString& path, const QString& text) {
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   // A UTF-8 or UTF-16 file holds any text and is written back in its own
   // encoding by the cycle; only code page 932 can refuse characters.
+  // The document windows read their files whole by TextFormOf, bytes that
+  // read both ways as code page 932: the rewrite keeps them so, unless the
+  // file was settled otherwise this run.
+  if (platform::EncodingAnswerNeeded(path, current))
+    platform::KeepEncodingAnswer(path, platform::TextEncoding::CodePage932);
   if (!platform::TextFormOfFile(path, current).holdsAnyText() && !platform::CheckSavableText(text)) return false;
   return WriteDataFile(path, lines);
 }
