@@ -10,13 +10,14 @@
 #include <iterator>
 #include <limits>
 
-#include "core/dates/Calendar.h"
 #include "EntryKind.h"
-#include "core/dates/HolidayLaw.h"
 #include "ScheduleFile.h"
 #include "ScheduleLine.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/HolidayLaw.h"
 #include "core/platform/Codec.h"
 #include "core/platform/TextEncoding.h"
+#include "core/platform/TextEncodingChoice.h"
 #include "core/platform/TextLines.h"
 #include "core/text/Numbers.h"
 
@@ -448,8 +449,11 @@ DaySchedule::DaySchedule()
     : DaySchedule(ByteReader([](const QString& path, QByteArray& bytes) {
         if (!platform::ReadWholeFile(path, bytes)) return false;
         // The lookup reads code page 932 bytes; a UTF-8 or UTF-16 file is
-        // looked up through its text.
-        if (platform::TextFormOf(bytes).holdsAnyText()) bytes = WriteScheduleFile(platform::DecodeLinesOf(bytes));
+        // looked up through its text. A lookup runs inside a print job,
+        // where no question may come: a file that reads both ways is taken
+        // as the window's read settled it.
+        const platform::TextForm form = platform::TextFormOfFile(path, bytes, false);
+        if (form.holdsAnyText()) bytes = WriteScheduleFile(platform::DecodeLinesIn(bytes, form));
         return true;
       })) {}
 

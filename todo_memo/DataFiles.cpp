@@ -4,11 +4,12 @@
 #include <QFileInfo>
 
 #include "core/platform/Clock.h"
-#include "core/platform/Codec.h"
 #include "core/platform/CodePageChecks.h"
+#include "core/platform/Codec.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/ProblemReport.h"
 #include "core/platform/TextEncoding.h"
+#include "core/platform/TextEncodingChoice.h"
 #include "core/platform/TextLines.h"
 #include "core/settings/WeekdayBackup.h"
 
@@ -74,7 +75,7 @@ SeenResult CheckSeenDataFile(const QString& path, const QStringList& seen) {
     platform::ReportProblem({platform::Problem::ReadFailed, path, error});
     return SeenResult::Failed;
   }
-  if (platform::DecodeLinesOf(content) != seen) return SeenResult::Stale;
+  if (platform::DecodeLinesIn(content, platform::TextFormOfFile(path, content)) != seen) return SeenResult::Stale;
   // A UTF-8 or UTF-16 file is written back in its own encoding: only code
   // page 932 bytes that would not come back need the user's word.
   if (exists && platform::ClassifyTextBytes(content) == platform::TextBytes::Foreign &&

@@ -88,16 +88,21 @@ bool SurvivesCodePageRoundTrip(const QList<QByteArray>& lines) {
   return true;
 }
 
-// Line by line in place: a list of a large file's lines would take more
-// memory than the file.
+// Line ends are ASCII and no double-byte character ends in one, so content
+// whose bytes are plain as a whole is plain line by line: one pass settles a
+// plain file (nearly every file, and every big one), and only other content
+// is gone through line by line, in place, for a list of a large file's lines
+// would take more memory than the file. A CR LF ends one line, not two.
 bool SurvivesCodePageRoundTrip(const QByteArray& content) {
   const char* data = content.constData();
   const qsizetype n = content.size();
+  if (PlainCodePageBytes(data, n)) return true;
   qsizetype start = 0;
   auto survives = [&](qsizetype end) { return LineSurvives(QByteArray::fromRawData(data + start, end - start)); };
   for (qsizetype i = 0; i < n; ++i) {
     if (data[i] != '\r' && data[i] != '\n') continue;
     if (!survives(i)) return false;
+    if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
     start = i + 1;
   }
   return start >= n || survives(n);

@@ -74,13 +74,57 @@ bool IsValidUtf8(const char* data, qsizetype size) {
   return true;
 }
 
+namespace {
+
+// True when the bytes read as code page 932 text with at least one
+// half-width katakana standing alone: every byte beyond ASCII a katakana or
+// half of a defined double-byte character (user-defined characters, which
+// no other program's text holds, and undefined pairs count as no text).
+bool ReadsAsCodePageTextWithLoneKana(const unsigned char* p, qsizetype size) {
+  bool loneKana = false;
+  for (qsizetype i = 0; i < size; ++i) {
+    const unsigned char b = p[i];
+    if (b < 0x80) continue;
+    if (b >= 0xA1 && b <= 0xDF) {
+      loneKana = true;
+      continue;
+    }
+    if (!IsSjisLeadByte(b) || i + 1 >= size) return false;
+    const unsigned char trail = p[i + 1];
+    if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
+    if (!IsPlainSjisPair(b, trail)) {
+      const QString decoded = FromSjis(reinterpret_cast<const char*>(p + i), 2);
+      if (decoded.size() != 1) return false;
+      const char16_t c = decoded.at(0).unicode();
+      if (c == kReplacement || (c >= 0xE000 && c <= 0xF8FF)) return false;
+    }
+    ++i;
+  }
+  return loneKana;
+}
+
+}  // namespace
+
+Utf8Reading Utf8ReadingOf(const char* data, qsizetype size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  bool beyondAscii = false;
+  for (qsizetype i = 0; i < size; ++i) {
+    if (p[i] < 0x80) continue;
+    beyondAscii = true;
+    // Three- and four-byte sequences begin at 0xE0 (the byte order mark's
+    // EF too): once the bytes are valid UTF-8, one of them settles it.
+    if (p[i] >= 0xE0) return IsValidUtf8(data, size) ? Utf8Reading::Only : Utf8Reading::No;
+  }
+  if (!beyondAscii || !IsValidUtf8(data, size)) return Utf8Reading::No;
+  return ReadsAsCodePageTextWithLoneKana(p, size) ? Utf8Reading::Either : Utf8Reading::Only;
+}
+
 TextForm TextFormOf(const QByteArray& content) {
   if (content.startsWith("\xFF\xFE")) return {TextEncoding::Utf16Le, true};
   if (content.startsWith("\xFE\xFF")) return {TextEncoding::Utf16Be, true};
-  if (!IsValidUtf8(content.constData(), content.size())) return {};
-  if (content.startsWith("\xEF\xBB\xBF")) return {TextEncoding::Utf8, true};
-  for (const char byte : content)
-    if (static_cast<unsigned char>(byte) >= 0x80) return {TextEncoding::Utf8, false};
+  if (content.startsWith("\xEF\xBB\xBF"))
+    return IsValidUtf8(content.constData(), content.size()) ? TextForm{TextEncoding::Utf8, true} : TextForm{};
+  if (Utf8ReadingOf(content.constData(), content.size()) == Utf8Reading::Only) return {TextEncoding::Utf8, false};
   return {};
 }
 
@@ -103,6 +147,75 @@ QByteArray LineEndOf(TextEncoding encoding) {
     case TextEncoding::Utf8: break;
   }
   return QByteArray("\r\n");
+}
+
+QByteArray LineEndOf(TextEncoding encoding, LineEnd end) {
+  switch (end) {
+    case LineEnd::None: return {};
+    case LineEnd::CrLf: return LineEndOf(encoding);
+    case LineEnd::Lf:
+    case LineEnd::Cr: break;
+  }
+  const char c = end == LineEnd::Lf ? '\n' : '\r';
+  const char little[] = {c, '\0'};
+  const char big[] = {'\0', c};
+  switch (encoding) {
+    case TextEncoding::Utf16Le: return QByteArray(little, 2);
+    case TextEncoding::Utf16Be: return QByteArray(big, 2);
+    case TextEncoding::CodePage932:
+    case TextEncoding::Utf8: break;
+  }
+  return QByteArray(1, c);
+}
+
+QList<LineEnd> LineEndsIn(const QByteArray& content, const TextForm& form) {
+  // The same walk as the split's, in whole code units for UTF-16.
+  const qsizetype unit = IsUtf16(form.encoding) ? 2 : 1;
+  const qsizetype from = ByteOrderMarkOf(form).size();
+  const qsizetype units = (content.size() - from) / unit;
+  auto at = [&](qsizetype i) {
+    const char* p = content.constData() + from + unit * i;
+    return unit == 2 ? CodeUnitAt(p, form.encoding) : char16_t(static_cast<unsigned char>(*p));
+  };
+  QList<LineEnd> ends;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < units; ++i) {
+    const char16_t c = at(i);
+    if (c != u'\r' && c != u'\n') continue;
+    if (c == u'\n') {
+      ends.append(LineEnd::Lf);
+    } else if (i + 1 < units && at(i + 1) == u'\n') {
+      ends.append(LineEnd::CrLf);
+      ++i;
+    } else {
+      ends.append(LineEnd::Cr);
+    }
+    start = i + 1;
+  }
+  if (from + unit * start < content.size()) ends.append(LineEnd::None);
+  return ends;
+}
+
+QString TextFormName(const TextForm& form, const QList<LineEnd>& ends) {
+  QString name;
+  switch (form.encoding) {
+    case TextEncoding::CodePage932: name = QStringLiteral("Shift-JIS"); break;
+    case TextEncoding::Utf8: name = QStringLiteral("UTF-8"); break;
+    case TextEncoding::Utf16Le: name = QStringLiteral("UTF-16 LE"); break;
+    case TextEncoding::Utf16Be: name = QStringLiteral("UTF-16 BE"); break;
+  }
+  if (form.byteOrderMark) name += QStringLiteral("（BOM付き）");
+  QSet<LineEnd> kinds(ends.begin(), ends.end());
+  kinds.remove(LineEnd::None);
+  if (kinds.isEmpty()) return name;
+  if (kinds.size() > 1) return name + QStringLiteral("、改行は混在");
+  switch (*kinds.begin()) {
+    case LineEnd::CrLf: return name + QStringLiteral("、改行は CR LF");
+    case LineEnd::Lf: return name + QStringLiteral("、改行は LF");
+    case LineEnd::Cr: return name + QStringLiteral("、改行は CR");
+    case LineEnd::None: break;
+  }
+  return name;
 }
 
 QList<QByteArray> SplitLinesIn(const QByteArray& content, const TextForm& form) {
@@ -143,8 +256,9 @@ QByteArray EncodeLineIn(const QString& text, TextEncoding encoding) {
   return out;
 }
 
-QStringList DecodeLinesOf(const QByteArray& content) {
-  const TextForm form = TextFormOf(content);
+QStringList DecodeLinesOf(const QByteArray& content) { return DecodeLinesIn(content, TextFormOf(content)); }
+
+QStringList DecodeLinesIn(const QByteArray& content, const TextForm& form) {
   if (form.encoding == TextEncoding::CodePage932) return FromSjisLines(content);
   QStringList lines;
   for (const QByteArray& raw : SplitLinesIn(content, form)) lines.append(DecodeLineIn(raw, form.encoding));
@@ -196,6 +310,11 @@ QList<QByteArray> CodePageLinesOf(const QList<QByteArray>& raw, TextEncoding enc
 
 QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original,
                                const TextForm& form) {
+  return JoinCodePageLinesIn(lines, original, form, QList<LineEnd>(lines.size(), LineEnd::CrLf));
+}
+
+QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original, const TextForm& form,
+                               const QList<LineEnd>& ends) {
   const TextEncoding encoding = form.encoding;
   struct Queue {
     QList<QByteArray> raws;
@@ -206,12 +325,14 @@ QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByte
     const QList<QByteArray> asCodePage = CodePageLinesOf(original, encoding);
     for (qsizetype i = 0; i < original.size(); ++i) byCodePage[asCodePage.at(i)].raws.append(original.at(i));
   }
-  const QByteArray end = LineEndOf(encoding);
+  const QByteArray endBytes[] = {QByteArray(), LineEndOf(encoding), LineEndOf(encoding, LineEnd::Lf),
+                                 LineEndOf(encoding, LineEnd::Cr)};
   QByteArray out = ByteOrderMarkOf(form);
   qsizetype size = out.size();
-  for (const QByteArray& line : lines) size += line.size() + end.size();
+  for (const QByteArray& line : lines) size += line.size() + 2;
   out.reserve(size);
-  for (const QByteArray& line : lines) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QByteArray& line = lines.at(i);
     if (encoding == TextEncoding::CodePage932) {
       out.append(line);
     } else {
@@ -221,7 +342,7 @@ QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByte
       else
         out.append(EncodeLineIn(FromSjis(line), encoding));
     }
-    out.append(end);
+    out.append(endBytes[static_cast<int>(ends.at(i))]);
   }
   return out;
 }

@@ -23,21 +23,49 @@ struct TextForm {
   bool holdsAnyText() const { return encoding != TextEncoding::CodePage932; }
 };
 
+// How bytes without a byte order mark may be read. Half-width katakana are
+// single bytes 0xA1 to 0xDF in code page 932, and many pairs of them are
+// valid two-byte UTF-8 ("ﾅｶ" is C5 B6, "Ŷ" in UTF-8), while UTF-8 Latin
+// letters read as such pairs ("é", C3 A9, is "ﾃｩ"): valid UTF-8 alone
+// settles nothing.
+enum class Utf8Reading {
+  No,      // not UTF-8, or nothing beyond ASCII: code page 932
+  Only,    // UTF-8 that code page 932 could not mean: a three- or four-byte
+           // sequence, or bytes that read as no Shift-JIS text with a
+           // half-width katakana of its own
+  Either,  // plausible text both ways: the user decides (TextFormOfFile)
+};
+Utf8Reading Utf8ReadingOf(const char* data, qsizetype size);
+
 // What the bytes are: a UTF-16 byte order mark (LE or BE) makes UTF-16
-// whatever follows; bytes that are valid UTF-8 and hold a byte order mark
-// or any byte beyond ASCII are UTF-8 (code page 932 Japanese text is
-// practically never valid UTF-8); anything else is code page 932, whether
-// or not its bytes survive a rewrite (SurvivesCodePageRoundTrip tells).
+// whatever follows; valid UTF-8 after a UTF-8 byte order mark, or UTF-8
+// that code page 932 could not mean (Utf8ReadingOf), is UTF-8; anything
+// else is code page 932, the program's own encoding (bytes that read both
+// ways included), whether or not its bytes survive a rewrite
+// (SurvivesCodePageRoundTrip tells). A file's bytes that read both ways are
+// settled by TextFormOfFile (TextEncodingChoice.h).
 TextForm TextFormOf(const QByteArray& content);
 
 // True when the bytes are well-formed UTF-8 (no overlong form, surrogate or
 // code point beyond U+10FFFF, nothing cut off at the end).
 bool IsValidUtf8(const char* data, qsizetype size);
 
+// How a line ends in a file: the settings file keeps each line's own.
+enum class LineEnd { None, CrLf, Lf, Cr };
+
 // The byte order mark the form starts with; empty for none.
 QByteArray ByteOrderMarkOf(const TextForm& form);
 // CR LF in the encoding.
 QByteArray LineEndOf(TextEncoding encoding);
+// The line end in the encoding; empty for None.
+QByteArray LineEndOf(TextEncoding encoding, LineEnd end);
+// What ends each line of SplitLinesIn, in order: None for a last line that
+// the file does not end.
+QList<LineEnd> LineEndsIn(const QByteArray& content, const TextForm& form);
+// "Shift-JIS", "UTF-8（BOM付き）", "UTF-16 LE", ... and, with ends given,
+// "、改行は CR LF" (or LF, CR, or "混在" for several kinds): the form a file
+// was found in, as a message names it.
+QString TextFormName(const TextForm& form, const QList<LineEnd>& ends = {});
 
 // The content's lines as the bytes they are, its byte order mark dropped
 // and split at CR LF, LF or a lone CR of its encoding (whole code units for
@@ -50,6 +78,8 @@ QString DecodeLineIn(const QByteArray& raw, TextEncoding encoding);
 QByteArray EncodeLineIn(const QString& text, TextEncoding encoding);
 // The lines of content by the rule above.
 QStringList DecodeLinesOf(const QByteArray& content);
+// The lines of content read in the form.
+QStringList DecodeLinesIn(const QByteArray& content, const TextForm& form);
 
 // The bytes of a file in the form holding the lines, each ended by CR LF of
 // the encoding, after the form's byte order mark. A line whose text is that
@@ -60,6 +90,9 @@ QByteArray JoinLinesIn(const QStringList& lines, const QList<QByteArray>& origin
 // document's): a line equal to an original's code page 932 form keeps the
 // original's bytes, any other is read as code page 932 and encoded in the form.
 QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original, const TextForm& form);
+// The same with each line ended by its own end of ends (one for each line).
+QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original, const TextForm& form,
+                               const QList<LineEnd>& ends);
 // The raw lines of a file in the form as code page 932 bytes, for code that
 // works on such bytes (characters the code page lacks become "?").
 QList<QByteArray> CodePageLinesOf(const QList<QByteArray>& raw, TextEncoding encoding);

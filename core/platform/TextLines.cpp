@@ -16,6 +16,7 @@
 #include "ProblemReport.h"
 #include "SystemError.h"
 #include "TextEncoding.h"
+#include "TextEncodingChoice.h"
 
 namespace platform {
 
@@ -162,14 +163,16 @@ bool ReadInLinePieces(const QString& path, qint64* size,
   return ok;
 }
 
-// Reads the file's lines as the one rule of TextFormOf reads them, without
-// holding a code page 932 file whole: its pieces of whole lines go to
-// codePage as they come. Whether a file without a byte order mark is UTF-8
-// shows only at its end, but a piece that is not valid UTF-8 settles it,
-// and line ends are never inside a UTF-8 character, so the file is valid
+// Reads the file's lines as the one rule of TextFormOfFile reads them,
+// without holding a code page 932 file whole: its pieces of whole lines go
+// to codePage as they come. Whether a file without a byte order mark is
+// UTF-8 shows only at its end, but a piece that is not valid UTF-8 settles
+// it, and line ends are never inside a UTF-8 character, so the file is valid
 // UTF-8 exactly when each piece is: pieces are held back only while every
-// piece so far beyond plain ASCII is UTF-8. What is held at the end, and a
-// file with a byte order mark, goes to decoded as its lines.
+// piece so far beyond plain ASCII is UTF-8. What is held at the end goes to
+// codePage when it is code page 932 after all (it reads both ways and the
+// file's answer says so), else, as a file with a byte order mark, to
+// decoded as its lines.
 // With kind given, it tells what the file's bytes are, as ClassifyTextBytes
 // of the whole file would.
 bool ReadLinesByForm(const QString& path, qint64* size,
@@ -199,11 +202,21 @@ bool ReadLinesByForm(const QString& path, qint64* size,
     hand(data, n);
   }, error, &marked);
   if (!ok) return false;
+  // Held bytes may read as code page 932 text too: the file's answer, or
+  // the user's now, says which they are.
+  const TextForm heldForm = held.isEmpty() ? TextForm() : TextFormOfFile(path, held);
+  if (!held.isEmpty() && !heldForm.holdsAnyText()) {
+    hand(held.constData(), held.size());
+    held = QByteArray();
+  }
   if (kind) *kind = survives ? TextBytes::CodePage932 : TextBytes::Foreign;
-  for (const QByteArray* whole : {&marked, &held}) {
-    if (whole->isEmpty()) continue;
-    if (kind) *kind = ClassifyTextBytes(*whole);
-    decoded(DecodeLinesOf(*whole));
+  if (!marked.isEmpty()) {
+    if (kind) *kind = ClassifyTextBytes(marked);
+    decoded(DecodeLinesOf(marked));
+  }
+  if (!held.isEmpty()) {
+    if (kind) *kind = TextBytes::Utf8;
+    decoded(DecodeLinesIn(held, heldForm));
   }
   return true;
 }

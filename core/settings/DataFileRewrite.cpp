@@ -9,6 +9,7 @@
 #include "core/platform/ProblemReport.h"
 #include "core/platform/SafeSave.h"
 #include "core/platform/TextEncoding.h"
+#include "core/platform/TextEncodingChoice.h"
 #include "core/platform/TextLines.h"
 
 namespace {
@@ -42,23 +43,25 @@ bool Replace(const QString& shownPath, const QString& target, const QByteArray& 
 }
 
 // How one pass under the lock ended.
-enum class LockedPass { Written, Declined, Failed, AskFirst };
+enum class LockedPass { Written, Declined, Failed, AskFirst, AskEncoding };
 
 // One pass: locks the file, reads it as it stands, and lets build make the
 // new content from it, or decline. Nothing is reported while the lock is
 // held, for another copy of the program waits on it meanwhile: a failure
 // leaves its report in *failure, and bytes that need the user's word end
-// the pass with AskFirst and the lines to ask about.
-// The raw lines are those of the file's own encoding (TextFormOf): a UTF-8
-// or UTF-16 file is split at its own line ends and written back in its own
-// encoding, so the question about foreign bytes is one about code page 932
-// files only.
+// the pass with AskFirst and the lines to ask about, bytes that read both
+// as code page 932 and as UTF-8 in a file not yet settled with AskEncoding.
+// The raw lines are those of the file's own encoding (TextFormOfFile): a
+// UTF-8 or UTF-16 file is split at its own line ends and written back in its
+// own encoding, so the question about foreign bytes is one about code page
+// 932 files only, and a file that reads both ways is written in the
+// encoding the user chose for it.
 using LinesBuild =
     std::function<bool(const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after)>;
 
 LockedPass LockedPassOnce(const QString& path, const QString& target, const DataFileWriteOptions& options,
                           bool bytesAgreed, const LinesBuild& build, QList<QByteArray>* toAskAbout,
-                          platform::ProblemReport* failure) {
+                          QByteArray* readsBothWays, platform::ProblemReport* failure) {
   platform::FileLock lock(target);
   QString error;
   if (!lock.acquire(&error)) {
@@ -68,7 +71,11 @@ LockedPass LockedPassOnce(const QString& path, const QString& target, const Data
   QByteArray content;
   bool exists = false;
   if (!ReadCurrent(path, target, content, exists, failure)) return LockedPass::Failed;
-  const platform::TextForm form = platform::TextFormOf(content);
+  if (platform::EncodingAnswerNeeded(path, content)) {
+    *readsBothWays = std::move(content);
+    return LockedPass::AskEncoding;
+  }
+  const platform::TextForm form = platform::TextFormOfFile(path, content, false);
   QList<QByteArray> raw = platform::SplitLinesIn(content, form);
   if (exists && options.confirmForeignBytes && !bytesAgreed && !form.holdsAnyText() &&
       !platform::SurvivesCodePageRoundTrip(raw)) {
@@ -89,8 +96,9 @@ bool LockedCycle(const QString& path, const DataFileWriteOptions& options, const
   bool bytesAgreed = false;
   for (;;) {
     QList<QByteArray> toAskAbout;
+    QByteArray readsBothWays;
     platform::ProblemReport failure;
-    switch (LockedPassOnce(path, target, options, bytesAgreed, build, &toAskAbout, &failure)) {
+    switch (LockedPassOnce(path, target, options, bytesAgreed, build, &toAskAbout, &readsBothWays, &failure)) {
       case LockedPass::Written: return true;
       case LockedPass::Declined: return false;
       case LockedPass::Failed:
@@ -101,6 +109,10 @@ bool LockedCycle(const QString& path, const DataFileWriteOptions& options, const
         // The answer stands for the file for the rest of the session.
         if (!platform::ConfirmRewriteOfForeignBytes(path, toAskAbout)) return false;
         bytesAgreed = true;
+        break;
+      case LockedPass::AskEncoding:
+        // The answer stands for the file for the rest of the run.
+        platform::TextFormOfFile(path, readsBothWays);
         break;
     }
   }
@@ -152,7 +164,12 @@ bool WriteDocumentFile(const QString& path, const QString& text) {
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   // A UTF-8 or UTF-16 file holds any text and is written back in its own
   // encoding by the cycle; only code page 932 can refuse characters.
-  if (!platform::TextFormOf(current).holdsAnyText() && !platform::CheckSavableText(text)) return false;
+  // The document windows read their files whole by TextFormOf, bytes that
+  // read both ways as code page 932: the rewrite keeps them so, unless the
+  // file was settled otherwise this run.
+  if (platform::EncodingAnswerNeeded(path, current))
+    platform::KeepEncodingAnswer(path, platform::TextEncoding::CodePage932);
+  if (!platform::TextFormOfFile(path, current).holdsAnyText() && !platform::CheckSavableText(text)) return false;
   return WriteDataFile(path, lines);
 }
 

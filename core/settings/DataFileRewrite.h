@@ -12,11 +12,13 @@
 //     is written;
 //  3. the caller's edit builds the new content whole from the lines as they
 //     stand now; it may decline, and then nothing is written;
-//  4. the file keeps its encoding (platform::TextFormOf): UTF-8 and UTF-16
-//     (with its byte order mark) are read and written as such; a code page
-//     932 file whose bytes would not survive the round trip is
-//     rewritten only with the user's word (platform::ConfirmRewriteOfForeignBytes),
-//     asked with the lock released; the cycle then starts again from step 1
+//  4. the file keeps its encoding (platform::TextFormOfFile): UTF-8 and
+//     UTF-16 (with its byte order mark) are read and written as such, and
+//     bytes that read both as code page 932 and as UTF-8 in the encoding the
+//     user chose for the file; a code page 932 file whose bytes would not
+//     survive the round trip is rewritten only with the user's word
+//     (platform::ConfirmRewriteOfForeignBytes); either question is asked
+//     with the lock released, and the cycle then starts again from step 1
 //     on the file as it stands after the answer;
 //  5. where the window keeps the temporary copy, the file as it stood is
 //     copied to "ringpad.tmp" in the program folder first;
@@ -51,7 +53,7 @@ struct DataFileWriteOptions {
   // file), not for a change the user made: in a folder the user has been
   // told cannot be written, its failure is not told again.
   bool ownAccord = false;
-  // Write the file back in the encoding it came in (platform::TextFormOf).
+  // Write the file back in the encoding it came in (platform::TextFormOfFile).
   // Off: code page 932 whatever it was, for a conversion the user agreed to.
   bool keepEncoding = true;
 };

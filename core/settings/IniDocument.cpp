@@ -116,8 +116,14 @@ IniDocument IniDocument::parse(const QByteArray& content) {
   const platform::TextForm form = platform::TextFormOf(content);
   const QList<QByteArray> raws =
       platform::CodePageLinesOf(platform::SplitLinesIn(content, form), form.encoding);
+  const QList<platform::LineEnd> ends = platform::LineEndsIn(content, form);
+  if (!ends.isEmpty() && ends.front() != platform::LineEnd::None) doc.style_ = ends.front();
   doc.lines_.reserve(raws.size());
-  for (const QByteArray& raw : raws) doc.lines_.push_back(parseLine(raw));
+  for (qsizetype i = 0; i < raws.size(); ++i) {
+    doc.lines_.push_back(parseLine(raws.at(i)));
+    doc.lines_.back().end = ends.value(i, platform::LineEnd::None);
+    doc.lines_.back().fromFile = true;
+  }
   doc.reindex();
   return doc;
 }
@@ -168,7 +174,10 @@ void IniDocument::setValue(const QString& section, const QString& key, const QBy
     const qsizetype eq = line.valueOffset - 1;
     QByteArray keyPart = line.raw.left(eq);
     line.raw = trimmedBlanks(keyPart) + '=' + value;
-    line = parseLine(line.raw);
+    const Line changed = parseLine(line.raw);
+    line.kind = changed.kind;
+    line.name = changed.name;
+    line.valueOffset = changed.valueOffset;
     return;
   }
   const QByteArray newLine = platform::ToSjis(key.trimmed()) + '=' + value;
@@ -222,15 +231,17 @@ void IniDocument::setValues(const QString& section, const std::vector<std::pair<
 }
 
 QByteArray IniDocument::serialize() const {
-  QByteArray out;
-  qsizetype size = 0;
-  for (const Line& line : lines_) size += line.raw.size() + 2;
-  out.reserve(size);
-  for (const Line& line : lines_) {
-    out.append(line.raw);
-    out.append("\r\n");
-  }
-  return out;
+  return platform::JoinCodePageLinesIn(rawLines(), {}, platform::TextForm(), lineEnds());
+}
+
+QList<platform::LineEnd> IniDocument::lineEnds() const {
+  QList<platform::LineEnd> ends;
+  ends.reserve(static_cast<qsizetype>(lines_.size()));
+  for (const Line& line : lines_) ends.append(line.end == platform::LineEnd::None ? style_ : line.end);
+  // A last line the file left unended stays so while it is last.
+  if (!lines_.empty() && lines_.back().fromFile && lines_.back().end == platform::LineEnd::None)
+    ends.back() = platform::LineEnd::None;
+  return ends;
 }
 
 QList<QByteArray> IniDocument::rawLines() const {

@@ -10,11 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/platform/TextEncoding.h"
+
 class IniDocument {
  public:
-  // Lines split at CR LF, LF or a lone CR; anything is accepted. A file in
-  // UTF-8 or UTF-16 (platform::TextFormOf) is held as its lines in code page
-  // 932, as every value is read and written.
+  // Lines split at CR LF, LF or a lone CR, each keeping the end it had;
+  // anything is accepted. A file in UTF-8 or UTF-16 (platform::TextFormOf)
+  // is held as its lines in code page 932, as every value is read and
+  // written.
   static IniDocument parse(const QByteArray& content);
 
   // The bytes behind the "=" of the key, as stored (not trimmed); nothing
@@ -28,10 +31,15 @@ class IniDocument {
   // setValue for each key in turn; keys must not be blank.
   void setValues(const QString& section, const std::vector<std::pair<QString, QByteArray>>& values);
 
-  // Every line followed by CR LF.
+  // Every line followed by its end (lineEnds).
   QByteArray serialize() const;
   // The lines in code page 932, without their line ends.
   QList<QByteArray> rawLines() const;
+  // The end of each line as the file had it, so that an editor's LF or CR
+  // stays; a line the program added, and a last line that had none once
+  // another follows it, take the file's first line end (CR LF in a file
+  // that had none).
+  QList<platform::LineEnd> lineEnds() const;
 
   // Bytes of a stored value as the program reads it: blanks trimmed, cut at
   // the first NUL and to at most maxBytes bytes, never inside a double-byte
@@ -45,6 +53,8 @@ class IniDocument {
     Kind kind = Kind::Other;
     QString name;                // section or key name, case-folded
     qsizetype valueOffset = -1;  // first byte behind "=" for keys and comments
+    platform::LineEnd end = platform::LineEnd::None;  // None: added, or a last line without one
+    bool fromFile = false;
   };
 
   static Line parseLine(const QByteArray& raw);
@@ -57,5 +67,6 @@ class IniDocument {
   int sectionInsertPoint(int header) const;
 
   std::vector<Line> lines_;
+  platform::LineEnd style_ = platform::LineEnd::CrLf;  // the end of added lines
   QHash<QString, std::vector<int>> sections_;  // folded name -> header lines
 };

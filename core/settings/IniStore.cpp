@@ -106,26 +106,25 @@ const IniDocument* IniStore::document(const QString& path) {
   return entry ? &entry->doc : nullptr;
 }
 
-// A settings file that is not code page 932 text (Notepad's "Unicode", a
-// Linux editor's UTF-8, bytes of no text at all) is never rewritten without
-// a word: its bytes as they stood are kept beside it first, and the user is
-// told once where (a rewrite of what this program wrote itself needs no
-// copy). The earliest copy is never replaced: a UTF-8 or UTF-16
-// file is written back in its own encoding, so one copy keeps what it was;
-// bytes that are no text lose their form at each rewrite, so each new state
-// of them gets a copy of its own.
+// Every settings file is written back in the form it was found in: its
+// encoding, byte order mark and each line's own end (CR LF, an editor's LF,
+// a lone CR), the lines no value changed keeping their bytes, so a
+// Shift-JIS, UTF-8 or UTF-16 file needs no word. Bytes that are no text in
+// any of them lose their form at a rewrite: such a file is never rewritten
+// without a word, its bytes as they stood kept beside it first, each new
+// state of them in a copy of its own, and the user told once where, naming
+// the form found (a rewrite of what this program wrote itself needs no
+// copy).
 bool IniStore::keepOriginal(const QString& key, const QByteArray& content) {
   // What this program wrote has had its original kept already.
   const auto own = ownBytes_.constFind(key);
   if (own != ownBytes_.cend() && *own == content) return true;
-  const platform::TextBytes kind = platform::ClassifyTextBytes(content);
-  if (kind == platform::TextBytes::CodePage932) return true;
+  if (platform::ClassifyTextBytes(content) != platform::TextBytes::Foreign) return true;
   QString copy = key + QStringLiteral(".original");
   bool made = false;
   for (int n = 2; QFileInfo::exists(copy) && n < 100; ++n) {
     QByteArray there;
-    if (kind != platform::TextBytes::Foreign || (platform::ReadWholeFile(copy, there) && there == content))
-      return true;
+    if (platform::ReadWholeFile(copy, there) && there == content) return true;
     copy = key + QStringLiteral(".original%1").arg(n);
   }
   QString error;
@@ -137,7 +136,7 @@ bool IniStore::keepOriginal(const QString& key, const QByteArray& content) {
     }
     return false;
   }
-  notices_.append(OriginalKeptMessage(key, copy));
+  notices_.append(OriginalKeptMessage(key, copy, content));
   return true;
 }
 
@@ -148,8 +147,11 @@ void IniStore::tellNotices() {
     platform::ShowMessage(notices_.takeFirst(), platform::MsgButtons::Ok, platform::MsgIcon::Information);
 }
 
-QString IniStore::OriginalKeptMessage(const QString& path, const QString& copy) {
+QString IniStore::OriginalKeptMessage(const QString& path, const QString& copy, const QByteArray& content) {
+  const platform::TextForm form = platform::TextFormOf(content);
+  const QString found = platform::TextFormName(form, platform::LineEndsIn(content, form));
   return platform::NotShiftJisMessage(path) +
+         QStringLiteral("\n（%1 として読めないバイトを含んでいます。）").arg(found) +
          QStringLiteral("\n設定を書き込む前に、元のファイルを「%1」に残しました。").arg(QDir::toNativeSeparators(copy));
 }
 
@@ -159,7 +161,8 @@ bool IniStore::save(const QString& key, Entry& entry) {
   const platform::TextForm form = platform::TextFormOf(entry.content);
   QByteArray content =
       entry.exists && form.holdsAnyText()
-          ? platform::JoinCodePageLinesIn(entry.doc.rawLines(), platform::SplitLinesIn(entry.content, form), form)
+          ? platform::JoinCodePageLinesIn(entry.doc.rawLines(), platform::SplitLinesIn(entry.content, form), form,
+                                          entry.doc.lineEnds())
           : entry.doc.serialize();
   if (entry.exists && content != entry.content && !keepOriginal(key, entry.content)) {
     entries_.remove(key);

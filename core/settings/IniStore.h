@@ -5,9 +5,9 @@
 // its size, modification time or inode differ from the ones seen last (one
 // stat a key instead of one read), and parsed again only when its bytes
 // differ. A settings file that is a symbolic link is written through it.
-// A file in UTF-8 or UTF-16 is read and written back in its own encoding;
-// one that is not code page 932 text has its bytes kept before its first
-// rewrite of the session (keepOriginal).
+// A file is written back in the form it was found in (encoding, byte order
+// mark, each line's end); one holding bytes that are no text has its bytes
+// kept before its first rewrite of the session (keepOriginal).
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
@@ -21,10 +21,11 @@ class IniStore {
  public:
   static IniStore& instance();
 
-  // What is said once when a settings file that is not code page 932 text
-  // is about to be rewritten: "「<path>」はShift-JISのテキストではないようです。"
-  // and where its bytes were kept.
-  static QString OriginalKeptMessage(const QString& path, const QString& copy);
+  // What is said once when a settings file holding bytes that are no text
+  // is about to be rewritten: "「<path>」はShift-JISのテキストではないようです。",
+  // the form it was found in (encoding and line ends) and where its bytes
+  // were kept.
+  static QString OriginalKeptMessage(const QString& path, const QString& copy, const QByteArray& content);
 
   // The file's document (empty when the file is missing); nullptr when the
   // file exists but cannot be read. A read failure is shown once, until the

@@ -115,3 +115,37 @@ TEST(TextEncodingTest, Utf16CodeUnitsAreNeverCutAndNulCharactersAreNoText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Valid UTF-8 alone settles nothing: half-width katakana pairs are valid
+// two-byte UTF-8, and UTF-8 Latin letters read as such pairs.
+TEST(Utf8ReadingTest, BytesThatShiftJisCouldMeanAreNeitherOnlyUtf8NorOnlyShiftJis) {
+  using platform::Utf8Reading;
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    Utf8Reading reading;
+  } cases[] = {
+      {"ﾅｶ in Shift-JIS", "\xC5\xB6", Utf8Reading::Either},
+      {"ﾏｷ in Shift-JIS", "\xCF\xB7\r\n", Utf8Reading::Either},
+      {"ｱｲｳ in Shift-JIS", "\xB1\xB2\xB3", Utf8Reading::No},
+      {"café in UTF-8", "caf\xC3\xA9", Utf8Reading::Either},
+      {"Ā in UTF-8: 80 is no Shift-JIS", "\xC4\x80", Utf8Reading::Only},
+      {"会議 in UTF-8", "\xE4\xBC\x9A\xE8\xAD\xB0", Utf8Reading::Only},
+      {"ﾅｶ and 会 in UTF-8", "\xEF\xBE\x85\xEF\xBD\xB6\xE4\xBC\x9A", Utf8Reading::Only},
+      {"会議 in Shift-JIS", "\x89\xEF\x8B\x63", Utf8Reading::No},
+      {"ASCII", "plain", Utf8Reading::No},
+      {"UTF-8 cut short", "caf\xC3", Utf8Reading::No},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(platform::Utf8ReadingOf(c.bytes.constData(), c.bytes.size()), c.reading);
+    // Without an answer, bytes that read both ways are the program's own
+    // Shift-JIS.
+    EXPECT_EQ(platform::TextFormOf(c.bytes).encoding,
+              c.reading == Utf8Reading::Only ? platform::TextEncoding::Utf8 : platform::TextEncoding::CodePage932);
+  }
+}
+
+}  // namespace

@@ -1,8 +1,9 @@
 // A settings file that another program saved (Notepad's "Unicode", a Linux
-// editor's UTF-8) or that holds bytes of no text: its values read as the
-// text they are, and it is never rewritten into another encoding without a
-// word. Its bytes are kept beside it before its first rewrite, the user is
-// told once, and the rewrite keeps its encoding and its untouched lines.
+// editor's UTF-8 or LF line ends) or that holds bytes of no text: its values
+// read as the text they are, and a rewrite keeps the form it was found in
+// (encoding, byte order mark, each line's end) and its untouched lines.
+// Only bytes of no text, whose form a rewrite loses, are kept beside it
+// before its first rewrite, and the user told once.
 #include "SettingsTestSupport.h"
 #include "core/platform/TextEncoding.h"
 #include "core/settings/IniStore.h"
@@ -26,10 +27,10 @@ TEST_F(IniEncodingTest, ValuesReadAsTheirTextAndTheFileKeepsItsEncodingAndACopy)
     bool text;  // the values beyond YOHAKU read as written
     bool kept;  // a copy is kept and the user told
   } cases[] = {
-      {"UTF-16 LE", "\xFF\xFE" + Utf16(text, true), true, true},
-      {"UTF-16 BE", "\xFE\xFF" + Utf16(text, false), true, true},
-      {"UTF-8 with BOM", "\xEF\xBB\xBF" + text.toUtf8(), true, true},
-      {"UTF-8", text.toUtf8(), true, true},
+      {"UTF-16 LE", "\xFF\xFE" + Utf16(text, true), true, false},
+      {"UTF-16 BE", "\xFE\xFF" + Utf16(text, false), true, false},
+      {"UTF-8 with BOM", "\xEF\xBB\xBF" + text.toUtf8(), true, false},
+      {"UTF-8", text.toUtf8(), true, false},
       {"random bytes", noise, false, true},
       {"Shift-JIS", sjis(text), true, false},
   };
@@ -68,14 +69,58 @@ TEST_F(IniEncodingTest, ValuesReadAsTheirTextAndTheFileKeepsItsEncodingAndACopy)
     if (c.kept) {
       EXPECT_EQ(ReadBytes(copy), c.bytes);
       ASSERT_EQ(messages().texts().size(), 1);
-      EXPECT_EQ(messages().texts()[0], IniStore::OriginalKeptMessage(SettingsFilePath(), copy));
+      EXPECT_EQ(messages().texts()[0], IniStore::OriginalKeptMessage(SettingsFilePath(), copy, c.bytes));
       EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("Shift-JISのテキストではない")));
+      EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("Shift-JIS、改行は CR LF として読めない")));
     } else {
       EXPECT_FALSE(QFileInfo::exists(copy));
       EXPECT_TRUE(messages().texts().isEmpty());
     }
     if (!c.text) {
       EXPECT_TRUE(after.startsWith(c.bytes.left(20)));
+    }
+  }
+}
+
+// Each line keeps the end it was found with, in every encoding: a changed
+// value keeps its line's end, an added key takes the file's first line end,
+// and a last line the file left unended stays so while it is last. No copy
+// and no word: nothing of the file's form changes.
+TEST_F(IniEncodingTest, LineEndsStayAsFoundInEveryEncoding) {
+  const struct {
+    const char* what;
+    QString before;  // written in each encoding
+    QString after;   // after YOHAKU=7 and a new key in [DOZIR]
+  } cases[] = {
+      {"LF", "[ringpad]\nYOHAKU=5\nTITLE=会議\n[DOZIR]\nFILE=ﾅｶ.csv\n",
+       "[ringpad]\nYOHAKU=7\nTITLE=会議\n[DOZIR]\nFILE=ﾅｶ.csv\nKANA=ｶﾅ\n"},
+      {"lone CR", "[ringpad]\rYOHAKU=5\r[DOZIR]\rFILE=会議\r", "[ringpad]\rYOHAKU=7\r[DOZIR]\rFILE=会議\rKANA=ｶﾅ\r"},
+      {"mixed", "[ringpad]\nYOHAKU=5\r\n[DOZIR]\rFILE=会議\n", "[ringpad]\nYOHAKU=7\r\n[DOZIR]\rFILE=会議\nKANA=ｶﾅ\n"},
+      {"last line unended", "[DOZIR]\nFILE=会議\n[ringpad]\nYOHAKU=5",
+       "[DOZIR]\nFILE=会議\nKANA=ｶﾅ\n[ringpad]\nYOHAKU=7"},
+  };
+  const struct {
+    const char* what;
+    platform::TextForm form;
+  } forms[] = {
+      {"Shift-JIS", {}},
+      {"UTF-8", {platform::TextEncoding::Utf8, false}},
+      {"UTF-8 with BOM", {platform::TextEncoding::Utf8, true}},
+      {"UTF-16 LE", {platform::TextEncoding::Utf16Le, true}},
+  };
+  auto bytesIn = [](const QString& text, const platform::TextForm& form) {
+    return platform::ByteOrderMarkOf(form) + platform::EncodeLineIn(text, form.encoding);
+  };
+  for (const auto& f : forms) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(f.what) + ", " + c.what);
+      writeSettings(bytesIn(c.before, f.form));
+      messages().clear();
+      EXPECT_NE(WriteIniValue(QString(), "YOHAKU", "7"), 0);
+      EXPECT_NE(WriteIniValue("DOZIR", "KANA", QStringLiteral("ｶﾅ")), 0);
+      EXPECT_EQ(settingsBytes(), bytesIn(c.after, f.form));
+      EXPECT_FALSE(QFileInfo::exists(SettingsFilePath() + ".original"));
+      EXPECT_TRUE(messages().texts().isEmpty());
     }
   }
 }

@@ -106,12 +106,13 @@ TEST_F(IniTest, RewriteKeepsCommentsAndUnknownLines) {
   EXPECT_EQ(settingsBytes(), after);
 }
 
-TEST_F(IniTest, ReadsLinesEndedByLfOrLoneCrAndWritesCrLf) {
+// Each line keeps its end; lines that come to follow take the first one.
+TEST_F(IniTest, ReadsLinesEndedByLfOrLoneCrAndKeepsThem) {
   writeSettings("[A]\nK1=1\rK2=2\r\n[B]\rK=3");
   EXPECT_EQ(GetIniValue(QStringLiteral("A"), QStringLiteral("K2")), QStringLiteral("2"));
   EXPECT_EQ(GetIniValue(QStringLiteral("B"), QStringLiteral("K")), QStringLiteral("3"));
   WriteIniValue(QStringLiteral("B"), QStringLiteral("L"), QStringLiteral("4"));
-  EXPECT_EQ(settingsBytes(), QByteArray("[A]\r\nK1=1\r\nK2=2\r\n[B]\r\nK=3\r\nL=4\r\n"));
+  EXPECT_EQ(settingsBytes(), QByteArray("[A]\nK1=1\rK2=2\r\n[B]\rK=3\nL=4\n"));
 }
 
 TEST_F(IniTest, ALineBreakInAValueNeverReachesTheFile) {

@@ -15,6 +15,7 @@
 #include "address/windows/AddressWindow.h"
 #include "core/platform/CodePageChecks.h"
 #include "core/platform/TextEncoding.h"
+#include "core/platform/TextEncodingChoice.h"
 #include "todo_memo/windows/MemoWindow.h"
 
 namespace {
@@ -100,9 +101,11 @@ class ForeignFilesInWindowsTest : public TodoTest {
   void SetUp() override {
     TodoTest::SetUp();
     platform::ForgetForeignBytesAnswers();
+    platform::ForgetEncodingAnswers();
   }
   void TearDown() override {
     platform::ForgetForeignBytesAnswers();
+    platform::ForgetEncodingAnswers();
     TodoTest::TearDown();
   }
 };
@@ -132,6 +135,81 @@ TEST_F(ForeignFilesInWindowsTest, Utf16FilesAreShownAsTheirTextAndStayUtf16) {
     EXPECT_TRUE(lines.join('|').contains(page.added));
     // The untouched lines keep their bytes; the LF became CR LF in UTF-16.
     EXPECT_TRUE(after.contains(platform::EncodeLineIn(page.lines.at(1), kLe) + QByteArray("\r\0\n\0", 4)));
+  }
+}
+
+// Lines of the page's file around a text, with nothing else beyond ASCII,
+// so that the text alone decides what the bytes are.
+QStringList LinesAround(const PageCase& page, const QString& text) {
+  const std::string name = page.name;
+  if (name == "to-do") return {text, QStringLiteral("call")};
+  if (name == "memo") return {QStringLiteral("@TITLE(01-01-2009 10:00:00)=") + text, QStringLiteral("body")};
+  return {QStringLiteral("header"), text + "," + text + "," + text + QStringLiteral(",,,,0|1|0|0|0|0|0|")};
+}
+
+// Half-width katakana are single bytes in Shift-JIS, and many of their pairs
+// are valid UTF-8 ("ﾅｶ" is C5 B6, UTF-8 "Ŷ"); UTF-8 Latin accents read as
+// such pairs ("é", C3 A9, is "ﾃｩ"). Bytes that read both ways are asked
+// about once, naming the file; what is shown and what an add writes follow
+// the answer, so the file stays in one encoding.
+TEST_F(ForeignFilesInWindowsTest, BytesThatReadBothWaysAreAskedOnceAndAddsKeepTheirEncoding) {
+  using platform::TextEncoding;
+  const struct {
+    const char* what;
+    QByteArray text;       // the bytes of the text in the file
+    QString shown;         // as the window shows it
+    bool asked;            // the question comes at load
+    bool answerUtf8;       // the answer given
+    TextEncoding written;  // the encoding the add writes in
+  } cases[] = {
+      {"Shift-JIS ﾅｶ", platform::ToSjis(QStringLiteral("ﾅｶ")), QStringLiteral("ﾅｶ"), true, false,
+       TextEncoding::CodePage932},
+      {"Shift-JIS ﾏｷ", platform::ToSjis(QStringLiteral("ﾏｷ")), QStringLiteral("ﾏｷ"), true, false,
+       TextEncoding::CodePage932},
+      {"Shift-JIS ﾅｶ read as UTF-8", platform::ToSjis(QStringLiteral("ﾅｶ")), QStringLiteral("Ŷ"), true, true,
+       TextEncoding::Utf8},
+      {"Shift-JIS ｱｲｳ", platform::ToSjis(QStringLiteral("ｱｲｳ")), QStringLiteral("ｱｲｳ"), false, false,
+       TextEncoding::CodePage932},
+      {"UTF-8 café", QStringLiteral("café").toUtf8(), QStringLiteral("café"), true, true, TextEncoding::Utf8},
+      {"UTF-8 café kept Shift-JIS", QStringLiteral("café").toUtf8(), QStringLiteral("cafﾃｩ"), true, false,
+       TextEncoding::CodePage932},
+      {"UTF-8 Japanese", QStringLiteral("会議").toUtf8(), QStringLiteral("会議"), false, false, TextEncoding::Utf8},
+      {"UTF-8 mixed", QStringLiteral("ﾅｶ café 会議").toUtf8(), QStringLiteral("ﾅｶ café 会議"), false, false,
+       TextEncoding::Utf8},
+      {"ASCII", QByteArray("plain"), QStringLiteral("plain"), false, false, TextEncoding::CodePage932},
+  };
+  for (const PageCase& page : Pages()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(page.name) + ", " + c.what);
+      platform::ForgetEncodingAnswers();
+      const QString path = homeFile(page.file);
+      const QStringList lines = LinesAround(page, QStringLiteral("\x01"));
+      QByteArray bytes = platform::ToSjis(lines.join("\r\n") + "\r\n");
+      bytes.replace("\x01", c.text);
+      WriteBytes(path, bytes);
+      messages().clear();
+      messages().answer(c.answerUtf8 ? platform::MsgResult::Yes : platform::MsgResult::No);
+      const std::shared_ptr<QWidget> w = page.open();
+      if (c.asked) {
+        ASSERT_EQ(messages().texts().size(), 1) << messages().texts().join('\n').toStdString();
+        EXPECT_TRUE(messages().texts()[0].contains(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("UTF-8 として読みますか？")));
+      } else {
+        EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+      }
+      EXPECT_TRUE(page.list(w.get()).join('|').contains(c.shown)) << page.list(w.get()).join('|').toStdString();
+      // Asked once: neither the add nor a second window asks again.
+      messages().clear();
+      page.add(w.get());
+      const std::shared_ptr<QWidget> again = page.open();
+      EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+      const QByteArray after = ReadBytes(path);
+      // The text read keeps its bytes.
+      EXPECT_TRUE(after.contains(c.text)) << after.toStdString();
+      EXPECT_TRUE(after.contains(platform::EncodeLineIn(page.added, c.written))) << after.toStdString();
+      EXPECT_EQ(platform::TextFormOf(after).encoding, c.written);
+      EXPECT_TRUE(page.list(again.get()).join('|').contains(c.shown));
+    }
   }
 }
 
