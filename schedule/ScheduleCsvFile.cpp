@@ -3,14 +3,15 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/platform/Codec.h"
 #include "core/platform/SystemError.h"
 #include "core/platform/TestSeamRegistry.h"
 #include "core/platform/TextEncoding.h"
+#include "core/platform/TextEncodingChoice.h"
 #include "core/platform/TextLines.h"
 #include "core/text/CsvLine.h"
 
@@ -73,10 +74,21 @@ void ImportedScheduleCsvReader::examineContent() {
     encoding_ = Encoding::Utf8;
     skipBom_ = kUtf8Bom.size();
   }
-  // Japanese text in code page 932 is practically never valid UTF-8, so a
-  // file that is valid UTF-8 and not plain ASCII is read as UTF-8.
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  bool nonAscii = false;
+  // Valid UTF-8 alone settles nothing: half-width katakana in code page
+  // 932 are often valid UTF-8 too. The file is scanned a line-ended piece at
+  // a time, so that no character is split between two pieces.
+  platform::Utf8ReadingScan scan;
+  QByteArray pending;
+  QByteArray sample;  // the first line beyond ASCII, for the question
+  auto feed = [&](qsizetype end) {
+    if (sample.isEmpty()) {
+      const QByteArray line = platform::FirstLineBeyondAscii(pending.left(end));
+      if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        sample = line;
+    }
+    scan.feed(pending.constData(), end);
+    pending.remove(0, end);
+  };
   while (!device_->atEnd()) {
     const QByteArray chunk = readChunk();
     if (problem_ != Problem::None) return;
@@ -84,19 +96,21 @@ void ImportedScheduleCsvReader::examineContent() {
       problem_ = Problem::Binary;
       return;
     }
-    if (encoding_ == Encoding::Cp932 && !utf8.hasError()) {
-      for (char c : chunk) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-          nonAscii = true;
-          break;
-        }
-      }
-      // The decoder decodes only when its result is taken.
-      const QString decoded = utf8.decode(chunk);
+    if (encoding_ != Encoding::Cp932) continue;
+    pending += chunk;
+    const qsizetype lastEnd = std::max(pending.lastIndexOf('\n'), pending.lastIndexOf('\r'));
+    if (lastEnd >= 0) feed(lastEnd + 1);
+  }
+  if (encoding_ == Encoding::Cp932) {
+    feed(pending.size());
+    switch (scan.result()) {
+      case platform::Utf8Reading::Only: encoding_ = Encoding::Utf8; break;
+      case platform::Utf8Reading::Either:
+        if (platform::EncodingOfBothWaysFile(path_, sample) == platform::TextEncoding::Utf8) encoding_ = Encoding::Utf8;
+        break;
+      case platform::Utf8Reading::No: break;
     }
   }
-  const QString rest = utf8.decode(QByteArray());  // an incomplete sequence at the end is an error
-  if (encoding_ == Encoding::Cp932 && nonAscii && !utf8.hasError()) encoding_ = Encoding::Utf8;
   findSeparator();
 }
 

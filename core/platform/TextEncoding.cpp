@@ -76,47 +76,69 @@ bool IsValidUtf8(const char* data, qsizetype size) {
 
 namespace {
 
-// True when the bytes read as code page 932 text with at least one
-// half-width katakana standing alone: every byte beyond ASCII a katakana or
-// half of a defined double-byte character (user-defined characters, which
-// no other program's text holds, and undefined pairs count as no text).
-bool ReadsAsCodePageTextWithLoneKana(const unsigned char* p, qsizetype size) {
+// Whether the bytes read as code page 932 text (every byte beyond ASCII a
+// katakana or half of a defined double-byte character: user-defined
+// characters, which no other program's text holds, and undefined pairs count
+// as no text), and whether a half-width katakana stands alone among them.
+struct CodePageReading {
+  bool text = true;
   bool loneKana = false;
+};
+CodePageReading ReadAsCodePageText(const unsigned char* p, qsizetype size) {
+  CodePageReading reading;
   for (qsizetype i = 0; i < size; ++i) {
     const unsigned char b = p[i];
     if (b < 0x80) continue;
     if (b >= 0xA1 && b <= 0xDF) {
-      loneKana = true;
+      reading.loneKana = true;
       continue;
     }
-    if (!IsSjisLeadByte(b) || i + 1 >= size) return false;
+    if (!IsSjisLeadByte(b) || i + 1 >= size) return {false, reading.loneKana};
     const unsigned char trail = p[i + 1];
-    if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
+    if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return {false, reading.loneKana};
     if (!IsPlainSjisPair(b, trail)) {
       const QString decoded = FromSjis(reinterpret_cast<const char*>(p + i), 2);
-      if (decoded.size() != 1) return false;
+      if (decoded.size() != 1) return {false, reading.loneKana};
       const char16_t c = decoded.at(0).unicode();
-      if (c == kReplacement || (c >= 0xE000 && c <= 0xF8FF)) return false;
+      if (c == kReplacement || (c >= 0xE000 && c <= 0xF8FF)) return {false, reading.loneKana};
     }
     ++i;
   }
-  return loneKana;
+  return reading;
 }
 
 }  // namespace
 
-Utf8Reading Utf8ReadingOf(const char* data, qsizetype size) {
+void Utf8ReadingScan::feed(const char* data, qsizetype size) {
   const auto* p = reinterpret_cast<const unsigned char*>(data);
   bool beyondAscii = false;
-  for (qsizetype i = 0; i < size; ++i) {
-    if (p[i] < 0x80) continue;
-    beyondAscii = true;
-    // Three- and four-byte sequences begin at 0xE0 (the byte order mark's
-    // EF too): once the bytes are valid UTF-8, one of them settles it.
-    if (p[i] >= 0xE0) return IsValidUtf8(data, size) ? Utf8Reading::Only : Utf8Reading::No;
+  for (qsizetype i = 0; i < size && !beyondAscii; ++i) beyondAscii = p[i] >= 0x80;
+  if (!beyondAscii) return;
+  beyondAscii_ = true;
+  if (!utf8_) return;  // settled: code page 932
+  if (!IsValidUtf8(data, size)) {
+    utf8_ = false;
+    return;
   }
-  if (!beyondAscii || !IsValidUtf8(data, size)) return Utf8Reading::No;
-  return ReadsAsCodePageTextWithLoneKana(p, size) ? Utf8Reading::Either : Utf8Reading::Only;
+  // Three- and four-byte sequences begin at 0xE0 (the byte order mark's EF
+  // too): in valid UTF-8, one of them settles it.
+  for (qsizetype i = 0; i < size && !longSequence_; ++i) longSequence_ = p[i] >= 0xE0;
+  if (longSequence_ || !codePageText_) return;
+  const CodePageReading reading = ReadAsCodePageText(p, size);
+  codePageText_ = reading.text;
+  loneKana_ = loneKana_ || reading.loneKana;
+}
+
+Utf8Reading Utf8ReadingScan::result() const {
+  if (!beyondAscii_ || !utf8_) return Utf8Reading::No;
+  if (longSequence_) return Utf8Reading::Only;
+  return codePageText_ && loneKana_ ? Utf8Reading::Either : Utf8Reading::Only;
+}
+
+Utf8Reading Utf8ReadingOf(const char* data, qsizetype size) {
+  Utf8ReadingScan scan;
+  scan.feed(data, size);
+  return scan.result();
 }
 
 TextForm TextFormOf(const QByteArray& content) {

@@ -37,6 +37,23 @@ enum class Utf8Reading {
 };
 Utf8Reading Utf8ReadingOf(const char* data, qsizetype size);
 
+// Utf8ReadingOf a file read piece by piece, for a reader that streams it:
+// each piece must end where a line ends (after CR or LF, which are never
+// part of a multi-byte character in either encoding), so that no character
+// is split between two pieces.
+class Utf8ReadingScan {
+ public:
+  void feed(const char* data, qsizetype size);
+  Utf8Reading result() const;
+
+ private:
+  bool beyondAscii_ = false;
+  bool utf8_ = true;
+  bool longSequence_ = false;
+  bool codePageText_ = true;
+  bool loneKana_ = false;
+};
+
 // What the bytes are: a UTF-16 byte order mark (LE or BE) makes UTF-16
 // whatever follows; valid UTF-8 after a UTF-8 byte order mark, or UTF-8
 // that code page 932 could not mean (Utf8ReadingOf), is UTF-8; anything

@@ -27,8 +27,8 @@ bool ReadsBothWays(const QByteArray& content) {
   return Utf8ReadingOf(content.constData(), content.size()) == Utf8Reading::Either;
 }
 
-// The first line that reads differently, so that the user sees what the
-// choice changes.
+}  // namespace
+
 QByteArray FirstLineBeyondAscii(const QByteArray& content) {
   qsizetype at = 0;
   while (at < content.size() && static_cast<unsigned char>(content.at(at)) < 0x80) ++at;
@@ -45,8 +45,6 @@ QByteArray FirstLineBeyondAscii(const QByteArray& content) {
   return content.mid(start, end - start);
 }
 
-}  // namespace
-
 QString EncodingQuestion(const QString& path, const QString& asShiftJis, const QString& asUtf8) {
   return QStringLiteral(
              "「%1」は、Shift-JIS としても UTF-8 としても読めるファイルです。\n\n"
@@ -59,21 +57,24 @@ bool EncodingAnswerNeeded(const QString& path, const QByteArray& content) {
   return ReadsBothWays(content) && !EncodingAnswers().contains(EncodingAnswerKey(path));
 }
 
-TextForm TextFormOfFile(const QString& path, const QByteArray& content, bool mayAsk) {
-  if (!ReadsBothWays(content)) return TextFormOf(content);
+TextEncoding EncodingOfBothWaysFile(const QString& path, const QByteArray& sampleLine, bool mayAsk) {
   const QString key = EncodingAnswerKey(path);
   const auto known = EncodingAnswers().constFind(key);
-  if (known != EncodingAnswers().cend()) return {*known, false};
-  if (!mayAsk) return {};
-  const QByteArray line = FirstLineBeyondAscii(content);
+  if (known != EncodingAnswers().cend()) return *known;
+  if (!mayAsk) return TextEncoding::CodePage932;
   MessageRequest request;
-  request.text = EncodingQuestion(path, FromSjis(line), QString::fromUtf8(line));
+  request.text = EncodingQuestion(path, FromSjis(sampleLine), QString::fromUtf8(sampleLine));
   request.buttons = MsgButtons::YesNo;
   request.icon = MsgIcon::Question;
   request.defaultButton = 2;
   const TextEncoding chosen = ShowMessage(request) == MsgResult::Yes ? TextEncoding::Utf8 : TextEncoding::CodePage932;
   EncodingAnswers().insert(key, chosen);
-  return {chosen, false};
+  return chosen;
+}
+
+TextForm TextFormOfFile(const QString& path, const QByteArray& content, bool mayAsk) {
+  if (!ReadsBothWays(content)) return TextFormOf(content);
+  return {EncodingOfBothWaysFile(path, FirstLineBeyondAscii(content), mayAsk), false};
 }
 
 void KeepEncodingAnswer(const QString& path, TextEncoding encoding) {

@@ -16,6 +16,15 @@ namespace platform {
 // question asked now (EncodingQuestion), else code page 932, the
 // program's own encoding. A closed box keeps code page 932.
 TextForm TextFormOfFile(const QString& path, const QByteArray& content, bool mayAsk = true);
+// The encoding of a file whose bytes read both ways (a reader that streams
+// it found so with Utf8ReadingScan): the answer given for the file this run,
+// else, with mayAsk, the question asked now with sampleLine read both ways,
+// else code page 932.
+TextEncoding EncodingOfBothWaysFile(const QString& path, const QByteArray& sampleLine, bool mayAsk = true);
+// The first line of the content with a byte beyond ASCII, its start at most
+// when long: what the question shows, so that the user sees what the
+// choice changes.
+QByteArray FirstLineBeyondAscii(const QByteArray& content);
 // True when the content reads both ways and the file has no answer yet:
 // a caller holding a lock asks (TextFormOfFile) once it has let go.
 bool EncodingAnswerNeeded(const QString& path, const QByteArray& content);

@@ -47,6 +47,54 @@ TEST_F(ScheduleCsvFileTest, RecordsInEitherEncodingAndAnyLineEnd) {
   EXPECT_TRUE(ReadImportedScheduleCsv(homeFile(QStringLiteral("empty.csv"))).records.isEmpty());
 }
 
+// Half-width katakana in code page 932 are often valid UTF-8 too ("ﾅｶ" is
+// C5 B6, "Ŷ"): such a file is read as Shift-JIS unless the user, asked once
+// and shown a line both ways, says UTF-8; UTF-8 that code page 932 cannot
+// mean is read as UTF-8 without a question.
+TEST_F(ScheduleCsvFileTest, BytesThatReadBothWaysAreAskedAboutOnce) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    platform::MsgResult answer;
+    Encoding encoding;
+    int questions;
+  } cases[] = {
+      {"kana.csv", platform::ToSjis(QStringLiteral("Date,Subject\r\n2001/5/3,ﾅｶ\r\n2001/5/4,ﾏｷ\r\n")),
+       platform::MsgResult::No, Encoding::Cp932, 1},
+      {"kana-utf8.csv", platform::ToSjis(QStringLiteral("Date,Subject\r\n2001/5/3,ﾅｶ\r\n")), platform::MsgResult::Yes,
+       Encoding::Utf8, 1},
+      {"halfwidth.csv", platform::ToSjis(QStringLiteral("2001/5/3,ｱｲｳ\r\n")), platform::MsgResult::Yes,
+       Encoding::Cp932, 0},
+      {"accents.csv", QStringLiteral("2001/5/3,café\r\n").toUtf8(), platform::MsgResult::Yes, Encoding::Utf8, 1},
+      {"japanese.csv", QStringLiteral("2001/5/3,会議\r\n").toUtf8(), platform::MsgResult::No, Encoding::Utf8, 0},
+  };
+  for (const auto& c : cases) {
+    messages().clear();
+    messages().answer(c.answer);
+    const QString path = homeFile(QString::fromLatin1(c.name));
+    WriteBytes(path, c.bytes);
+    const ImportedScheduleCsv csv = ReadImportedScheduleCsv(path);
+    EXPECT_EQ(csv.encoding, c.encoding) << c.name;
+    ASSERT_EQ(int(messages().shown().size()), c.questions) << c.name;
+    if (c.questions) {
+      EXPECT_TRUE(messages().texts().first().contains(QDir::toNativeSeparators(path))) << c.name;
+    }
+    // The answer holds for the rest of the run.
+    messages().clear();
+    EXPECT_EQ(ReadImportedScheduleCsv(path).encoding, c.encoding) << c.name;
+    EXPECT_TRUE(messages().shown().empty()) << c.name;
+  }
+  // A piece of the scan never splits a character: a file larger than one
+  // read of the stream is judged as a whole.
+  QByteArray big;
+  while (big.size() < 3 * (1 << 20)) big += platform::ToSjis(QStringLiteral("2001/5/3,ﾅｶﾏｷ\r\n"));
+  big += "2001/5/4,\xE4\xBC\x9A\r\n";  // one three-byte UTF-8 character at the very end
+  WriteBytes(homeFile(QStringLiteral("big.csv")), big);
+  messages().clear();
+  EXPECT_EQ(ReadImportedScheduleCsv(homeFile(QStringLiteral("big.csv"))).encoding, Encoding::Utf8);
+  EXPECT_TRUE(messages().shown().empty());
+}
+
 TEST_F(ScheduleCsvFileTest, AQuotedFieldCarriesItsRecordOverLineBreaks) {
   WriteBytes(homeFile(QStringLiteral("a.csv")),
              platform::ToSjis(QStringLiteral("2001/5/3,\"一行目\r\n二行目\",x\r\n2001/5/4,\"\"\"引用\"\"\",y\r\n"
