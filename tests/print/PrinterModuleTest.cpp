@@ -3,7 +3,9 @@
 // missing or not its own still previewing and writing PDF files after one
 // message that says why.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 
 #include "EndToEndSupport.h"
@@ -85,8 +87,8 @@ TEST_F(PrinterModuleTest, TheBuiltModuleAnswersEveryCallAsTheLinkedCodeDoes) {
   EXPECT_TRUE(toldTexts().isEmpty());
 }
 
-// The module missing (renamed, not installed) or another library in its
-// place: told once, naming the file and why, and the PDF printer and the
+// The module missing (renamed, not installed), another library in its place,
+// or a library it needs missing: told once, naming the file and why, and the PDF printer and the
 // preview go on printing.
 TEST_F(PrinterModuleTest, WithoutItsModuleTheProgramSaysSoOnceAndStillPrintsPdfAndPreviews) {
   struct Case {
@@ -96,8 +98,22 @@ TEST_F(PrinterModuleTest, WithoutItsModuleTheProgramSaysSoOnceAndStillPrintsPdfA
   };
   const QString missing = QStringLiteral(RINGPAD_ARTEFACT_DIR "/hidden/ringpad_printer_module.so");
   const QString other = QStringLiteral(RINGPAD_NOT_A_PLUGIN);
+  // The module as built, but needing a libcups the machine does not have.
+  const QString withoutCups = QStringLiteral(RINGPAD_ARTEFACT_DIR "/without-cups/ringpad_printer_module.so");
+  QFile built(QStringLiteral(RINGPAD_PRINTER_MODULE_PATH));
+  ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+  QByteArray bytes = built.readAll();
+  ASSERT_TRUE(bytes.contains(QByteArrayLiteral("libcups.so.2\0")));
+  bytes.replace(QByteArrayLiteral("libcups.so.2\0"), QByteArrayLiteral("libcupX.so.2\0"));
+  QDir().mkpath(QFileInfo(withoutCups).path());
+  QFile broken(withoutCups);
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(broken.write(bytes), bytes.size());
+  broken.close();
+
   for (const Case& c : {Case{"missing", missing, QStringLiteral("not found")},
-                        Case{"not a Qt plug-in", other, QStringLiteral("not a Qt plugin")}}) {
+                        Case{"not a Qt plug-in", other, QStringLiteral("not a Qt plugin")},
+                        Case{"without libcups", withoutCups, QStringLiteral("libcupX.so.2")}}) {
     SCOPED_TRACE(c.name);
     messages().clear();
     EXPECT_EQ(loadFrom(c.file), nullptr);
