@@ -23,6 +23,7 @@
 #include "core/print/PrintSeams.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
+#include "core/printer/QtPrinterModule.h"
 #include "core/printer/QtPrinterSystem.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
@@ -61,6 +62,7 @@ void PrintPagesOnPreview(benchmark::State& state, PageDrawer draw) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  UsePrinterModule(&QtPrinterModule());  // linked in, not loaded
   InstallQtPrinterSystem();
   InstallWidgetPrintWindows();
   benchmark::Initialize(&argc, argv);

@@ -1,8 +1,21 @@
 # One static library per source folder. Sources are picked up by glob so that
 # adding a file never means editing a shared list.
+#
+# A folder may keep part of its sources in a module the program loads at run
+# time instead (MODULE name, MODULE_SOURCES the folder's files in it,
+# MODULE_LINKS what only they link): the module links nothing of the program
+# and is linked with every symbol resolved; <name>_code is the same code as a
+# static library, for programs that link those libraries anyway (tests,
+# benchmarks).
 function(ringpad_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 _arg "" "MODULE" "MODULE_SOURCES;MODULE_LINKS")
   file(GLOB _sources CONFIGURE_DEPENDS
        "${CMAKE_SOURCE_DIR}/${folder}/*.cpp" "${CMAKE_SOURCE_DIR}/${folder}/*.h")
+  if(_arg_MODULE)
+    list(TRANSFORM _arg_MODULE_SOURCES PREPEND "${CMAKE_SOURCE_DIR}/${folder}/")
+    list(REMOVE_ITEM _sources ${_arg_MODULE_SOURCES})
+    ringpad_module(${_arg_MODULE} ${folder} "${_arg_MODULE_SOURCES}" ${_arg_MODULE_LINKS})
+  endif()
   if(NOT _sources)
     set(_sources "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
   endif()
@@ -11,7 +24,26 @@ function(ringpad_library name folder)
   # spare the start-up binding work.
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/${folder}" "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC ${_arg_UNPARSED_ARGUMENTS})
+endfunction()
+
+# The sources' code is compiled once (position independent) for both the
+# module and <name>_code. The module's entry, the file that declares the Qt
+# plug-in, is the one source nothing of <name>_code calls.
+function(ringpad_module name folder sources)
+  add_library(${name}_objects OBJECT ${sources})
+  set_target_properties(${name}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name}_objects PUBLIC "${CMAKE_SOURCE_DIR}/${folder}" "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name}_objects PUBLIC ${ARGN})
+  add_library(${name} MODULE $<TARGET_OBJECTS:${name}_objects>)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+  add_library(${name}_code STATIC $<TARGET_OBJECTS:${name}_objects>)
+  target_include_directories(${name}_code PUBLIC "${CMAKE_SOURCE_DIR}/${folder}" "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name}_code PUBLIC ${ARGN})
 endfunction()
 
 # One test executable per test folder, test_<folder>, every *.cpp of the

@@ -2,7 +2,9 @@
 """Checks that the test programs of the model libraries carry no widget or
 printer library: neither on their link line (the libraries CMake links them
 with, through every library they link) nor among the shared libraries they
-load (ldd); and that the program itself does not load libcups at start-up.
+load (ldd); that the program itself needs neither Qt's printing library nor
+libcups (readelf -d) and loads neither at start-up (ldd); and that the
+printing module it loads later links both.
 
     python3 tools/check-test-links.py BUILD_DIR
 
@@ -80,19 +82,43 @@ def problems(build, name, check_link_line):
     return found
 
 
-# The program opens libcups when its first print job needs it: loaded at
-# start-up, libcups and what it brings (TLS, Kerberos, Avahi) cost more than
-# the whole first screen.
-NOT_LOADED_AT_START = re.compile(r"libcups\.so[.\d]*")
+# The program loads Qt's printing library and libcups with its printing
+# module, at its first printer lookup: loaded at start-up they and what they
+# bring (TLS, Kerberos, Avahi) cost more than the whole first screen.
+PRINTING_LIBRARIES = re.compile(r"libQt6PrintSupport\.so[.\d]*|libcups\.so[.\d]*")
+PRINTER_MODULE = "ringpad_printer_module.so"
+
+
+def needed_libraries(path):
+    out = subprocess.run(["readelf", "-d", path], capture_output=True, text=True, check=False)
+    return "\n".join(line for line in out.stdout.splitlines() if "(NEEDED)" in line)
+
+
+def printing_libraries_in(text):
+    return sorted({re.sub(r"\.so.*", "", m.group(0)) for m in PRINTING_LIBRARIES.finditer(text)})
 
 
 def program_loads_no_print_service(build):
-    """[] when the program starts without libcups, else what is wrong."""
+    """[] when the program starts without the printing libraries and its
+    module links both, else what is wrong."""
     path = os.path.join(build, "ringpad")
     if not os.path.exists(path):
         return ["ringpad: not built in %s" % build]
-    loaded = sorted({m.group(0) for m in NOT_LOADED_AT_START.finditer(loaded_libraries(path))})
-    return ["ringpad loads %s at start-up" % ", ".join(loaded)] if loaded else []
+    found = []
+    needed = printing_libraries_in(needed_libraries(path))
+    if needed:
+        found.append("ringpad needs %s (readelf -d)" % ", ".join(needed))
+    loaded = printing_libraries_in(loaded_libraries(path))
+    if loaded:
+        found.append("ringpad loads %s at start-up" % ", ".join(loaded))
+    module = os.path.join(build, PRINTER_MODULE)
+    if not os.path.exists(module):
+        found.append("%s: not built in %s" % (PRINTER_MODULE, build))
+    else:
+        linked = printing_libraries_in(loaded_libraries(module))
+        if linked != ["libQt6PrintSupport", "libcups"]:
+            found.append("%s links %s, not both printing libraries" % (PRINTER_MODULE, ", ".join(linked) or "neither"))
+    return found
 
 
 def main():
@@ -102,7 +128,7 @@ def main():
     build = sys.argv[1]
     failures = program_loads_no_print_service(build)
     if not failures:
-        print("ok: ringpad starts without libcups")
+        print("ok: ringpad needs and loads neither libQt6PrintSupport nor libcups; %s links both" % PRINTER_MODULE)
     for name in LINKED_WITHOUT_WIDGETS + LOADED_WITHOUT_WIDGETS:
         found = problems(build, name, name in LINKED_WITHOUT_WIDGETS)
         failures += found

@@ -19,9 +19,11 @@ inline constexpr const char kKnownSystemLeaks[] =
     "leak:libglib\n"
     "leak:libdbus\n"
     "leak:libcups\n"
-    // The dynamic loader's lists of loaded plugins, and glibc's list of a
-    // thread's thread-local destructors, reached only from thread-local
-    // storage, which the test programs' leak check does not scan.
+    // The dynamic loader's lists of loaded plugins, its message for the
+    // last library that could not be loaded, and glibc's list of a thread's
+    // thread-local destructors, reached only from thread-local storage,
+    // which the test programs' leak check does not scan.
     "leak:_dl_map_object_deps\n"
     "leak:dl_open_worker\n"
+    "leak:_dlerror_run\n"
     "leak:__cxa_thread_atexit_impl\n";

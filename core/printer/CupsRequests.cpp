@@ -1,53 +1,10 @@
 #include "CupsRequests.h"
 
-// Only the declarations: libcups is loaded when the first request is made
-// (CupsLibrary), never at start-up, where it and what it brings (TLS,
-// Kerberos, Avahi) would cost more than the whole first screen.
 #include <cups/cups.h>
-#include <dlfcn.h>
 
 #include <QElapsedTimer>
 #include <QThread>
 #include <memory>
-#include <mutex>
-
-namespace {
-
-// The functions of libcups the requests use, looked up in the library that
-// Qt's own printing loads too; every one null when it cannot be loaded.
-struct CupsLibrary {
-// clang-format off
-#define RINGPAD_CUPS_FUNCTIONS(X)                                                                       \
-  X(cupsAddOption) X(cupsDoFileRequest) X(cupsDoRequest) X(cupsEncodeOptions2) X(cupsEncryption)        \
-  X(cupsFreeOptions) X(cupsLastError) X(cupsLastErrorString) X(cupsServer) X(cupsUser)                  \
-  X(httpAssembleURIf) X(httpClose) X(httpConnect2) X(httpSetTimeout) X(ippAddBoolean) X(ippAddInteger)  \
-  X(ippAddString) X(ippAddStrings) X(ippDelete) X(ippErrorString) X(ippFindAttribute) X(ippGetBoolean) \
-  X(ippGetCount) X(ippGetInteger) X(ippGetStatusCode) X(ippGetString) X(ippNewRequest) X(ippPort)
-// clang-format on
-#define RINGPAD_CUPS_POINTER(name) decltype(&::name) name = nullptr;
-  RINGPAD_CUPS_FUNCTIONS(RINGPAD_CUPS_POINTER)
-#undef RINGPAD_CUPS_POINTER
-  bool loaded = false;
-};
-
-const CupsLibrary& Cups() {
-  static CupsLibrary library;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    void* handle = ::dlopen("libcups.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (!handle) return;
-    bool all = true;
-#define RINGPAD_CUPS_LOOK_UP(name)                                            \
-  library.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name)); \
-  all = all && library.name;
-    RINGPAD_CUPS_FUNCTIONS(RINGPAD_CUPS_LOOK_UP)
-#undef RINGPAD_CUPS_LOOK_UP
-    library.loaded = all;
-  });
-  return library;
-}
-
-}  // namespace
 
 namespace {
 
@@ -66,17 +23,16 @@ struct Connection {
   Connection() {
     QElapsedTimer trying;
     trying.start();
-    // Without libcups there is no print service to reach.
-    for (bool reachable = Cups().loaded; reachable;) {
-      http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC, Cups().cupsEncryption(), 1,
-                                 kCupsSilenceLimitMs, nullptr);
+    for (;;) {
+      http =
+          httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kCupsSilenceLimitMs, nullptr);
       if (http || trying.elapsed() >= kCupsRetryConnectMs) break;
       QThread::msleep(100);
     }
-    if (http) Cups().httpSetTimeout(http, kCupsSilenceLimitMs / 1000.0, GiveUpWhenSilent, nullptr);
+    if (http) httpSetTimeout(http, kCupsSilenceLimitMs / 1000.0, GiveUpWhenSilent, nullptr);
   }
   ~Connection() {
-    if (http) Cups().httpClose(http);
+    if (http) httpClose(http);
   }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -84,7 +40,7 @@ struct Connection {
 };
 
 struct IppDeleter {
-  void operator()(ipp_t* ipp) const { Cups().ippDelete(ipp); }
+  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
 using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
 
@@ -92,23 +48,23 @@ using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
 // carries it percent-encoded, as CUPS itself lists it.
 QByteArray UriOf(const char* resourceFormat, const QByteArray& part) {
   char uri[HTTP_MAX_URI];
-  Cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", Cups().ippPort(),
-                          resourceFormat, part.constData());
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), resourceFormat,
+                   part.constData());
   return QByteArray(uri);
 }
 
 QByteArray PrinterUri(const QString& queue) { return UriOf("/printers/%s", queue.toUtf8()); }
 
 ipp_t* NewRequest(ipp_op_t operation, const char* uriName, const QByteArray& uri) {
-  ipp_t* request = Cups().ippNewRequest(operation);
-  Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri.constData());
-  Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, Cups().cupsUser());
+  ipp_t* request = ippNewRequest(operation);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri.constData());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
   return request;
 }
 
 void AskFor(ipp_t* request, std::initializer_list<const char*> attributes) {
-  Cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(attributes.size()),
-                       nullptr, attributes.begin());
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(attributes.size()), nullptr,
+                attributes.begin());
 }
 
 // libcups gives no response for an answer that is an HTTP refusal rather
@@ -118,33 +74,32 @@ void AskFor(ipp_t* request, std::initializer_list<const char*> attributes) {
 CupsStatus StatusOf(ipp_t* response) {
   CupsStatus status;
   if (!response) {
-    const int last = int(Cups().cupsLastError());
+    const int last = int(cupsLastError());
     status.answered = last >= 0x0400 && last < 0x0500;
     status.ipp = last;
-    status.text = QString::fromUtf8(Cups().cupsLastErrorString());
+    status.text = QString::fromUtf8(cupsLastErrorString());
     return status;
   }
   status.answered = true;
-  status.ipp = int(Cups().ippGetStatusCode(response));
-  ipp_attribute_t* message = Cups().ippFindAttribute(response, "status-message", IPP_TAG_TEXT);
-  const char* text = message ? Cups().ippGetString(message, 0, nullptr) : nullptr;
-  status.text = QString::fromUtf8(text ? text : Cups().ippErrorString(ipp_status_t(status.ipp)));
+  status.ipp = int(ippGetStatusCode(response));
+  ipp_attribute_t* message = ippFindAttribute(response, "status-message", IPP_TAG_TEXT);
+  const char* text = message ? ippGetString(message, 0, nullptr) : nullptr;
+  status.text = QString::fromUtf8(text ? text : ippErrorString(ipp_status_t(status.ipp)));
   return status;
 }
 
 CupsStatus Unanswered() {
   CupsStatus status;
   status.ipp = int(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
-  status.text =
-      Cups().loaded ? QString::fromUtf8(Cups().cupsLastErrorString()) : QStringLiteral("libcups.so.2 cannot be loaded");
+  status.text = QString::fromUtf8(cupsLastErrorString());
   return status;
 }
 
 bool Succeeded(const CupsStatus& status) { return status.answered && status.ipp < 0x0100; }
 
 int IntegerOf(ipp_t* response, const char* name, ipp_tag_t tag) {
-  ipp_attribute_t* attribute = response ? Cups().ippFindAttribute(response, name, tag) : nullptr;
-  return attribute ? Cups().ippGetInteger(attribute, 0) : 0;
+  ipp_attribute_t* attribute = response ? ippFindAttribute(response, name, tag) : nullptr;
+  return attribute ? ippGetInteger(attribute, 0) : 0;
 }
 
 }  // namespace
@@ -158,12 +113,12 @@ CupsQueueAnswer AskCupsQueue(const QString& queue) {
   }
   ipp_t* request = NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", PrinterUri(queue));
   AskFor(request, {"printer-state", "printer-is-accepting-jobs"});
-  const IppMessage response(Cups().cupsDoRequest(connection.http, request, "/"));
+  const IppMessage response(cupsDoRequest(connection.http, request, "/"));
   answer.status = StatusOf(response.get());
   if (!Succeeded(answer.status)) return answer;
   answer.printerState = IntegerOf(response.get(), "printer-state", IPP_TAG_ENUM);
-  ipp_attribute_t* accepting = Cups().ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-  answer.acceptingJobs = !accepting || Cups().ippGetBoolean(accepting, 0);
+  ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+  answer.acceptingJobs = !accepting || ippGetBoolean(accepting, 0);
   return answer;
 }
 
@@ -177,15 +132,15 @@ CupsSubmitAnswer SubmitPdfToCups(const QString& queue, const QString& pdfFile, c
   }
   const QByteArray printer = PrinterUri(queue);
   ipp_t* create = NewRequest(IPP_OP_CREATE_JOB, "printer-uri", printer);
-  Cups().ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
+  ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
   cups_option_t* cupsOptions = nullptr;
   int count = 0;
   for (const auto& [name, value] : options)
-    count = Cups().cupsAddOption(name.constData(), value.constData(), count, &cupsOptions);
-  Cups().cupsEncodeOptions2(create, count, cupsOptions, IPP_TAG_OPERATION);
-  Cups().cupsEncodeOptions2(create, count, cupsOptions, IPP_TAG_JOB);
-  Cups().cupsFreeOptions(count, cupsOptions);
-  const IppMessage created(Cups().cupsDoRequest(connection.http, create, "/"));
+    count = cupsAddOption(name.constData(), value.constData(), count, &cupsOptions);
+  cupsEncodeOptions2(create, count, cupsOptions, IPP_TAG_OPERATION);
+  cupsEncodeOptions2(create, count, cupsOptions, IPP_TAG_JOB);
+  cupsFreeOptions(count, cupsOptions);
+  const IppMessage created(cupsDoRequest(connection.http, create, "/"));
   answer.status = StatusOf(created.get());
   const int jobId = IntegerOf(created.get(), "job-id", IPP_TAG_INTEGER);
   if (!Succeeded(answer.status) || jobId <= 0) {
@@ -194,10 +149,10 @@ CupsSubmitAnswer SubmitPdfToCups(const QString& queue, const QString& pdfFile, c
   }
 
   ipp_t* send = NewRequest(IPP_OP_SEND_DOCUMENT, "printer-uri", printer);
-  Cups().ippAddInteger(send, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-  Cups().ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
-  Cups().ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
-  const IppMessage sent(Cups().cupsDoFileRequest(connection.http, send, "/", pdfFile.toLocal8Bit().constData()));
+  ippAddInteger(send, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+  ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
+  ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
+  const IppMessage sent(cupsDoFileRequest(connection.http, send, "/", pdfFile.toLocal8Bit().constData()));
   answer.status = StatusOf(sent.get());
   if (Succeeded(answer.status)) {
     answer.jobId = jobId;
@@ -207,8 +162,8 @@ CupsSubmitAnswer SubmitPdfToCups(const QString& queue, const QString& pdfFile, c
   Connection other;
   if (other.http) {
     ipp_t* cancel = NewRequest(IPP_OP_CANCEL_JOB, "printer-uri", printer);
-    Cups().ippAddInteger(cancel, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    Cups().ippDelete(Cups().cupsDoRequest(other.http, cancel, "/"));
+    ippAddInteger(cancel, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ippDelete(cupsDoRequest(other.http, cancel, "/"));
   }
   return answer;
 }
@@ -222,13 +177,12 @@ CupsJobAnswer AskCupsJob(int jobId) {
   }
   ipp_t* request = NewRequest(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", UriOf("/jobs/%s", QByteArray::number(jobId)));
   AskFor(request, {"job-state", "job-state-reasons"});
-  const IppMessage response(Cups().cupsDoRequest(connection.http, request, "/"));
+  const IppMessage response(cupsDoRequest(connection.http, request, "/"));
   answer.status = StatusOf(response.get());
   if (!Succeeded(answer.status)) return answer;
   answer.jobState = IntegerOf(response.get(), "job-state", IPP_TAG_ENUM);
-  if (ipp_attribute_t* reasons = Cups().ippFindAttribute(response.get(), "job-state-reasons", IPP_TAG_KEYWORD)) {
-    for (int i = 0; i < Cups().ippGetCount(reasons); ++i)
-      answer.reasons << QByteArray(Cups().ippGetString(reasons, i, nullptr));
+  if (ipp_attribute_t* reasons = ippFindAttribute(response.get(), "job-state-reasons", IPP_TAG_KEYWORD)) {
+    for (int i = 0; i < ippGetCount(reasons); ++i) answer.reasons << QByteArray(ippGetString(reasons, i, nullptr));
   }
   return answer;
 }

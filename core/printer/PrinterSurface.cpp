@@ -4,15 +4,14 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinterInfo>
 #include <QTemporaryFile>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-#include "BesideWindow.h"
-#include "CupsRequests.h"
+#include "PrinterModule.h"
+#include "QtPrinterSystem.h"
 #include "core/print/JobPaper.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrinterInfo.h"
@@ -57,21 +56,31 @@ void PrinterSurface::followCurrentPrinter() {
   configure();
 }
 
-// A fresh QPrinter for the current printer, on the job's paper, the origin at
-// the top-left of the printable area.
+// A fresh printer for the current printer, on the job's paper, the origin at
+// the top-left of the printable area. A queue without the printing module
+// keeps a PDF writer for its measures and fails to open (openDocument).
 void PrinterSurface::configure() {
   name_ = CurrentPrinterName();
-  if (isPdf()) {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setResolution(kPdfResolution);
+  queue_.reset();
+  PrinterModule* module = isPdf() ? nullptr : ThePrinterModule();
+  if (module) {
+    queue_ = module->queuePrinter(name_);
+    pdf_.reset();
+    device_ = &queue_->device();
   } else {
-    printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name_), QPrinter::HighResolution);
+    usePdfWriter(QString());
   }
-  printer_->setFullPage(false);
   applyPaper();
-  printer_->setDocName(QStringLiteral("Ringpad"));
-  resolution_ = std::max(1, printer_->resolution());
+  resolution_ = std::max(1, queue_ ? queue_->resolution() : pdf_->resolution());
+}
+
+// The PDF printer at 600 dots per inch, its pages wholly its own (the page
+// margins stay 0), as QPrinter's PDF mode drew them.
+void PrinterSurface::usePdfWriter(const QString& file) {
+  pdf_ = std::make_unique<QPdfWriter>(file);
+  pdf_->setResolution(kPdfResolution);
+  pdf_->setTitle(QStringLiteral("Ringpad"));
+  device_ = pdf_.get();
 }
 
 // The paper printer setup chose for this printer, else the queue's default
@@ -81,10 +90,9 @@ void PrinterSurface::configure() {
 // would move.
 void PrinterSurface::applyPaper() {
   const JobPaper paper = PaperForJob(name_, orientation_);
-  printer_->setPageSize(paper.size);
-  printer_->setPageOrientation(paper.orientation);
-  if (printer_->paperSource() != QPrinter::PaperSource(paper.paperSource))
-    printer_->setPaperSource(QPrinter::PaperSource(paper.paperSource));
+  device_->setPageSize(paper.size);
+  device_->setPageOrientation(paper.orientation);
+  if (queue_ && queue_->paperSource() != paper.paperSource) queue_->setPaperSource(paper.paperSource);
   applyMargins();
 }
 
@@ -93,10 +101,10 @@ void PrinterSurface::applyPaper() {
 // writer rounds page margins to whole points (3 mm would start at 3.175 mm),
 // so for PDF the page is used whole and the origin moved by the painter.
 void PrinterSurface::applyMargins() {
-  if (isPdf()) {
-    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  if (queue_) {
+    device_->setPageMargins(device_->pageLayout().minimumMargins(), device_->pageLayout().units());
   } else {
-    printer_->setPageMargins(printer_->pageLayout().minimumMargins(), printer_->pageLayout().units());
+    device_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   }
 }
 
@@ -115,7 +123,7 @@ double PrinterSurface::marginMm() const {
 
 QPointF PrinterSurface::printableOffsetMm() const {
   if (isPdf()) return {};
-  const QPageLayout layout = printer_->pageLayout();
+  const QPageLayout layout = device_->pageLayout();
   return layout.paintRect(QPageLayout::Millimeter).topLeft() - layout.fullRect(QPageLayout::Millimeter).topLeft();
 }
 
@@ -132,7 +140,7 @@ void PrinterSurface::paperMayHaveChanged() {
 // whole paper. Between jobs it follows the current PrintMargin; during a job
 // it keeps the margin the job started with.
 QRectF PrinterSurface::paintRectMm() const {
-  const QPageLayout layout = printer_->pageLayout();
+  const QPageLayout layout = device_->pageLayout();
   const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
   const QRectF printable = isPdf() ? paper : layout.paintRect(QPageLayout::Millimeter);
   return PageAreaOnPaperMm(paper.size(), printable.translated(-paper.topLeft()), marginMm());
@@ -153,7 +161,7 @@ double PrinterSurface::scaleHeightMm() const { return paintRectMm().height(); }
 QPainter* PrinterSurface::painter() { return painter_.isActive() ? &painter_ : nullptr; }
 
 bool PrinterSurface::beginPainting() {
-  if (painter_.begin(printer_.get())) {
+  if (painter_.begin(device_)) {
     moveOrigin();
     return true;
   }
@@ -171,8 +179,8 @@ PrintSurface::OpenResult PrinterSurface::openDocument() {
     // Qt quietly puts a queue it does not know (removed since it was chosen)
     // in place of another one; the sheets must not come out of a printer the
     // user did not choose. A queue added since is taken up afresh.
-    if (printer_->printerName() != name_) configure();
-    if (printer_->printerName() != name_) {
+    if (!queue_ || queue_->printerName() != name_) configure();
+    if (!queue_ || queue_->printerName() != name_) {
       failureText_ = UnusablePrinterText(name_);
       return OpenResult::Failed;
     }
@@ -182,26 +190,24 @@ PrintSurface::OpenResult PrinterSurface::openDocument() {
       jobMarginFixed_ = true;
     }
     lastSubmission_ = {};
-    if (!printer_->isValid() || !spoolDocument() || !beginPainting()) {
+    if (!queue_->isValid() || !spoolDocument() || !beginPainting()) {
       dropSpooledDocument();
-      if (failureText_.isEmpty() || printer_->isValid()) failureText_ = UnusablePrinterText(name_);
+      if (failureText_.isEmpty() || queue_->isValid()) failureText_ = UnusablePrinterText(name_);
       return OpenResult::Failed;
     }
     return OpenResult::Opened;
   }
   // All documents of a job go into the one PDF file, page after page.
   if (pdfJobOpen_) {
-    printer_->newPage();
+    device_->newPage();
     moveOrigin();
     return OpenResult::Opened;
   }
   const QString file = AskPdfFileName();
   if (file.isEmpty()) return OpenResult::Cancelled;
-  // The PDF printer of the last job serves again with this job's paper: a
-  // new QPrinter asks CUPS for its default queue, which cost more than
-  // printing a page.
+  // A writer of its own for each file, on this job's paper.
+  usePdfWriter(file);
   applyPaper();
-  printer_->setOutputFileName(file);
   pdfFile_ = file;
   jobMarginMm_ = marginMm();
   jobMarginFixed_ = true;
@@ -216,7 +222,7 @@ PrintSurface::OpenResult PrinterSurface::openDocument() {
 }
 
 void PrinterSurface::startNextPage() {
-  printer_->newPage();
+  device_->newPage();
   moveOrigin();
 }
 
@@ -233,7 +239,7 @@ bool PrinterSurface::spoolDocument() {
   }
   spoolFile_ = file.fileName();
   file.close();
-  printer_->setOutputFileName(spoolFile_);
+  queue_->setOutputFileName(spoolFile_);
   return true;
 }
 
@@ -247,7 +253,7 @@ void PrinterSurface::dropSpooledDocument() {
 // paper by the name the queue knows it by, the turn of a landscape page,
 // one side), and no scaling: the marks must land where they were drawn.
 void PrinterSurface::submitSpooledDocument() {
-  const QPageLayout layout = printer_->pageLayout();
+  const QPageLayout layout = device_->pageLayout();
   QList<QPair<QByteArray, QByteArray>> options{
       {"media", layout.pageSize().key().toUtf8()},
       {"sides", "one-sided"},
@@ -257,8 +263,7 @@ void PrinterSurface::submitSpooledDocument() {
   const QString title = CurrentPrintJob().documentTitle.isEmpty()
                             ? QStringLiteral("Ringpad")
                             : QStringLiteral("Ringpad - %1").arg(CurrentPrintJob().documentTitle);
-  CupsSubmitAnswer answer;
-  RunBesideWindow([&] { answer = SubmitPdfToCups(name_, spoolFile_, title, options); });
+  const CupsSubmitAnswer answer = ThePrinterModule()->submitPdf(name_, spoolFile_, title, options);
   using Outcome = DocumentSubmission::Outcome;
   DocumentSubmission& made = lastSubmission_;
   made.jobId = answer.jobId;

@@ -1,13 +1,18 @@
 #pragma once
-// The printer: a CUPS queue, or the PDF printer that writes a whole job into
-// one PDF file chosen when the job's first page begins. The paper is the one
+// The printer: a CUPS queue (a printer of the printing module), or the PDF
+// printer that writes a whole job into one PDF file chosen when the job's
+// first page begins (Qt Gui's PDF writer, so that PDF files are written
+// without the printing module too). The paper is the one
 // PaperForJob gives; the pages' area lies PrintMargin millimetres inside
 // each of the paper's edges, or at a queue's printable-area edge where that
 // lies further in (PageAreaOnPaperMm).
-#include <QPrinter>
+#include <QPainter>
+#include <QPdfWriter>
 #include <memory>
 
 #include "core/print/PaintedSurface.h"
+
+class QueuePrinter;
 
 class PrinterSurface : public PaintedSurface {
  public:
@@ -33,7 +38,7 @@ class PrinterSurface : public PaintedSurface {
   double scaleWidthMm() const override;
   double scaleHeightMm() const override;
   QPainter* painter() override;
-  QPaintDevice* metricsDevice() override { return printer_.get(); }
+  QPaintDevice* metricsDevice() override { return device_; }
   OpenResult openDocument() override;
   void startNextPage() override;
   void closeDocument() override;
@@ -41,6 +46,7 @@ class PrinterSurface : public PaintedSurface {
 
  private:
   void configure();
+  void usePdfWriter(const QString& file);
   void applyPaper();
   void applyMargins();
   // The pages' area on the paper, mm.
@@ -56,9 +62,11 @@ class PrinterSurface : public PaintedSurface {
   void dropSpooledDocument();
 
   QString name_;
-  std::unique_ptr<QPrinter> printer_;
-  // The printer's dots per inch, asked once per QPrinter: every millimetre
-  // drawn is converted with it, and the printer answers through its engine's
+  std::unique_ptr<QueuePrinter> queue_;  // a CUPS queue's printer; null for PDF or without the module
+  std::unique_ptr<QPdfWriter> pdf_;      // the PDF printer's writer, or a stand-in for a queue's metrics
+  QPagedPaintDevice* device_ = nullptr;  // the one of the two the surface draws on
+  // The printer's dots per inch, asked once per printer: every millimetre
+  // drawn is converted with it, and a queue answers through its engine's
   // property table.
   int resolution_ = 600;
   QPainter painter_;

@@ -1,33 +1,137 @@
 #include "QtPrinterSystem.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
+#include <QStringList>
+#include <mutex>
 
-#include "CupsQueueState.h"
+#include "PrinterModule.h"
 #include "PrinterSurface.h"
+#include "core/platform/MessageBox.h"
 #include "core/print/PrinterInfo.h"
+
+namespace {
+
+std::mutex moduleMutex;
+PrinterModule* linkedModule = nullptr;
+QString moduleFileOverride;
+// What the last load found: looked once per run (or per seam change).
+bool moduleLooked = false;
+PrinterModule* loadedModule = nullptr;
+
+QStringList moduleCandidates() {
+  if (!moduleFileOverride.isEmpty()) return {moduleFileOverride};
+  const QString named = qEnvironmentVariable("RINGPAD_PRINTER_MODULE");
+  if (!named.isEmpty()) return {named};
+  const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+  return {QDir(folder).filePath(QStringLiteral(RINGPAD_PRINTER_MODULE_FILE)),
+          QDir::cleanPath(QDir(folder).filePath(
+              QStringLiteral(RINGPAD_PRINTER_MODULE_INSTALLED_FOLDER "/" RINGPAD_PRINTER_MODULE_FILE)))};
+}
+
+// Told on the window's thread whichever thread looked first (the default
+// printer's lookup has a thread of its own).
+void tellModuleMissing(const QString& file, const QString& why) {
+  auto tell = [text = PrinterModuleUnavailableText(file, why)] {
+    platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+  };
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(app, tell, Qt::QueuedConnection);
+  else
+    tell();
+}
+
+PrinterModule* loadModule() {
+  const QStringList candidates = moduleCandidates();
+  QString file = candidates.first();
+  for (const QString& candidate : candidates) {
+    if (QFileInfo::exists(candidate)) {
+      file = candidate;
+      break;
+    }
+  }
+  // Never unloaded: Qt's own printing plug-in, loaded by the module, stays
+  // loaded for the run too.
+  static auto* loaders = new QList<QPluginLoader*>;
+  auto* loader = new QPluginLoader(file);
+  // Every symbol bound now: a library of another version fails here, told,
+  // rather than in the middle of a job.
+  loader->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+  QObject* root = loader->instance();
+  auto* plugin = qobject_cast<PrinterModulePlugin*>(root);
+  if (!plugin) {
+    const QString why =
+        root ? QStringLiteral("%1 is not this program's printing module").arg(file) : loader->errorString();
+    delete loader;
+    tellModuleMissing(file, why);
+    return nullptr;
+  }
+  loaders->append(loader);
+  // Made on whichever thread looked first, which may end.
+  if (QCoreApplication* app = QCoreApplication::instance()) root->moveToThread(app->thread());
+  return &plugin->printerModule();
+}
+
+PrinterModule* module() { return ThePrinterModule(); }
+
+}  // namespace
+
+PrinterModule* ThePrinterModule() {
+  const std::lock_guard lock(moduleMutex);
+  if (linkedModule) return linkedModule;
+  if (!moduleLooked) {
+    loadedModule = loadModule();
+    moduleLooked = true;
+  }
+  return loadedModule;
+}
+
+QString PrinterModuleUnavailableText(const QString& file, const QString& why) {
+  return QStringLiteral(
+             "印刷モジュール（%1）を読み込めないため、プリンターで印刷できません。\r\n"
+             "%2\r\n"
+             "PDFへの印刷とプレビューは使えます。")
+      .arg(QDir::toNativeSeparators(file), why);
+}
+
+void UsePrinterModule(PrinterModule* module) {
+  const std::lock_guard lock(moduleMutex);
+  linkedModule = module;
+  moduleLooked = false;
+  loadedModule = nullptr;
+}
+
+void SetPrinterModuleFile(const QString& file) {
+  const std::lock_guard lock(moduleMutex);
+  moduleFileOverride = file;
+  moduleLooked = false;
+  loadedModule = nullptr;
+}
 
 void InstallQtPrinterSystem() {
   PrinterSystem system;
-  system.queueNames = [] { return QPrinterInfo::availablePrinterNames(); };
-  system.defaultQueueName = [] { return QPrinterInfo::defaultPrinterName(); };
-  system.queueDefaultPageSize = [](const QString& queue) { return QPrinterInfo::printerInfo(queue).defaultPageSize(); };
-  system.queueState = AskCupsQueueState;
-  system.jobState = AskCupsJobState;
+  system.queueNames = [] { return module() ? module()->queueNames() : QStringList(); };
+  system.defaultQueueName = [] { return module() ? module()->defaultQueueName() : QString(); };
+  system.queueDefaultPageSize = [](const QString& queue) {
+    return module() ? module()->queueDefaultPageSize(queue) : QPageSize();
+  };
+  system.queueState = [](const QString& queue) { return module() ? module()->queueState(queue) : QueueState::Unknown; };
+  system.jobState = [](const QString& queue, int jobId) {
+    return module() ? module()->jobState(queue, jobId) : JobState::Unknown;
+  };
   system.printer = []() -> PrintSurface& { return ThePrinter(); };
   InstallPrinterSystem(std::move(system));
 }
 
 double DefaultPrinterPhysicalOffsetXMm() {
   const QString name = DefaultPrinterName();
-  if (name.isEmpty() || name == kPdfPrinterName) return -1;
-  const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-  if (info.isNull()) return -1;
-  QPrinter printer(info, QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
-  return printer.pageLayout().margins(QPageLayout::Millimeter).left();
+  if (name.isEmpty() || name == kPdfPrinterName || !module()) return -1;
+  return module()->queuePhysicalOffsetXMm(name);
+}
+
+QList<QPageSize> QueueSupportedPageSizes(const QString& queue) {
+  if (queue.isEmpty() || queue == kPdfPrinterName || !module()) return {};
+  return module()->queueSupportedPageSizes(queue);
 }

@@ -42,7 +42,8 @@ struct DefaultPrinterFound {
   double offsetXMm = -1;  // its physical left offset, negative when unknown
 };
 
-// Loads the printing system's plug-in and asks CUPS: safe off the window's
+// Loads the printing module (which tells on the window's thread if it
+// cannot) and Qt's CUPS plug-in, and asks CUPS: safe off the window's
 // thread, as nothing else asks the printing system until it is done.
 DefaultPrinterFound lookUpDefaultPrinter() {
   return {DefaultPrinterName().isEmpty(), DefaultPrinterPhysicalOffsetXMm()};
@@ -220,7 +221,7 @@ int16_t InitApplication(MainWindow& form, const QString& version) {
 }
 
 void ProbePrinterOnceTakingInput(MainWindow& form) {
-  // Loading the printing system's plug-in and asking CUPS costs as much as
+  // Loading the printing module and asking CUPS costs as much as
   // a quarter of the window's own start-up, time in which the painted
   // window would take no input. The lookup therefore runs on a thread of its
   // own from the loop's first wait; its answer is used on the window's

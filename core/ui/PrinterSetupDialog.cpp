@@ -5,12 +5,12 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/print/PrinterInfo.h"
+#include "core/printer/QtPrinterSystem.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ QList<QPageSize> CommonPageSizes() {
 
 QList<QPageSize> PageSizesOf(const QString& printer) {
   if (printer != kPdfPrinterName) {
-    const QList<QPageSize> own = QPrinterInfo::printerInfo(printer).supportedPageSizes();
+    const QList<QPageSize> own = QueueSupportedPageSizes(printer);
     if (!own.isEmpty()) return own;
   }
   return CommonPageSizes();

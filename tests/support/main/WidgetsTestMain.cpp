@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #ifdef RINGPAD_TEST_UI_DEFAULTS
 #include "UiTestDefaults.h"
+#include "core/printer/QtPrinterModule.h"
 #include "core/printer/QtPrinterSystem.h"
 #include "core/ui/PrintWindowSetup.h"
 #endif
@@ -12,7 +13,9 @@
 int main(int argc, char** argv) {
 #ifdef RINGPAD_TEST_UI_DEFAULTS
   UseUiTestDefaults();
-  // Print jobs reach the printers and their windows as in the program.
+  // Print jobs reach the printers and their windows as in the program, the
+  // printing module linked in rather than loaded.
+  UsePrinterModule(&QtPrinterModule());
   InstallQtPrinterSystem();
   InstallWidgetPrintWindows();
 #endif

@@ -1,0 +1,76 @@
+#pragma once
+// The printing module: everything of the program that needs Qt's printing
+// library or libcups, built as a library of its own (ringpad_printer_module)
+// that the program loads at its first printer lookup (QtPrinterSystem), so
+// that neither library is loaded before the first paint, and a machine
+// without them still starts, previews and writes PDF files.
+//
+// The module holds no state of the program: the print job, the printer
+// surface and the settings stay in the program, which asks the module only
+// through the classes below. Their functions may run on any thread.
+#include <QByteArray>
+#include <QList>
+#include <QPageSize>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QtPlugin>
+#include <memory>
+
+#include "CupsRequests.h"
+#include "core/print/PrinterInfo.h"
+
+class QPagedPaintDevice;
+
+// A Qt printer on one CUPS queue, as PrinterSurface draws on it.
+class QueuePrinter {
+ public:
+  virtual ~QueuePrinter() = default;
+  // Page size, orientation, margins, new pages and painting.
+  virtual QPagedPaintDevice& device() = 0;
+  // The queue Qt took: another one where the queue asked for is unknown.
+  virtual QString printerName() const = 0;
+  virtual bool isValid() const = 0;
+  virtual int resolution() const = 0;
+  // QPrinter::PaperSource values.
+  virtual int paperSource() const = 0;
+  virtual void setPaperSource(int source) = 0;
+  // Where the document is drawn as a PDF file instead of handed to CUPS.
+  virtual void setOutputFileName(const QString& file) = 0;
+};
+
+class PrinterModule {
+ public:
+  virtual ~PrinterModule() = default;
+  // The CUPS queues in the system's order, and the default one ("" none).
+  virtual QStringList queueNames() = 0;
+  virtual QString defaultQueueName() = 0;
+  // The queue's default media; an invalid size when the queue names none.
+  virtual QPageSize queueDefaultPageSize(const QString& queue) = 0;
+  // The paper sizes the queue offers (empty when it names none).
+  virtual QList<QPageSize> queueSupportedPageSizes(const QString& queue) = 0;
+  // The queue's physical left offset on A4 portrait in millimetres,
+  // negative when it cannot be read.
+  virtual double queuePhysicalOffsetXMm(const QString& queue) = 0;
+  virtual QueueState queueState(const QString& queue) = 0;
+  virtual JobState jobState(const QString& queue, int jobId) = 0;
+  // A printer on the queue at high resolution, its page layout the
+  // caller's (no full-page mode); never null.
+  virtual std::unique_ptr<QueuePrinter> queuePrinter(const QString& queue) = 0;
+  // Hands a PDF file to the queue as a job of one document, beside the
+  // window (RunBesideWindow).
+  virtual CupsSubmitAnswer submitPdf(const QString& queue, const QString& pdfFile, const QString& title,
+                                     const QList<QPair<QByteArray, QByteArray>>& options) = 0;
+};
+
+// The object the module's plug-in gives QPluginLoader.
+class PrinterModulePlugin {
+ public:
+  virtual ~PrinterModulePlugin() = default;
+  virtual PrinterModule& printerModule() = 0;
+};
+
+// A change to the classes above takes a new number here: a module built
+// before it is then refused (told to the user) instead of called wrongly.
+#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/1"
+Q_DECLARE_INTERFACE(PrinterModulePlugin, RINGPAD_PRINTER_MODULE_IID)

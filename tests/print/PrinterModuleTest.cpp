@@ -1,0 +1,159 @@
+// The printing module as the program loads it: every call the program makes
+// of it answered by the built module file, and a program whose module is
+// missing or not its own still previewing and writing PDF files after one
+// message that says why.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPagedPaintDevice>
+
+#include "EndToEndSupport.h"
+#include "PdfReadBack.h"
+#include "PrintTestSupport.h"
+#include "core/platform/FileDialog.h"
+#include "core/print/PrintJob.h"
+#include "core/print/PrinterInfo.h"
+#include "core/printer/PrinterModule.h"
+#include "core/printer/QtPrinterModule.h"
+#include "core/printer/QtPrinterSystem.h"
+
+namespace {
+
+class PrinterModuleTest : public PrintTest {
+ protected:
+  void TearDown() override {
+    platform::SetFileDialogHandler({});
+    qunsetenv("RINGPAD_PRINTER_MODULE");
+    SetPrinterModuleFile(QString());
+    UsePrinterModule(&QtPrinterModule());
+    SetCurrentPrinter(DefaultPrinterName());
+    PrintTest::TearDown();
+  }
+
+  // The program's way to its module, the file given instead of looked for.
+  PrinterModule* loadFrom(const QString& file) {
+    UsePrinterModule(nullptr);
+    SetPrinterModuleFile(file);
+    return ThePrinterModule();
+  }
+
+  // The messages told by now, the queued ones included.
+  QStringList toldTexts() {
+    QCoreApplication::processEvents();
+    return messages().texts();
+  }
+};
+
+TEST_F(PrinterModuleTest, TheBuiltModuleAnswersEveryCallAsTheLinkedCodeDoes) {
+  // Named as a user would name another module file.
+  qputenv("RINGPAD_PRINTER_MODULE", RINGPAD_PRINTER_MODULE_PATH);
+  UsePrinterModule(nullptr);
+  PrinterModule* loaded = ThePrinterModule();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_NE(loaded, &QtPrinterModule()) << "the module's own code, not the test program's";
+  PrinterModule& linked = QtPrinterModule();
+
+  EXPECT_EQ(loaded->queueNames(), linked.queueNames());
+  EXPECT_EQ(loaded->defaultQueueName(), linked.defaultQueueName());
+  EXPECT_EQ(InstalledPrinterNames(), linked.queueNames() << kPdfPrinterName);
+
+  // What is asked of a queue, on the test queue where CUPS is there to answer.
+  const QString unknown = QStringLiteral("RingpadNoSuchQueue");
+  EXPECT_FALSE(loaded->queueDefaultPageSize(unknown).isValid());
+  const CupsSubmitAnswer refused =
+      loaded->submitPdf(unknown, QStringLiteral(RINGPAD_TEST_FIXTURES "/missing.pdf"), QStringLiteral("t"), {});
+  EXPECT_EQ(refused.jobId, 0);
+  if (!CupsUnavailableReason().isEmpty()) GTEST_SKIP() << CupsUnavailableReason().toStdString();
+  EXPECT_TRUE(refused.status.answered);
+  EXPECT_EQ(refused.status.ipp, kIppNotFound);
+  EXPECT_EQ(loaded->queueState(unknown), QueueState::Gone);
+  EXPECT_EQ(loaded->queueState(kTestQueue), linked.queueState(kTestQueue));
+  EXPECT_EQ(loaded->jobState(kTestQueue, 0x7ffffff0), linked.jobState(kTestQueue, 0x7ffffff0));
+  EXPECT_EQ(loaded->queueDefaultPageSize(kTestQueue), linked.queueDefaultPageSize(kTestQueue));
+  EXPECT_FALSE(loaded->queueSupportedPageSizes(kTestQueue).isEmpty());
+  EXPECT_EQ(QueueSupportedPageSizes(kTestQueue), linked.queueSupportedPageSizes(kTestQueue));
+  EXPECT_GE(loaded->queuePhysicalOffsetXMm(kTestQueue), 0);
+  EXPECT_EQ(loaded->queuePhysicalOffsetXMm(kTestQueue), linked.queuePhysicalOffsetXMm(kTestQueue));
+
+  const std::unique_ptr<QueuePrinter> printer = loaded->queuePrinter(kTestQueue);
+  EXPECT_EQ(printer->printerName(), kTestQueue);
+  EXPECT_TRUE(printer->isValid());
+  EXPECT_GT(printer->resolution(), 0);
+  EXPECT_TRUE(printer->device().setPageSize(QPageSize(QPageSize::A5)));
+  EXPECT_EQ(printer->device().pageLayout().pageSize().id(), QPageSize::A5);
+  printer->setPaperSource(4);  // QPrinter::Manual
+  EXPECT_EQ(printer->paperSource(), 4);
+  EXPECT_TRUE(toldTexts().isEmpty());
+}
+
+// The module missing (renamed, not installed), another library in its place,
+// or a library it needs missing: told once, naming the file and why, and the PDF printer and the
+// preview go on printing.
+TEST_F(PrinterModuleTest, WithoutItsModuleTheProgramSaysSoOnceAndStillPrintsPdfAndPreviews) {
+  struct Case {
+    const char* name;
+    QString file;
+    QString why;  // the loader's reason, in the message
+  };
+  const QString missing = QStringLiteral(RINGPAD_ARTEFACT_DIR "/hidden/ringpad_printer_module.so");
+  const QString other = QStringLiteral(RINGPAD_NOT_A_PLUGIN);
+  // The module as built, but needing a libcups the machine does not have.
+  const QString withoutCups = QStringLiteral(RINGPAD_ARTEFACT_DIR "/without-cups/ringpad_printer_module.so");
+  QFile built(QStringLiteral(RINGPAD_PRINTER_MODULE_PATH));
+  ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+  QByteArray bytes = built.readAll();
+  ASSERT_TRUE(bytes.contains(QByteArrayLiteral("libcups.so.2\0")));
+  bytes.replace(QByteArrayLiteral("libcups.so.2\0"), QByteArrayLiteral("libcupX.so.2\0"));
+  QDir().mkpath(QFileInfo(withoutCups).path());
+  QFile broken(withoutCups);
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(broken.write(bytes), bytes.size());
+  broken.close();
+
+  for (const Case& c : {Case{"missing", missing, QStringLiteral("not found")},
+                        Case{"not a Qt plug-in", other, QStringLiteral("not a Qt plugin")},
+                        Case{"without libcups", withoutCups, QStringLiteral("libcupX.so.2")}}) {
+    SCOPED_TRACE(c.name);
+    messages().clear();
+    EXPECT_EQ(loadFrom(c.file), nullptr);
+    EXPECT_EQ(InstalledPrinterNames(), QStringList{kPdfPrinterName});
+    EXPECT_EQ(DefaultPrinterName(), kPdfPrinterName);
+    EXPECT_TRUE(QueueSupportedPageSizes(kTestQueue).isEmpty());
+    EXPECT_LT(DefaultPrinterPhysicalOffsetXMm(), 0);
+    const QStringList told = toldTexts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("印刷モジュール"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(c.file)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(c.why)) << told[0].toStdString();
+    EXPECT_EQ(InstalledPrinterNames(), QStringList{kPdfPrinterName});
+    EXPECT_EQ(toldTexts().size(), 1) << "told once";
+  }
+  messages().clear();
+
+  useRealSurfaces();
+  SetCurrentPrinter(kPdfPrinterName);
+  const QString pdf = QStringLiteral(RINGPAD_ARTEFACT_DIR "/pdf-without-module.pdf");
+  QFile::remove(pdf);
+  platform::SetFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<QString>(pdf); });
+  answerDialog({1, false, kPdfPrinterName});
+  ASSERT_TRUE(PrintTwoEndToEndPages());
+  EXPECT_TRUE(toldTexts().isEmpty());
+  ASSERT_TRUE(QFile::exists(pdf));
+  if (PopplerAvailable()) {
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+  }
+
+  answerDialog({2, false, kPdfPrinterName});
+  ASSERT_TRUE(PrintTwoEndToEndPages());
+  EXPECT_EQ(previewPagesShown(), 2);
+
+  // A queue chosen before is named as unusable, and nothing stops.
+  SetCurrentPrinter(kTestQueue);
+  answerDialog({1, false, kTestQueue});
+  PrintTwoEndToEndPages();
+  const QString told = toldTexts().join(u'\n');
+  EXPECT_TRUE(told.contains(UnusablePrinterText(kTestQueue))) << told.toStdString();
+}
+
+}  // namespace
