@@ -125,7 +125,7 @@ void DrawCellEntries(const ScheduleOptions& options, const QStringList& texts, d
     SetForeColor(p.DataColor);
     SetCurrentX(x);
     SetCurrentY(y + fit.shown * fit.pitch);
-    PrintTextWithin(HiddenLinesMark(fit.hidden), float(right), true);
+    PrintTextWithin(HiddenCountMark(fit.hidden), float(right), true);
   }
   SetFontSize(size);
 }
