@@ -16,6 +16,7 @@
 #include "core/print/Pictures.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrintUnits.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/JapaneseText.h"
@@ -352,27 +353,15 @@ class RowPrinter {
 };
 
 QString RowPrinter::PadCutName(const QString& t) {
-  QString out;
-  int bytes = 0;
+  // The name column is counted in half-width places, a byte each.
+  constexpr int kPlaces = 12;
+  const auto holds = [](const QString& shown) { return AnsiByteLen(shown) <= kPlaces; };
   qsizetype i = 0;
-  for (; i < t.size(); ++i) {
-    const int w = AnsiByteLen(QString(t.at(i)));
-    if (bytes + w > 12) break;
-    out += t.at(i);
-    bytes += w;
-  }
+  while (i < t.size() && holds(t.left(i + 1))) ++i;
   // A name longer than its place ends with the mark, in place of the last
   // characters that fit.
-  if (!TrimBlanks(t.mid(i)).isEmpty()) {
-    const QString mark = QStringLiteral("…");
-    while (!out.isEmpty() && bytes + AnsiByteLen(mark) > 12) {
-      bytes -= AnsiByteLen(out.right(1));
-      out.chop(1);
-    }
-    out += mark;
-    bytes += AnsiByteLen(mark);
-  }
-  return out + QString(12 - bytes, u' ');
+  const QString out = TrimBlanks(t.mid(i)).isEmpty() ? t.left(i) : KeepStartWithMark(t, holds);
+  return out + QString(kPlaces - AnsiByteLen(out), u' ');
 }
 
 QImage Icon(bool mobile) {
