@@ -15,6 +15,8 @@
 #include "core/print/PageHeader.h"
 #include "core/print/Pictures.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintUnits.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/JapaneseText.h"
@@ -52,7 +54,7 @@ RuledLayout LayoutOf(int design, const RuledPhoneBookOptions& o) {
   l.lines = l.baseLines + l.addressMode;
   for (int x : o.extras) l.lines += x;
   const double body = p.FootHeight - p.DataHeight - 1;
-  l.rows = l.size > 0 ? static_cast<int>(std::floor(body * 5.67 / (l.size * 2 * l.lines))) : 0;
+  l.rows = l.size > 0 ? static_cast<int>(std::floor(PointsForHalfWidth(body) / (l.size * 2 * l.lines))) : 0;
   if (l.lines <= 3) --l.rows;
   l.rowHeight = l.rows > 0 ? body / l.rows : 0;
   l.pageWidth = p.PageWidth - p.PageLeft;
@@ -351,27 +353,15 @@ class RowPrinter {
 };
 
 QString RowPrinter::PadCutName(const QString& t) {
-  QString out;
-  int bytes = 0;
+  // The name column is counted in half-width places, a byte each.
+  constexpr int kPlaces = 12;
+  const auto holds = [](const QString& shown) { return AnsiByteLen(shown) <= kPlaces; };
   qsizetype i = 0;
-  for (; i < t.size(); ++i) {
-    const int w = AnsiByteLen(QString(t.at(i)));
-    if (bytes + w > 12) break;
-    out += t.at(i);
-    bytes += w;
-  }
+  while (i < t.size() && holds(t.left(i + 1))) ++i;
   // A name longer than its place ends with the mark, in place of the last
   // characters that fit.
-  if (!TrimBlanks(t.mid(i)).isEmpty()) {
-    const QString mark = QStringLiteral("…");
-    while (!out.isEmpty() && bytes + AnsiByteLen(mark) > 12) {
-      bytes -= AnsiByteLen(out.right(1));
-      out.chop(1);
-    }
-    out += mark;
-    bytes += AnsiByteLen(mark);
-  }
-  return out + QString(12 - bytes, u' ');
+  const QString out = TrimBlanks(t.mid(i)).isEmpty() ? t.left(i) : KeepStartWithMark(t, holds);
+  return out + QString(kPlaces - AnsiByteLen(out), u' ');
 }
 
 QImage Icon(bool mobile) {
