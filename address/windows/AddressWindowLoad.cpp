@@ -16,10 +16,10 @@
 #include "AddressRecord.h"
 #include "AddressStorage.h"
 #include "AddressWindow.h"
-#include "core/platform/MessageBox.h"
-#include "core/platform/ProblemReport.h"
 #include "core/platform/Clock.h"
 #include "core/platform/CodePageChecks.h"
+#include "core/platform/MessageBox.h"
+#include "core/platform/ProblemReport.h"
 #include "core/platform/TextLines.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/DataFileRewrite.h"
@@ -27,9 +27,10 @@
 #include "core/settings/IniWriteBatch.h"
 #include "core/text/PathHelpers.h"
 #include "core/text/StringHelpers.h"
+#include "core/text/TextBoxFit.h"
 #include "core/ui/FormHelpers.h"
-#include "core/ui/Twips.h"
 #include "core/ui/ListControls.h"
+#include "core/ui/Twips.h"
 
 namespace {
 
@@ -160,7 +161,8 @@ bool AddressWindow::FillAddressList() {
     // The item is given its data before it joins the list: each change of
     // an item in the list is told to the view, which made a big book's
     // list cost far more than its entries.
-    auto* item = new QListWidgetItem(AddressListLine(record));
+    // The row shows what a list row can; the entry's line keeps every field.
+    auto* item = new QListWidgetItem(FitTextToBox(AddressListLine(record), TextBoxKind::ListRow).shown);
     const int lineNumber = static_cast<int>(i + 1);
     item->setData(Qt::UserRole, lineNumber);
     item->setData(Qt::UserRole + 1, raw);

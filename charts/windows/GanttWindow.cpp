@@ -211,14 +211,14 @@ void GanttWindow::showTitleChoice() {
   if (index == 1) {
     CurrentGanttFile.clear();
     WriteIniValue(QString(), QStringLiteral("FILE"), QString());
-    Cmb_title->setEditText(QString());
-    txt_data->clear();
-    txt_biko->clear();
+    cuts_.Show(Cmb_title->lineEdit(), QString(), QString());
+    cuts_.Show(txt_data, QString(), QString());
+    cuts_.Show(txt_biko, QString(), QString());
   } else if (index >= 2) {
     const GanttSample sample = GanttSampleFor(index);
     chk_autocolor->setChecked(sample.autoColor == 1);
     cmb_box->setCurrentIndex(sample.box);
-    txt_data->setPlainText(sample.text);
+    cuts_.Show(txt_data, sample.text, QString());
   }
   shownTitleIndex_ = index;
   shownTitle_ = Cmb_title->currentText();

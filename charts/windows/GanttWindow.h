@@ -6,6 +6,7 @@
 
 #include "GanttColumns.h"
 #include "GanttFile.h"
+#include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
 
 class QCheckBox;
@@ -89,6 +90,8 @@ class GanttWindow : public PageWindow {
   bool writeChart();
   // The chart as last read or written: what closing compares with.
   GanttChartData savedChart_;
+  // The texts as read, where their boxes show them cut.
+  BoxTextCuts cuts_;
   // The title and sample list position the chart was last shown with; a
   // choice in the list replaces the box's text before it is handled.
   QString shownTitle_;

@@ -69,9 +69,10 @@ void GanttWindow::showGanttContent(const GanttFileContent& c) {
   // A file without a title line is titled by its path less ".csv".
   QString title = CurrentGanttFile;
   if (title.right(4).compare(QLatin1String(".CSV"), Qt::CaseInsensitive) == 0) title.chop(4);
-  Cmb_title->setEditText(c.title ? *c.title : title);
-  if (c.makeDate) txt_makedate->setText(*c.makeDate);
-  if (c.name) txt_name->setText(*c.name);
+  cuts_.BeginLoad(DiskPath(CurrentGanttFile));
+  cuts_.Show(Cmb_title->lineEdit(), c.title ? *c.title : title, QStringLiteral("題"));
+  if (c.makeDate) cuts_.Show(txt_makedate, *c.makeDate, QStringLiteral("日"));
+  if (c.name) cuts_.Show(txt_name, *c.name, QStringLiteral("作成者"));
   SelectStored(cmb_span, c.span);
   SelectStored(cmb_box, c.box);
   SelectStored(cmb_height, c.cellHeight);
@@ -85,8 +86,8 @@ void GanttWindow::showGanttContent(const GanttFileContent& c) {
   CheckStored(chk_biko, c.biko);
   CheckStored(chk_jisseki, c.jisseki);
   CheckStored(chk_autocolor, c.autoColor);
-  txt_data->setPlainText(c.data);
-  txt_biko->setPlainText(c.remarks);
+  cuts_.Show(txt_data, c.data, QStringLiteral("項目"));
+  cuts_.Show(txt_biko, c.remarks, QStringLiteral("備考"));
   savedChart_ = ChartData();
 }
 
@@ -96,6 +97,7 @@ bool GanttWindow::LoadGanttFile() {
   GanttFileContent content;
   if (!readGanttContent(CurrentGanttFile, content)) return false;
   showGanttContent(content);
+  cuts_.TellCuts();
   return true;
 }
 
@@ -119,13 +121,14 @@ void GanttWindow::Cmd_FileRead_Click() {
     WriteIniValue(QString(), QStringLiteral("FILE"), CurrentGanttFile);
   }
   EndBusy(this);
+  cuts_.TellCuts();
 }
 
 GanttChartData GanttWindow::ChartData() const {
   GanttChartData chart;
-  chart.title = Cmb_title->currentText();
-  chart.makeDate = txt_makedate->text();
-  chart.name = txt_name->text();
+  chart.title = cuts_.TextToSave(Cmb_title->lineEdit());
+  chart.makeDate = cuts_.TextToSave(txt_makedate);
+  chart.name = cuts_.TextToSave(txt_name);
   chart.span = cmb_span->currentIndex();
   chart.box = cmb_box->currentIndex();
   chart.sort = cmb_sort->currentIndex();
@@ -133,8 +136,8 @@ GanttChartData GanttWindow::ChartData() const {
   chart.jisseki = chk_jisseki->isChecked() ? 1 : 0;
   chart.autoColor = chk_autocolor->isChecked() ? 1 : 0;
   chart.cellHeight = cmb_height->currentIndex();
-  chart.data = BoxText(txt_data);
-  chart.remarks = BoxText(txt_biko);
+  chart.data = platform::NormaliseToCrLf(cuts_.TextToSave(txt_data));
+  chart.remarks = platform::NormaliseToCrLf(cuts_.TextToSave(txt_biko));
   return chart;
 }
 
@@ -154,10 +157,12 @@ bool GanttWindow::writeChart() {
       QStringLiteral("csv"));
   if (chosen.isEmpty()) return false;
   if (!OverwriteAgreed(chosen)) return false;
+  if (!cuts_.AgreeToDropCuts()) return false;
   const GanttChartData chart = ChartData();
   BeginBusy(this);
   const bool saved = WriteDocumentFile(chosen, GanttFileText(chart));
   if (saved) {
+    cuts_.Saved();
     savedChart_ = chart;
     const QFileInfo info(chosen);
     const QString folder = info.absolutePath() + QLatin1Char('/');

@@ -138,10 +138,14 @@ bool TreeWindow::eventFilter(QObject* watched, QEvent* event) {
 QString TreeWindow::ItemText() const { return platform::NormaliseToCrLf(txt_data->toPlainText()); }
 QString TreeWindow::RemarkText() const { return platform::NormaliseToCrLf(txt_biko->toPlainText()); }
 void TreeWindow::SetItemText(const QString& text) {
-  txt_data->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  cuts_.Show(txt_data, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QStringLiteral("項目"));
 }
 void TreeWindow::SetRemarkText(const QString& text) {
-  txt_biko->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  cuts_.Show(txt_biko, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QStringLiteral("備考"));
+}
+TreeDocument TreeWindow::documentToSave() const {
+  return TreeDocument{cuts_.TextToSave(Txt_Title), platform::NormaliseToCrLf(cuts_.TextToSave(txt_data)),
+                      platform::NormaliseToCrLf(cuts_.TextToSave(txt_biko))};
 }
 
 void TreeWindow::Cmb_type_Click() {
@@ -174,7 +178,7 @@ void TreeWindow::showType() {
     return;
   }
   const TreeSample sample = TreeSampleOf(index);
-  Txt_Title->setText(sample.title);
+  cuts_.Show(Txt_Title, sample.title, QString());
   cmb_box->setCurrentIndex(sample.boxLayout);
   if (sample.levelColours >= 0) chk_kaisoColor->setChecked(sample.levelColours == 1);
   if (sample.thinLines >= 0) chk_lineHosome->setChecked(sample.thinLines == 1);
@@ -189,9 +193,9 @@ void TreeWindow::cmd_FileNew_Click() {
 }
 
 void TreeWindow::clearChart() {
-  Txt_Title->clear();
-  txt_data->clear();
-  txt_biko->clear();
+  cuts_.Show(Txt_Title, QString(), QString());
+  SetItemText(QString());
+  SetRemarkText(QString());
 }
 
 void TreeWindow::Cmd_FileRead_Click() {
@@ -208,12 +212,14 @@ void TreeWindow::Cmd_FileRead_Click() {
     const TreeDocument doc = ReadTreeFile(bytes, title);
     CurrentTreeFile = ProgramRelativePath(chosen, RelativeStyle::DotPrefixed);
     selectType(0);
-    Txt_Title->setText(doc.title);
+    cuts_.BeginLoad(chosen);
+    cuts_.Show(Txt_Title, doc.title, QStringLiteral("題"));
     SetItemText(doc.items);
     SetRemarkText(doc.remarks);
     savedTree_ = currentTreeBytes();
   }
   EndBusy(this);
+  cuts_.TellCuts();
 }
 
 void TreeWindow::Cmd_FileWrite_Click() { writeTree(); }
@@ -224,11 +230,13 @@ bool TreeWindow::writeTree() {
   // A cancelled dialog keeps the file the window had.
   if (chosen.isEmpty()) return false;
   if (!OverwriteAgreed(chosen)) return false;
-  const TreeDocument doc{Txt_Title->text(), ItemText(), RemarkText()};
+  if (!cuts_.AgreeToDropCuts()) return false;
+  const TreeDocument doc = documentToSave();
   BeginBusy(this);
   // The window moves to the new file only once it holds the chart.
   const bool saved = WriteDocumentFile(chosen, TreeFileText(doc));
   if (saved) {
+    cuts_.Saved();
     CurrentTreeFile = chosen;
     savedTree_ = WriteTreeFile(doc);
   }
@@ -236,9 +244,7 @@ bool TreeWindow::writeTree() {
   return saved;
 }
 
-QByteArray TreeWindow::currentTreeBytes() const {
-  return WriteTreeFile(TreeDocument{Txt_Title->text(), ItemText(), RemarkText()});
-}
+QByteArray TreeWindow::currentTreeBytes() const { return WriteTreeFile(documentToSave()); }
 
 bool TreeWindow::TreeChanged() const { return currentTreeBytes() != savedTree_; }
 

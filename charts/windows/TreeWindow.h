@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "TreeFile.h"
+#include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
 
 class QCheckBox;
@@ -69,4 +71,9 @@ class TreeWindow : public PageWindow {
   bool writeTree();
   QByteArray currentTreeBytes() const;
   QByteArray savedTree_;
+  // The texts as read, where their boxes show them cut.
+  BoxTextCuts cuts_;
+  // What saving writes: untouched boxes that show a long line cut give the
+  // whole text they were read with.
+  TreeDocument documentToSave() const;
 };

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSocketNotifier>
+#include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +38,16 @@ bool& ending() {
   static bool flag = false;
   return flag;
 }
+
+std::vector<WorkBeforeEndFromOutside*>& workBeforeEndFromOutside() {
+  static std::vector<WorkBeforeEndFromOutside*> work;
+  return work;
+}
+
+bool& endingFromOutside() {
+  static bool flag = false;
+  return flag;
+}
 }  // namespace
 
 bool ProgramEnding() { return ending(); }
@@ -43,6 +55,35 @@ bool ProgramEnding() { return ending(); }
 WorkBeforeEnd::WorkBeforeEnd(std::function<void()> work) : work_(std::move(work)) { workBeforeEnd().push_back(this); }
 
 WorkBeforeEnd::~WorkBeforeEnd() { std::erase(workBeforeEnd(), this); }
+
+WorkBeforeEndFromOutside::WorkBeforeEndFromOutside(std::function<void()> work) : work_(std::move(work)) {
+  workBeforeEndFromOutside().push_back(this);
+}
+
+WorkBeforeEndFromOutside::~WorkBeforeEndFromOutside() { std::erase(workBeforeEndFromOutside(), this); }
+
+bool EndingFromOutside() { return endingFromOutside(); }
+
+void EndProgramFromOutside(int exitCode) {
+  // A second request while the first keeps the work (a signal during a
+  // slow disk) has nothing more to keep.
+  if (endingFromOutside()) return;
+  endingFromOutside() = true;
+  // Nobody is asked while the work is kept, as for every end.
+  ending() = true;
+  // A copy, since the work may let its owner go.
+  const std::vector<WorkBeforeEndFromOutside*> work = workBeforeEndFromOutside();
+  for (WorkBeforeEndFromOutside* piece : work)
+    if (std::ranges::find(workBeforeEndFromOutside(), piece) != workBeforeEndFromOutside().end()) piece->work_();
+  EndProgram(exitCode);
+  endingFromOutside() = false;
+}
+
+bool IsDisplayLostWarning(const QString& message) {
+  // Both of the plug-in's ways to the end (its event reader's check, and
+  // Xlib's I/O error handler) begin so.
+  return message.startsWith(QLatin1String("The X11 connection broke"));
+}
 
 void EndProgram(int exitCode) {
   // Nobody is asked anything any more: the work held for the end runs
@@ -90,12 +131,28 @@ class QuitAsEndRequest : public QObject {
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
-      EndProgram(0);
+      EndProgramFromOutside(0);
       return true;
     }
     return false;
   }
 };
+
+QtMessageHandler previousMessageHandler = nullptr;
+
+bool OnWindowThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
+}
+
+// Qt's X11 plug-in ends the program with exit(1) right after this warning;
+// exit() would tear down the program's statics under windows that still
+// hold the user's work, so the end comes here, on the window's thread,
+// before it. The warning is still printed as it was.
+void EndOnDisplayLost(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (previousMessageHandler) previousMessageHandler(type, context, message);
+  if (type == QtWarningMsg && IsDisplayLostWarning(message) && OnWindowThread()) EndProgramFromOutside(1);
+}
 
 }  // namespace
 
@@ -106,9 +163,10 @@ void EndOnRequestsFromOutside() {
   auto* notifier = new QSocketNotifier(endRequestPipe[0], QSocketNotifier::Read, app);
   QObject::connect(notifier, &QSocketNotifier::activated, app, [] {
     unsigned char number = 0;
-    if (::read(endRequestPipe[0], &number, 1) == 1) EndProgram(128 + number);
+    if (::read(endRequestPipe[0], &number, 1) == 1) EndProgramFromOutside(128 + number);
   });
   app->installEventFilter(new QuitAsEndRequest(app));
+  previousMessageHandler = qInstallMessageHandler(EndOnDisplayLost);
   struct sigaction action {};
   action.sa_handler = NoteEndRequest;
   sigemptyset(&action.sa_mask);

@@ -20,6 +20,7 @@
 #include "MainWindow.h"
 #include "PlatformWindows.h"
 #include "PrintWindowSetup.h"
+#include "RecoverableWork.h"
 #include "StartupRules.h"
 #include "Twips.h"
 #include "core/platform/Clock.h"
@@ -182,6 +183,13 @@ int16_t InitApplication(MainWindow& form, const QString& version) {
   // Only copies an hour old go, so the sweep can wait for the first paint.
   RunAfterFirstPaint([folders = QStringList{ProgramFolder, BackupFolder}] {
     for (const QString& folder : folders) RemoveStaleSaveLeftovers(folder, QDateTime::currentDateTime());
+  });
+  // Work an earlier run was ended over is offered once the window is up;
+  // after the instance lock, so that a second copy never takes the first's.
+  OfferRecoveredWorkAfterFirstPaint(&form, [&form](const QString& kind) {
+    QString page = kind;
+    form.ShowPageForm(page);
+    return form.LoadedPageWindow(kind);
   });
 
   // The version mark goes in last: a start-up cut short before the defaults

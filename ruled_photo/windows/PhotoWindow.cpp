@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "PhotoFiles.h"
 #include "PhotoSidecar.h"
@@ -161,9 +162,13 @@ void PhotoWindow::setPicture(const QImage& picture, bool stretched) {
 }
 
 QStringList PhotoWindow::photoNow() const {
-  return {QString::number(pictureNumber_), txt_title->text(), ToCrLf(txt_data->toPlainText()),
-          QString::number(Cmb_size->currentIndex()), QString::number(cmb_bairitu->currentIndex()),
-          QString::number(cmb_ichi->currentIndex()), QString::number(Chk_picnomi->isChecked() ? 1 : 0)};
+  return {QString::number(pictureNumber_),
+          cuts_.TextToSave(txt_title),
+          ToCrLf(cuts_.TextToSave(txt_data)),
+          QString::number(Cmb_size->currentIndex()),
+          QString::number(cmb_bairitu->currentIndex()),
+          QString::number(cmb_ichi->currentIndex()),
+          QString::number(Chk_picnomi->isChecked() ? 1 : 0)};
 }
 
 // Without a picture there is nothing to save: a title or a text is kept
@@ -175,9 +180,10 @@ void PhotoWindow::Form_QueryUnload(int16_t& cancel, UnloadMode mode) {
                          [this] { return writePhoto(); }, cancel);
 }
 
-void PhotoWindow::applySidecar(const PhotoSidecar& s) {
-  if (s.hasTitle) txt_title->setText(s.title);
-  txt_data->setPlainText(QString(s.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+void PhotoWindow::applySidecar(const PhotoSidecar& s, const QString& sidecarPath) {
+  cuts_.BeginLoad(sidecarPath);
+  if (s.hasTitle) cuts_.Show(txt_title, s.title, Label1->text());
+  cuts_.Show(txt_data, QString(s.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), lbl_setumei->text());
   const std::pair<QComboBox*, int> lists[] = {{Cmb_size, s.fit}, {cmb_bairitu, s.scale}, {cmb_ichi, s.anchor}};
   for (const auto& [list, index] : lists)
     if (index != PhotoSidecar::kUnchanged) list->setCurrentIndex(index);
@@ -191,7 +197,8 @@ bool PhotoWindow::LoadPhotoFile(const QString& path) {
                 MsgIcon::Exclamation);
     return false;
   }
-  Busy busy(this);
+  // The window answers again before it tells what the load cut.
+  std::optional<Busy> busy(std::in_place, this);
   QString refusal;
   const QImage picture = LoadPicture(path, &refusal);
   // A file that is no picture leaves the previous picture, title and text.
@@ -208,8 +215,10 @@ bool PhotoWindow::LoadPhotoFile(const QString& path) {
       !sidecar.isEmpty() && QFileInfo(sidecar).isFile() && ReadDataFileWithinLimitOrReport(sidecar, content);
   CurrentPicturePath = path;
   setPicture(picture);
-  if (sidecarRead) applySidecar(ReadPhotoSidecar(content));
+  if (sidecarRead) applySidecar(ReadPhotoSidecar(content), sidecar);
   savedPhoto_ = photoNow();
+  busy.reset();
+  cuts_.TellCuts();
   return true;
 }
 
@@ -251,8 +260,8 @@ bool PhotoWindow::writePhoto() {
     return false;
   }
   const QString sidecar = PhotoSidecarPath(path);
-  const QString title = txt_title->text();
-  const QString text = ToCrLf(txt_data->toPlainText());
+  const QString title = cuts_.TextToSave(txt_title);
+  const QString text = ToCrLf(cuts_.TextToSave(txt_data));
   // The question names the files that would be replaced, not the one asked for.
   QStringList replaced;
   for (const QString& file : {path, sidecar})
@@ -265,6 +274,7 @@ bool PhotoWindow::writePhoto() {
     ask.defaultButton = 2;
     if (ShowMessage(ask) != MsgResult::Ok) return false;
   }
+  if (!cuts_.AgreeToDropCuts()) return false;
   Busy busy(this);
   const PhotoSidecar stored{.hasTitle = true,
                            .title = title,
@@ -277,6 +287,7 @@ bool PhotoWindow::writePhoto() {
   // Only a written picture moves the window to the new file: a declined
   // question or a failed write leaves it at the one it had.
   CurrentPicturePath = path;
+  cuts_.Saved();
   savedPhoto_ = photoNow();
   return true;
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "PhotoPage.h"
+#include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
 
 class QCheckBox;
@@ -73,7 +74,7 @@ class PhotoWindow : public PageWindow {
   bool Stretched = false;
 
  private:
-  void applySidecar(const PhotoSidecar& sidecar);
+  void applySidecar(const PhotoSidecar& sidecar, const QString& sidecarPath);
   void setPicture(const QImage& picture, bool stretched = false);
   // The save command; true when the picture was written.
   bool writePhoto();
@@ -81,4 +82,6 @@ class PhotoWindow : public PageWindow {
   QStringList photoNow() const;
   int pictureNumber_ = 0;
   QStringList savedPhoto_;
+  // The title and description as read, where their boxes show them cut.
+  BoxTextCuts cuts_;
 };

@@ -29,10 +29,9 @@ QStringList Numbered(int from, int to, int step, const QString& unit) {
 }
 
 // Multi-line boxes work with LF; the table keeps CR LF.
-QString BoxText(const QPlainTextEdit* box) { return platform::NormaliseToCrLf(box->toPlainText()); }
-void SetBoxText(QPlainTextEdit* box, QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  box->setPlainText(text);
+QString BoxText(const QString& boxText) { return platform::NormaliseToCrLf(boxText); }
+QString AsBoxText(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
 int16_t Check(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
@@ -228,11 +227,20 @@ void TableWindow::Form_Load() {
 }
 
 TableOptions TableWindow::Options() const {
+  TableOptions o = ShownOptions();
+  o.title = cuts_.TextToSave(Txt_Title);
+  o.heading = cuts_.TextToSave(Txt_MidasiRetu);
+  o.body = BoxText(cuts_.TextToSave(Txt_Data));
+  o.remarks = BoxText(cuts_.TextToSave(Txt_biko));
+  return o;
+}
+
+TableOptions TableWindow::ShownOptions() const {
   TableOptions o;
   o.title = Txt_Title->text();
   o.heading = Txt_MidasiRetu->text();
-  o.body = BoxText(Txt_Data);
-  o.remarks = BoxText(Txt_biko);
+  o.body = BoxText(Txt_Data->toPlainText());
+  o.remarks = BoxText(Txt_biko->toPlainText());
   o.colsPos = Position(Cmb_retu);
   for (int i = 0; i < 9; ++i) o.widthPos[i] = qMax<int16_t>(0, Position(Cmb_retu_haba[i]));
   o.rowsPos = qMax<int16_t>(0, Position(Cmb_gyou));
@@ -256,10 +264,10 @@ TableOptions TableWindow::Options() const {
 }
 
 void TableWindow::ShowOptions(const TableOptions& o) {
-  Txt_Title->setText(o.title);
-  Txt_MidasiRetu->setText(o.heading);
-  SetBoxText(Txt_Data, o.body);
-  SetBoxText(Txt_biko, o.remarks);
+  cuts_.Show(Txt_Title, o.title, QStringLiteral("表題"));
+  cuts_.Show(Txt_MidasiRetu, o.heading, QStringLiteral("見出し行"));
+  cuts_.Show(Txt_Data, AsBoxText(o.body), QStringLiteral("表の内容"));
+  cuts_.Show(Txt_biko, AsBoxText(o.remarks), QStringLiteral("備考"));
   Cmb_retu->setCurrentIndex(o.colsPos);
   for (int i = 0; i < 9; ++i) Cmb_retu_haba[i]->setCurrentIndex(o.widthPos[i]);
   Cmb_gyou->setCurrentIndex(o.rowsPos);

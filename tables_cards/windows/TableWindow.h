@@ -6,7 +6,9 @@
 #include <array>
 
 #include "TableOptions.h"
+#include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
+#include "core/ui/RecoverableWork.h"
 
 class QCheckBox;
 class QComboBox;
@@ -45,7 +47,11 @@ class TableWindow : public PageWindow {
   void cmb_amikake_col_Click();
 
   // The controls' state as options, and back.
+  // What saving writes: a box that shows a long line cut, untouched, gives
+  // the whole text it was read with.
   TableOptions Options() const;
+  // What the boxes show: what printing takes.
+  TableOptions ShownOptions() const;
   void ShowOptions(const TableOptions& options);
 
   QString TableFilePath;
@@ -98,10 +104,20 @@ class TableWindow : public PageWindow {
   bool writeTable();
   // The table as last read or written (or at load).
   TableOptions savedTable_;
+  BoxTextCuts cuts_;
   // True when the table differs from it in what a template sets: the
   // options no template sets stay, so a change of them alone loses nothing.
   bool templateReplacesWork() const;
   // The template list's row the table was last shown from; -1 before the
   // window's first template.
   int shownTemplate_ = -1;
+  // TableWindowRecovery.cpp: the unsaved table kept over an end from
+  // outside, taken back and written with the write command.
+  std::optional<RecoveryCopy> unsavedWork() const;
+  bool takeRecoveredWork(const RecoveryCopy& copy);
+  RecoverableWork recoverable_{this,
+                               QStringLiteral("table"),
+                               {.keep = [this] { return unsavedWork(); },
+                                .take = [this](const RecoveryCopy& copy) { return takeRecoveredWork(copy); },
+                                .save = [this] { writeTable(); }}};
 };

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <optional>
 
 #include "TableFile.h"
 #include "TableTemplates.h"
@@ -109,7 +110,8 @@ void TableWindow::Cmd_FileRead_Click() {
                                       FileMenuCaption(FileItem::Read), kTableFilter, 1, QString());
   if (path.isEmpty()) return;
   const QString stored = ProgramRelativePath(path, RelativeStyle::Bare);
-  Busy busy(this);
+  // The window answers again before it tells what the read cut.
+  std::optional<Busy> busy(std::in_place, this);
   // The file is read whole first, so that a failure leaves the table on
   // screen as it was.
   QByteArray bytes;
@@ -123,9 +125,12 @@ void TableWindow::Cmd_FileRead_Click() {
   TemplateApplying = true;
   cmb_type->setCurrentRow(0);
   shownTemplate_ = 0;
+  cuts_.BeginLoad(path);
   ShowOptions(options);
   TemplateApplying = false;
   savedTable_ = Options();
+  busy.reset();
+  cuts_.TellCuts();
 }
 
 void TableWindow::Cmd_FileWrite_Click() { writeTable(); }
@@ -137,12 +142,14 @@ bool TableWindow::writeTable() {
   // dialog still opens at it.
   if (chosen.isEmpty()) return false;
   if (!OverwriteAgreed(chosen)) return false;
+  if (!cuts_.AgreeToDropCuts()) return false;
   const TableOptions options = Options();
   Busy busy(this);
   // The window moves to the new file only once it holds the table: a
   // declined question or a failed write leaves it at the file it had.
   if (!WriteDocumentFile(chosen, TableFileText(options))) return false;
   TableFilePath = chosen;
+  cuts_.Saved();
   savedTable_ = options;
   return true;
 }

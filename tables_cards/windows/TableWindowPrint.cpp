@@ -43,7 +43,7 @@ void TableWindow::Cmd_print_Click() {
     }
     // The page ends the remarks with a line break itself: printing leaves
     // the table as the user has it.
-    const TablePrintJob job(Options());
+    const TablePrintJob job(ShownOptions());
     SetPrinterScaleMode(kScaleMillimetres);
     const TablePageRenderer render = [this, &job](int16_t page, double leftX, double rightX) {
       return Chk_yoko->isChecked() ? PrintTableLandscape(job, page, leftX, rightX)

@@ -347,3 +347,27 @@ TEST_F(GanttTest, ReadingOverAnUnwrittenChartAsksFirst) {
   EXPECT_EQ(dialogs.size(), 1);
   EXPECT_EQ(win.Cmb_title->currentText(), QStringLiteral("打ち込んだ計画"));
 }
+
+// A task line of a million characters reaches the box cut and told; the
+// chart saved untouched keeps it whole.
+TEST_F(GanttTest, AMegabyteTaskLineIsShownCutAndSavedWhole) {
+  const QString longLine(1 << 20, QChar(u'7'));
+  const QString path = home() + QStringLiteral("long.csv");
+  WriteBytes(path, platform::ToSjis(QStringLiteral("@NAME=佐藤\r\n@CSV=\r\n") + GanttFileHeader() +
+                                    QStringLiteral("\r\n") + longLine + QStringLiteral("\r\nt\r\n")));
+  WriteIniValue(QString(), QStringLiteral("FILE"), QStringLiteral("long.csv"));
+  GanttWindow& win = Open();
+  const QStringList shown = win.txt_data->toPlainText().split(u'\n');
+  ASSERT_GE(shown.size(), 2);
+  EXPECT_EQ(shown[shown.size() - 2].size(), kMultiLineBoxLineLimit);
+  ASSERT_EQ(messages().texts().size(), 1);
+  EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("項目：1048576文字の行を先頭の10000文字まで")));
+  EXPECT_FALSE(win.ChartChanged());
+
+  const QString copy = home() + QStringLiteral("copy.csv");
+  ScriptFileDialog(copy);
+  messages().clear();
+  win.Cmd_FileWrite_Click();
+  EXPECT_TRUE(messages().shown().empty());
+  EXPECT_TRUE(platform::FromSjis(ReadBytes(copy)).contains(QStringLiteral("\r\n") + longLine + QStringLiteral("\r\n")));
+}

@@ -1,8 +1,7 @@
 // A logout while the memo window's question about foreign bytes is up: the
 // SIGTERM it sends (or the session manager's Quit) ends the program with
-// the question unanswered, and the
-// memo file keeps every byte (the entry typed but not added is lost, as a
-// session's end loses it with the window open).
+// the question unanswered, and the memo file keeps every byte; the entry
+// typed but not added is kept as a recovery copy beside it.
 #include <csignal>
 
 #include <QApplication>
@@ -36,6 +35,7 @@ TEST_F(MemoEndRequestTest, AnEndRequestWhileTheQuestionIsUpLeavesTheFile) {
   for (const char* request : {"SIGTERM", "Quit"}) {
     SCOPED_TRACE(request);
     WriteBytes(homeFile("dudezu.txt"), kForeignMemo);
+    QDir(homeFile("recover")).removeRecursively();
     QProcessEnvironment env;
     env.insert("RINGPAD_HOME", home());
     env.insert("RINGPAD_CHILD_REQUEST", request);
@@ -43,6 +43,9 @@ TEST_F(MemoEndRequestTest, AnEndRequestWhileTheQuestionIsUpLeavesTheFile) {
     EXPECT_EQ(outcome.exitCode, QByteArray(request) == "SIGTERM" ? 128 + SIGTERM : 0) << outcome.log.toStdString();
     EXPECT_EQ(outcome.reports, (QStringList{"said at load", "question up"})) << outcome.log.toStdString();
     EXPECT_EQ(ReadBytes(homeFile("dudezu.txt")), kForeignMemo);
+    const QStringList copies = QDir(homeFile("recover")).entryList(QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(ReadBytes(homeFile("recover/") + copies[0]).contains("field.body=折り返し"));
   }
 }
 

@@ -505,3 +505,44 @@ TEST_F(MemoTest, ReadFailuresReachTheReportHandlerByKind) {
 }
 
 }  // namespace
+
+// A line of a million characters begins an entry of its own (an entry ends
+// where it would pass its size): the index row, the title and the text
+// show it cut, the user is told, and "更新" of the untouched entry keeps
+// the line whole in the file.
+TEST_F(MemoTest, AMegabyteLineIsShownCutAndUpdatedWhole) {
+  const QString longLine(1 << 20, QChar(u'8'));
+  WriteMemo(memo::MemoBlock(QStringLiteral("短い"), QStringLiteral("一"), PaperSettings.DataFontName, 9,
+                            platform::CurrentDateTime()) +
+            QStringList{longLine, QStringLiteral("二")});
+  MemoWindow& w = Open();
+  ASSERT_EQ(w.List1->count(), 3);  // the line after it begins one more
+  EXPECT_LE(w.List1->model()->index(1, 0).data().toString().size(), kListRowLimit);
+  messages().clear();
+  Show(w, 1);
+  const QStringList shown = w.Text2->toPlainText().split(u'\n');
+  EXPECT_EQ(shown[0].size(), kMultiLineBoxLineLimit);
+  EXPECT_EQ(w.Text1->text().size(), kOneLineBoxLimit);
+  ASSERT_EQ(messages().texts().size(), 1);
+  EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("メモ内容：1048576文字の行を先頭の10000文字まで")));
+
+  // Changed, the update asks before the line's hidden part goes; No keeps it.
+  const QStringList before = MemoLines();
+  w.Text2->appendPlainText(QStringLiteral("三"));
+  messages().clear();
+  messages().answer(platform::MsgResult::Ok);  // 更新します。
+  messages().answer(platform::MsgResult::No);
+  w.cmd_update_click(2);
+  ASSERT_EQ(messages().shown().size(), 2u);
+  EXPECT_TRUE(messages().shown()[1].text.contains(QStringLiteral("\r\n　メモ内容\r\n")));
+  EXPECT_EQ(MemoLines(), before);
+
+  // Shown again and updated untouched, the line stays whole.
+  messages().answer(platform::MsgResult::Ok);  // the change may go
+  Show(w, 1);
+  messages().clear();
+  messages().answer(platform::MsgResult::Ok);  // 更新します。
+  w.cmd_update_click(2);
+  EXPECT_EQ(messages().shown().size(), 1u);
+  EXPECT_TRUE(MemoLines().contains(longLine));
+}

@@ -432,3 +432,84 @@ TEST_F(PhotoWindowTest, TurningAStretchedPictureKeepsTheStretch) {
   EXPECT_FALSE(w().Stretched);
   EXPECT_EQ(w().PrintedPicture.size(), QSize(40, 10));
 }
+
+namespace {
+
+// The longest line a text box holds, in characters.
+qsizetype LongestBoxLine(const QString& boxText) {
+  qsizetype longest = 0;
+  for (const QString& line : QString(boxText).remove(u'\r').split(u'\n')) longest = qMax(longest, line.size());
+  return longest;
+}
+
+// A side file whose description holds a line of 2,000,000 characters, and a
+// title too long for its box: the boxes show their first characters only, the user is
+// told once, and saving without touching them writes the file's whole text.
+TEST_F(PhotoWindowTest, AVeryLongLineReachesItsBoxCutAndIsSavedWhole) {
+  const QString longLine(2000000, QChar(u'x'));
+  const PhotoSidecar stored{.hasTitle = true,
+                            .title = QStringLiteral("題") + QString(20000, QChar(u'y')),
+                            .fit = 1,
+                            .scale = 0,
+                            .anchor = 0,
+                            .pictureOnly = 0,
+                            .text = QStringLiteral("一行目\r\n") + longLine + QStringLiteral("\r\n最後")};
+  const QString bmp = picture(QStringLiteral("長.bmp"), "BMP");
+  const QByteArray sideBytes = WritePhotoSidecar(stored);
+  WriteBytes(homeFile(QStringLiteral("長.txt")), sideBytes);
+  ASSERT_TRUE(w().LoadPhotoFile(bmp));
+
+  const QString shown = w().txt_data->toPlainText();
+  EXPECT_EQ(LongestBoxLine(shown), kMultiLineBoxLineLimit);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("一行目\nxxx")));
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("xxx\n最後")));
+  EXPECT_EQ(w().txt_title->text().size(), kOneLineBoxLimit);
+  ASSERT_EQ(messages().texts().size(), 1);
+  const QString told = messages().texts()[0];
+  EXPECT_TRUE(
+      told.startsWith(QStringLiteral("「") + homeFile(QStringLiteral("長.txt")) + QStringLiteral("」には長すぎる行")))
+      << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("写真の説明：2000000文字の行を先頭の10000文字まで")));
+  EXPECT_TRUE(told.contains(QStringLiteral("題：20001文字の行を先頭の10000文字まで")));
+  EXPECT_FALSE(w().PhotoChanged());
+
+  // Printing takes what the boxes show.
+  EXPECT_EQ(LongestBoxLine(w().ReadOptions().text), kMultiLineBoxLineLimit);
+
+  // Saved untouched, under another name: the file's whole text, byte for byte.
+  messages().clear();
+  choose(homeFile(QStringLiteral("写.bmp")));
+  w().Cmd_FileWrite_Click();
+  EXPECT_TRUE(messages().shown().empty());
+  EXPECT_EQ(ReadBytes(homeFile(QStringLiteral("写.txt"))), sideBytes);
+
+  // A changed description would drop what it never showed: asked first, No
+  // being the default; No writes nothing.
+  w().txt_data->appendPlainText(QStringLiteral("追記"));
+  EXPECT_TRUE(w().PhotoChanged());
+  messages().answer(platform::MsgResult::Ok);  // the overwrite question
+  messages().answer(platform::MsgResult::No);
+  w().Cmd_FileWrite_Click();
+  ASSERT_EQ(messages().shown().size(), 2u);
+  EXPECT_TRUE(messages().shown()[1].text.contains(QStringLiteral("\r\n　写真の説明\r\n")));
+  EXPECT_FALSE(messages().shown()[1].text.contains(QStringLiteral("題")));
+  EXPECT_EQ(messages().shown()[1].defaultButton, 2);
+  EXPECT_EQ(ReadBytes(homeFile(QStringLiteral("写.txt"))), sideBytes);
+
+  // Agreed, the description is saved as shown and the untouched title whole;
+  // the next save asks only about the overwrite.
+  messages().clear();
+  messages().answer(platform::MsgResult::Ok);
+  messages().answer(platform::MsgResult::Yes);
+  w().Cmd_FileWrite_Click();
+  const PhotoSidecar written = ReadPhotoSidecar(ReadBytes(homeFile(QStringLiteral("写.txt"))));
+  EXPECT_EQ(written.title, stored.title);
+  EXPECT_EQ(written.text, QString(shown).replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n追記"));
+  EXPECT_FALSE(w().PhotoChanged());
+  messages().clear();
+  messages().answer(platform::MsgResult::Ok);
+  w().Cmd_FileWrite_Click();
+  EXPECT_EQ(messages().shown().size(), 1u);
+}
+
+}  // namespace

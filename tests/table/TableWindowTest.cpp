@@ -282,3 +282,55 @@ TEST_F(TableWindowTest, NewUserWritesAPocketBookAndReadsItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+qsizetype LongestLineOf(const QString& text) {
+  qsizetype longest = 0;
+  for (const QString& line : QString(text).remove(u'\r').split(u'\n')) longest = qMax(longest, line.size());
+  return longest;
+}
+
+// A cell of a million characters reaches the table's box cut and told; the
+// table saved untouched keeps it whole, and a changed table asks first.
+TEST_F(TableWindowTest, AMegabyteCellReachesTheBoxCutAndIsSavedWhole) {
+  TableWindow& w = Open();
+  TableOptions stored = w.Options();
+  const QString cell(1 << 20, QChar(u'9'));
+  stored.title = QStringLiteral("表題");
+  stored.body = QStringLiteral("a,b\r\n") + cell + QStringLiteral(",c\r\nd,e");
+  stored.remarks = QStringLiteral("備考") + cell;
+  const QString path = homeFile(QStringLiteral("long.csv"));
+  WriteBytes(path, WriteTableFile(stored));
+  ChooseFile(path);
+  w.Cmd_FileRead_Click();
+
+  EXPECT_EQ(LongestLineOf(w.Txt_Data->toPlainText()), kMultiLineBoxLineLimit);
+  EXPECT_TRUE(w.Txt_Data->toPlainText().endsWith(QStringLiteral("9999\nd,e")));  // ",c" went with the cut
+  EXPECT_EQ(LongestLineOf(w.Txt_biko->toPlainText()), kMultiLineBoxLineLimit);
+  EXPECT_EQ(LongestLineOf(w.ShownOptions().body), kMultiLineBoxLineLimit);  // what printing takes
+  ASSERT_EQ(messages().texts().size(), 1);
+  EXPECT_TRUE(messages().texts()[0].startsWith(QStringLiteral("「") + path + QStringLiteral("」")));
+  EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("表の内容：1048578文字の行を先頭の10000文字まで")));
+  EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("備考：1048578文字の行を先頭の10000文字まで")));
+  EXPECT_FALSE(w.TableChanged());
+
+  const QString copy = homeFile(QStringLiteral("copy.csv"));
+  ChooseFile(copy);
+  messages().clear();
+  w.Cmd_FileWrite_Click();
+  EXPECT_TRUE(messages().shown().empty());
+  EXPECT_EQ(ReadBytes(copy), ReadBytes(path));
+
+  // A changed body would lose the cell's hidden part: No keeps the file.
+  w.Txt_Data->appendPlainText(QStringLiteral("f,g"));
+  EXPECT_TRUE(w.TableChanged());
+  messages().answer(platform::MsgResult::Ok);  // the overwrite question
+  messages().answer(platform::MsgResult::No);
+  w.Cmd_FileWrite_Click();
+  ASSERT_EQ(messages().shown().size(), 2u);
+  EXPECT_TRUE(messages().shown()[1].text.contains(QStringLiteral("\r\n　表の内容\r\n")));
+  EXPECT_EQ(ReadBytes(copy), ReadBytes(path));
+}
+
+}  // namespace

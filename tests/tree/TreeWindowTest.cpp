@@ -262,7 +262,19 @@ TEST_F(TreeWindowTest, BadInputNeverCrashesOrLosesTheFile) {
   chooseFile(path);
   w.Cmd_FileWrite->click();
   w.Cmb_Type->setCurrentRow(0);
+  messages().clear();
   w.Cmd_FileRead->click();
-  EXPECT_EQ(w.ItemText(), text);
+  // The line of a million characters reaches its box cut, and the user is
+  // told; saved again untouched, the file keeps it whole.
+  EXPECT_EQ(w.ItemText(), QStringLiteral("root\r\n") + QString(500, QLatin1Char(' ')) + QStringLiteral("deep\r\n") +
+                              huge.left(kMultiLineBoxLineLimit) + QStringLiteral("\r\n") +
+                              QString::fromLatin1("\x01\x02\x7f,\"\r\n"));
   EXPECT_EQ(w.RemarkText(), remarks);
+  ASSERT_EQ(messages().texts().size(), 1);
+  EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("項目：1048576文字の行を先頭の10000文字まで")));
+  EXPECT_FALSE(w.TreeChanged());
+  const QString again = homeFile(QStringLiteral("again.csv"));
+  chooseFile(again);
+  w.Cmd_FileWrite->click();
+  EXPECT_EQ(ReadBytes(again), ReadBytes(path));
 }

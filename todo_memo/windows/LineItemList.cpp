@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 
+#include "core/text/TextBoxFit.h"
+
 class LineItemList::Entries : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
@@ -12,7 +14,10 @@ class LineItemList::Entries : public QAbstractListModel {
   int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(texts.size()); }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= texts.size()) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return texts.at(index.row());
+    // A row shows what a list row can (a line of a million characters would
+    // keep the view measuring it); the entry keeps its whole text.
+    if (role == Qt::DisplayRole) return FitTextToBox(texts.at(index.row()), TextBoxKind::ListRow).shown;
+    if (role == Qt::EditRole) return texts.at(index.row());
     if (role == ItemDataRole) return lines.at(index.row());
     return {};
   }

@@ -5,7 +5,8 @@
 // MemoWindowLayout.cpp builds and connects the controls, MemoWindowLoad.cpp
 // is the load sequence, the index, the settings and the close check,
 // MemoWindowEntries.cpp the entry buttons and MemoWindowFiles.cpp the new
-// and open commands, MemoWindowTools.cpp the reflow, search and help.
+// and open commands, MemoWindowTools.cpp the reflow, search and help,
+// MemoWindowRecovery.cpp the recovery copy of the boxes' unsaved text.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -13,7 +14,9 @@
 #include <functional>
 
 #include "MemoPage.h"
+#include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
+#include "core/ui/RecoverableWork.h"
 
 // The memo window's section of the settings file.
 inline const QString kMemoSection = QStringLiteral("DUDEZU");
@@ -124,6 +127,8 @@ class MemoWindow : public PageWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The shown entry's title and text as read, where their boxes show them cut.
+  BoxTextCuts cuts_;
   void buildControls();
   void connectHandlers();
   // MemoWindowEntries.cpp
@@ -157,4 +162,15 @@ class MemoWindow : public PageWindow {
   // The index of the file as just written, the item at select (or, given
   // the part, the item of that part nearest select) current; its index.
   int afterChange(int select, const QStringList& part = {});
+  // MemoWindowRecovery.cpp: the boxes' unsaved text kept over an end from
+  // outside, taken back into the boxes and added or updated as the entry
+  // buttons do.
+  std::optional<RecoveryCopy> unsavedWork() const;
+  bool takeRecoveredWork(const RecoveryCopy& copy);
+  void saveRecoveredWork();
+  RecoverableWork recoverable_{this,
+                               QStringLiteral("memo"),
+                               {.keep = [this] { return unsavedWork(); },
+                                .take = [this](const RecoveryCopy& copy) { return takeRecoveredWork(copy); },
+                                .save = [this] { saveRecoveredWork(); }}};
 };

@@ -38,10 +38,10 @@ const QString kShowBeforeMove = QStringLiteral("メモ一覧をダブルクリ�
 
 QString BoxBody(const QPlainTextEdit* box) { return platform::NormaliseToCrLf(box->toPlainText()); }
 
-void SetBoxBody(QPlainTextEdit* box, const QString& body) {
-  QString text = body;
-  box->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-}
+QString AsBoxBody(const QString& body) { return QString(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+const QString kMemoTitleCaption = QStringLiteral("表題");
+const QString kMemoBodyCaption = QStringLiteral("メモ内容");
 
 }  // namespace
 
@@ -52,8 +52,8 @@ int MemoWindow::startLineOf(int index) const {
 }
 
 QStringList MemoWindow::currentBlock() const {
-  return memo::MemoBlock(Text1->text(), BoxBody(Text2), PaperSettings.DataFontName, PaperSettings.DataFontSize,
-                         platform::CurrentDateTime());
+  return memo::MemoBlock(cuts_.TextToSave(Text1), platform::NormaliseToCrLf(cuts_.TextToSave(Text2)),
+                         PaperSettings.DataFontName, PaperSettings.DataFontSize, platform::CurrentDateTime());
 }
 
 void MemoWindow::takeChangedFile(const QStringList& lines) {
@@ -143,17 +143,20 @@ void MemoWindow::showEntry() {
   ReflowUndoText.clear();
   const memo::MemoPart part = memo::ReadMemoPart(lines, startLineOf(selected));
   // The box takes 40 characters as typed, but a title written longer (by
-  // hand, or by another program) is shown whole: cut in the box, "更新" would
-  // write it back cut without a word.
-  if (part.title.size() > Text1->maxLength()) Text1->setMaxLength(int(part.title.size()));
-  Text1->setText(part.title);
+  // hand, or by another program) is shown as long as the box can show it
+  // (the shared fit widens the box's limit), and a longer line of the title
+  // or the text is kept whole for "更新": cut in the box, it would be written
+  // back cut without a word.
+  cuts_.BeginLoad(MemoFileLocalPath());
+  cuts_.Show(Text1, part.title, kMemoTitleCaption);
   if (part.hasFontName) PaperSettings.DataFontName = part.fontName;
   if (part.fontSize > 0) PaperSettings.DataFontSize = static_cast<float>(part.fontSize);
-  SetBoxBody(Text2, part.body);
+  cuts_.Show(Text2, AsBoxBody(part.body), kMemoBodyCaption);
   ShownEntryIndex = static_cast<int16_t>(selected);
   ApplyMemoSettings();
   ShownTitle = Text1->text();
   ShownBody = BoxBody(Text2);
+  cuts_.TellCuts();
 }
 
 void MemoWindow::appendEntry() {
@@ -162,6 +165,7 @@ void MemoWindow::appendEntry() {
     return;
   }
   if (!todo::CheckTypedText(Text1->text() + BoxBody(Text2))) return;
+  if (!cuts_.AgreeToDropCuts()) return;
   const QStringList block = currentBlock();
   // An entry added at the end names no line of the index: the file may
   // have changed meanwhile.
@@ -169,6 +173,7 @@ void MemoWindow::appendEntry() {
   if (!todo::ChangeDataFile(
           MemoFileLocalPath(), [&](QStringList& lines) { lines << block; written = lines; return true; }, false))
     return;
+  cuts_.Saved();
   ShownFileLines = written;
   afterChange(-1);
   ShownEntryIndex = static_cast<int16_t>(List1->count() - 1);
@@ -181,6 +186,7 @@ void MemoWindow::updateEntry() {
   // The shown entry is replaced, whatever was selected meanwhile.
   List1->setCurrentRow(ShownEntryIndex);
   if (!todo::CheckTypedText(Text1->text() + BoxBody(Text2))) return;
+  if (!cuts_.AgreeToDropCuts()) return;
   const int start = startLineOf(ShownEntryIndex);
   const QStringList block = currentBlock();
   if (!changeShownFile([&](QStringList& lines) {
@@ -189,6 +195,7 @@ void MemoWindow::updateEntry() {
         return at > 0;
       }))
     return;
+  cuts_.Saved();
   ShownEntryIndex = static_cast<int16_t>(afterChange(ShownEntryIndex, block));
 }
 
@@ -209,8 +216,8 @@ void MemoWindow::deleteEntry() {
 
 void MemoWindow::clearEntry() {
   if (!Ask(QStringLiteral("メモ内容をクリアします"))) return;
-  Text1->clear();
-  Text2->clear();
+  cuts_.Show(Text1, QString(), kMemoTitleCaption);
+  cuts_.Show(Text2, QString(), kMemoBodyCaption);
   ShownEntryIndex = -1;
   afterChange(-1);
 }
@@ -222,6 +229,7 @@ void MemoWindow::moveEntry(bool up) {
   if (!up && selected == List1->count() - 1) return Tell(QStringLiteral("これ以上、↓に移動できません"));
   if (ShownEntryIndex != selected) return Tell(kShowBeforeMove);
   if (!todo::CheckTypedText(Text1->text() + BoxBody(Text2))) return;
+  if (!cuts_.AgreeToDropCuts()) return;
   const int start = startLineOf(selected);
   // Down past the last item means after the file's last line.
   const int before = up ? startLineOf(selected - 1) : (selected + 2 < List1->count() ? startLineOf(selected + 2) : 0);
@@ -233,5 +241,6 @@ void MemoWindow::moveEntry(bool up) {
         return at > 0 && (before == 0 || beforeNow > 0);
       }))
     return;
+  cuts_.Saved();
   ShownEntryIndex = static_cast<int16_t>(afterChange(ShownEntryIndex + (up ? -1 : 1), block));
 }

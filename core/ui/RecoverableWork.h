@@ -1,0 +1,81 @@
+#pragma once
+// What the close question protects, kept over an end the user never
+// answered: when the program is ended from outside (a logout's SIGTERM,
+// SIGHUP, the session manager's Quit, a lost display), each window that
+// holds unsaved work leaves a recovery copy of it (core/settings/
+// RecoveryCopies), and the next start offers each copy: taken, it goes back
+// into its window and through the window's ordinary save, with that save's
+// questions, checks, backups and encoding; declined, it is removed. No data
+// file is written at the end.
+//
+// A window joins by holding a RecoverableWork while it lives:
+//
+//   RecoverableWork recoverable_{this, QStringLiteral("memo"), {
+//       .keep = [this] { return unsavedWork(); },
+//       .take = [this](const RecoveryCopy& copy) { return takeWork(copy); },
+//       .save = [this] { saveTakenWork(); }}};
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "core/platform/ProgramExit.h"
+#include "core/settings/RecoveryCopies.h"
+
+class PageWindow;
+class QObject;
+class QWidget;
+
+struct RecoverableWorkHooks {
+  // A copy of the window's unsaved work (its window name, data file, excerpt
+  // and fields; the rest is filled in), or nothing while it holds none. Runs
+  // as the program ends: it asks nothing, and touches nothing of the display,
+  // which may be gone.
+  std::function<std::optional<RecoveryCopy>()> keep;
+  // Takes a copy back into the window as its unsaved work; false when the
+  // window cannot (it has told the user why), and the copy stays.
+  std::function<bool(const RecoveryCopy&)> take;
+  // Saves what it took the window's ordinary way. A save the user stops
+  // leaves the work in the window, where the close question guards it.
+  std::function<void()> save;
+};
+
+class RecoverableWork {
+ public:
+  RecoverableWork(QWidget* window, QString pageKind, RecoverableWorkHooks hooks);
+  ~RecoverableWork();
+  RecoverableWork(const RecoverableWork&) = delete;
+  RecoverableWork& operator=(const RecoverableWork&) = delete;
+
+  QWidget* window() const { return window_; }
+  const QString& pageKind() const { return pageKind_; }
+  const RecoverableWorkHooks& hooks() const { return hooks_; }
+
+ private:
+  QWidget* window_;
+  QString pageKind_;
+  RecoverableWorkHooks hooks_;
+};
+
+// Leaves a recovery copy of every joined window's unsaved work; the files
+// written. What an end from outside runs first; a copy that cannot be
+// written is named on standard error, as nobody can be asked any more.
+QStringList KeepRecoverableWork();
+
+// Opens (or brings forward) the page window of a keyword; nullptr when it
+// cannot be opened.
+using RecoveryPageOpener = std::function<PageWindow*(const QString& pageKind)>;
+
+// Offers each copy an earlier run left, oldest first, naming its window, its
+// data file, when it was kept and what it begins with. Yes: the copy goes to
+// the window openPage gives, is removed once the window holds it, and the
+// window saves it. No: the copy is removed. Cancel: it waits for the next
+// start. A copy that cannot be read is named and left where it is.
+void OfferRecoveredWork(const RecoveryPageOpener& openPage);
+
+// The question asked for a copy.
+QString RecoveredWorkQuestion(const RecoveryCopy& copy);
+
+// At start-up: a look for the copies' folder once the work held for the
+// first paint runs, and the offer on the event loop's next turn when it is
+// there. Nothing is asked of a program that is ending.
+void OfferRecoveredWorkAfterFirstPaint(QObject* context, RecoveryPageOpener openPage);

@@ -1,0 +1,56 @@
+// The table window's recovery copy: a table that was not written, kept when
+// the program is ended from outside as the text its file would hold, and
+// at the next start shown again and written with the write command, its
+// file dialog opening at the file the table came from.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "TableFile.h"
+#include "TableWindow.h"
+#include "core/platform/MessageBox.h"
+#include "core/settings/PaperSettings.h"
+#include "core/text/StringHelpers.h"
+
+namespace {
+const QString kRecoveredTableKey = QStringLiteral("table");
+}  // namespace
+
+std::optional<RecoveryCopy> TableWindow::unsavedWork() const {
+  if (!TableChanged()) return std::nullopt;
+  const TableOptions options = Options();
+  RecoveryCopy copy;
+  copy.windowName = QStringLiteral("表");
+  // A table never read nor written names only the folder its dialog opens at.
+  if (!TableFilePath.endsWith(u'/')) copy.dataFile = TableFilePath;
+  // The title, then the rows from the first changed one.
+  copy.excerpt = RecoveryExcerpt({options.title}, {}, 1) + kCrLf +
+                 RecoveryExcerpt(options.body.split(kCrLf), savedTable_.body.split(kCrLf), 2);
+  copy.setField(kRecoveredTableKey, TableFileText(options));
+  return copy;
+}
+
+bool TableWindow::takeRecoveredWork(const RecoveryCopy& copy) {
+  if (TableChanged()) {
+    platform::ShowMessage(QStringLiteral("表に書き出されていない内容があるため、復元できません。\r\n"
+                                         "書き出してから、もう一度起動してください。"),
+                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return false;
+  }
+  // Read as a UTF-8 file, so that every character typed comes back; the
+  // write decides the file's encoding as it always does.
+  const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + copy.field(kRecoveredTableKey).toUtf8();
+  const TableOptions options = ReadTableFile(bytes, Options(), copy.dataFile, PaperSettings.SuperOrganiserMode == 1);
+  if (!copy.dataFile.isEmpty()) {
+    TableFilePath = copy.dataFile;
+    setWindowTitle(QStringLiteral("表 - ") + copy.dataFile);
+  }
+  TemplateApplying = true;
+  cmb_type->setCurrentRow(0);
+  shownTemplate_ = 0;
+  ShowOptions(options);
+  TemplateApplying = false;
+  // savedTable_ stays what the file holds: the table is the window's unsaved work.
+  return true;
+}
