@@ -2,22 +2,25 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
-#include "core/dates/DateFormat.h"
 #include "DayStyles.h"
+#include "EntryLines.h"
 #include "FittedLines.h"
 #include "MiniCalendar.h"
 #include "StackedLines.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
-#include "core/dates/Calendar.h"
-#include "schedule/SchedulePrintSource.h"
 #include "core/text/StringHelpers.h"
+#include "schedule/SchedulePrintSource.h"
 
 namespace {
 
@@ -84,13 +87,22 @@ void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, c
   const float size = GetFontSize();
   const double pitch = LineHeightMm(size);
   if (LinesFit(int(hour.size()), bottom - top, size)) {
+    const TextMeasure measure = SurfaceTextMeasure();
+    double y = top;
     for (qsizetype k = 0; k < hour.size(); ++k) {
       QString entry = hour[k];
       ApplyColourPrefix(options, entry);
-      SetCurrentX(x);
-      PrintWrappedAbove(shown(entry) + kCrLf, right, bottom - double(hour.size() - 1 - k) * pitch);
-      if (GetCurrentX() > x + 0.01) PrintTextNewLine(QString());
+      // Each entry wraps where the row has lines for it and those after it.
+      FitRule rule;
+      rule.size = rule.smallest = size;
+      rule.maxLines = 0;
+      const double end = bottom - double(hour.size() - 1 - k) * pitch;
+      const FittedText fit = FitText(WithoutColourCodes(shown(entry)), {right - x, end - y}, rule, measure);
+      DrawFittedText(fit, x, y);
+      y += double(fit.lines.size()) * fit.pitch;
     }
+    SetCurrentX(x);
+    SetCurrentY(y);
     return;
   }
   const StackedLines fit = FitStackedLines(int(hour.size()), bottom - top, size, size / 2);
@@ -99,7 +111,7 @@ void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, c
       [&](int k, double limit) {
         QString entry = hour[k];
         ApplyColourPrefix(options, entry);
-        PrintEntryOnOneLine(shown(entry), limit);
+        PrintEntryLine(shown(entry), x, GetCurrentY(), limit);
       },
       [right](double) { return right; });
   SetFontSize(size);
@@ -170,7 +182,17 @@ void DrawRightColumn(SchedulePrintSource& source, const QStringList& texts, doub
     PrintTextInline(text);
   };
 
-  qsizetype upper = 1, lower = 1;
+  // The lower list's entries: the day's untimed entries that are not to-do
+  // checks. Its rows are counted once it starts, so that a day with more
+  // than its rows hold ends on "…他N件" instead of losing the rest.
+  QStringList listed;
+  for (qsizetype k = 1; k < texts.size(); ++k) {
+    const QString entry = texts[k].mid(1);
+    if (entry.mid(2, 1) != QStringLiteral(":") && !IsCheckEntry(entry)) listed << texts[k];
+  }
+  FittedEntries listFit;
+  int listRow = -1;
+  qsizetype upper = 1;
   bool separator = false;
   for (int pass = 1; pass <= kMaxRightColumnPasses; ++pass) {
     if (y < upperEnd) {
@@ -204,20 +226,31 @@ void DrawRightColumn(SchedulePrintSource& source, const QStringList& texts, doub
         DrawStyledLine(2, xs, y, right, y, p.LineColor);
         separator = true;
       }
+      if (listRow < 0) {
+        // A row takes a line and the 1 mm above it; the list ends where the
+        // next row would reach the calendar or the page's foot.
+        const double pitch = 1 + double(TextHeightAt(p.DataFontSize));
+        const int rows = std::max(1, int(std::ceil((yL - 2 * h - 2 - y) / pitch - 1e-9)));
+        FitRule rule;
+        rule.size = rule.smallest = p.DataFontSize;
+        rule.overflow = TextOverflow::Count;
+        const TextMeasure rowMeasure{SurfaceTextMeasure().length, [pitch](float) { return pitch; }};
+        listFit = FitEntries(int(listed.size()), rows * pitch, rule, rowMeasure);
+        listRow = 0;
+      }
+      const int r = listRow++;
       QString entry;
-      if (lower < texts.size()) {
-        entry = texts[lower++];
+      if (r < listFit.shown) {
+        entry = listed[r];
         ApplyColourPrefix(options, entry);
-        if (entry.mid(2, 1) == QStringLiteral(":") || IsCheckEntry(entry)) {
-          if (y + 2 * h + 2 >= yL) break;
-          continue;
-        }
+      } else if (r == listFit.shown && listFit.hidden > 0) {
+        SetForeColor(p.DataColor);
+        entry = HiddenCountMark(listFit.hidden);
       }
       row([&] {
         if (entry.isEmpty()) return;
         const float lineY = GetCurrentY();
-        SetCurrentX(xs + 1);
-        PrintTextFitTwoLines(entry, float(right));
+        PrintEntryRow(entry, xs + 1, lineY, right);
         SetCurrentY(lineY);
       });
       SetForeColor(p.DataColor);

@@ -2,20 +2,23 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
-#include "core/dates/DateFormat.h"
 #include "DayStyles.h"
+#include "EntryLines.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
-#include "core/dates/Calendar.h"
-#include "schedule/SchedulePrintSource.h"
 #include "core/text/StringHelpers.h"
+#include "schedule/SchedulePrintSource.h"
 
 namespace {
 
@@ -37,7 +40,74 @@ void MarkBand(const ScheduleOptions& options, int k, double top, double height, 
   if (options.OptHourScale == 1) DrawStyledLine(-10, x1 + kHourScaleIndent, top, x2, top, p.LineColor);
 }
 
-void DrawYearBand(SchedulePrintSource& source, const QDate& day, double top, double x1, double x2) {
+// The entries under a year's heading, from y down to bottom (the next
+// year's band). They wrap as they always have where the band holds them all;
+// a day that does not fit keeps its entries at the data size, each given the
+// lines it needs while every later entry still has one and cut with "…"
+// where its lines end; a day with more entries than lines prints them one a
+// line, smaller, and counts the rest ("…他N件"). Nothing runs on into the
+// next year, where it would read as that year's diary.
+void DrawYearEntries(const ScheduleOptions& options, const QStringList& texts, double x, double right, double y,
+                     double bottom) {
+  const PaperSettingsData& p = PaperSettings;
+  const float size = p.DataFontSize;
+  const TextMeasure measure = SurfaceTextMeasure();
+  const double pitch = measure.pitch(size);
+  const double width = right - x;
+  QStringList entries;
+  for (qsizetype i = 1; i < texts.size(); ++i) entries << texts[i];
+  QList<int> needs;
+  int total = 0;
+  for (const QString& entry : entries) {
+    const QString clean = WithoutColourCodes(entry.mid(1));
+    needs << (clean.isEmpty() ? 1 : int(WrapStarts(clean, size, width, 0, measure).size()));
+    total += needs.last();
+  }
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = size / 2;
+  rule.overflow = TextOverflow::Count;
+  const FittedEntries lines = FitEntries(total, bottom - y, rule, measure);
+  if (lines.hidden == 0 && lines.size == size) {
+    for (QString entry : entries) {
+      ApplyColourPrefix(options, entry);
+      SetCurrentX(x);
+      SetCurrentY(y);
+      PrintWrappedText(entry + kCrLf, float(right));
+      y = GetCurrentY();
+    }
+    return;
+  }
+  const int room = int(std::floor((bottom - y) / pitch + 1e-6));
+  if (int(entries.size()) <= room) {
+    int used = 0;
+    for (qsizetype j = 0; j < entries.size(); ++j) {
+      QString entry = entries[j];
+      ApplyColourPrefix(options, entry);
+      FitRule cut;
+      cut.size = cut.smallest = size;
+      cut.maxLines = std::min(needs[j], room - used - int(entries.size() - 1 - j));
+      const FittedText fit = FitText(WithoutColourCodes(entry), {width, cut.maxLines * pitch}, cut, measure);
+      DrawFittedText(fit, x, y + used * pitch);
+      used += int(fit.lines.size());
+    }
+    return;
+  }
+  const FittedEntries fit = FitEntries(int(entries.size()), bottom - y, rule, measure);
+  SetFontSize(fit.size);
+  for (int j = 0; j < fit.shown; ++j) {
+    QString entry = entries[j];
+    ApplyColourPrefix(options, entry);
+    PrintEntryLine(entry, x, y + j * fit.pitch, right);
+  }
+  if (fit.hidden > 0) {
+    SetForeColor(p.DataColor);
+    PrintEntryLine(HiddenCountMark(fit.hidden), x, y + fit.shown * fit.pitch, right);
+  }
+  SetFontSize(size);
+}
+
+void DrawYearBand(SchedulePrintSource& source, const QDate& day, double top, double bottom, double x1, double x2) {
   const ScheduleOptions& options = source.PrintOptions();
   const PaperSettingsData& p = PaperSettings;
   QStringList texts;
@@ -55,16 +125,8 @@ void DrawYearBand(SchedulePrintSource& source, const QDate& day, double top, dou
   SetFontSize(p.DataFontSize);
   SetForeColor(p.DataColor);
   GetDayAnnotations(source, day);
-  PrintTextInline(source.RokuyouText + source.MoonMarkText + texts[0]);
-  PrintTextNewLine(QString());
-
-  for (qsizetype i = 1; i < texts.size(); ++i) {
-    QString entry = texts[i];
-    ApplyColourPrefix(options, entry);
-    SetCurrentX(x1 + 1);
-    // A long list runs on past its band rather than losing entries.
-    PrintWrappedText(entry + kCrLf, float(x2));
-  }
+  PrintTextWithin(source.RokuyouText + source.MoonMarkText + texts[0], float(x2), true);
+  DrawYearEntries(options, texts, x1 + 1, x2, GetCurrentY(), bottom);
 }
 
 }  // namespace
@@ -93,7 +155,7 @@ void DrawFiveYearDiaryPage(SchedulePrintSource& source, int diaryYears, const QS
     // year has no day to show.
     if (firstYear <= 0) continue;
     const QDate day = DateFromText(QString::number(firstYear + k - 1) + u'/' + MonthAndDay(diaryDay));
-    if (day.isValid()) DrawYearBand(source, day, top, pageX1, pageX2);
+    if (day.isValid()) DrawYearBand(source, day, top, top + band, pageX1, pageX2);
   }
   DrawPageFooter(QString(), pageX1, pageX2);
 }

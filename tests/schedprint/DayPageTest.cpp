@@ -1,6 +1,7 @@
 // The day page: its hour scale by the hour-range list, timed entries on
 // their rows, the right column's check list and other entries, the week
 // number, and the day layouts of the daily driver.
+#include <QRegularExpression>
 #include <algorithm>
 #include <set>
 
@@ -107,6 +108,28 @@ TEST_F(DayPageTest, RightColumnOnlyFromSixtyTwoMillimetres) {
   }
 }
 
+// A day with more untimed entries than the list's rows ends the list on
+// "…他N件" counting the rest, with default options and with every option on.
+TEST_F(DayPageTest, LongListCountsWhatItLeavesOut) {
+  for (int i = 1; i <= 20; ++i) source.lines << QStringLiteral("2009/03/10 予定 用件%1").arg(i);
+  for (const bool allOn : {false, true}) {
+    SCOPED_TRACE(allOn);
+    ScheduleOptions& o = source.options;
+    o.OptMiniCalendar = o.OptRokuyou = o.OptMoonPhase = o.OptWeekNumber = o.OptColourPrint = o.OptShading = allOn;
+    o.RuleFlags[0] = allOn;
+    const auto ops = draw(QDate(2009, 3, 10));
+    int shown = 0, counted = 0;
+    for (const RecordedOp& op : ops) {
+      if (op.kind != RecordedOp::Text) continue;
+      if (op.text.startsWith(QStringLiteral("用件"))) ++shown;
+      const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^…他(\\d+)件$")).match(op.text);
+      if (m.hasMatch()) counted += m.captured(1).toInt();
+    }
+    EXPECT_LT(shown, 20);
+    EXPECT_EQ(shown + counted, 20);
+  }
+}
+
 TEST_F(DayPageTest, EmptyDayFillsTheCheckList) {
   source.options.OptMiniCalendar = 0;
   const auto ops = draw(QDate(2009, 3, 10));
@@ -155,8 +178,8 @@ TEST_F(DayPageTest, SundayWeekNumberFollowsColour) {
 
 TEST_F(DayPageTest, HostileEntries) {
   // Two hundred check-list entries: the upper part fills with the first of
-  // them, and the lower part spends its passes skipping the rest, so the
-  // 100-pass cap ends the column before any of its ruled rows.
+  // them and spends its passes skipping the rest; the lower part, which
+  // lists the untimed entries alone, still rules its rows down to the limit.
   QStringList lines;
   for (int i = 0; i < 200; ++i) lines << QStringLiteral("2009/03/10 予定 □項目%1").arg(i);
   lines << QStringLiteral("2009/03/10 時刻 ") << QStringLiteral("2009/03/10 予定 □A:\t");
@@ -166,7 +189,6 @@ TEST_F(DayPageTest, HostileEntries) {
   const auto ops = draw(QDate(2009, 3, 10));
   EXPECT_TRUE(AllText(ops).contains(QStringLiteral("項目0")));
   const double xs = 8 + 80.0 * 4 / 7;
-  const double split = PaperSettings.DataHeight + (PaperSettings.FootHeight - PaperSettings.DataHeight) * 2.0 / 5;
   std::vector<double> rules;
   for (const RecordedOp& op : ops)
     if (op.kind == RecordedOp::Line && op.y1 == op.y2 && std::abs(op.x1 - xs) < 1e-3 && std::abs(op.x2 - 87) < 1e-3)
@@ -174,9 +196,8 @@ TEST_F(DayPageTest, HostileEntries) {
   ASSERT_GE(rules.size(), 3u);
   std::sort(rules.begin(), rules.end());
   const double pitch = rules[1] - rules[0];
-  EXPECT_GE(rules.back(), split);
-  EXPECT_LT(rules.back(), split + pitch + 1.01) << "no ruled row of the lower part";
-  EXPECT_LT(rules.back(), PaperSettings.FootHeight - 3 - 2 * pitch);
+  EXPECT_GT(rules.back(), PaperSettings.FootHeight - 3 - 2 * pitch);
+  EXPECT_LT(rules.back(), PaperSettings.FootHeight - 3);
 
   // Without the flood the lower part rules its rows down to the limit.
   source.lines = {QStringLiteral("2009/03/10 予定 □電話")};

@@ -230,15 +230,55 @@ TEST_F(DiaryAndSpreadTest, DiaryOddDaysAndLongLists) {
   EXPECT_TRUE(BandHeadings(blank).empty());
   // No year count from the window: one band rather than a division by zero.
   EXPECT_EQ(BandHeadings(diary(0, QStringLiteral("2009/03/10"))).size(), 1u);
-  // Three hundred entries run on below their band and the page ends.
-  for (int i = 0; i < 300; ++i) source.lines << QStringLiteral("2009/03/10 予定 項目%1").arg(i);
-  const auto full = diary(5, QStringLiteral("2009/03/10"));
-  std::vector<double> entryYs;
-  for (const RecordedOp& op : full)
-    if (op.kind == RecordedOp::Text && op.text == QStringLiteral("項")) entryYs.push_back(op.y1);
-  ASSERT_EQ(entryYs.size(), 300u);
-  EXPECT_GT(entryYs.back(), PaperSettings.FootHeight);
-  EXPECT_NEAR(BandHeadings(full)[1].second, PaperSettings.DataHeight + (PaperSettings.FootHeight - PaperSettings.DataHeight - 1.0) / 5 + 0.5, 1e-3);
+  EXPECT_NEAR(BandHeadings(diary(5, QStringLiteral("2009/03/10")))[1].second,
+              PaperSettings.DataHeight + (PaperSettings.FootHeight - PaperSettings.DataHeight - 1.0) / 5 + 0.5, 1e-3);
+}
+
+// A day whose texts take more than its year's band stays in it: cut with "…"
+// or counted "…他N件", never over the next year's heading or under its
+// shading.
+TEST_F(DiaryAndSpreadTest, DiaryDayKeepsToItsYearBand) {
+  source.options.OptShading = 1;
+  const QString fifty = QStringLiteral(
+      "取引先株式会社三菱ＵＦＪ打合せ京都府京都市下京区新幹線のぞみ２０３号見積書確定申告健康診断ＡＢＣ");
+  struct Case {
+    const char* name;
+    QStringList entries;
+    QString mark;
+  };
+  QStringList three;
+  for (int i = 0; i < 300; ++i) three << QStringLiteral("項目%1").arg(i);
+  const Case cases[] = {
+      {"five of fifty", {fifty, fifty, fifty, fifty, fifty}, QStringLiteral("…")},
+      {"one of two hundred", {(fifty + fifty + fifty + fifty).left(200)}, QStringLiteral("…")},
+      {"one of six hundred", {(fifty + fifty + fifty + fifty).repeated(3)}, QStringLiteral("…")},
+      {"three hundred", three, QStringLiteral("…他")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    source.lines.clear();
+    for (const QString& e : c.entries) source.lines << QStringLiteral("2009/03/10 予定 ") + e;
+    const auto ops = diary(5, QStringLiteral("2009/03/10"));
+    const auto headings = BandHeadings(ops);
+    ASSERT_GE(headings.size(), 2u);
+    const double nextTop = headings[1].second - 0.5;
+    bool marked = false;
+    QString inBand;
+    for (const RecordedOp& op : ops) {
+      if (op.kind != RecordedOp::Text || op.y1 <= headings[0].second + 0.01 || op.y1 >= nextTop) continue;
+      // Every line of the day ends above the next year's band.
+      EXPECT_LE(op.y1 + double(op.fontSize) * 25.4 / 72, nextTop + 1e-6) << qPrintable(op.text);
+      marked = marked || op.text.contains(c.mark);
+      inBand += op.text;
+    }
+    // Printed whole within the band, or marked where it is cut or counted.
+    EXPECT_TRUE(marked || inBand.contains(c.entries.join(QString()))) << qPrintable(inBand.left(80));
+    for (const RecordedOp& op : ops) {
+      if (op.kind == RecordedOp::Text && op.y1 >= nextTop && op.y1 < headings[1].second + 3) {
+        EXPECT_FALSE(op.text.contains(QStringLiteral("項目")) || op.text.contains(QStringLiteral("取引先")));
+      }
+    }
+  }
 }
 
 TEST_F(DiaryAndSpreadTest, DiaryLayoutsOfTheDriver) {

@@ -1,0 +1,48 @@
+#include "EntryLines.h"
+
+#include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
+#include "core/print/TextOutput.h"
+
+namespace {
+
+// Smaller than half size an entry is no longer read at a glance.
+constexpr float kEntrySmallestShare = 0.5f;
+// Far below a printer dot, far above the rounding of a line's positions.
+constexpr double kEntryLineSlackMm = 0.01;
+
+FitRule EntryRule(float size) {
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = size * kEntrySmallestShare;
+  rule.maxLines = 1;
+  rule.overflow = TextOverflow::Cut;
+  return rule;
+}
+
+}  // namespace
+
+void PrintEntryLine(const QString& entry, double x, double y, double right) {
+  const QString clean = WithoutColourCodes(entry);
+  if (clean.isEmpty()) return;
+  DrawFittedText(FitText(clean, {right - x, 0}, EntryRule(GetFontSize()), SurfaceTextMeasure()), x, y);
+}
+
+void PrintEntryRow(const QString& entry, double x, double y, double right) {
+  const QString clean = WithoutColourCodes(entry);
+  if (clean.isEmpty()) return;
+  const float size = GetFontSize();
+  const TextMeasure measure = SurfaceTextMeasure();
+  const double room = right - x;
+  FitRule rule = EntryRule(size);
+  TextBox box{room - 1, 0};
+  rule.slackMm = kEntryLineSlackMm;
+  if (measure.length(clean, size) + 2 > 2 * room) {
+    // Two lines at half size take the height of one.
+    rule.size = rule.smallest = size * kEntrySmallestShare;
+    rule.maxLines = 2;
+    rule.slackMm = 0;
+    box = {room, 2 * measure.pitch(rule.size)};
+  }
+  DrawFittedText(FitText(clean, box, rule, measure), x, y);
+}
