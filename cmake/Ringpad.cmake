@@ -22,7 +22,7 @@ endfunction()
 # layers run in a QGuiApplication and need no widget library, unless WIDGETS
 # says that they build widgets all the same.
 function(ringpad_test_folder folder layer)
-  cmake_parse_arguments(PARSE_ARGV 2 _arg "WIDGETS" "" "")
+  cmake_parse_arguments(PARSE_ARGV 2 _arg "WIDGETS" "SHARDS" "")
   set(name test_${folder})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp"
                                        "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h")
@@ -55,10 +55,23 @@ function(ringpad_test_folder folder layer)
     set(_lock RESOURCE_LOCK cups-pdf-queue)
   endif()
   # Each program runs whole as one test: starting a sanitized Qt program per
-  # test case cost more than the cases themselves.
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    TIMEOUT 600
-    ${_lock})
+  # test case cost more than the cases themselves. A long program runs as
+  # SHARDS tests, each a share of its cases (GoogleTest's sharding), so that
+  # ctest -j spreads it over the cores.
+  if(_arg_SHARDS)
+    math(EXPR _last "${_arg_SHARDS} - 1")
+    foreach(_shard RANGE ${_last})
+      add_test(NAME ${name}_${_shard} COMMAND ${name})
+      set_tests_properties(${name}_${_shard} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_arg_SHARDS};GTEST_SHARD_INDEX=${_shard}"
+        TIMEOUT 600
+        ${_lock})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      TIMEOUT 600
+      ${_lock})
+  endif()
 endfunction()

@@ -26,11 +26,12 @@ bool SelectSweepPerson(AddressWindow& w, const QString& name) {
   return false;
 }
 
-TEST_F(AddressSweepTest, EveryDesignKeepsItsTextsInTheirBoxes) {
+TEST_P(AddressSweepTest, EveryDesignKeepsItsTextsInTheirBoxes) {
   const QStringList book = QStringList{kAddressHeader} + BusyAddressLines();
   WriteBytes(homeFile(QStringLiteral("doZir.csv")),
              platform::ToSjis(book.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-  for (const SweepSize& size : kSweepSizes) {
+  const SweepSize& size = GetParam();
+  {
     UseSize(size);
     AddressWindow window;
     window.Form_Load();
@@ -51,11 +52,6 @@ TEST_F(AddressSweepTest, EveryDesignKeepsItsTextsInTheirBoxes) {
       if (caption.contains(QStringLiteral("長形３号"))) medium = QSizeF(120, 235);
       for (int side = 0; side < window.Cmb_men->count(); ++side) {
         const QString sideName = window.Cmb_men->itemText(side);
-        // Every side at the bible size; elsewhere the first and those laid
-        // out on A4 or a folded sheet.
-        if (size.index != 0 && side != 0 && !sideName.contains(u'折') && !sideName.contains(QStringLiteral("A4")) &&
-            !sideName.contains(QStringLiteral("超整理")))
-          continue;
         const QString name = QStringLiteral("住所 %1/%2").arg(caption, sideName);
         runCase(
             name, size, BusyAddressFields(),
@@ -67,7 +63,9 @@ TEST_F(AddressSweepTest, EveryDesignKeepsItsTextsInTheirBoxes) {
       }
     }
   }
-  expectOnlyNotYetMended(QStringLiteral("住所 "));
+  expectOnlyNotYetMended(QStringLiteral("住所 "), size);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AddressSweepTest, ::testing::ValuesIn(kSweepSizes), SweepSizeName);
 
 }  // namespace

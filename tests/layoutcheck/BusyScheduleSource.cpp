@@ -105,9 +105,11 @@ const QStringList& BusyScheduleSource::EntryTexts() {
   return texts;
 }
 
-BusyScheduleSource::BusyScheduleSource()
-    : lookup_([](const QString&, QStringList& out) {
-        out = Lines();
+BusyScheduleSource::BusyScheduleSource() : BusyScheduleSource(Lines()) {}
+
+BusyScheduleSource::BusyScheduleSource(QStringList lines)
+    : lines_(std::move(lines)), lookup_([this](const QString&, QStringList& out) {
+        out = lines_;
         return true;
       }) {
   options.OptPrintEntries = 1;

@@ -13,6 +13,8 @@
 class BusyScheduleSource : public SchedulePrintSource {
  public:
   BusyScheduleSource();
+  // The same window over other lines of a schedule file.
+  explicit BusyScheduleSource(QStringList lines);
   BusyScheduleSource(const BusyScheduleSource&) = delete;
   BusyScheduleSource& operator=(const BusyScheduleSource&) = delete;
 
@@ -35,5 +37,6 @@ class BusyScheduleSource : public SchedulePrintSource {
   QWidget* PrintBusyWindow() override { return nullptr; }
 
  private:
+  QStringList lines_;
   DaySchedule lookup_;
 };

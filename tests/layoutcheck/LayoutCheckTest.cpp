@@ -37,6 +37,19 @@ RecordedOp CircleAt(double x, double y, double radius) {
   return op;
 }
 
+RecordedOp FilledAt(double x1, double y1, double x2, double y2, uint32_t rgb = 0xC0C0C0) {
+  RecordedOp op = LineAt(x1, y1, x2, y2);
+  op.kind = RecordedOp::FilledBox;
+  op.color = rgb;
+  return op;
+}
+
+RecordedOp PictureAt(double x1, double y1, double x2, double y2) {
+  RecordedOp op = LineAt(x1, y1, x2, y2);
+  op.kind = RecordedOp::Image;
+  return op;
+}
+
 RecordedOp TurnedTextAt(double x, double y, float points, const QString& text) {
   RecordedOp op = TextAt(x, y, points, text);
   op.kind = RecordedOp::RotatedText;
@@ -107,6 +120,23 @@ std::vector<LayoutCheckCase> LayoutCheckCases() {
        {TextAt(10, 10, 6, QStringLiteral("18")), TextAt(12.15, 10, 6, QStringLiteral("19"))},
        {QStringLiteral("numbers-run-together")}},
       {"days apart", {TextAt(10, 10, 6, QStringLiteral("18")), TextAt(13.2, 10, 6, QStringLiteral("19"))}, {}},
+      {"a year's band drawn over the last lines of the year before",
+       {TextAt(10, 10, kPt, QStringLiteral("会議")), FilledAt(0, 9, 50, 16)},
+       {QStringLiteral("text-hidden")}},
+      {"a white box wiping a text already printed",
+       {TextAt(10, 10, kPt, QStringLiteral("会議")), FilledAt(9, 9, 30, 14, 0xFFFFFF)},
+       {QStringLiteral("text-hidden")}},
+      {"a heading printed on its band", {FilledAt(0, 9, 50, 16), TextAt(10, 10, kPt, QStringLiteral("会議"))}, {}},
+      {"a band drawn after, below the text",
+       {TextAt(10, 10, kPt, QStringLiteral("会議")), FilledAt(0, 13.4, 50, 20)},
+       {}},
+      {"a description printed on the photo",
+       {PictureAt(5, 5, 60, 45), TextAt(10, 40, kPt, QStringLiteral("夜景"))},
+       {QStringLiteral("text-over-picture")}},
+      {"a description below the photo", {PictureAt(5, 5, 60, 45), TextAt(10, 46, kPt, QStringLiteral("夜景"))}, {}},
+      {"a photo drawn over its title",
+       {TextAt(10, 10, kPt, QStringLiteral("夜景")), PictureAt(5, 5, 60, 45)},
+       {QStringLiteral("text-hidden")}},
   };
 }
 

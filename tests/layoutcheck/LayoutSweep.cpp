@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "ExtremeData.h"
 #include "NotYetMended.h"
 #include "SweepExceptions.h"
 #include "SweepTally.h"
@@ -20,6 +21,30 @@
 
 const std::vector<SweepSize> kSweepSizes = {
     {0, "バイブル", false}, {6, "Ａ５", false}, {19, "バイブル広", false}, {2, "ミニ", false}, {15, "４つ折", true},
+};
+
+void PrintTo(const SweepSize& size, std::ostream* out) { *out << size.name; }
+
+std::string SweepSizeName(const ::testing::TestParamInfo<SweepSize>& info) {
+  return "size" + std::to_string(info.param.index);
+}
+
+const std::vector<QString> kSweepWindows = {
+    QStringLiteral("予定 "),
+    QStringLiteral("住所 "),
+    QStringLiteral("ToDo "),
+    QStringLiteral("メモ "),
+    QStringLiteral("罫紙 "),
+    QStringLiteral("写真 "),
+    QStringLiteral("表 "),
+    QStringLiteral("カード "),
+    QStringLiteral("ガント "),
+    QStringLiteral("ツリー "),
+    // The sweep of generated data: "予定#<seed> 217 日予定".
+    QStringLiteral("予定#"),
+    QStringLiteral("メモ#"),
+    QStringLiteral("ガント#"),
+    QStringLiteral("カード#"),
 };
 
 void LayoutSweepTest::SetUp() {
@@ -118,6 +143,12 @@ void LayoutSweepTest::runCase(const QString& design, const SweepSize& size, cons
   }
   if (!required.isEmpty() && !pages.empty())
     for (const LayoutFinding& f : check.checkDropped(jobOps, required)) tell(f);
+  if (!accounted_.empty()) {
+    std::vector<std::vector<RecordedOp>> pageOps;
+    for (const LayoutCheckPage& page : pages) pageOps.push_back(page.ops);
+    for (const LayoutFinding& f : check.checkAccounted(pageOps, accounted_, ExtremeMarkerPattern(), messagesShown_))
+      tell(f);
+  }
 }
 
 void LayoutSweepTest::printToPdfWhenAsked(const QString& design, const SweepSize& size,
@@ -142,13 +173,18 @@ void LayoutSweepTest::printToPdfWhenAsked(const QString& design, const SweepSize
   InstallPrinterSurface(recorder_.get());
 }
 
-void LayoutSweepTest::expectOnlyNotYetMended(const QString& windowPrefix) {
+void LayoutSweepTest::expectOnlyNotYetMended(const QString& windowPrefix, const SweepSize& swept) {
   const SweepTally& tally = SweepTally::Instance();
+  const QString sweptSize = QString::fromUtf8(swept.name);
+  const auto ours = [&](const SweepTallyKey& key) {
+    return key.design.startsWith(windowPrefix) && key.size == sweptSize;
+  };
   std::set<SweepTallyKey> listed;
   for (const NotYetMendedRow& row : kNotYetMended) {
     const QString design = QString::fromUtf8(row.design);
     if (!design.startsWith(windowPrefix)) continue;
     for (const QString& size : QString::fromUtf8(row.sizes).split(u',')) {
+      if (size != sweptSize) continue;
       const SweepTallyKey key{design, size, QString::fromUtf8(row.kind)};
       listed.insert(key);
       const auto found = tally.rows().find(key);
@@ -169,7 +205,7 @@ void LayoutSweepTest::expectOnlyNotYetMended(const QString& windowPrefix) {
   QFile list(QString::fromLocal8Bit(listPath));
   if (!listPath.isEmpty() && list.open(QIODevice::Append | QIODevice::Text)) {
     for (const auto& [key, row] : tally.rows())
-      if (key.design.startsWith(windowPrefix))
+      if (ours(key))
         list.write(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
                        .arg(key.design, key.size, key.kind)
                        .arg(row.count)
@@ -177,11 +213,11 @@ void LayoutSweepTest::expectOnlyNotYetMended(const QString& windowPrefix) {
                        .arg(row.samples.join(QStringLiteral(" || ")))
                        .toUtf8());
     for (const auto& [c, pages] : tally.cases())
-      if (c.first.startsWith(windowPrefix))
+      if (c.first.startsWith(windowPrefix) && c.second == sweptSize)
         list.write(QStringLiteral("%1\t%2\tpages\t%3\t%3\t\n").arg(c.first, c.second).arg(pages).toUtf8());
   }
   for (const auto& [key, row] : tally.rows()) {
-    if (!key.design.startsWith(windowPrefix)) continue;
+    if (!ours(key)) continue;
     if (listed.count(key)) continue;
     ADD_FAILURE() << qPrintable(key.design) << " / " << qPrintable(key.size) << ": " << row.count << " × "
                   << qPrintable(key.kind) << ", in " << tally.pagesOf(key.design, key.size) << " pages\n"

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "LayoutCheck.h"
 #include "LayoutCheckRecorder.h"
 #include "TestEnvironment.h"
@@ -25,8 +27,15 @@ struct SweepSize {
   bool fourFold;
 };
 extern const std::vector<SweepSize> kSweepSizes;
+void PrintTo(const SweepSize& size, std::ostream* out);
+// "size0", ..., for the names of the sweep's cases.
+std::string SweepSizeName(const ::testing::TestParamInfo<SweepSize>& info);
+// The start of every design's name, by window.
+extern const std::vector<QString> kSweepWindows;
 
-class LayoutSweepTest : public RingpadTest {
+// Each sweep runs once per organiser size, so that the sizes spread over the
+// test run's processes.
+class LayoutSweepTest : public RingpadTest, public ::testing::WithParamInterface<SweepSize> {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -42,8 +51,12 @@ class LayoutSweepTest : public RingpadTest {
   void runCase(const QString& design, const SweepSize& size, const QStringList& fields,
                const std::function<void()>& job, const QStringList& required = {}, QSizeF mediumMm = {});
   // Holds the tally of every design whose name starts with the window's
-  // prefix against kNotYetMended, and prints the tally.
-  void expectOnlyNotYetMended(const QString& windowPrefix);
+  // prefix, at the size, against kNotYetMended, and prints the tally.
+  void expectOnlyNotYetMended(const QString& windowPrefix, const SweepSize& size);
+
+  // The items of generated data the next cases must account for (markers
+  // by group), none to stop.
+  void accountFor(std::map<QString, QStringList> groups) { accounted_ = std::move(groups); }
 
   // Messages shown by the last case.
   const QStringList& messagesShown() const { return messagesShown_; }
@@ -53,4 +66,5 @@ class LayoutSweepTest : public RingpadTest {
 
   std::unique_ptr<LayoutCheckRecorder> recorder_;
   QStringList messagesShown_;
+  std::map<QString, QStringList> accounted_;
 };

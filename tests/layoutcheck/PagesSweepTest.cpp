@@ -10,6 +10,7 @@
 
 #include "BusyTexts.h"
 #include "LayoutSweep.h"
+#include "NotYetMended.h"
 #include "charts/windows/GanttWindow.h"
 #include "charts/windows/TreeWindow.h"
 #include "core/platform/Codec.h"
@@ -36,8 +37,9 @@ const QString kSweepMemoLayouts[] = {
     QStringLiteral("裏(偶数頁)"), QStringLiteral("表面"),     QStringLiteral("裏面"),     QStringLiteral("A4表に2枚"),
     QStringLiteral("A4に2折り"),  QStringLiteral("４折り")};
 
-TEST_F(PagesSweepTest, ToDoAndMemoKeepTheirTextsInTheirBoxes) {
-  for (const SweepSize& size : kSweepSizes) {
+TEST_P(PagesSweepTest, ToDoAndMemoKeepTheirTextsInTheirBoxes) {
+  const SweepSize& size = GetParam();
+  {
     for (int side = 0; side < 7; ++side) {
       for (const int16_t hours : {int16_t(0), int16_t(3)}) {
         runCase(QStringLiteral("ToDo %1%2").arg(kSweepToDoSides[side], hours ? QStringLiteral(" 時間目盛") : QString()),
@@ -73,25 +75,23 @@ TEST_F(PagesSweepTest, ToDoAndMemoKeepTheirTextsInTheirBoxes) {
       }
     }
   }
-  expectOnlyNotYetMended(QStringLiteral("ToDo "));
-  expectOnlyNotYetMended(QStringLiteral("メモ "));
+  expectOnlyNotYetMended(QStringLiteral("ToDo "), size);
+  expectOnlyNotYetMended(QStringLiteral("メモ "), size);
 }
 
-TEST_F(PagesSweepTest, RuledPapersAndPhotosKeepTheirTextsInTheirBoxes) {
+TEST_P(PagesSweepTest, RuledPapersAndPhotosKeepTheirTextsInTheirBoxes) {
   QImage picture(60, 40, QImage::Format_RGB32);
   picture.fill(Qt::darkGreen);
   const QString path = homeFile(QStringLiteral("photo.png"));
   ASSERT_TRUE(picture.save(path, "PNG"));
-  for (const SweepSize& size : kSweepSizes) {
+  const SweepSize& size = GetParam();
+  {
     UseSize(size);
     RuledPaperWindow ruled;
     ruled.Form_Load();
     for (int design = 0; design < ruled.Cmb_Type->count(); ++design) {
       ruled.Cmb_Type->setCurrentRow(design);
       for (int side = 0; side < ruled.Cmb_men->count(); ++side) {
-        const QString sideName = ruled.Cmb_men->itemText(side);
-        if (size.index != 0 && side != 0 && !sideName.contains(u'折') && !sideName.contains(QStringLiteral("A4")))
-          continue;
         runCase(QStringLiteral("罫紙 %1/%2").arg(ruled.Cmb_Type->item(design)->text(), ruled.Cmb_men->itemText(side)),
                 size, {}, [&] {
                   ruled.Cmb_Type->setCurrentRow(design);
@@ -118,12 +118,13 @@ TEST_F(PagesSweepTest, RuledPapersAndPhotosKeepTheirTextsInTheirBoxes) {
       }
     }
   }
-  expectOnlyNotYetMended(QStringLiteral("罫紙 "));
-  expectOnlyNotYetMended(QStringLiteral("写真 "));
+  expectOnlyNotYetMended(QStringLiteral("罫紙 "), size);
+  expectOnlyNotYetMended(QStringLiteral("写真 "), size);
 }
 
-TEST_F(PagesSweepTest, TablesAndCardsKeepTheirTextsInTheirBoxes) {
-  for (const SweepSize& size : kSweepSizes) {
+TEST_P(PagesSweepTest, TablesAndCardsKeepTheirTextsInTheirBoxes) {
+  const SweepSize& size = GetParam();
+  {
     UseSize(size);
     TableWindow table;
     table.Form_Load();
@@ -155,12 +156,13 @@ TEST_F(PagesSweepTest, TablesAndCardsKeepTheirTextsInTheirBoxes) {
       });
     }
   }
-  expectOnlyNotYetMended(QStringLiteral("表 "));
-  expectOnlyNotYetMended(QStringLiteral("カード "));
+  expectOnlyNotYetMended(QStringLiteral("表 "), size);
+  expectOnlyNotYetMended(QStringLiteral("カード "), size);
 }
 
-TEST_F(PagesSweepTest, GanttAndTreeChartsKeepTheirTextsInTheirBoxes) {
-  for (const SweepSize& size : kSweepSizes) {
+TEST_P(PagesSweepTest, GanttAndTreeChartsKeepTheirTextsInTheirBoxes) {
+  const SweepSize& size = GetParam();
+  {
     UseSize(size);
     GanttWindow gantt;
     gantt.Form_Load();
@@ -192,8 +194,25 @@ TEST_F(PagesSweepTest, GanttAndTreeChartsKeepTheirTextsInTheirBoxes) {
       }
     }
   }
-  expectOnlyNotYetMended(QStringLiteral("ガント "));
-  expectOnlyNotYetMended(QStringLiteral("ツリー "));
+  expectOnlyNotYetMended(QStringLiteral("ガント "), size);
+  expectOnlyNotYetMended(QStringLiteral("ツリー "), size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PagesSweepTest, ::testing::ValuesIn(kSweepSizes), SweepSizeName);
+
+// Each sweep holds only its own window and size against the list: a row
+// naming a size or window no sweep runs would never be checked.
+TEST(NotYetMendedTest, EveryRowNamesASweptWindowAndSize) {
+  for (const NotYetMendedRow& row : kNotYetMended) {
+    const QString design = QString::fromUtf8(row.design);
+    EXPECT_TRUE(std::any_of(kSweepWindows.begin(), kSweepWindows.end(), [&](const QString& w) {
+      return design.startsWith(w);
+    })) << row.design;
+    for (const QString& size : QString::fromUtf8(row.sizes).split(u','))
+      EXPECT_TRUE(std::any_of(kSweepSizes.begin(), kSweepSizes.end(),
+                              [&](const SweepSize& s) { return size == QString::fromUtf8(s.name); }))
+          << row.design << " / " << qPrintable(size);
+  }
 }
 
 }  // namespace

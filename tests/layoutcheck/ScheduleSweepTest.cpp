@@ -1,8 +1,6 @@
 // Every schedule design at every organiser size, printed from a leap year's
-// busy schedule a few weeks or months long, through the layout check. Every
-// layout prints at the bible size, and every style in the first layout; at
-// the others each design prints its first layout, the layouts on A4
-// (spreads, folded sheets) and the large calendars' styles.
+// busy schedule a few weeks or months long, through the layout check: every
+// layout of every design, and every style in the first layout.
 #include "BusyScheduleSource.h"
 #include "LayoutSweep.h"
 #include "schedule/DesignCatalog.h"
@@ -13,26 +11,18 @@ namespace {
 
 class ScheduleSweepTest : public LayoutSweepTest {};
 
-bool SweepsEveryLayout(const SweepSize& size) { return size.index == 0; }
-
-bool LaysOutOnA4(const QString& layout) {
-  return layout.contains(QStringLiteral("A4")) || layout.contains(QStringLiteral("Ａ４")) || layout.contains(u'折') ||
-         layout.contains(QStringLiteral("袋とじ"));
-}
-
-TEST_F(ScheduleSweepTest, EveryDesignKeepsItsTextsInTheirBoxes) {
+TEST_P(ScheduleSweepTest, EveryDesignKeepsItsTextsInTheirBoxes) {
   const QStringList captions = PageDesignCaptions();
-  for (const SweepSize& size : kSweepSizes) {
+  const SweepSize& size = GetParam();
+  {
     for (int design = 0; design < captions.size(); ++design) {
       const DesignChoice choice = ChooseDesign(design, captions[design], size.fourFold);
-      const bool largeCalendar = design == kDesignLargeLandscapeCalendar || design == kDesignLargePortraitCalendar;
       for (int layout = 0; layout < choice.layouts.size(); ++layout) {
-        if (!SweepsEveryLayout(size) && layout != 0 && !LaysOutOnA4(choice.layouts[layout])) continue;
         const QStringList styles = choice.stylesShown ? choice.styles : QStringList{QString()};
         for (int style = 0; style < styles.size(); ++style) {
           const bool chosenStyle = !choice.stylesShown || style == choice.selectedStyle;
           // The other styles change the page, not the layout's sides.
-          if (!chosenStyle && (layout != 0 || (!SweepsEveryLayout(size) && !largeCalendar))) continue;
+          if (!chosenStyle && layout != 0) continue;
           const int code = design * 10 + layout + 1;
           // The year pages print a year a sheet; the others a few busy
           // weeks, days or months from the leap day's week, 春分の日 among
@@ -51,7 +41,9 @@ TEST_F(ScheduleSweepTest, EveryDesignKeepsItsTextsInTheirBoxes) {
       }
     }
   }
-  expectOnlyNotYetMended(QStringLiteral("予定 "));
+  expectOnlyNotYetMended(QStringLiteral("予定 "), size);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleSweepTest, ::testing::ValuesIn(kSweepSizes), SweepSizeName);
 
 }  // namespace

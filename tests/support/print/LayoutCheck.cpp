@@ -119,10 +119,19 @@ struct LayoutCheck::Rule {
   QRectF bounds;
 };
 
+// What covers whatever was drawn under it: a filled band or box, or a
+// picture.
+struct LayoutCheck::Cover {
+  size_t op = 0;
+  QRectF box;
+  bool picture = false;
+};
+
 struct LayoutCheck::PageInk {
   const std::vector<RecordedOp>& ops;
   const std::vector<InkedText>& texts;
   const std::vector<Rule>& rules;
+  const std::vector<Cover>& covers;
   int page;
 };
 
@@ -133,11 +142,18 @@ QString LayoutFinding::KindName(Kind kind) {
     case OffPrintable: return QStringLiteral("off-printable");
     case CutWithoutMark: return QStringLiteral("cut-without-mark");
     case NumbersRunTogether: return QStringLiteral("numbers-run-together");
+    case TextHidden: return QStringLiteral("text-hidden");
+    case TextOverPicture: return QStringLiteral("text-over-picture");
+    case DroppedUncounted: return QStringLiteral("dropped-uncounted");
   }
   return {};
 }
 
 QString LayoutFinding::describe() const {
+  if (kind == DroppedUncounted)
+    return QStringLiteral("page %1, %2: %3 shown, %4 left out without a count")
+        .arg(page)
+        .arg(KindName(kind), ShapeName(subject), field);
   if (kind == CutWithoutMark && subject.text.isEmpty())
     return QStringLiteral("page %1, %2: 「%3」 left out without a mark").arg(page).arg(KindName(kind), field);
   QString line = QStringLiteral("page %1, %2: %3").arg(page).arg(KindName(kind), ShapeName(subject));
@@ -147,6 +163,8 @@ QString LayoutFinding::describe() const {
     case OffPrintable: line += QStringLiteral(" reaches"); break;
     case CutWithoutMark: line += QStringLiteral(" cut from 「%1」 without a mark").arg(field); break;
     case NumbersRunTogether: line += QStringLiteral(" runs into ") + (against ? ShapeName(*against) : QString()); break;
+    case TextHidden: line += QStringLiteral(" hidden under ") + (against ? ShapeName(*against) : QString()); break;
+    case TextOverPicture: line += QStringLiteral(" over ") + (against ? ShapeName(*against) : QString()); break;
   }
   line += QStringLiteral(" at (%1, %2)-(%3, %4)")
               .arg(where.left(), 0, 'f', 2)
@@ -186,6 +204,7 @@ bool LayoutCheck::keep(LayoutFinding& finding) {
 std::vector<LayoutFinding> LayoutCheck::checkPage(const std::vector<RecordedOp>& ops, QSizeF printableMm, int page) {
   std::vector<InkedText> texts;
   std::vector<Rule> rules;
+  std::vector<Cover> covers;
   std::vector<LayoutFinding> out;
   const QRectF area(-kOffAreaSlackMm, -kOffAreaSlackMm, printableMm.width() + 2 * kOffAreaSlackMm,
                     printableMm.height() + 2 * kOffAreaSlackMm);
@@ -231,6 +250,9 @@ std::vector<LayoutFinding> LayoutCheck::checkPage(const std::vector<RecordedOp>&
       case RecordedOp::FilledBox: {
         const QRectF r = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
         extent = r;
+        // A fill wipes what lies under it, white or not.
+        if (op.kind == RecordedOp::FilledBox && r.width() > kThinFillMm && r.height() > kThinFillMm)
+          covers.push_back(Cover{i, r, false});
         if (op.color == 0xFFFFFF) break;
         if (op.kind == RecordedOp::Box) {
           addRule(i, r.topLeft(), r.topRight());
@@ -249,7 +271,10 @@ std::vector<LayoutFinding> LayoutCheck::checkPage(const std::vector<RecordedOp>&
         if (op.x2 > kTouchMm) rules.push_back(Rule{i, QPointF(op.x1, op.y1), QPointF(op.x2, 0), true, extent});
         break;
       case RecordedOp::Point: extent = QRectF(op.x1, op.y1, 0, 0); break;
-      case RecordedOp::Image: extent = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized(); break;
+      case RecordedOp::Image:
+        extent = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+        covers.push_back(Cover{i, extent, true});
+        break;
       default: break;
     }
     if (extent.isNull() && op.kind != RecordedOp::Point) continue;
@@ -275,11 +300,12 @@ std::vector<LayoutFinding> LayoutCheck::checkPage(const std::vector<RecordedOp>&
       if (keep(f)) out.push_back(std::move(f));
     }
   }
-  const PageInk ink{ops, texts, rules, page};
+  const PageInk ink{ops, texts, rules, covers, page};
   findTextOverText(ink, out);
   findTextAcrossRules(ink, out);
   findCutFields(ink, out);
   findNumbersRunTogether(ink, out);
+  findHiddenTexts(ink, out);
   return out;
 }
 
@@ -483,6 +509,34 @@ void LayoutCheck::findNumbersRunTogether(const PageInk& ink, std::vector<LayoutF
   }
 }
 
+void LayoutCheck::findHiddenTexts(const PageInk& ink, std::vector<LayoutFinding>& out) {
+  if (ink.covers.empty()) return;
+  for (const InkedText& t : ink.texts) {
+    for (const Cover& cover : ink.covers) {
+      if (!t.ink.intersects(cover.box)) continue;
+      // A cover drawn after the text hides it; a text drawn on a picture is
+      // lost in it. A text drawn on a band is its label and is read there.
+      const bool after = cover.op > t.op;
+      if (!after && !cover.picture) continue;
+      QRectF worst;
+      for (const QRectF& heart : t.hearts) {
+        const QRectF r = heart.intersected(cover.box);
+        if (r.width() > kTouchMm && r.height() > kTouchMm && r.width() * r.height() > worst.width() * worst.height())
+          worst = r;
+      }
+      if (worst.isEmpty()) continue;
+      LayoutFinding f;
+      f.kind = after ? LayoutFinding::TextHidden : LayoutFinding::TextOverPicture;
+      f.page = ink.page;
+      f.subject = ink.ops[t.op];
+      f.against = ink.ops[cover.op];
+      f.where = worst;
+      if (keep(f)) out.push_back(std::move(f));
+      break;
+    }
+  }
+}
+
 std::vector<LayoutFinding> LayoutCheck::checkDropped(const std::vector<RecordedOp>& jobOps,
                                                      const QStringList& required) {
   // The job's text as one run: texts printed a character at a time join
@@ -513,6 +567,88 @@ std::vector<LayoutFinding> LayoutCheck::checkDropped(const std::vector<RecordedO
     LayoutFinding f;
     f.kind = LayoutFinding::CutWithoutMark;
     f.field = field;
+    if (keep(f)) out.push_back(std::move(f));
+  }
+  return out;
+}
+
+std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::vector<RecordedOp>>& pages,
+                                                       const std::map<QString, QStringList>& groups,
+                                                       const QRegularExpression& marker, const QStringList& messages) {
+  struct Seen {
+    int page;
+    QRectF box;
+    const RecordedOp* op;
+  };
+  struct Mark {
+    int page;
+    QRectF box;
+    int count;  // -1: a lone "…", as many as it stands for
+  };
+  static const QRegularExpression counted(QStringLiteral("他\\s*(\\d+)\\s*件"));
+  static const QRegularExpression cutMarker(QStringLiteral("Ж\\d{0,3}…$"));
+  std::map<QString, std::vector<Seen>> printed;
+  std::vector<Mark> marks;
+  for (int p = 0; p < int(pages.size()); ++p) {
+    for (const RecordedOp& op : pages[size_t(p)]) {
+      if (op.kind != RecordedOp::Text && op.kind != RecordedOp::RotatedText) continue;
+      const QString text = op.text.trimmed();
+      if (text.isEmpty()) continue;
+      const double em = double(op.fontSize) * 25.4 / 72;
+      const QRectF box(op.x1, op.y1, std::max(em, ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), text)),
+                       em);
+      for (auto it = marker.globalMatch(text); it.hasNext();) printed[it.next().captured()].push_back({p, box, &op});
+      const QRegularExpressionMatch count = counted.match(text);
+      if (count.hasMatch())
+        marks.push_back({p, box, count.captured(1).toInt()});
+      else if (text == QStringLiteral("…") || text == QStringLiteral("...") || cutMarker.match(text).hasMatch())
+        marks.push_back({p, box, -1});
+    }
+  }
+  bool told = false;
+  for (const QString& m : messages) told = told || m.contains(counted) || m.contains(u'件');
+  std::vector<LayoutFinding> out;
+  for (const auto& [group, items] : groups) {
+    QStringList missing;
+    const Seen* last = nullptr;
+    std::map<int, QRectF> area;  // page -> where the group's items are
+    for (const QString& item : items) {
+      const auto found = printed.find(item);
+      if (found == printed.end()) {
+        missing << item;
+        continue;
+      }
+      for (const Seen& s : found->second) {
+        area[s.page] = area[s.page].isNull() ? s.box : area[s.page].united(s.box);
+        if (!last || s.page > last->page || (s.page == last->page && s.box.top() >= last->box.top())) last = &s;
+      }
+    }
+    if (!last || missing.isEmpty() || told) continue;
+    // A count or a mark beside the group's items (its cell, its list).
+    constexpr double kBesideMm = 6;
+    int counts = 0;
+    bool open = false;
+    for (const Mark& m : marks) {
+      const auto a = area.find(m.page);
+      if (a == area.end() || !a->second.adjusted(-kBesideMm, -kBesideMm, kBesideMm, kBesideMm).intersects(m.box))
+        continue;
+      if (m.count < 0)
+        open = true;
+      else
+        counts += m.count;
+    }
+    if (open || counts >= missing.size()) continue;
+    LayoutFinding f;
+    f.kind = LayoutFinding::DroppedUncounted;
+    f.page = last->page + 1;
+    f.subject = *last->op;
+    f.field = QStringLiteral("%1 of %2 (%3%4), counted %5")
+                  .arg(missing.size())
+                  .arg(group)
+                  .arg(missing.mid(0, 3).join(u' '))
+                  .arg(missing.size() > 3 ? QStringLiteral(" ...") : QString())
+                  .arg(counts);
+    f.where = last->box;
     if (keep(f)) out.push_back(std::move(f));
   }
   return out;

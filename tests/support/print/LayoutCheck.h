@@ -12,12 +12,19 @@
 //     known data field, with no "…" and no continuation of the field on the
 //     page; or a field the job must print that it left out with no mark;
 //   - numbers run together: two numbers side by side on a line (the days of
-//     a calendar row) no further apart than the digits inside them.
+//     a calendar row) no further apart than the digits inside them;
+//   - text hidden: a filled band, box or picture drawn after a text over
+//     its ink (the recording keeps the order the paper gets them in);
+//   - text over a picture: a text drawn on a picture, unreadable on a photo;
+//   - items dropped uncounted: items of the user's data, found by their
+//     markers, that a job leaves out of a group (a day) it shows, with no
+//     "…" or "…他N件" beside the group and no count in a closing message.
 // Where a design means one thing to touch another, a named exception with
 // its reason excuses the findings it matches; the check counts what each
 // excused.
 #include <QPointF>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
@@ -31,7 +38,16 @@
 #include "core/print/RecordingSurface.h"
 
 struct LayoutFinding {
-  enum Kind { TextOverText, TextAcrossRule, OffPrintable, CutWithoutMark, NumbersRunTogether };
+  enum Kind {
+    TextOverText,
+    TextAcrossRule,
+    OffPrintable,
+    CutWithoutMark,
+    NumbersRunTogether,
+    TextHidden,
+    TextOverPicture,
+    DroppedUncounted,
+  };
   Kind kind = TextOverText;
   int page = 0;                       // 1-based within what was checked
   RecordedOp subject;                 // the text (or, off the printable area, any shape)
@@ -62,6 +78,14 @@ class LayoutCheck {
   // ops) leaves out: neither printed (whole, or begun and cut or continued)
   // nor marked as cut by a "…" anywhere in the job.
   std::vector<LayoutFinding> checkDropped(const std::vector<RecordedOp>& jobOps, const QStringList& required);
+  // The items (markers, by group) of generated data that the job's pages
+  // (each page's ops) leave out of a group they show part of: each left-out
+  // item must be counted by a "…他N件" or marked by a lone "…" near the
+  // group's printed items on a page, or told in a message of the job
+  // (messages naming a count of 件).
+  std::vector<LayoutFinding> checkAccounted(const std::vector<std::vector<RecordedOp>>& pages,
+                                            const std::map<QString, QStringList>& groups,
+                                            const QRegularExpression& marker, const QStringList& messages);
   // How many findings each exception excused so far, by name.
   const std::map<QString, int>& excused() const { return excused_; }
   // The first findings, one a line, and how many more there were.
@@ -70,12 +94,14 @@ class LayoutCheck {
  private:
   struct InkedText;
   struct Rule;
+  struct Cover;
   bool keep(LayoutFinding& finding);
   struct PageInk;
   void findTextOverText(const PageInk& ink, std::vector<LayoutFinding>& out);
   void findTextAcrossRules(const PageInk& ink, std::vector<LayoutFinding>& out);
   void findCutFields(const PageInk& ink, std::vector<LayoutFinding>& out);
   void findNumbersRunTogether(const PageInk& ink, std::vector<LayoutFinding>& out);
+  void findHiddenTexts(const PageInk& ink, std::vector<LayoutFinding>& out);
 
   std::vector<LayoutException> exceptions_;
   std::map<QString, int> excused_;

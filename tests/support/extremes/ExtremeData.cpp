@@ -1,0 +1,201 @@
+#include "ExtremeData.h"
+
+#include "schedule/EntryKind.h"
+#include "schedule/ScheduleLine.h"
+
+namespace {
+
+// Words a user types, Japanese and English, joined to any length.
+const char* const kExtremeWords[] = {
+    "取引先",
+    "打合せ",
+    "株式会社三菱ＵＦＪ",
+    "京都府京都市下京区",
+    "新幹線のぞみ２０３号",
+    "見積書",
+    "確定申告",
+    "（第三会議室）",
+    "健康診断",
+    "０３１２３４５６７８",
+    "・",
+    "送別会",
+    "ＡＢＣ",
+    "ﾃｽﾄｶﾅ",
+    "東塩小路町７２１－１",
+};
+const char* const kExtremeLatin[] = {
+    "international ", "communication ", "responsibility ", "a ", "of ", "establishment ", "X", "1234567890 "};
+
+QString ExtremeFill(ExtremeChoices& choices, int length, bool latin) {
+  QString out;
+  while (out.size() < length)
+    out += QString::fromUtf8(latin ? choices.pick(kExtremeLatin) : choices.pick(kExtremeWords));
+  return out.left(length);
+}
+
+// A generous day: the heaviest a user's day gets.
+const int kHeavyDayEntries[] = {5, 11, 20, 30, 50};
+const int kDayEntries[] = {0, 0, 1, 2, 3, 5, 8, 11};
+const char* const kExtremeTimes[] = {"00:00", "07:30", "09:00", "12:00", "13:15", "18:30", "23:59"};
+
+}  // namespace
+
+ExtremeChoices::ExtremeChoices(uint32_t seed) : twister_(seed) {}
+
+ExtremeChoices::ExtremeChoices(const uint8_t* data, size_t size) : data_(data), size_(size), fromBytes_(true) {}
+
+int ExtremeChoices::below(int n) {
+  if (n <= 1) return 0;
+  if (!fromBytes_) return int(std::uniform_int_distribution<int>(0, n - 1)(twister_));
+  uint32_t v = 0;
+  for (int i = 0; i < (n > 256 ? 2 : 1); ++i) v = (v << 8) | (at_ < size_ ? data_[at_++] : 0);
+  return int(v % uint32_t(n));
+}
+
+QString ExtremeItems::mark(const QString& group) {
+  const QString marker = QStringLiteral("Ж%1").arg(next++, 4, 10, QLatin1Char('0'));
+  groups[group] << marker;
+  return marker;
+}
+
+const QRegularExpression& ExtremeMarkerPattern() {
+  static const QRegularExpression pattern(QStringLiteral("Ж\\d{4}"));
+  return pattern;
+}
+
+QString ExtremeText(ExtremeChoices& choices, int typical, int limit, ExtremeItems* items, const QString& group,
+                    bool latin) {
+  int length = 0;
+  switch (choices.below(6)) {
+    case 0: length = 0; break;
+    case 1: length = 1; break;
+    case 2: length = typical; break;
+    case 3: length = 3 * typical; break;
+    case 4: length = 10 * typical; break;
+    default: length = limit; break;
+  }
+  length = std::min(length, limit);
+  constexpr int kMarkerLength = 5;
+  if (!items || length <= kMarkerLength + 1) return ExtremeFill(choices, length, latin);
+  return items->mark(group) + ExtremeFill(choices, length - kMarkerLength, latin);
+}
+
+QString ExtremeSchedule::describe() const {
+  QStringList options;
+  if (sundayStart) options << QStringLiteral("日曜始まり");
+  if (english) options << QStringLiteral("英語");
+  if (noYear) options << QStringLiteral("年消");
+  if (weekNumber) options << QStringLiteral("週No");
+  if (rokuyou) options << QStringLiteral("六曜");
+  if (moon) options << QStringLiteral("月齢");
+  if (colour) options << QStringLiteral("カラー");
+  return QStringLiteral("from %1, %2 lines, options %3")
+      .arg(focus.toString(Qt::ISODate))
+      .arg(lines.size())
+      .arg(options.join(u' '));
+}
+
+ExtremeSchedule GenerateSchedule(ExtremeChoices& c) {
+  ExtremeSchedule s;
+  s.focus = QDate(2008, 1, 1).addDays(c.below(366));
+  s.sundayStart = c.chance(50);
+  s.english = c.chance(50);
+  s.noYear = c.chance(50);
+  s.weekNumber = c.chance(50);
+  s.rokuyou = c.chance(50);
+  s.moon = c.chance(50);
+  s.colour = c.chance(50);
+  const auto add = [&s](const QDate& d, const QString& kind, const QString& text) {
+    s.lines << ScheduleLine::Compose(d.toString(QStringLiteral("yyyy")), d.toString(QStringLiteral("MM")),
+                                     d.toString(QStringLiteral("dd")), u',', kind, text);
+  };
+  const auto fillDay = [&](const QDate& d, bool heavy) {
+    const QString group = d.toString(Qt::ISODate);
+    if (c.chance(heavy ? 50 : 12))
+      s.lines << ScheduleLine::ComposeDated(d, EntryKind::Holiday, ExtremeText(c, 5, 60, &s.items, group));
+    const int entries = heavy ? c.pick(kHeavyDayEntries) : c.pick(kDayEntries);
+    // A day of meetings, of errands, or both.
+    const int timedShares[] = {0, 50, 100};
+    const int timed = c.pick(timedShares);
+    const QStringList colours = EntryKind::ColourKinds();
+    for (int e = 0; e < entries; ++e) {
+      const QString text = ExtremeText(c, 12, 250, &s.items, group);
+      if (c.chance(timed)) {
+        add(d, EntryKind::Time, QString::fromLatin1(c.pick(kExtremeTimes)) + u' ' + text);
+        continue;
+      }
+      switch (c.below(3)) {
+        case 0: add(d, colours[c.below(int(colours.size()))], text); break;
+        default: add(d, EntryKind::Plain, text); break;
+      }
+    }
+  };
+  for (QDate d = s.focus.addDays(-7); d <= s.focus.addDays(62); d = d.addDays(1)) fillDay(d, d == s.focus);
+  // The same days in the four years after, for the diaries.
+  for (int y = 1; y <= 4; ++y)
+    for (int k = 0; k < 3; ++k) fillDay(s.focus.addYears(y).addDays(k), k == 0);
+  // Anniversaries with long names, shown every year: not one day's items.
+  for (int a = c.below(4); a > 0; --a)
+    add(QDate(1990 + c.below(18), 1 + c.below(12), 1 + c.below(28)), EntryKind::Anniversary,
+        ExtremeText(c, 6, 60, nullptr, QString()));
+  return s;
+}
+
+ExtremeMemo GenerateMemo(ExtremeChoices& c) {
+  ExtremeMemo m;
+  const QString group = QStringLiteral("memo");
+  m.title = ExtremeText(c, 15, 120, &m.items, group);
+  const int linesPerPage[] = {10, 25, 30, 35, 40, 60};
+  m.linesPerPage = c.pick(linesPerPage);
+  const int counts[] = {0, 1, 5, 30, 61, 150};
+  const int lines = c.pick(counts);
+  for (int i = 0; i < lines; ++i) {
+    QString line = ExtremeText(c, 20, 200, &m.items, group);
+    if (c.chance(5)) line.prepend(u'[');
+    m.body += line + QStringLiteral("\r\n");
+  }
+  return m;
+}
+
+ExtremeGantt GenerateGantt(ExtremeChoices& c) {
+  ExtremeGantt g;
+  const QString group = QStringLiteral("gantt");
+  g.title = ExtremeText(c, 12, 100, &g.items, group);
+  g.author = ExtremeText(c, 8, 60, &g.items, group);
+  const int spans[] = {0, 1, 30, 365, 730, 1826};
+  const int span = c.pick(spans);
+  const QDate start = QDate(2008, 1, 1).addDays(c.below(365));
+  g.tasks = QStringLiteral("項目,予定開始,予定終了,,担当,,タイプ,実績開始,実績終了\r\n");
+  const int counts[] = {1, 2, 8, 30};
+  for (int i = c.pick(counts); i > 0; --i) {
+    const QDate from = start.addDays(span ? c.below(span + 1) : 0);
+    const QDate to = std::min(start.addDays(span), from.addDays(c.below(span + 1)));
+    const QString d1 = from.toString(QStringLiteral("yyyy/MM/dd")), d2 = to.toString(QStringLiteral("yyyy/MM/dd"));
+    QString name = ExtremeText(c, 12, 100, &g.items, group);
+    name.remove(u',');
+    if (c.chance(30)) name.prepend(u'+');
+    QString person = ExtremeText(c, 6, 40, nullptr, QString());
+    g.tasks += QStringLiteral("%1,%2,%3,,%4,,,%2,%3\r\n").arg(name, d1, d2, person);
+  }
+  return g;
+}
+
+ExtremeCards GenerateCards(ExtremeChoices& c) {
+  ExtremeCards k;
+  const QString group = QStringLiteral("cards");
+  // 英語 and 品詞 share the top line, the gap between them as a user sets it.
+  const int gaps[] = {20, 30, 40, 60};
+  k.lines << QStringLiteral("@TABLE_ITEM_XY(英語)=ITEM,0,0")
+          << QStringLiteral("@TABLE_ITEM_XY(品詞)=ITEM,%1,0").arg(c.pick(gaps))
+          << QStringLiteral("@TABLE_ITEM_XY(日本語)=ITEM,0,10") << QStringLiteral("@TABLE_ITEM_XY(例文)=ITEM,0,20")
+          << QStringLiteral("英語,品詞,日本語,例文");
+  const int counts[] = {1, 3, 9};
+  for (int r = c.pick(counts); r > 0; --r) {
+    QStringList values;
+    values << ExtremeText(c, 12, 120, &k.items, group, true) << ExtremeText(c, 2, 20, &k.items, group)
+           << ExtremeText(c, 10, 120, &k.items, group) << ExtremeText(c, 20, 200, &k.items, group, true);
+    for (QString& v : values) v.remove(u',');
+    k.lines << values.join(u',');
+  }
+  return k;
+}

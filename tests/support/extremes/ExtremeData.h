@@ -1,0 +1,105 @@
+#pragma once
+// Data at the extremes a user reaches, generated from a seed (or from a
+// fuzzer's bytes) for the layout sweep and its fuzz harness: every text at
+// lengths 0, 1, typical, three and ten times typical and its file's limit;
+// 0 to 50 entries on a day, timed and untimed; holidays of the user's own
+// and anniversaries with long names; titles, authors and card items at their
+// limits; spans from a day to five years; and the options that change a
+// layout.
+//
+// Every item a page is meant to show long enough to carry it begins with a
+// marker, "Ж" and four digits, unique in the data, so that a check can find
+// each item in the recorded drawing and account for it: printed, cut with
+// its mark, continued, or counted.
+#include <QDate>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <random>
+
+// Where the generator's choices come from: a seeded Mersenne Twister, or the
+// bytes of a fuzzer's input (zeros once they run out), so that a fuzzer
+// steers the same generator a seed drives.
+class ExtremeChoices {
+ public:
+  explicit ExtremeChoices(uint32_t seed);
+  ExtremeChoices(const uint8_t* data, size_t size);
+  // 0 .. n - 1.
+  int below(int n);
+  bool chance(int percent) { return below(100) < percent; }
+  template <typename T, size_t N>
+  const T& pick(const T (&items)[N]) {
+    return items[size_t(below(int(N)))];
+  }
+
+ private:
+  std::mt19937 twister_;
+  const uint8_t* data_ = nullptr;
+  size_t size_ = 0;
+  size_t at_ = 0;
+  bool fromBytes_ = false;
+};
+
+// The markers of the items the data holds, and the items of each group (a
+// day of a schedule, a whole memo): a group shown at all must account for
+// every one of its items.
+struct ExtremeItems {
+  std::map<QString, QStringList> groups;  // group -> markers
+  int next = 1;
+  // A new marker in a group.
+  QString mark(const QString& group);
+};
+
+// The marker of a recorded text's item ("Ж0123"), as many as it holds.
+const QRegularExpression& ExtremeMarkerPattern();
+
+// A text of a field whose usual length is typical characters and whose
+// file allows limit: empty, one character, typical, three and ten times
+// typical, or limit long. A text of more than a few characters begins with
+// a new marker of the group (none without items); latin is set for fields a
+// user fills with English words.
+QString ExtremeText(ExtremeChoices& choices, int typical, int limit, ExtremeItems* items, const QString& group,
+                    bool latin = false);
+
+// A schedule window's file and options: a focus day whose week, month and
+// the same day of the four years after carry the heaviest days.
+struct ExtremeSchedule {
+  QDate focus;
+  QStringList lines;   // as the schedule file keeps them
+  ExtremeItems items;  // grouped by day, "yyyy-MM-dd"
+  // The options that change a layout.
+  bool sundayStart = false, english = false, noYear = false, weekNumber = false, rokuyou = false, moon = false,
+       colour = false;
+  QString describe() const;
+};
+ExtremeSchedule GenerateSchedule(ExtremeChoices& choices);
+
+// A memo: its title, body (lines ended by CR LF) and lines a page.
+struct ExtremeMemo {
+  QString title;
+  QString body;
+  int linesPerPage = 30;
+  ExtremeItems items;  // one group: the memo
+};
+ExtremeMemo GenerateMemo(ExtremeChoices& choices);
+
+// A Gantt chart: title, author and tasks (header line first, CR LF after
+// each), spanning from a day to five years.
+struct ExtremeGantt {
+  QString title;
+  QString author;
+  QString tasks;
+  ExtremeItems items;  // one group: the chart
+};
+ExtremeGantt GenerateGantt(ExtremeChoices& choices);
+
+// A card file (layout lines, heading line, cards) whose items share lines,
+// an English word's item among them.
+struct ExtremeCards {
+  QStringList lines;
+  ExtremeItems items;  // one group: the cards
+};
+ExtremeCards GenerateCards(ExtremeChoices& choices);
