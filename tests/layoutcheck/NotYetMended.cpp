@@ -6,9 +6,6 @@
 // clang-format off
 const std::vector<NotYetMendedRow> kNotYetMended = {
     // The description starts inside the picture: black text on the photo.
-    {"写真 ３折(A4縦)/用紙のサイズに合わせる", "バイブル,Ａ５,バイブル広,ミニ,４つ折", "text-over-picture", "8"},
-    {"写真 ３折(A4縦)/画像を用紙の横幅にあわせる", "バイブル", "text-over-picture", "8"},
-    {"写真 ３折(A4縦)/画像を用紙の高さにあわせる", "バイブル", "text-over-picture", "8"},
     // A day's "…他N件" shrunk to 1 pt at the top of its cell, and the next
     // cell's shading drawn over its end.
     {"予定 111 月間予定 格子型 ２段 ライン", "ミニ", "text-hidden", "new"},
