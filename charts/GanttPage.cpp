@@ -1,5 +1,7 @@
 #include "GanttPage.h"
 
+#include <algorithm>
+
 #include "GanttPageGeometry.h"
 #include "GanttPrintPlan.h"
 #include "GanttTaskRows.h"
@@ -8,6 +10,7 @@
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
 #include "core/print/SheetPlan.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/StringHelpers.h"
@@ -44,13 +47,70 @@ void DrawSignOffBlock(const GanttPageOptions& o, const GanttPageGeometry& g) {
     TextAt(font, size * 2 / 3, g.left + 2 * f + f / 3 - 0.1, head + 3 * f - 0.2, made.toString(QStringLiteral("yy/MM/dd")));
 }
 
-void DrawAuthorLine(const GanttPageOptions& o, const GanttPageGeometry& g) {
+// A text measured to end a rounding past its room still ends there.
+constexpr double kTitleBlockSlackMm = 0.01;
+
+// One line of the title block, read upwards from start, shrunk down to half
+// its size and then cut with the mark to keep within room.
+FittedText FitTitleBlockText(const QString& font, float size, const QString& text, double room, double depth) {
+  SetFontName(font);
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = size / 2;
+  rule.slackMm = kTitleBlockSlackMm;
+  return FitText(text, {std::max(0.0, room), depth}, rule, SurfaceTextMeasure());
+}
+
+void TextAt(const QString& font, double x, double y, const FittedText& fitted) {
+  TextAt(font, fitted.size, x, y, fitted.lines.value(0));
+}
+
+// The author line: the date, and the name after it while it fits half the
+// line (the other half being the title's); a longer name is fitted there.
+struct AuthorLine {
+  FittedText date, name;
+  double nameStart = 0;
+  double end = 0;  // its largest y: where the title must end
+};
+
+AuthorLine FitAuthorLine(const GanttPageOptions& o, const GanttPageGeometry& g) {
   const double head = PaperSettings.HeadHeight;
   const QString& font = PaperSettings.DataFontName;
   const float size = PaperSettings.DataFontSize;
-  TextAt(font, size, g.left, head + 10 * g.h, o.makeDate);
+  const double depth = o.TitleBlockHeight;
+  AuthorLine a;
+  a.date = FitTitleBlockText(font, size, o.makeDate, 10 * g.h, depth);
+  a.end = o.makeDate.isEmpty() ? head : head + 10 * g.h;
   // Every character counts as full width, whatever its real width.
-  TextAt(font, size, g.left, head + g.h * (2.0 * o.name.size() + 12), o.name);
+  const double counted = g.h * 2.0 * double(o.name.size());
+  const double afterDate = head + 12 * g.h;
+  const double nameRoom = (PaperSettings.FootHeight - head) / 2 - 12 * g.h;
+  a.name = FitTitleBlockText(font, size, o.name, std::min(counted, nameRoom), depth);
+  const bool fitted = a.name.cut || a.name.size < size;
+  a.nameStart = afterDate + (fitted ? SurfaceTextMeasure().length(a.name.lines.first(), a.name.size) : counted);
+  if (!o.name.isEmpty()) a.end = a.nameStart;
+  return a;
+}
+
+void DrawAuthorLine(const AuthorLine& a, const GanttPageGeometry& g) {
+  const QString& font = PaperSettings.DataFontName;
+  TextAt(font, g.left, PaperSettings.HeadHeight + 10 * g.h, a.date);
+  TextAt(font, g.left, a.nameStart, a.name);
+}
+
+// Months too narrow for their number at the body's size are shown in
+// groups of months that divide a year (two, three, six, twelve), each
+// numbered by its first month at the full size: a number shrunk to a
+// narrow month's width could not be read, and the same months begin a group
+// every year. The month rules inside a group stay in the chart and leave
+// the heading band to its number.
+int MonthsPerLabel(const GanttPageGeometry& g, const QString& font, float size) {
+  SetFontName(font);
+  const double label = SurfaceTextMeasure().length(QStringLiteral("00"), size) + 2 * kTextClearanceMm;
+  const double narrowest = 28.0 * (g.yL - g.yR) / g.D;
+  for (const int n : {1, 2, 3, 6, 12})
+    if (n * narrowest >= label) return n;
+  return 12;
 }
 
 void DrawMonthAxis(const GanttPageOptions& o, const GanttPageGeometry& g) {
@@ -58,12 +118,30 @@ void DrawMonthAxis(const GanttPageOptions& o, const GanttPageGeometry& g) {
   if (!d.isValid()) return;
   const QString& font = PaperSettings.DataFontName;
   const float size = PaperSettings.DataFontSize;
+  const int per = MonthsPerLabel(g, font, size);
+  const auto opensGroup = [per](const QDate& m) { return (m.month() - 1) % per == 0; };
   for (int i = 1; i <= 100; ++i) {
     const double y = g.y(d);
-    if (i > 1) DrawStyledLine(-1, g.xT, y, g.xB, y, PaperSettings.LineColor);
+    if (i > 1) DrawStyledLine(-1, opensGroup(d) ? g.xT : g.xH, y, g.xB, y, PaperSettings.LineColor);
     const QDate next = NextMonthStart(d);
-    const double w = static_cast<double>(d.daysTo(next)) * (g.yL - g.yR) / g.D;
-    TextAt(font, size, g.xT + 0.3, y - w / 2 + g.h, QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
+    const QString number = QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
+    if (per == 1) {
+      const double w = static_cast<double>(d.daysTo(next)) * (g.yL - g.yR) / g.D;
+      TextAt(font, size, g.xT + 0.3, y - w / 2 + g.h, number);
+    } else if (i == 1 || opensGroup(d)) {
+      // The group runs to the next month that opens one, or to the period's end.
+      QDate end = next;
+      for (int k = i + 1; k <= 100 && end < o.PeriodEnd && !opensGroup(end); ++k) end = NextMonthStart(end);
+      const double to = g.y(std::min(end, o.PeriodEnd.addDays(1)));
+      const double room = y - to - 2 * kTextClearanceMm;
+      SetFontName(font);
+      const FittedText label = FitText(number, {std::max(0.0, room), 5}, {size, size}, SurfaceTextMeasure());
+      // A group cut short by the period's start keeps no number it cannot hold.
+      if (!label.cut) {
+        const double length = SurfaceTextMeasure().length(number, size);
+        TextAt(font, size, g.xT + 0.3, y - (y - to) / 2 + length / 2, number);
+      }
+    }
     d = next;
     if (d >= o.PeriodEnd) break;
   }
@@ -116,9 +194,18 @@ void DrawGanttPage(const GanttPageOptions& o, int16_t& page, const std::vector<i
   }
   SetPrinterScaleMode(kScaleMillimetres);
   const GanttPageGeometry g = MakeGanttPageGeometry(o, PageLeft, PageWidth);
-  TextAt(PaperSettings.HeadFontName, PaperSettings.HeadFontSize, g.left, PaperSettings.FootHeight, o.title);
+  const double head = PaperSettings.HeadHeight;
+  const AuthorLine author = o.sign ? AuthorLine{} : FitAuthorLine(o, g);
+  const double blockEnd = o.sign ? head + 12 * g.f : author.end;
+  // The title reads up the page as far as the author and date block.
+  const double clear = blockEnd > head ? kTextClearanceMm : 0;
+  const QString& titleFont = PaperSettings.HeadFontName;
+  const FittedText title = FitTitleBlockText(titleFont, PaperSettings.HeadFontSize, o.title,
+                                             PaperSettings.FootHeight - blockEnd - clear, o.TitleBlockHeight);
+  TextAt(titleFont, g.left, PaperSettings.FootHeight, title);
   if (o.sign) DrawSignOffBlock(o, g);
-  else DrawAuthorLine(o, g);
+  else
+    DrawAuthorLine(author, g);
   const QString& font = PaperSettings.DataFontName;
   const float size = PaperSettings.DataFontSize;
   TextAt(font, size, g.xT + 0.3, PaperSettings.FootHeight - 1, QStringLiteral("項目"));

@@ -17,6 +17,7 @@
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
@@ -253,6 +254,7 @@ void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
   PrintTextInline(QString());
   SetCurrentY(float(a + p.DataHeight + 5));
   const double pw = o.picture.width(), ph = o.picture.height();
+  double pictureFoot = 0;  // mm
   if (pw > 0 && ph > 0) {
     const double x1 = RoundHalfEven(DevicePixelsX(a));
     const double y1 = RoundHalfEven(DevicePixelsY(GetCurrentY()));
@@ -260,6 +262,7 @@ void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
     const double y2 = RoundHalfEven(ph * (x2 - x1) / pw + y1);
     // Read from the other side of the fold, so the picture stands on its head.
     StretchPhoto(x2, y2, x1 - x2, y1 - y2, o);
+    pictureFoot = MmY(std::max(y1, y2));
   }
   if (PhotoPrintsPictureOnly(o)) return;
 
@@ -276,13 +279,31 @@ void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
   SetFontName(p.DataFontName);
   SetFontSize(p.DataFontSize);
   SetForeColor(p.DataColor);
-  SetCurrentY(float(y + 5));
+  // The description goes below the picture, as on the other sides, as far
+  // down as the sheet prints: the last line that has room ends with the mark
+  // where more follows.
+  const double top = std::max(y + 5, pictureFoot + 2);
   QStringList lines = o.text.split(QStringLiteral("\r\n"));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (const QString& line : lines) {
+  const double pitch = SurfaceTextMeasure().pitch(p.DataFontSize);
+  const int rows = int(std::floor((GetScaleHeight() - kTextClearanceMm - top) / pitch));
+  const double limit = b - kTextClearanceMm;
+  if (!lines.isEmpty() && rows < 1) {
+    platform::ShowMessage(QStringLiteral("写真が本文の欄いっぱいに印刷されるため、説明文を印刷する余白がありません。"),
+                          platform::MsgButtons::Ok);
+  }
+  SetCurrentY(float(top));
+  for (int k = 0; k < lines.size() && k < rows; ++k) {
     QCoreApplication::processEvents();
     SetCurrentX(p.PageLeft);
-    PrintTextWithin(line, float(b - kTextClearanceMm), true);
+    if (k == rows - 1 && k + 1 < lines.size()) {
+      const double x = GetCurrentX();
+      const QString shown = KeepStartWithMark(
+          lines[k], [&](const QString& t) { return x + SurfaceTextMeasure().length(t, p.DataFontSize) <= limit; });
+      PrintTextWithin(shown, float(limit), true);
+    } else {
+      PrintTextWithin(lines[k], float(limit), true);
+    }
   }
   const double fold = p.PageHeight - p.PrintMargin;
   DrawStyledLine(-1, fold, 0, fold, GetScaleHeight(), p.LineColor);

@@ -4,23 +4,24 @@
 
 #include <cmath>
 
+#include "TablePrinting.h"
 #include "core/platform/CodePageChecks.h"
 #include "core/platform/Codec.h"
 #include "core/platform/TextLines.h"
 #include "core/print/BinderMarks.h"
-#include "core/print/SheetPlan.h"
-#include "core/print/JobPaper.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/JobPaper.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/SheetPlan.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/CsvLine.h"
-#include "core/text/StringHelpers.h"
-#include "TablePrinting.h"
 #include "core/text/Numbers.h"
+#include "core/text/StringHelpers.h"
 
 namespace {
 constexpr int kMaxSteps = kTableMaxPasses;
@@ -42,6 +43,44 @@ QString CardNameOf(const QStringList& records, qsizetype r) {
       }
   return QStringLiteral("%1件目のカード「%2」").arg(r + 1).arg(first);
 }
+
+// Where the item placed at column j must end on a card drawn between left
+// and right at scale s: short of the next item placed to its right on its
+// line (an item whose place lies less than a line's depth above or below),
+// else at the card's right edge.
+double CardItemLimit(const CardJob& job, int j, double left, double right, double s, double lineDepth) {
+  const CardPoint at = *job.places[size_t(j)];
+  double limit = right;
+  for (int k = 0; k < job.columnNames.size(); ++k) {
+    if (k == j || TrimBlanks(job.columnNames[k]).isEmpty() || !job.places[size_t(k)]) continue;
+    const CardPoint next = *job.places[size_t(k)];
+    if (next.x > at.x && std::abs(s * (next.y - at.y)) < lineDepth)
+      limit = std::min(limit, left + s * next.x - kTextClearanceMm);
+  }
+  return limit;
+}
+}  // namespace
+
+namespace {
+// A value too long for the room before its limit is shrunk down to half the
+// size, then cut with the mark; the user hears which after the job.
+void PrintCardValue(const QString& value, double limit, const CardJob& job, int j, qsizetype r) {
+  FitRule rule;
+  rule.size = GetFontSize();
+  rule.smallest = rule.size / 2;
+  rule.slackMm = kCardEdgeSlackMm;
+  const double x = GetCurrentX();
+  const FittedText fitted = FitText(value, {std::max(0.0, limit - x), 0}, rule, SurfaceTextMeasure());
+  if (!fitted.cut && fitted.size == rule.size) {
+    PrintTextNewLine(value);
+    return;
+  }
+  if (std::find(job.overrunColumns.begin(), job.overrunColumns.end(), j) == job.overrunColumns.end())
+    job.overrunColumns.push_back(j);
+  if (job.firstOverrun < 0) job.firstOverrun = r;
+  DrawFittedText(fitted, x, GetCurrentY());
+  PrintTextNewLine(QString());
+}
 }  // namespace
 
 QString CardJob::LastPrintedName() const { return CardNameOf(records, lastPrinted); }
@@ -50,7 +89,7 @@ QString CardOverrunNotice(const CardJob& job) {
   if (job.overrunColumns.empty()) return QString();
   QStringList names;
   for (const int j : job.overrunColumns) names << TrimBlanks(job.columnNames.value(j));
-  return QStringLiteral("カードの右端に収まらず縮小・省略した項目: ") + names.join(QStringLiteral("、")) +
+  return QStringLiteral("次の項目やカードの右端までに収まらず縮小・省略した項目: ") + names.join(QStringLiteral("、")) +
          QStringLiteral("\n(最初は") + CardNameOf(job.records, job.firstOverrun) + QStringLiteral(")");
 }
 
@@ -100,6 +139,7 @@ bool PrintCardSheet(int page, double left, double right, const CardJob& job) {
   const double s = (right - left) / kCardLayoutWidthMm;
   const double c = s * job.cardHeight;
   const int n = job.CardsPerPage(right - left);
+  const double lineDepth = SurfaceTextMeasure().pitch(p.DataFontSize);
   const qsizetype first = qsizetype(page - 1) * n;
   int slot = 0;
   for (qsizetype r = first; n > 0 && r < job.records.size() && r < first + n; ++r, ++slot) {
@@ -114,14 +154,7 @@ bool PrintCardSheet(int page, double left, double right, const CardJob& job) {
       SetCurrentY(top + s * at.y);
       if (job.withNames) PrintTextInline(name + QStringLiteral(":"));
       const QString value = j < values.size() ? TrimBlanks(values[j]) : QString();
-      // A value too long for its place is shrunk, then cut with the mark,
-      // at the card's right edge: the user hears which after the job.
-      if (GetCurrentX() + MeasureTextWidth(value) > right + kCardEdgeSlackMm) {
-        if (std::find(job.overrunColumns.begin(), job.overrunColumns.end(), j) == job.overrunColumns.end())
-          job.overrunColumns.push_back(j);
-        if (job.firstOverrun < 0) job.firstOverrun = r;
-      }
-      PrintTextWithin(value, float(right), true);
+      PrintCardValue(value, CardItemLimit(job, j, left, right, s, lineDepth), job, j, r);
     }
     DrawStyledLine(1, left, top + c, right, top + c, p.LineColor);
   }

@@ -40,8 +40,9 @@ struct CardJob {
 // records end on this page or before it.
 bool PrintCardSheet(int page, double left, double right, const CardJob& job);
 
-// After a job: "カードの右端に収まらず縮小・省略した項目: " and the names
-// of the columns whose value was shrunk or cut at the card's edge, joined by
+// After a job: "次の項目やカードの右端までに収まらず縮小・省略した項目: " and
+// the names of the columns whose value was shrunk or cut short of the next
+// item on its line or of the card's edge, joined by
 // "、", then the first card where one was; "" when every value fitted.
 QString CardOverrunNotice(const CardJob& job);
 

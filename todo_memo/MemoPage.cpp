@@ -12,6 +12,7 @@
 #include "core/print/PrintSurface.h"
 #include "core/print/PrintUnits.h"
 #include "core/print/RotatedText.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
@@ -25,13 +26,31 @@ bool IsDashRule(const QString& line) {
   return t.size() >= 3 && std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'-'; });
 }
 
+bool IsSubheading(const QString& line, const QString& subtitleMarks) {
+  return line.isEmpty() || subtitleMarks.contains(line.at(0));
+}
+
 void SetLineFont(const QString& line, const QString& subtitleMarks) {
-  const bool subheading = line.isEmpty() || subtitleMarks.contains(line.at(0));
+  const bool subheading = IsSubheading(line, subtitleMarks);
   const PaperSettingsData& p = PaperSettings;
   SetFontName(subheading ? p.DefaultFontName : p.DataFontName);
   SetFontSize(subheading ? p.DefaultFontSize : p.DataFontSize);
   SetForeColor(subheading ? p.DefaultColor : p.DataColor);
 }
+
+// How far an upright line of the face at the size moves the next one down;
+// the surface keeps the face it had.
+double MemoLinePitch(const QString& face, float size) {
+  const QString drawing = GetFontName();
+  if (face == drawing) return SurfaceTextMeasure().pitch(size);
+  SetFontName(face);
+  const double pitch = SurfaceTextMeasure().pitch(size);
+  SetFontName(drawing);
+  return pitch;
+}
+
+// A line that just reaches the footer's rule still stands above it.
+constexpr double kMemoFootSlackMm = 0.01;
 
 }  // namespace
 
@@ -65,6 +84,30 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   int c = 1;
   int n = 0;
+  // Upright lines also end at the footer's rule, wherever a layout puts it
+  // and whatever the lines' fonts: a line that would pass it begins the
+  // next page, so nothing prints under the footer and nothing is lost.
+  double y = p.DataHeight;
+  QString lastFace = p.DataFontName;
+  float lastSize = p.DataFontSize;
+  // A rule (no face of its own) moves down by the last line's font, or by
+  // the body's first on its page, as drawn.
+  const auto startsNextPage = [&](QString face, float size) {
+    if (o.turned) return;
+    if (face.isNull()) {
+      face = n == 0 ? p.DataFontName : lastFace;
+      size = n == 0 ? p.DataFontSize : lastSize;
+    }
+    const double pitch = MemoLinePitch(face, size);
+    if (n > 0 && y + pitch > p.FootHeight + kMemoFootSlackMm) {
+      ++c;
+      n = 0;
+      y = p.DataHeight;
+    }
+    y += pitch;
+    lastFace = face;
+    lastSize = size;
+  };
   bool inTable = false;
   bool done = true;
   // The last line can open the next page by itself: it must not be lost.
@@ -79,11 +122,13 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
     if ((key == u"TITLE" && !value.isEmpty()) || key == u"PAGE") {
       ++c;
       n = 0;
+      y = p.DataHeight;
       continue;
     }
     if (n >= perPage) {
       ++c;
       n = 0;
+      y = p.DataHeight;
     }
     if (IsDashRule(line)) {
       key = QStringLiteral("LINE");
@@ -99,6 +144,7 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
     }
     if (inTable) continue;
     if (key == u"LINE") {
+      startsNextPage(QString(), 0);
       if (page == c) {
         const double style = ParseNumber(value);
         if (!o.turned) {
@@ -116,6 +162,8 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
       ++n;
       continue;
     }
+    const bool subheading = IsSubheading(line, o.subtitleMarks);
+    startsNextPage(subheading ? p.DefaultFontName : p.DataFontName, subheading ? p.DefaultFontSize : p.DataFontSize);
     if (page == c) {
       SetLineFont(line, o.subtitleMarks);
       if (!o.turned) {

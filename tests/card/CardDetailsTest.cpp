@@ -9,13 +9,15 @@
 #include "CardTest.h"
 #include "core/platform/Codec.h"
 #include "core/print/PrintSeams.h"
+#include "core/print/RecordingSurface.h"
+#include "core/print/TextOutput.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/Ini.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
+#include "tables_cards/TablePrinting.h"
 #include "tables_cards/windows/CardColumnList.h"
 #include "tables_cards/windows/CardLayoutPicture.h"
-#include "tables_cards/TablePrinting.h"
 
 namespace {
 
@@ -246,7 +248,7 @@ TEST_F(CardTest, ValuesRunningPastTheCardsRightEdgeAreNamedAfterPrinting) {
   // Bible pages are 80 mm wide for the picture's 120: 住所 has 40 mm, room
   // for 25 bytes at 9 points; 備考 has 10 mm, room for 6.
   const QStringList head{"@TABLE_ITEM_XY(名前)=ITEM,0,0", "@TABLE_ITEM_XY(住所)=ITEM,60,0",
-                         "@TABLE_ITEM_XY(備考)=ITEM,105,0", "名前,住所,備考"};
+                         "@TABLE_ITEM_XY(備考)=ITEM,105,10", "名前,住所,備考"};
   const struct {
     const char* what;
     QStringList records;
@@ -258,11 +260,11 @@ TEST_F(CardTest, ValuesRunningPastTheCardsRightEdgeAreNamedAfterPrinting) {
        {"山田,東京都,1", "佐藤,千代田区千代田一丁目一番12,1", "鈴木,東京都,1234567",
         "田中,千代田区千代田一丁目一番12,1"},
        false,
-       "カードの右端に収まらず縮小・省略した項目: 住所、備考\n(最初は2件目のカード「佐藤」)"},
+       "次の項目やカードの右端までに収まらず縮小・省略した項目: 住所、備考\n(最初は2件目のカード「佐藤」)"},
       {"the name before a short value",
        {"山田,東京都,12"},
        true,
-       "カードの右端に収まらず縮小・省略した項目: 備考\n(最初は1件目のカード「山田」)"},
+       "次の項目やカードの右端までに収まらず縮小・省略した項目: 備考\n(最初は1件目のカード「山田」)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -277,4 +279,41 @@ TEST_F(CardTest, ValuesRunningPastTheCardsRightEdgeAreNamedAfterPrinting) {
     for (const QString& record : row.records)
       EXPECT_TRUE(printed.join(QString()).contains(record.section(u',', 1, 1))) << record.toStdString();
   }
+}
+
+// A value longer than the gap to the next item on its line (a long English
+// word before its part of speech) is shrunk and then cut with the mark short
+// of that item, on every card, and the closing message names every column
+// so fitted, not only those that reached the card's edge.
+TEST_F(CardTest, ValuesEndBeforeTheNextItemOnTheirLine) {
+  const QString english = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosiss");  // 46 letters
+  CardWindow& w = openFile("words.csv", {"@TABLE_ITEM_XY(英語)=ITEM,0,0", "@TABLE_ITEM_XY(品詞)=ITEM,40,0",
+                                         "@TABLE_ITEM_XY(日本語)=ITEM,0,8", "英語,品詞,日本語",
+                                         english + QStringLiteral(",名詞,珪性肺塵症") + QString(40, QChar(u'語')),
+                                         QStringLiteral("cat,名詞,猫"), english + QStringLiteral(",名詞,短い")});
+  messages().clear();
+  w.Cmd_print_Click();
+  EXPECT_EQ(
+      messages().texts(),
+      QStringList{QStringLiteral(
+                      "次の項目やカードの右端までに収まらず縮小・省略した項目: 英語、日本語\n(最初は1件目のカード「") +
+                  english.left(40) + QStringLiteral("」)")});
+  RecordingSurface measuring;
+  int cut = 0;
+  std::vector<double> partOfSpeech;
+  for (const RecordedOp& op : DetailsBodyTexts(printer()))
+    if (op.text == QStringLiteral("名詞")) partOfSpeech.push_back(op.x1);
+  ASSERT_EQ(partOfSpeech.size(), 3u);
+  for (const RecordedOp& op : DetailsBodyTexts(printer())) {
+    if (!op.text.startsWith(QStringLiteral("Pneumono"))) continue;
+    measuring.setFontName(op.fontName);
+    measuring.setFontSize(op.fontSize);
+    EXPECT_LE(op.x1 + measuring.textWidth(op.text), partOfSpeech[0] - kTextClearanceMm + 0.02) << op.text.toStdString();
+    EXPECT_TRUE(op.text.endsWith(u'…')) << op.text.toStdString();
+    ++cut;
+  }
+  EXPECT_EQ(cut, 2);
+  // A short value keeps its size.
+  for (const RecordedOp& op : DetailsBodyTexts(printer()))
+    if (op.text == QStringLiteral("cat")) EXPECT_EQ(op.fontSize, PaperSettings.DataFontSize);
 }

@@ -120,12 +120,16 @@ TEST_F(CardPersonsPathTest, PlaceRemoveStoreReopenAndPreview) {
   EXPECT_EQ(stored.mid(stored.indexOf(header)), sample.mid(sample.indexOf(header)));
   EXPECT_EQ(stored.mid(stored.indexOf(header)).count("\r\n"), 25);
 
-  // Preview: OK on every page; nothing is printed, so no paper to turn.
+  // Preview: OK on every page; nothing is printed, so no paper to turn. 意味,
+  // dropped on 日本語's line, leaves it less room: the job says which values
+  // it shrank or cut there.
   messages().clear();
   const QStringList steps = PreviewSteps(*w, [&] { w->Cmd_print->click(); });
   // 24 cards: the front of the sheet, then its back.
-  EXPECT_EQ(steps, (QStringList{"page", "page"}));
-  EXPECT_TRUE(messages().texts().isEmpty());
+  EXPECT_EQ(steps, (QStringList{"page", "page", "prompt"}));
+  ASSERT_EQ(messages().texts().size(), 1);
+  EXPECT_TRUE(messages().texts()[0].startsWith(
+      QStringLiteral("次の項目やカードの右端までに収まらず縮小・省略した項目: 日本語\n")));
   EXPECT_TRUE(w->isEnabled());
 }
 

@@ -247,7 +247,8 @@ TEST_F(GanttPageTest, SignOffBlockAuthorLineRemarksAndLongPeriods) {
   int months = 0;
   for (const QString& t : Texts(ops))
     if (t.size() == 2 && t[0].isDigit() && t[1].isDigit()) ++months;
-  EXPECT_EQ(months, 100);  // 101 months in the period
+  // 101 months in the period, numbered half a year at a time.
+  EXPECT_EQ(months, 17);
 
   w().chk_sign->setChecked(false);
   w().txt_makedate->setText(QStringLiteral("2002/02/03"));
@@ -340,7 +341,8 @@ TEST_F(GanttPageTest, HostileChartsDrawWhatTheRulesGive) {
       ++remarks;
     }
   }
-  EXPECT_EQ(months, 100);
+  // Eleven centuries: no month is wide enough for its number.
+  EXPECT_EQ(months, 0);
   EXPECT_EQ(remarks, 5);
   // "1e9" shades no further than the bar's end.
   for (const RecordedOp& op : OfKind(ops, RecordedOp::FilledBox)) {
@@ -437,6 +439,56 @@ TEST_F(GanttPageTest, NamesInTheTimeAreaEndBeforeTheNextNameOfTheirRow) {
       ++over;
     }
   EXPECT_EQ(over, 0);
+}
+
+// A title longer than its line at the bible size ends, shrunk and cut with
+// the mark, before the author and the date; a chart of two years and more
+// numbers its months in groups that hold their number, and nothing on the
+// page lies over anything else or off the printable area.
+TEST_F(GanttPageTest, LongTitleAndLongPeriodLeaveTheTitleBlockAndTheMonthsReadable) {
+  const QString title = QStringLiteral("京都府長岡京市の倉庫の在庫確認と取引先への見積書送付の工程表");
+  const struct {
+    const char* span;
+    const char* end;
+    int labels;  // the month numbers printed
+  } charts[] = {
+      {"a year", "2002/12/20", 12},
+      {"two years", "2003/12/20", 12},
+      {"five years", "2006/12/20", 20},
+  };
+  w().Cmb_title->setEditText(title);
+  w().txt_name->setText(QStringLiteral("山田太郎"));
+  w().txt_makedate->setText(QStringLiteral("2002/01/05"));
+  for (const auto& c : charts) {
+    SCOPED_TRACE(c.span);
+    w().txt_data->setPlainText(kDatedHeader + QStringLiteral("a,2002/01/01,") + QString::fromUtf8(c.end) +
+                               QStringLiteral("\r\n"));
+    w().Cmd_print_Click();
+    const auto ops = PrintedPages().back();
+    RecordingSurface measuring;
+    const auto extent = [&](const RecordedOp& op) {
+      measuring.setFontName(op.fontName);
+      measuring.setFontSize(op.fontSize);
+      return std::pair<double, double>{op.y1 - measuring.textWidth(op.text), op.y1};
+    };
+    const RecordedOp* name = TextOp(ops, QStringLiteral("山田太郎"));
+    ASSERT_NE(name, nullptr);
+    const RecordedOp* printed = nullptr;
+    for (const RecordedOp& op : ops)
+      if (op.kind == RecordedOp::RotatedText && op.text.startsWith(QStringLiteral("京都府"))) printed = &op;
+    ASSERT_NE(printed, nullptr);
+    EXPECT_TRUE(printed->text.endsWith(u'…') || printed->fontSize < PaperSettings.HeadFontSize);
+    EXPECT_GE(extent(*printed).first, name->y1);
+    EXPECT_GE(printed->fontSize, PaperSettings.HeadFontSize / 2 - 0.01);
+    int labels = 0;
+    for (const QString& t : Texts(ops))
+      if (t.size() == 2 && t[0].isDigit() && t[1].isDigit()) ++labels;
+    EXPECT_EQ(labels, c.labels);
+    LayoutCheck check;
+    const auto findings = check.checkPage(ops, QSizeF(204, 291), 1);
+    EXPECT_TRUE(findings.empty()) << LayoutCheck::Report(findings).toStdString();
+    w().Cmb_title->setEditText(title);
+  }
 }
 
 }  // namespace

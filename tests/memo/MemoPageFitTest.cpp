@@ -15,6 +15,7 @@
 #include "core/print/SurfaceRecorder.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
+#include "todo_memo/MemoMetrics.h"
 #include "todo_memo/MemoPage.h"
 #include "todo_memo/MemoPrintJob.h"
 #include "todo_memo/ToDoPage.h"
@@ -110,12 +111,12 @@ TEST_F(MemoPageFitTest, TwoPagesSideBySideAtA5KeepTheFooterAboveTheBottomCut) {
   platform::SetFixedToday(QDate(2008, 3, 10));
   platform::SetFixedTime(QTime(13, 30));
   LoadOrganiserSize(6);
-  const auto memo = [](bool turned) {
+  const auto memo = [](bool turned, int linesPerPage = 20) {
     MemoPageOptions o;
     o.title = QStringLiteral("memo");
     o.body = BusyBody();
     o.turned = turned;
-    o.linesPerPage = 20;
+    o.linesPerPage = linesPerPage;
     o.dateInFooter = true;
     o.pageInFooter = true;
     RunMemoPrintJob(o, 8, QStringLiteral("A4に2折り"), 1);
@@ -134,8 +135,17 @@ TEST_F(MemoPageFitTest, TwoPagesSideBySideAtA5KeepTheFooterAboveTheBottomCut) {
   };
   const Case cases[] = {
       {"to-do ２折り", todo, {QStringLiteral("To-Do"), QStringLiteral("2008/")}},
-      {"memo A4に2折り", [&] { memo(false); }, {QStringLiteral("Date:"), QStringLiteral("Time:"), QStringLiteral("P.")}},
-      {"memo A4に2折り 横向", [&] { memo(true); }, {QStringLiteral("Date:"), QStringLiteral("Time:"), QStringLiteral("P.")}},
+      {"memo A4に2折り",
+       [&] { memo(false); },
+       {QStringLiteral("Date:"), QStringLiteral("Time:"), QStringLiteral("P.")}},
+      {"memo A4に2折り 横向",
+       [&] { memo(true); },
+       {QStringLiteral("Date:"), QStringLiteral("Time:"), QStringLiteral("P.")}},
+      // As many lines as the window gives a page of this size: the raised
+      // rule leaves fewer, and the rest go on to the next page.
+      {"memo A4に2折り, full pages",
+       [&] { memo(false, CalcMemoLineMetrics(0, PaperSettings).LinesPerPage); },
+       {QStringLiteral("Date:"), QStringLiteral("Time:"), QStringLiteral("P.")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,6 +168,19 @@ TEST_F(MemoPageFitTest, TwoPagesSideBySideAtA5KeepTheFooterAboveTheBottomCut) {
     }
     EXPECT_GE(footers, 4);  // on both pages of a sheet
     EXPECT_LE(lowestBody, footerTop + 0.01);
+    // No line is lost: the sixty lines follow one another over the pages.
+    QList<int> shown;
+    for (const RecordedOp& op : recorder.printer.ops()) {
+      const QString digits = op.text.startsWith(u'[') ? op.text.mid(1, 2) : op.text.left(2);
+      if ((op.kind == RecordedOp::Text || op.kind == RecordedOp::RotatedText) && op.y1 >= PaperSettings.DataHeight &&
+          digits.size() == 2 && digits[0].isDigit() && digits[1].isDigit())
+        shown << digits.toInt();
+    }
+    if (std::string(c.name).find("memo") != std::string::npos) {
+      QList<int> expected;
+      for (int i = 1; i <= 60; ++i) expected << i;
+      EXPECT_EQ(shown, expected);
+    }
   }
   // Pages printed one to a sheet keep the footer where it is configured.
   MemoPageOptions o;

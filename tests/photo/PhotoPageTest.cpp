@@ -241,4 +241,47 @@ TEST_F(PhotoPageTest, FoldedPageTurnsThePictureAcrossTheSpan) {
   EXPECT_TRUE(fold);
 }
 
+// The description of the folded side stands below the picture, never on
+// it; lines past the sheet's foot end with the mark on the last that has
+// room, and a picture that leaves no room at all is told.
+TEST_F(PhotoPageTest, FoldedPageDescriptionStandsBelowThePicture) {
+  options.side = 3;
+  QStringList many;
+  for (int i = 1; i <= 200; ++i) many << QStringLiteral("説明%1行目").arg(i);
+  const struct {
+    const char* what;
+    QImage picture;
+    QString text;
+    bool cut;
+    bool told;
+  } cases[] = {
+      {"a wide picture, two lines", TwoColours(200, 100), QStringLiteral("一行目\r\n二行目\r\n"), false, false},
+      {"a wide picture, more lines than the sheet holds", TwoColours(200, 100), many.join(QStringLiteral("\r\n")), true,
+       false},
+      {"a tall picture filling the sheet", TwoColours(100, 400), QStringLiteral("一行目\r\n"), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    printer().clearOps();
+    messages().clear();
+    options.picture = c.picture;
+    options.text = c.text;
+    PrintPhotoPages(options);
+    const RecordedOp p = picture();
+    const double foot = std::max(p.y1, p.y2);
+    int lines = 0;
+    bool cut = false;
+    for (const RecordedOp& op : ops(RecordedOp::Text)) {
+      if (!op.text.startsWith(QStringLiteral("説明")) && !op.text.endsWith(QStringLiteral("行目"))) continue;
+      EXPECT_GE(op.y1, foot) << op.text.toStdString();
+      EXPECT_LE(op.y1, GetScaleHeight()) << op.text.toStdString();
+      cut |= op.text.endsWith(u'…');
+      ++lines;
+    }
+    EXPECT_EQ(cut, c.cut);
+    EXPECT_EQ(lines > 0, !c.told);
+    EXPECT_EQ(messages().texts().size(), c.told ? 1 : 0);
+  }
+}
+
 }  // namespace
