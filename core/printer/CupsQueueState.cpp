@@ -1,7 +1,7 @@
 #include "CupsQueueState.h"
 
-#include "BesideWindow.h"
 #include "CupsRequests.h"
+#include "core/platform/BesideWindow.h"
 
 QueueState QueueStateFromCups(bool answered, int ippStatus, bool acceptingJobs, int printerState) {
   if (!answered) return QueueState::Unanswered;

@@ -213,6 +213,12 @@ CupsSubmitAnswer SubmitPdfToCups(const QString& queue, const QString& pdfFile, c
   return answer;
 }
 
+QString CupsServerName() {
+  if (!Cups().loaded) return {};
+  const QString server = QString::fromUtf8(Cups().cupsServer());
+  return server.startsWith(u'/') ? QStringLiteral("localhost") : server;
+}
+
 CupsJobAnswer AskCupsJob(int jobId) {
   CupsJobAnswer answer;
   Connection connection;

@@ -11,9 +11,10 @@
 #include <malloc.h>
 #endif
 
-#include "BesideWindow.h"
 #include "CupsRequests.h"
+#include "core/platform/BesideWindow.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrinterInfo.h"
 #include "core/settings/PaperSettings.h"
@@ -254,9 +255,7 @@ void PrinterSurface::submitSpooledDocument() {
       {"print-scaling", "none"},
   };
   if (layout.orientation() == QPageLayout::Landscape) options.append(qMakePair(QByteArray("landscape"), QByteArray()));
-  const QString title = CurrentPrintJob().documentTitle.isEmpty()
-                            ? QStringLiteral("Ringpad")
-                            : QStringLiteral("Ringpad - %1").arg(CurrentPrintJob().documentTitle);
+  const QString title = PrintJobTitle(CurrentPrintJob().documentTitle);
   CupsSubmitAnswer answer;
   RunBesideWindow([&] { answer = SubmitPdfToCups(name_, spoolFile_, title, options); });
   using Outcome = DocumentSubmission::Outcome;
