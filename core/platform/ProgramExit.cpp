@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/platform/BesideWindow.h"
 #include "core/platform/TestSeamRegistry.h"
 
 #include "core/platform/LeakCheck.h"
@@ -139,11 +140,6 @@ class QuitAsEndRequest : public QObject {
 };
 
 QtMessageHandler previousMessageHandler = nullptr;
-
-bool OnWindowThread() {
-  const QCoreApplication* app = QCoreApplication::instance();
-  return app && QThread::currentThread() == app->thread();
-}
 
 // Qt's X11 plug-in ends the program with exit(1) right after this warning;
 // exit() would tear down the program's statics under windows that still

@@ -4,9 +4,13 @@
 #include "PrinterInfo.h"
 #include "core/platform/MessageBox.h"
 
-PrintDialogView PrintDialogContents() {
+PrintDialogView PrintDialogContents() { return PrintDialogContentsWith(InstalledPrinterNames()); }
+
+PrintDialogView KnownPrintDialogContents() { return PrintDialogContentsWith(KnownPrinterNames()); }
+
+PrintDialogView PrintDialogContentsWith(const QStringList& printers) {
   PrintDialogView view;
-  view.printers = InstalledPrinterNames();
+  view.printers = printers;
   if (view.printers.isEmpty()) {
     view.printers << kNoPrinterFoundEntry;
     view.selected = kNoPrinterFoundEntry;
@@ -22,7 +26,8 @@ bool PrintDialogConfirmState() { return CurrentPrintJob().confirmPrompts == 1; }
 void PrintDialogOpened() { CurrentPrintJob().choice = PrintDialogResult::Cancelled; }
 
 void PrintDialogPrinterChosen(const QString& entry) {
-  if (InstalledPrinterNames().contains(entry)) SetCurrentPrinter(entry);
+  // The list shown is the one known now: choosing from it asks nothing.
+  if (KnownPrinterNames().contains(entry)) SetCurrentPrinter(entry);
 }
 
 void PrintDialogConfirmChecked(bool checked) { CurrentPrintJob().confirmPrompts = checked ? 1 : 0; }

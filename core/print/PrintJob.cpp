@@ -1,6 +1,7 @@
 #include "PrintJob.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
@@ -113,6 +114,7 @@ void HandOverDocument() {
     return;
   }
   PrintJobState& job = CurrentPrintJob();
+  if (fate.submission.outcome == DocumentSubmission::Outcome::Accepted) job.documentHandedOver = true;
   if (fate.job == JobState::Held && !job.queueHoldTold) {
     job.queueHoldTold = true;
     platform::ShowMessage(QStringLiteral("プリンター「%1」は印刷を保留しました。\r\n"
@@ -127,6 +129,17 @@ void HandOverDocument() {
                               .arg(queue),
                           platform::MsgButtons::Ok, platform::MsgIcon::Information);
   }
+}
+
+// The document handed over before may have been canceled since (by someone
+// at the printer, another user, the queue's administrator) or given up by
+// the print service: then the sheet the user is about to turn would never
+// have a front, and the rest of the job is not sent.
+void CheckEarlierDocumentBeforeNext() {
+  const QString queue = CurrentPrinterName();
+  if (!CurrentPrintJob().documentHandedOver || queue.isEmpty() || queue == kPdfPrinterName) return;
+  const DocumentFate fate = FateOfEndedDocument(queue);
+  if (fate.job == JobState::Canceled || fate.job == JobState::Aborted) TellJobStopped(LostDocumentText(queue, fate));
 }
 
 void ShowPreviewPage() {
@@ -178,6 +191,7 @@ PrintDialogResult ShowPrintDialog() {
   job.paperChecked = false;
   job.queueStoppedTold = false;
   job.queueHoldTold = false;
+  job.documentHandedOver = false;
   job.documentTitle.clear();
   ForgetLaidOutSideWidth();
   ForgetQueueDefaultPageSizes();
@@ -207,6 +221,7 @@ void BeginPage() {
   } else {
     PrintSurface& printer = PrinterSurfaceTarget();
     printer.setScaleMode(kScaleMillimetres);
+    if (printer.jobUsable() && !printer.documentOpen()) CheckEarlierDocumentBeforeNext();
     // A queue that is gone is told before anything is asked about its paper.
     if (printer.jobUsable() && !printer.documentOpen()) CheckQueueBeforeDocument();
     if (!job.paperChecked && printer.jobUsable()) {
@@ -228,6 +243,22 @@ void FinishOutput() {
   } else if (CurrentPrintJob().endDocPerPage == 1) {
     HandOverDocument();
   }
+}
+
+QString PrintJobTitle(const QString& caption) {
+  if (caption.isEmpty()) return QStringLiteral("Ringpad");
+  // The file's path follows the page's name ("予定表 - /home/…/a.txt");
+  // a folder name may hold " - " too, so the path starts at the last
+  // " - " before its first folder mark.
+  QString shown = caption;
+  const qsizetype firstMark = shown.indexOf(QRegularExpression(QStringLiteral("[/\\\\]")));
+  if (firstMark >= 0) {
+    const qsizetype dash = shown.lastIndexOf(QStringLiteral(" - "), firstMark);
+    const qsizetype pathStart = dash < 0 ? 0 : dash + 3;
+    const qsizetype lastMark = shown.lastIndexOf(QRegularExpression(QStringLiteral("[/\\\\]")));
+    shown = shown.left(pathStart) + shown.mid(lastMark + 1);
+  }
+  return QStringLiteral("Ringpad - ") + shown;
 }
 
 QString PaperSetMessage(int16_t side) {

@@ -33,6 +33,9 @@ struct PrintJobState {
   bool queueStoppedTold = false;
   // The user was told that the queue holds the job back until released.
   bool queueHoldTold = false;
+  // A document of the job became a job of the print service: before the
+  // next document, what became of it is read again.
+  bool documentHandedOver = false;
   // What the print service calls the job, the page window's caption when
   // it made itself busy for the job ("" names the program only).
   QString documentTitle;
@@ -74,6 +77,11 @@ void FinishOutput();
 // sheet of a single-sided job. True = go on.
 bool ConfirmPaperSet(int16_t side);
 void EndPrintDocument();
+
+// What the print service calls a job of the page window with the given
+// caption: the program's name and the caption, a data file in it named
+// without its folder (other users of a shared queue see the title).
+QString PrintJobTitle(const QString& caption);
 
 // The text ConfirmPaperSet shows for a side ("" for an unknown side).
 QString PaperSetMessage(int16_t side);

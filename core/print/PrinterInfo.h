@@ -7,7 +7,14 @@
 #include <QStringList>
 #include <functional>
 
+class QObject;
+
 class PrintSurface;
+
+// How long the print service may stay silent before a request to it counts
+// as unanswered: each of the program's own requests, and each question to
+// the printing system (the queue list, a queue's paper), however it asks.
+inline constexpr int kCupsSilenceLimitMs = 5000;
 
 // Device name of the PDF printer.
 inline const QString kPdfPrinterName = QStringLiteral("PDF");
@@ -70,6 +77,13 @@ struct PrinterSystem {
   std::function<QString()> defaultQueueName;  // "" when there is none
   // The queue's default media; an invalid size when the system names none.
   std::function<QPageSize(const QString& queue)> queueDefaultPageSize;
+  // The papers the queue names as its own (empty when it names none).
+  std::function<QList<QPageSize>(const QString& queue)> queuePageSizes;
+  // The queue's physical left offset on A4 portrait in millimetres;
+  // negative when it cannot be read.
+  std::function<double(const QString& queue)> queuePhysicalOffsetXMm;
+  // The print service the user would know it by (its host, or "localhost").
+  std::function<QString()> serviceName;
   // What the queue does with a job handed to it now.
   std::function<QueueState(const QString& queue)> queueState;
   // What the job of the given id on the queue is doing now.
@@ -82,12 +96,39 @@ void InstallPrinterSystem(PrinterSystem system);
 // is never replaced by a test surface.
 PrintSurface& SystemPrinter();
 
+// Every question below that goes to the printing system runs beside the
+// window (the window keeps painting) and waits for the print service no
+// longer than kCupsSilenceLimitMs. A service that does not answer in time is
+// told once, naming it, until it answers again; meanwhile the answers known
+// from before stand in, and while a question left unanswered is still
+// pending, none is asked again.
+
 // Device names in the platform's order: the CUPS queues, then "PDF".
 QStringList InstalledPrinterNames();
+// The same as last read from the printing system (by InstalledPrinterNames
+// or DefaultPrinterName, as the start-up's printer lookup does), without
+// asking: only "PDF" before the first answer.
+QStringList KnownPrinterNames();
+// Asks for the printer list as InstalledPrinterNames does, but returns at
+// once: done(names) runs on receiver's thread with the answer, or with the
+// known list once the limit has passed (the silence then told).
+void AskInstalledPrinterNames(QObject* receiver, std::function<void(const QStringList& names)> done);
 
 // Device name of the default printer: the CUPS default queue, else "PDF";
 // "" when no printer can be used.
 QString DefaultPrinterName();
+
+// The default printer's physical left offset in millimetres (unrounded);
+// negative when it cannot be read (the PDF printer has none).
+double DefaultPrinterPhysicalOffsetXMm();
+
+// The papers a queue names as its own; empty for the PDF printer, a queue
+// that names none, or a service that does not answer.
+QList<QPageSize> QueuePageSizes(const QString& queue);
+
+// What the user is told when the print service does not answer a question
+// about its printers.
+QString PrintServiceSilentText(const QString& service);
 
 // The paper a queue prints on unless told otherwise: its default media in
 // CUPS, A4 when CUPS names none. The answer is kept until

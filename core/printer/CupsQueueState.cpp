@@ -1,6 +1,5 @@
 #include "CupsQueueState.h"
 
-#include "BesideWindow.h"
 #include "CupsRequests.h"
 
 QueueState QueueStateFromCups(bool answered, int ippStatus, bool acceptingJobs, int printerState) {
@@ -33,19 +32,16 @@ JobState JobStateFromCups(bool answered, int ippStatus, int jobState, const QByt
 }
 
 QueueState AskCupsQueueState(const QString& queue) {
-  CupsQueueAnswer answer;
-  RunBesideWindow([&] { answer = AskCupsQueue(queue); });
+  const CupsQueueAnswer answer = AskCupsQueue(queue);
   return QueueStateFromCups(answer.status.answered, answer.status.ipp, answer.acceptingJobs, answer.printerState);
 }
 
 JobState AskCupsJobState(const QString& queue, int jobId) {
   CupsJobAnswer job;
   CupsQueueAnswer printer;
-  RunBesideWindow([&] {
-    job = AskCupsJob(jobId);
-    // Only a job still waiting needs the queue's word on why.
-    if (job.status.answered && job.jobState == 3) printer = AskCupsQueue(queue);
-  });
+  job = AskCupsJob(jobId);
+  // Only a job still waiting needs the queue's word on why.
+  if (job.status.answered && job.jobState == 3) printer = AskCupsQueue(queue);
   const QueueState queueState =
       QueueStateFromCups(printer.status.answered, printer.status.ipp, printer.acceptingJobs, printer.printerState);
   return JobStateFromCups(job.status.answered, job.status.ipp, job.jobState, job.reasons, queueState);

@@ -1,8 +1,8 @@
 #pragma once
 // What the print service says of a queue and of one job on it, asked through
-// libcups beside the window (RunBesideWindow), so that a service that does
-// not answer holds the window no longer than kCupsSilenceLimitMs and lets it
-// paint meanwhile.
+// libcups: each request gives up after kCupsSilenceLimitMs of silence. The
+// program asks beside the window (QtPrinterSystem), so that the window goes
+// on painting meanwhile.
 #include <QByteArrayList>
 #include <QString>
 

@@ -168,6 +168,11 @@ CupsSubmitAnswer SubmitPdfToCups(const QString& queue, const QString& pdfFile, c
   return answer;
 }
 
+QString CupsServerName() {
+  const QString server = QString::fromUtf8(cupsServer());
+  return server.startsWith(u'/') ? QStringLiteral("localhost") : server;
+}
+
 CupsJobAnswer AskCupsJob(int jobId) {
   CupsJobAnswer answer;
   Connection connection;

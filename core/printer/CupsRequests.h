@@ -10,9 +10,7 @@
 #include <QPair>
 #include <QString>
 
-// How long the print service may stay silent during one request, connecting
-// included, before the request counts as unanswered.
-inline constexpr int kCupsSilenceLimitMs = 5000;
+#include "core/print/PrinterInfo.h"  // kCupsSilenceLimitMs, connecting included
 
 // An IPP status of the service's answer, or none when there was no answer.
 struct CupsStatus {
@@ -42,6 +40,10 @@ struct CupsJobAnswer {
   QByteArrayList reasons;  // job-state-reasons
 };
 CupsJobAnswer AskCupsJob(int jobId);
+
+// The print service the requests go to, as libcups finds it (CUPS_SERVER,
+// client.conf); "localhost" for the local socket, "" without libcups.
+QString CupsServerName();
 
 // IPP status codes the program tells apart.
 inline constexpr int kIppOk = 0x0000;

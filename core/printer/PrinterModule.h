@@ -7,7 +7,9 @@
 //
 // The module holds no state of the program: the print job, the printer
 // surface and the settings stay in the program, which asks the module only
-// through the classes below. Their functions may run on any thread.
+// through the classes below. Their functions may run on any thread; those
+// that ask the print service wait for it (each request within its silence
+// limit), so the program calls them beside the window.
 #include <QByteArray>
 #include <QList>
 #include <QPageSize>
@@ -54,11 +56,13 @@ class PrinterModule {
   virtual double queuePhysicalOffsetXMm(const QString& queue) = 0;
   virtual QueueState queueState(const QString& queue) = 0;
   virtual JobState jobState(const QString& queue, int jobId) = 0;
+  // The print service the user would know it by (its host, or "localhost"
+  // for the local socket).
+  virtual QString serviceName() = 0;
   // A printer on the queue at high resolution, its page layout the
   // caller's (no full-page mode); never null.
   virtual std::unique_ptr<QueuePrinter> queuePrinter(const QString& queue) = 0;
-  // Hands a PDF file to the queue as a job of one document, beside the
-  // window (RunBesideWindow).
+  // Hands a PDF file to the queue as a job of one document.
   virtual CupsSubmitAnswer submitPdf(const QString& queue, const QString& pdfFile, const QString& title,
                                      const QList<QPair<QByteArray, QByteArray>>& options) = 0;
 };
@@ -72,5 +76,5 @@ class PrinterModulePlugin {
 
 // A change to the classes above takes a new number here: a module built
 // before it is then refused (told to the user) instead of called wrongly.
-#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/1"
+#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/2"
 Q_DECLARE_INTERFACE(PrinterModulePlugin, RINGPAD_PRINTER_MODULE_IID)

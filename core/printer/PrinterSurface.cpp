@@ -12,7 +12,9 @@
 
 #include "PrinterModule.h"
 #include "QtPrinterSystem.h"
+#include "core/platform/BesideWindow.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrinterInfo.h"
 #include "core/settings/PaperSettings.h"
@@ -260,10 +262,9 @@ void PrinterSurface::submitSpooledDocument() {
       {"print-scaling", "none"},
   };
   if (layout.orientation() == QPageLayout::Landscape) options.append(qMakePair(QByteArray("landscape"), QByteArray()));
-  const QString title = CurrentPrintJob().documentTitle.isEmpty()
-                            ? QStringLiteral("Ringpad")
-                            : QStringLiteral("Ringpad - %1").arg(CurrentPrintJob().documentTitle);
-  const CupsSubmitAnswer answer = ThePrinterModule()->submitPdf(name_, spoolFile_, title, options);
+  const QString title = PrintJobTitle(CurrentPrintJob().documentTitle);
+  CupsSubmitAnswer answer;
+  RunBesideWindow([&] { answer = ThePrinterModule()->submitPdf(name_, spoolFile_, title, options); });
   using Outcome = DocumentSubmission::Outcome;
   DocumentSubmission& made = lastSubmission_;
   made.jobId = answer.jobId;

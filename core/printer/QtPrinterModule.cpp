@@ -4,7 +4,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "BesideWindow.h"
 #include "CupsQueueState.h"
 
 namespace {
@@ -48,14 +47,13 @@ class QtPrinting final : public PrinterModule {
   }
   QueueState queueState(const QString& queue) override { return AskCupsQueueState(queue); }
   JobState jobState(const QString& queue, int jobId) override { return AskCupsJobState(queue, jobId); }
+  QString serviceName() override { return CupsServerName(); }
   std::unique_ptr<QueuePrinter> queuePrinter(const QString& queue) override {
     return std::make_unique<QtQueuePrinter>(queue);
   }
   CupsSubmitAnswer submitPdf(const QString& queue, const QString& pdfFile, const QString& title,
                              const QList<QPair<QByteArray, QByteArray>>& options) override {
-    CupsSubmitAnswer answer;
-    RunBesideWindow([&] { answer = SubmitPdfToCups(queue, pdfFile, title, options); });
-    return answer;
+    return SubmitPdfToCups(queue, pdfFile, title, options);
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include "PrinterModule.h"
 #include "PrinterSurface.h"
+#include "core/platform/BesideWindow.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/PrinterInfo.h"
 
@@ -117,21 +118,25 @@ void InstallQtPrinterSystem() {
   system.queueDefaultPageSize = [](const QString& queue) {
     return module() ? module()->queueDefaultPageSize(queue) : QPageSize();
   };
-  system.queueState = [](const QString& queue) { return module() ? module()->queueState(queue) : QueueState::Unknown; };
+  system.queuePageSizes = [](const QString& queue) {
+    return module() ? module()->queueSupportedPageSizes(queue) : QList<QPageSize>();
+  };
+  system.queuePhysicalOffsetXMm = [](const QString& queue) {
+    return module() ? module()->queuePhysicalOffsetXMm(queue) : -1.0;
+  };
+  system.serviceName = [] { return module() ? module()->serviceName() : QString(); };
+  // The module's requests wait on the print service (each within its
+  // silence limit); the window goes on painting meanwhile.
+  system.queueState = [](const QString& queue) {
+    QueueState state = QueueState::Unknown;
+    if (module()) RunBesideWindow([&] { state = module()->queueState(queue); });
+    return state;
+  };
   system.jobState = [](const QString& queue, int jobId) {
-    return module() ? module()->jobState(queue, jobId) : JobState::Unknown;
+    JobState state = JobState::Unknown;
+    if (module()) RunBesideWindow([&] { state = module()->jobState(queue, jobId); });
+    return state;
   };
   system.printer = []() -> PrintSurface& { return ThePrinter(); };
   InstallPrinterSystem(std::move(system));
-}
-
-double DefaultPrinterPhysicalOffsetXMm() {
-  const QString name = DefaultPrinterName();
-  if (name.isEmpty() || name == kPdfPrinterName || !module()) return -1;
-  return module()->queuePhysicalOffsetXMm(name);
-}
-
-QList<QPageSize> QueueSupportedPageSizes(const QString& queue) {
-  if (queue.isEmpty() || queue == kPdfPrinterName || !module()) return {};
-  return module()->queueSupportedPageSizes(queue);
 }

@@ -16,13 +16,7 @@ class PrinterModule;
 // print.
 void InstallQtPrinterSystem();
 
-// The default printer's physical left offset in millimetres (unrounded);
-// negative when it cannot be read (the PDF printer has none).
-double DefaultPrinterPhysicalOffsetXMm();
 
-// The paper sizes the queue offers; empty for the PDF printer, a queue that
-// names none, or without the printing module.
-QList<QPageSize> QueueSupportedPageSizes(const QString& queue);
 
 // The printing module, loaded by the first call: the module file beside the
 // program, else in the install layout's library folder (lib/ringpad), or the

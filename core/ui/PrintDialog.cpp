@@ -9,6 +9,7 @@
 
 #include "core/print/PrintDialogModel.h"
 #include "core/print/PrintJob.h"
+#include "core/print/PrinterInfo.h"
 
 PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("印刷"));
@@ -36,13 +37,12 @@ void PrintDialog::Run() {
   dialog.exec();
 }
 
+// The dialog opens at once with the printers known so far, and the list is
+// filled in when the printing system answers: a print service that does
+// not answer never holds the dialog (it is told once, meanwhile).
 void PrintDialog::Form_Load() {
-  listLoaded_ = 0;
-  Combo1->clear();
-  const PrintDialogView view = PrintDialogContents();
-  Combo1->addItems(view.printers);
-  Combo1->setCurrentIndex(view.printers.indexOf(view.selected));
-  listLoaded_ = 1;
+  ShowPrinterList(KnownPrintDialogContents());
+  AskInstalledPrinterNames(this, [this](const QStringList& names) { ShowPrinterList(PrintDialogContentsWith(names)); });
   adjustSize();
   if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
     const QRect outer = main->frameGeometry();
@@ -51,9 +51,20 @@ void PrintDialog::Form_Load() {
   }
 }
 
+void PrintDialog::ShowPrinterList(const PrintDialogView& view) {
+  listLoaded_ = 0;
+  Combo1->clear();
+  Combo1->addItems(view.printers);
+  Combo1->setCurrentIndex(view.printers.indexOf(view.selected));
+  listLoaded_ = 1;
+}
+
 void PrintDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Form_Activate();
+  // A quick second key press on the page's print button lands on 印刷,
+  // never on the check box it could untick unseen.
+  cmd_run[static_cast<int>(PrintDialogResult::Print)]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void PrintDialog::Form_Activate() {

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "core/print/PrintSeams.h"
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -31,5 +33,6 @@ class PrintDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void ShowPrinterList(const PrintDialogView& view);
   int16_t listLoaded_ = 0;  // 1 once Form_Load filled the list: loading it chooses no printer
 };

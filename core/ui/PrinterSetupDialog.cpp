@@ -7,10 +7,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/print/PrinterInfo.h"
-#include "core/printer/QtPrinterSystem.h"
 
 namespace {
 
@@ -26,11 +26,8 @@ QList<QPageSize> CommonPageSizes() {
 }
 
 QList<QPageSize> PageSizesOf(const QString& printer) {
-  if (printer != kPdfPrinterName) {
-    const QList<QPageSize> own = QueueSupportedPageSizes(printer);
-    if (!own.isEmpty()) return own;
-  }
-  return CommonPageSizes();
+  const QList<QPageSize> own = QueuePageSizes(printer);
+  return own.isEmpty() ? CommonPageSizes() : own;
 }
 
 QString PaperSourceName(int source) {
@@ -60,9 +57,13 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget
   setWindowTitle(QStringLiteral("プリンタの設定"));
   Cmb_printer = new QComboBox(this);
   Cmb_printer->setObjectName(QStringLiteral("Cmb_printer"));
-  Cmb_printer->addItems(InstalledPrinterNames());
-  if (Cmb_printer->findText(choice.printer) < 0) Cmb_printer->addItem(choice.printer);
-  Cmb_printer->setCurrentIndex(Cmb_printer->findText(choice.printer));
+  // Opens with the printers known so far; the list is filled in when the
+  // printing system answers, the printer shown staying as it is.
+  showPrinters(KnownPrinterNames(), choice.printer);
+  AskInstalledPrinterNames(this, [this](const QStringList& names) {
+    const QSignalBlocker quiet(Cmb_printer);
+    showPrinters(names, Cmb_printer->currentText());
+  });
   Cmb_paper = new QComboBox(this);
   Cmb_paper->setObjectName(QStringLiteral("Cmb_paper"));
   Opt_portrait = new QRadioButton(QStringLiteral("縦"), this);
@@ -90,6 +91,13 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget
 
   showPaperOf(choice.paper);
   connect(Cmb_printer, &QComboBox::currentIndexChanged, this, [this] { Cmb_printer_Change(); });
+}
+
+void PrinterSetupDialog::showPrinters(const QStringList& names, const QString& shown) {
+  Cmb_printer->clear();
+  Cmb_printer->addItems(names);
+  if (Cmb_printer->findText(shown) < 0) Cmb_printer->addItem(shown);
+  Cmb_printer->setCurrentIndex(Cmb_printer->findText(shown));
 }
 
 void PrinterSetupDialog::showPaperOf(const PaperChoice& paper) {

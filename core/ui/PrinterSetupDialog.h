@@ -27,6 +27,8 @@ class PrinterSetupDialog : public QDialog {
   QComboBox* Cmb_source = nullptr;
 
  private:
+  // Lists the printers, the one shown selected (added when not listed).
+  void showPrinters(const QStringList& names, const QString& shown);
   // Fills the paper and source lists for the printer shown, selecting what
   // the given choice holds.
   void showPaperOf(const PaperChoice& paper);

@@ -91,6 +91,36 @@ QString Silent(const QString& queue) {
   return QStringLiteral("プリンター「%1」の印刷サービス（CUPS）が応答しません。\r\n印刷を中止します。").arg(queue);
 }
 
+QString ListSilent() { return PrintServiceSilentText(QStringLiteral("localhost")); }
+
+// The longest the window's thread went without its timer while it lived:
+// a window that waits on the print service stops painting just as long.
+class PaintGaps {
+ public:
+  PaintGaps() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { longest_ = std::max(longest_, since_.restart()); });
+    since_.start();
+    timer_.start(20);
+  }
+  qint64 longestMs() {
+    longest_ = std::max(longest_, since_.elapsed());
+    return longest_;
+  }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer since_;
+  qint64 longest_ = 0;
+};
+
+// Runs the window's events until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition, int ms) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!condition() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return condition();
+}
+
 // A listening socket that takes connections and never says a word.
 class SilentService {
  public:
@@ -172,7 +202,7 @@ TEST_F(CupsJobTest, AQueueNamedInJapanesePrintsBothSides) {
   // The page window makes itself busy for the job, as every print button
   // does: the jobs are named after the program and the page.
   QWidget page;
-  page.setWindowTitle(QStringLiteral("住所録"));
+  page.setWindowTitle(QStringLiteral("住所録 - /home/hanako/手帳/address.txt"));
   answerDialog({1, true, queue});
   ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
   BeginBusy(&page);
@@ -181,7 +211,7 @@ TEST_F(CupsJobTest, AQueueNamedInJapanesePrintsBothSides) {
   EXPECT_EQ(told(), QStringList{"prompt"});
   const QString me = QString::fromUtf8(cupsUser());
   EXPECT_EQ(cups.jobs(queue), QStringList({me + " 9", me + " 9"}));
-  EXPECT_EQ(cups.jobTitles(queue), QStringList({"Ringpad - 住所録", "Ringpad - 住所録"}));
+  EXPECT_EQ(cups.jobTitles(queue), QStringList({"Ringpad - 住所録 - address.txt", "Ringpad - 住所録 - address.txt"}));
 
   // Other names CUPS allows, marks that mean something in a URI among them.
   for (const QString& name : {QStringLiteral("a%20b"), QStringLiteral("plus+semi;"), QStringLiteral("ｶﾅ名前")}) {
@@ -285,9 +315,10 @@ TEST_F(CupsJobTest, AQueueRemovedDuringTheJobIsNamed) {
   EXPECT_EQ(shown[1], gone + QStringLiteral("\r\n印刷を中止します。"));
 
   shown.clear();
+  // The dialog opens with the list known so far and fills it in.
   PrintDialog dialog;
   dialog.Form_Activate();
-  EXPECT_EQ(dialog.Combo1->findText(queue), -1);
+  EXPECT_TRUE(WaitFor([&] { return dialog.Combo1->findText(queue) == -1; }, 10000));
   EXPECT_EQ(dialog.Combo1->currentIndex(), -1);
   dialog.cmd_run[1]->click();
   EXPECT_EQ(CurrentPrintJob().choice, PrintDialogResult::Cancelled);
@@ -327,15 +358,11 @@ TEST_F(CupsJobTest, AServiceThatNeverAnswersIsToldOnceAndTheWindowPaints) {
   // From here on the program's own requests meet the silent service; Qt's
   // list of printers keeps the one it read.
   qputenv("CUPS_SERVER", silent.path().toLocal8Bit());
-  int ticks = 0;
-  QTimer painter;
-  QObject::connect(&painter, &QTimer::timeout, [&] { ++ticks; });
-  painter.start(50);
+  PaintGaps gaps;
   PrintTwoEndToEndPagesAfterTheDialog();
-  painter.stop();
   qputenv("CUPS_SERVER", cups.socket().toLocal8Bit());
   EXPECT_EQ(messages().texts(), QStringList{Silent(queue)});
-  EXPECT_GT(ticks, 0) << "the window's thread went on with its events while the program waited";
+  EXPECT_LT(gaps.longestMs(), 500) << "the window's thread went on with its events while the program waited";
   EXPECT_TRUE(cups.jobs(queue).isEmpty());
 }
 
@@ -367,6 +394,65 @@ TEST_F(CupsJobTest, PrintingWorksAgainOnceTheServiceIsBack) {
   printTwoPages(queue);
   EXPECT_EQ(told(), QStringList{"prompt"});
   EXPECT_EQ(cups.jobs(queue).size(), 2);
+}
+
+// A service that goes silent between two jobs of one session is told
+// within the limit in the second job as in the first.
+TEST_F(CupsJobTest, AServiceSilentSinceTheLastJobIsToldWithinTheLimit) {
+  START_PRIVATE_CUPS(cups);
+  const QString queue = QStringLiteral("Frozen");
+  ASSERT_TRUE(cups.addQueue(queue));
+  printTwoPages(queue);
+  ASSERT_EQ(told(), QStringList{"prompt"});
+  messages().clear();
+  cups.freeze();
+  // The print dialog opens at once with what the first job's dialog read,
+  // and the silence is told once, naming the service; the window paints
+  // throughout.
+  {
+    PaintGaps gaps;
+    PrintDialog dialog;
+    EXPECT_NE(dialog.Combo1->findText(queue), -1);
+    EXPECT_NE(dialog.Combo1->findText(kPdfPrinterName), -1);
+    EXPECT_TRUE(WaitFor([&] { return !messages().texts().isEmpty(); }, 30000));
+    EXPECT_EQ(messages().texts(), QStringList{ListSilent()});
+    EXPECT_NE(dialog.Combo1->findText(queue), -1);
+    EXPECT_LT(gaps.longestMs(), 500);
+  }
+  // The job's own requests meet the same limit: the job is told and stops.
+  messages().clear();
+  PaintGaps gaps;
+  QElapsedTimer took;
+  took.start();
+  printTwoPages(queue);
+  const qint64 ms = took.elapsed();
+  EXPECT_EQ(messages().texts(), QStringList{Silent(queue)});
+  EXPECT_LT(ms, 30000) << "libcups's own limits are a minute a request";
+  EXPECT_LT(gaps.longestMs(), 500);
+  cups.thaw();
+  EXPECT_EQ(cups.jobs(queue).size(), 2) << "the first job's two sides, nothing of the second";
+}
+
+// A front canceled in the print system while the user turns the sheet: told
+// with the printer's name, and the back is not sent.
+TEST_F(CupsJobTest, AFrontCanceledAtThePaperPromptIsToldAndNoBackFollows) {
+  START_PRIVATE_CUPS(cups);
+  const QString queue = QStringLiteral("Stopped");
+  ASSERT_TRUE(cups.addQueue(queue));
+  // A stopped queue holds the front, so that it can be canceled.
+  ASSERT_EQ(cups.run(QStringLiteral("cupsdisable"), {queue}), 0);
+  QStringList shown;
+  platform::SetMessageHandler([&](const platform::MessageRequest& box) {
+    shown << box.text;
+    if (box.text.startsWith(kPrompt)) EXPECT_EQ(cups.run(QStringLiteral("cancel"), {QStringLiteral("-a"), queue}), 0);
+    return platform::MsgResult::Ok;
+  });
+  printTwoPages(queue);
+  ASSERT_EQ(shown.size(), 3) << shown.join('|').toStdString();
+  EXPECT_TRUE(shown[1].startsWith(kPrompt));
+  EXPECT_EQ(shown[2], QStringLiteral("プリンター「%1」の印刷が取り消されました。\r\n印刷を中止します。").arg(queue));
+  const QString me = QString::fromUtf8(cupsUser());
+  EXPECT_EQ(cups.jobs(queue), QStringList{me + " 7"}) << "the canceled front only";
 }
 
 }  // namespace

@@ -144,6 +144,22 @@ TEST_F(PrintDialogTest, ControlsAndCaptions) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
+// A second quick key press meant for the page's print button lands on 印刷,
+// never on the check box.
+TEST_F(PrintDialogTest, PrintHasTheFirstFocus) {
+  SetPrintDialogHandler({});
+  QWidget* focused = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<PrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    focused = dialog->focusWidget();
+    EXPECT_EQ(focused, dialog->cmd_run[1]);
+    dialog->cmd_run[0]->click();
+  });
+  ShowPrintDialog();
+  EXPECT_NE(focused, nullptr);
+}
+
 TEST_F(PrintDialogTest, RealDialogRunsModallyUntilAButton) {
   SetPrintDialogHandler({});
   CurrentPrintJob().confirmPrompts = 1;

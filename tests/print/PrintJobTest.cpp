@@ -288,13 +288,30 @@ TEST_F(PrintJobTest, WhatBecameOfEachDocumentIsTold) {
     EXPECT_EQ(toldWithPrompts(), r.messages);
     EXPECT_EQ(printer().texts(), r.pages);
     EXPECT_EQ(printer().protocol(), r.protocol);
-    EXPECT_EQ(askedFor.size(), r.printer == kPdfPrinterName ? 0 : r.protocol.count(QStringLiteral("end-doc")));
+    // Each document handed over is asked about, and an accepted one once
+    // more before the next document.
+    const qsizetype documents = r.protocol.count(QStringLiteral("end-doc"));
+    const bool followed = r.fate.submission.outcome == DocumentSubmission::Outcome::Accepted;
+    EXPECT_EQ(askedFor.size(), r.printer == kPdfPrinterName ? 0 : documents + (followed ? documents - 1 : 0));
     for (const platform::MessageRequest& box : messages().shown()) {
       const bool goesOn = box.text == held || box.text == stopped || box.text.endsWith(QStringLiteral("ＯＫを押してください。"));
       EXPECT_EQ(box.icon, goesOn ? platform::MsgIcon::Information : platform::MsgIcon::Exclamation)
           << box.text.toStdString();
     }
   }
+  // Canceled or given up while the user turned the paper: told with the
+  // printer's name before the next side, which is not sent.
+  for (const JobState later : {JobState::Canceled, JobState::Aborted}) {
+    messages().clear();
+    printer().clearOps();
+    int asked = 0;
+    SetDocumentFateOverride([&](const QString&) { return accepted(++asked == 1 ? JobState::Waiting : later); });
+    answerDialog({1, true, QStringLiteral("Laser")});
+    ASSERT_TRUE(runJob(2));
+    EXPECT_EQ(toldWithPrompts(), QStringList({prompt, later == JobState::Canceled ? canceled : aborted}));
+    EXPECT_EQ(printer().texts(), QStringList{"page 1"});
+  }
+
   // The next job on the stopped queue is told again.
   messages().clear();
   SetDocumentFateOverride([&](const QString&) { return accepted(JobState::Stopped); });
@@ -345,6 +362,25 @@ TEST_F(PrintJobTest, AQueueGoneOrAServiceSilentBeforeADocumentStopsTheJob) {
     EXPECT_EQ(printer().texts(), r.pages);
     EXPECT_EQ(printer().protocol(), r.protocol);
   }
+}
+
+// Other users of a shared queue see the job's title: the page and at most
+// the data file's name, never its folders.
+TEST_F(PrintJobTest, JobTitlesNameThePageAndTheFileOnly) {
+  const struct {
+    const char* caption;
+    const char* title;
+  } rows[] = {
+      {"", "Ringpad"},
+      {"住所録", "Ringpad - 住所録"},
+      {"予定表 - /home/hanako/手帳/2024.txt", "Ringpad - 予定表 - 2024.txt"},
+      {"メモ帳 - /home/a - b/c - d/memo.txt", "Ringpad - メモ帳 - memo.txt"},
+      {"予定表 - データ/yotei.txt", "Ringpad - 予定表 - yotei.txt"},
+      {"予定表 - C:\\Users\\x\\yotei.txt", "Ringpad - 予定表 - yotei.txt"},
+      {"予定表 - yotei.txt", "Ringpad - 予定表 - yotei.txt"},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(PrintJobTitle(QString::fromUtf8(r.caption)), QString::fromUtf8(r.title)) << r.caption;
 }
 
 TEST_F(PrintJobTest, PaperPromptTexts) {

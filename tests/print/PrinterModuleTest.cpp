@@ -72,7 +72,7 @@ TEST_F(PrinterModuleTest, TheBuiltModuleAnswersEveryCallAsTheLinkedCodeDoes) {
   EXPECT_EQ(loaded->jobState(kTestQueue, 0x7ffffff0), linked.jobState(kTestQueue, 0x7ffffff0));
   EXPECT_EQ(loaded->queueDefaultPageSize(kTestQueue), linked.queueDefaultPageSize(kTestQueue));
   EXPECT_FALSE(loaded->queueSupportedPageSizes(kTestQueue).isEmpty());
-  EXPECT_EQ(QueueSupportedPageSizes(kTestQueue), linked.queueSupportedPageSizes(kTestQueue));
+  EXPECT_EQ(QueuePageSizes(kTestQueue), linked.queueSupportedPageSizes(kTestQueue));
   EXPECT_GE(loaded->queuePhysicalOffsetXMm(kTestQueue), 0);
   EXPECT_EQ(loaded->queuePhysicalOffsetXMm(kTestQueue), linked.queuePhysicalOffsetXMm(kTestQueue));
 
@@ -119,7 +119,7 @@ TEST_F(PrinterModuleTest, WithoutItsModuleTheProgramSaysSoOnceAndStillPrintsPdfA
     EXPECT_EQ(loadFrom(c.file), nullptr);
     EXPECT_EQ(InstalledPrinterNames(), QStringList{kPdfPrinterName});
     EXPECT_EQ(DefaultPrinterName(), kPdfPrinterName);
-    EXPECT_TRUE(QueueSupportedPageSizes(kTestQueue).isEmpty());
+    EXPECT_TRUE(QueuePageSizes(kTestQueue).isEmpty());
     EXPECT_LT(DefaultPrinterPhysicalOffsetXMm(), 0);
     const QStringList told = toldTexts();
     ASSERT_EQ(told.size(), 1);

@@ -1,6 +1,7 @@
 #include "PrivateCups.h"
 
 #include <cups/cups.h>
+#include <signal.h>
 #include <unistd.h>
 #include <QDebug>
 #include <QDir>
@@ -106,6 +107,7 @@ bool PrivateCups::start() {
 
 void PrivateCups::stop() {
   if (!cupsd_) return;
+  thaw();
   cupsd_->terminate();
   if (!cupsd_->waitForFinished(10000)) {
     cupsd_->kill();
@@ -114,6 +116,14 @@ void PrivateCups::stop() {
   delete cupsd_;
   cupsd_ = nullptr;
   QFile::remove(socket());
+}
+
+void PrivateCups::freeze() {
+  if (cupsd_) ::kill(pid_t(cupsd_->processId()), SIGSTOP);
+}
+
+void PrivateCups::thaw() {
+  if (cupsd_) ::kill(pid_t(cupsd_->processId()), SIGCONT);
 }
 
 int PrivateCups::run(const QString& tool, const QStringList& args) const {

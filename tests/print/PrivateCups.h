@@ -40,6 +40,10 @@ class PrivateCups {
   // Stops the service, and starts it again on the same folders and socket.
   void stop();
   bool start();
+  // Freezes the running service (it still takes connections, the kernel
+  // queues them, and answers nothing), and lets it go on again.
+  void freeze();
+  void thaw();
 
  private:
   QStringList listJobs(const QString& queue, bool titles) const;
