@@ -19,10 +19,6 @@
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
 
-const std::vector<SweepSize> kSweepSizes = {
-    {0, "バイブル", false}, {6, "Ａ５", false}, {19, "バイブル広", false}, {2, "ミニ", false}, {15, "４つ折", true},
-};
-
 void PrintTo(const SweepSize& size, std::ostream* out) { *out << size.name; }
 
 std::string SweepSizeName(const ::testing::TestParamInfo<SweepSize>& info) {
@@ -45,6 +41,11 @@ const std::vector<QString> kSweepWindows = {
     QStringLiteral("メモ#"),
     QStringLiteral("ガント#"),
     QStringLiteral("カード#"),
+    QStringLiteral("ToDo#"),
+    QStringLiteral("表#"),
+    QStringLiteral("ツリー#"),
+    QStringLiteral("写真#"),
+    QStringLiteral("住所#"),
 };
 
 void LayoutSweepTest::SetUp() {
@@ -83,11 +84,7 @@ void LayoutSweepTest::TearDown() {
   RingpadTest::TearDown();
 }
 
-void LayoutSweepTest::UseSize(const SweepSize& size) {
-  PaperSettings = PaperSettingsData{};
-  LoadPaperSettings(size.index);
-  PaperSettings.PaperIndex = int16_t(size.index);
-}
+void LayoutSweepTest::UseSize(const SweepSize& size) { UseSweepSize(size); }
 
 void LayoutSweepTest::runCase(const QString& design, const SweepSize& size, const QStringList& fields,
                               const std::function<void()>& job, const QStringList& required, QSizeF mediumMm) {
@@ -128,27 +125,8 @@ void LayoutSweepTest::runCase(const QString& design, const SweepSize& size, cons
       }
     }
   }
-  const auto tell = [&](const LayoutFinding& f) {
+  for (const LayoutFinding& f : CheckRecordedJob(check, pages, mediumMm, required, accounted_, messagesShown_))
     tally.add({design, QString::fromUtf8(size.name), LayoutFinding::KindName(f.kind)}, f.describe());
-  };
-  std::vector<RecordedOp> jobOps;
-  for (size_t p = 0; p < pages.size(); ++p) {
-    QSizeF area = pages[p].printableMm;
-    if (!mediumMm.isEmpty()) {
-      const QPointF origin = DefaultPageOriginMm();
-      area = area.boundedTo(QSizeF(mediumMm.width() - 2 * origin.x(), mediumMm.height() - 2 * origin.y()));
-    }
-    for (const LayoutFinding& f : check.checkPage(pages[p].ops, area, int(p) + 1)) tell(f);
-    if (!required.isEmpty()) jobOps.insert(jobOps.end(), pages[p].ops.begin(), pages[p].ops.end());
-  }
-  if (!required.isEmpty() && !pages.empty())
-    for (const LayoutFinding& f : check.checkDropped(jobOps, required)) tell(f);
-  if (!accounted_.empty()) {
-    std::vector<std::vector<RecordedOp>> pageOps;
-    for (const LayoutCheckPage& page : pages) pageOps.push_back(page.ops);
-    for (const LayoutFinding& f : check.checkAccounted(pageOps, accounted_, ExtremeMarkerPattern(), messagesShown_))
-      tell(f);
-  }
 }
 
 void LayoutSweepTest::printToPdfWhenAsked(const QString& design, const SweepSize& size,

@@ -15,18 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratedCases.h"
 #include "LayoutCheck.h"
 #include "LayoutCheckRecorder.h"
 #include "TestEnvironment.h"
 
-// The organiser sizes every design is printed at: index of the size list
-// and the name a row of kNotYetMended gives.
-struct SweepSize {
-  int index;
-  const char* name;
-  bool fourFold;
-};
-extern const std::vector<SweepSize> kSweepSizes;
 void PrintTo(const SweepSize& size, std::ostream* out);
 // "size0", ..., for the names of the sweep's cases.
 std::string SweepSizeName(const ::testing::TestParamInfo<SweepSize>& info);

@@ -1,5 +1,8 @@
 #include "ExtremeData.h"
 
+#include "address/AddressRecord.h"
+#include "core/text/CsvRecords.h"
+#include "core/text/TextBoxFit.h"
 #include "schedule/EntryKind.h"
 #include "schedule/ScheduleLine.h"
 
@@ -198,4 +201,120 @@ ExtremeCards GenerateCards(ExtremeChoices& c) {
     k.lines << values.join(u',');
   }
   return k;
+}
+
+// The limits a file puts on a text: a line of a multi-line box (a table's
+// row, a tree's item, a description line), a one-line box (a title), a row
+// of a list (a to-do item), a file name, and a field of an address line,
+// whose whole record is read up to kMaxCsvRecordLength. The boxes take
+// 10,000 characters, but the fit of a page's title and of a table's cell
+// measures the text once for every character it drops, so that a title of
+// 10,000 characters takes minutes to print; until that is mended, texts of
+// those boxes reach 1,000 characters here.
+constexpr int kFitMeasuredLimit = 1000;
+constexpr int kLineLimit = std::min(int(kMultiLineBoxLineLimit), kFitMeasuredLimit);
+constexpr int kTitleLimit = std::min(int(kOneLineBoxLimit), kFitMeasuredLimit);
+constexpr int kListItemLimit = int(kListRowLimit);
+constexpr int kFileNameLimit = 255;
+constexpr int kAddressFieldLimit = std::min(kMaxCsvRecordLength / kAddressAlwaysWritten, kFitMeasuredLimit);
+
+ExtremeToDo GenerateToDo(ExtremeChoices& c) {
+  ExtremeToDo t;
+  const QString group = QStringLiteral("todo");
+  t.fileTitle = ExtremeText(c, 12, kFileNameLimit - 4, nullptr, QString()) + QStringLiteral(".TXT");
+  const char* const rows[] = {"7", "12", "30", "40"};
+  t.rows = QString::fromLatin1(c.pick(rows));
+  t.hourScale = int16_t(c.below(4));
+  t.byLevel = c.chance(50);
+  const int counts[] = {0, 1, 12, 40, 100};
+  for (int i = c.pick(counts); i > 0; --i) {
+    QString line = c.chance(20) ? QStringLiteral("■ ") : QStringLiteral("□ ");
+    line += QString(c.below(3), u'　');
+    t.lines << line + ExtremeText(c, 15, kListItemLimit, &t.items, group);
+  }
+  return t;
+}
+
+ExtremeTable GenerateTable(ExtremeChoices& c) {
+  ExtremeTable t;
+  const QString group = QStringLiteral("table");
+  const int columns[] = {2, 4, 9};
+  t.columns = c.pick(columns);
+  const int cellLimit = kLineLimit / t.columns;
+  t.title = ExtremeText(c, 15, kTitleLimit, nullptr, QString());
+  QStringList heading;
+  for (int k = 0; k < t.columns; ++k) heading << ExtremeText(c, 4, cellLimit, nullptr, QString()).remove(u',');
+  t.heading = heading.join(u',');
+  const int counts[] = {0, 1, 5, 45, 120};
+  for (int r = c.pick(counts); r > 0; --r) {
+    QStringList cells;
+    for (int k = 0; k < t.columns; ++k) cells << ExtremeText(c, 8, cellLimit, &t.items, group).remove(u',');
+    t.body += cells.join(u',') + QStringLiteral("\r\n");
+  }
+  t.remarks = ExtremeText(c, 20, kLineLimit, nullptr, QString());
+  return t;
+}
+
+ExtremeTree GenerateTree(ExtremeChoices& c) {
+  ExtremeTree t;
+  const QString group = QStringLiteral("tree");
+  const int counts[] = {1, 5, 24, 80};
+  int level = 0;
+  for (int i = c.pick(counts); i > 0; --i) {
+    // A level at most one deeper than the line before, as a tree is typed.
+    level = c.below(std::min(level + 2, 5));
+    t.lines << QString(level, u' ') + ExtremeText(c, 10, kLineLimit, &t.items, group).trimmed();
+  }
+  t.remark = ExtremeText(c, 20, kLineLimit, nullptr, QString());
+  return t;
+}
+
+ExtremePhoto GeneratePhoto(ExtremeChoices& c) {
+  ExtremePhoto p;
+  const QString group = QStringLiteral("photo");
+  p.title = ExtremeText(c, 15, kTitleLimit, nullptr, QString());
+  const int counts[] = {0, 1, 5, 12, 40};
+  QStringList lines;
+  for (int i = c.pick(counts); i > 0; --i) lines << ExtremeText(c, 20, kLineLimit, &p.items, group);
+  p.description = lines.join(QStringLiteral("\r\n"));
+  return p;
+}
+
+ExtremeAddressBook GenerateAddressBook(ExtremeChoices& c) {
+  ExtremeAddressBook b;
+  // Each field with the length a user's entry usually has; numbers, mail
+  // and web addresses in latin letters.
+  struct FieldShape {
+    int field;
+    int typical;
+    bool latin;
+  };
+  const FieldShape shapes[] = {
+      {kFieldName, 6, false},        {kFieldHandle, 4, false},    {kFieldTel, 13, true},    {kFieldJitaku, 12, true},
+      {kFieldKaisyaName, 12, false}, {kFieldKaisyaTel, 12, true}, {kFieldZip, 8, true},     {kFieldAddress1, 20, false},
+      {kFieldAddress2, 12, false},   {kFieldMail, 20, true},      {kFieldBikou, 15, false}, {kFieldBikou2, 15, false},
+      {kFieldKaisyaFax, 12, true},   {kFieldUrl, 30, true},       {kFieldPost, 8, false},
+  };
+  const int counts[] = {1, 3, 12, 40};
+  const int people = c.pick(counts);
+  for (int i = 0; i < people; ++i) {
+    AddressRecord r;
+    // The reading orders the book: the first person sorts first.
+    r.setField(kFieldKana, (i == 0 ? QStringLiteral("ｱ") : QStringLiteral("ｶ")) +
+                               ExtremeText(c, 8, kAddressFieldLimit - 1, nullptr, QString()).remove(u','));
+    r.setField(kFieldBunrui, QStringLiteral("仕事"));
+    for (const FieldShape& s : shapes) {
+      QString value = ExtremeText(c, s.typical, kAddressFieldLimit, nullptr, QString(), s.latin);
+      if (i == 0 && s.field == kFieldName) value = QStringLiteral("ア") + value.left(kAddressFieldLimit - 1);
+      r.setField(s.field, value);
+    }
+    QStringList remarks;
+    for (int k = c.below(4) == 0 ? 45 : c.below(4); k > 0; --k)
+      remarks << ExtremeText(c, 20, kAddressFieldLimit / 45, nullptr, QString());
+    r.setField(kFieldBikou3, remarks.join(QStringLiteral("\r\n")));
+    r.setField(kFieldFlags, QStringLiteral("0"));
+    if (i == 0) b.featured = r.field(kFieldName);
+    b.lines << r.toLine();
+  }
+  return b;
 }

@@ -103,3 +103,54 @@ struct ExtremeCards {
   ExtremeItems items;  // one group: the cards
 };
 ExtremeCards GenerateCards(ExtremeChoices& choices);
+
+// A to-do list: the recent file's name, items as the list shows them ("□ "
+// or "■ " and the text, a full-width space a level deeper), rows a page and
+// the hour scale.
+struct ExtremeToDo {
+  QString fileTitle;
+  QStringList lines;
+  QString rows;
+  int16_t hourScale = 0;
+  bool byLevel = false;
+  ExtremeItems items;  // one group: the list
+};
+ExtremeToDo GenerateToDo(ExtremeChoices& choices);
+
+// A table: title, heading line, rows (CR LF after each) and remarks.
+struct ExtremeTable {
+  QString title;
+  QString heading;
+  QString body;
+  QString remarks;
+  int columns = 4;
+  ExtremeItems items;  // one group: the table
+};
+ExtremeTable GenerateTable(ExtremeChoices& choices);
+
+// A tree chart's items (one a line, a blank a level deeper) and its remark.
+struct ExtremeTree {
+  QStringList lines;
+  QString remark;
+  ExtremeItems items;  // one group: the tree
+};
+ExtremeTree GenerateTree(ExtremeChoices& choices);
+
+// A photo page's title and description (lines ended by CR LF).
+struct ExtremePhoto {
+  QString title;
+  QString description;
+  ExtremeItems items;  // one group: the description
+};
+ExtremePhoto GeneratePhoto(ExtremeChoices& choices);
+
+// An address book's lines after the header, as the window writes them, and
+// the name of the person whose every field is at its extreme (the designs of
+// one person print that one). The designs print different fields of a
+// person by choice, so the book carries no markers: its pages are held to
+// the layout check alone.
+struct ExtremeAddressBook {
+  QStringList lines;
+  QString featured;
+};
+ExtremeAddressBook GenerateAddressBook(ExtremeChoices& choices);

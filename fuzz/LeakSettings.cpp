@@ -1,0 +1,8 @@
+// The leak check's settings for the programs that run Qt's printing and
+// fonts (the layout sweep's harness and the replay of every harness), as the
+// test programs have them (tests/support/main/TestMain.h): compiled into the
+// program, so that they hold however it is started.
+#include "core/platform/LeakCheck.h"
+
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+extern "C" const char* __lsan_default_suppressions() { return kKnownSystemLeaks; }
