@@ -11,12 +11,16 @@
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/JapaneseText.h"
 #include "core/text/StringHelpers.h"
 
 namespace {
+
+// The sizes the mail and remarks block is tried at, from the default down.
+constexpr float kBlockSizeStep = 0.25f;
 
 // The printed lines of a wrapped text as PrintWrappedText breaks it from x:
 // at every line break and before a character whose byte width would pass
@@ -218,11 +222,9 @@ QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCapt
   const double tableNeeds = 5 * ActiveSurface().textHeight() + 3;
   float blockSize = p.DefaultFontSize;
   for (const double need : {tableNeeds, 0.0}) {
-    float size = p.DefaultFontSize;
-    while (size > p.DefaultFontSize / 2 && rowsAt(size).second + need > blockRoom)
-      size = std::max(p.DefaultFontSize / 2, size - 0.25f);
-    blockSize = size;
-    if (rowsAt(size).second + need <= blockRoom) break;
+    blockSize = SteppedSizeWhere(p.DefaultFontSize, p.DefaultFontSize / 2, kBlockSizeStep,
+                                 [&](float size) { return rowsAt(size).second + need <= blockRoom; });
+    if (rowsAt(blockSize).second + need <= blockRoom) break;
   }
   s.setRowsLeft(rowsAt(blockSize).first);
   SetFontSize(blockSize);

@@ -355,12 +355,18 @@ class RowPrinter {
 QString RowPrinter::PadCutName(const QString& t) {
   // The name column is counted in half-width places, a byte each.
   constexpr int kPlaces = 12;
-  const auto holds = [](const QString& shown) { return AnsiByteLen(shown) <= kPlaces; };
-  qsizetype i = 0;
-  while (i < t.size() && holds(t.left(i + 1))) ++i;
+  // Places do not change with the size: the name is never shrunk.
+  const TextMeasure places{[](const QString& text, float) { return double(AnsiByteLen(text)); },
+                           [](float) { return 1.0; }};
+  FitRule rule;
+  rule.size = rule.smallest = 1;
+  rule.overflow = TextOverflow::Continue;
+  const FittedText kept = FitText(t, {kPlaces, 0}, rule, places);
   // A name longer than its place ends with the mark, in place of the last
-  // characters that fit.
-  const QString out = TrimBlanks(t.mid(i)).isEmpty() ? t.left(i) : KeepStartWithMark(t, holds);
+  // characters that fit; blanks past the place are no part of it.
+  rule.overflow = TextOverflow::Cut;
+  const QString out =
+      TrimBlanks(kept.rest).isEmpty() ? kept.lines.first() : FitText(t, {kPlaces, 0}, rule, places).lines.first();
   return out + QString(kPlaces - AnsiByteLen(out), u' ');
 }
 

@@ -60,13 +60,14 @@ QString CutToLinesAbove(const QString& text, double rightLimit, double bottom) {
   const int lines = std::max(1, LinesIn(bottom - GetCurrentY(), GetFontSize()));
   // A wrapped line can end up to one full-width character short of the limit.
   const double lineRoom = room - MeasureTextWidth(QStringLiteral("国"));
-  if (width <= room || width <= lines * lineRoom) return text;
+  if (width <= room) return text;
   // Colour codes take no room, so only printed characters count; the mark
   // is printed in the entry's own colour.
-  QString shown = KeepStartWithMark(
-      text, [&](const QString& start) { return MeasureTextWidth(WithoutColourCodes(start)) <= lines * lineRoom; });
-  shown.insert(shown.size() - CutMark().size(), QChar(char16_t(7)));
-  return shown;
+  FitRule rule;
+  rule.size = rule.smallest = GetFontSize();
+  const FittedCodedText fit = FitCodedText(text, IsColourCode, {lines * lineRoom, 0}, rule, SurfaceTextMeasure());
+  if (!fit.fitted.cut) return text;
+  return text.left(fit.cutAt) + QChar(char16_t(7)) + CutMark();
 }
 
 }  // namespace

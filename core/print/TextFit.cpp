@@ -132,6 +132,12 @@ QString CutMark() { return QStringLiteral("…"); }
 
 QString HiddenCountMark(int hidden) { return QStringLiteral("…他%1件").arg(hidden); }
 
+float SteppedSizeWhere(float size, float smallest, float step, const std::function<bool(float points)>& holds) {
+  float tried = size;
+  while (tried > smallest && !holds(tried)) tried = std::max(smallest, tried - step);
+  return tried;
+}
+
 QString KeepStartWithMark(const QString& text, const std::function<bool(const QString& shown)>& holds) {
   // Whole characters: a surrogate pair is never split.
   QList<qsizetype> ends{0};
@@ -211,6 +217,27 @@ FittedEntries FitEntries(int count, double height, const FitRule& rule, const Te
   return {least, m.pitch(least), 0, count};
 }
 
+FittedCodedText FitCodedText(const QString& coded, const std::function<bool(QChar)>& isCode, const TextBox& box,
+                             const FitRule& rule, const TextMeasure& m) {
+  QString printed;
+  QList<qsizetype> at;  // where each printed character stands in the coded text
+  for (qsizetype i = 0; i < coded.size(); ++i) {
+    if (isCode(coded.at(i))) continue;
+    printed += coded.at(i);
+    at << i;
+  }
+  FitRule cutting = rule;
+  cutting.overflow = TextOverflow::Cut;
+  FittedCodedText fit{FitText(printed, box, cutting, m), coded.size()};
+  if (!fit.fitted.cut) return fit;
+  // A cut line holds its kept characters and the mark, or nothing where the
+  // mark has no room.
+  const QString& last = fit.fitted.lines.last();
+  const qsizetype kept = fit.fitted.starts.last() + (last.isEmpty() ? 0 : last.size() - CutMark().size());
+  if (kept < at.size()) fit.cutAt = at.at(kept);
+  return fit;
+}
+
 TextMeasure SurfaceTextMeasure(TextDirection direction) {
   if (direction == TextDirection::Horizontal)
     return {[](const QString& text, float points) { return double(MeasureTextWidthAt(text, points)); },
@@ -243,4 +270,23 @@ void DrawFittedText(const FittedText& fitted, double x, double y) {
     }
   }
   SetFontSize(saved);
+}
+
+void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
+                       const std::function<void(int entry, double right)>& printEntry,
+                       const std::function<double(double y)>& rightAt, int32_t markColour) {
+  SetFontSize(fitted.size);
+  for (int j = 0; j < fitted.shown; ++j) {
+    const double y = top + j * fitted.pitch;
+    SetCurrentX(x);
+    SetCurrentY(y);
+    printEntry(j, rightAt(y));
+  }
+  if (fitted.hidden > 0) {
+    const double y = top + fitted.shown * fitted.pitch;
+    SetForeColor(markColour);
+    SetCurrentX(x);
+    SetCurrentY(y);
+    PrintTextWithin(HiddenCountMark(fitted.hidden), float(rightAt(y)), true);
+  }
 }

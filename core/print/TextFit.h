@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 // The smallest size any text is printed at: a tiny configured size must still
@@ -93,6 +94,23 @@ struct FittedEntries {
 };
 FittedEntries FitEntries(int count, double height, const FitRule& rule, const TextMeasure& measure);
 
+// A text with codes between its characters that print nothing (colour
+// changes), fitted as its printed characters are: the codes are taken out,
+// the rest is fitted (overflow Cut), and the cut is found again in the text
+// as given. The codes before cutAt are read before the mark is printed, so
+// the mark takes the colour in force where the text is cut.
+struct FittedCodedText {
+  FittedText fitted;    // the printed characters as fitted
+  qsizetype cutAt = 0;  // in the coded text, the first printed character left out; its size when none is
+};
+FittedCodedText FitCodedText(const QString& coded, const std::function<bool(QChar)>& isCode, const TextBox& box,
+                             const FitRule& rule, const TextMeasure& measure);
+
+// The largest of size, size - step, size - 2 step, … (smallest last: never
+// passed) at which holds is true; smallest when none is. For a design that
+// sizes a whole block of texts together to its room.
+float SteppedSizeWhere(float size, float smallest, float step, const std::function<bool(float points)>& holds);
+
 // The longest start of the text, in whole characters, that with "…" after it
 // still holds; "…" alone when no start does. holds is taken to fail for
 // every longer start once it fails for one.
@@ -116,3 +134,12 @@ TextMeasure SurfaceTextMeasure(TextDirection direction = TextDirection::Horizont
 // left of the first column in vertical writing, which runs left): every line
 // at the fitted size, one pitch apart. The font size is put back afterwards.
 void DrawFittedText(const FittedText& fitted, double x, double y);
+
+// Prints the entries a FittedEntries value keeps from (x, top), one pitch
+// apart at its size: for each shown entry (0-based) the position is set to
+// its line's top-left and printEntry(entry, right) prints it, where right is
+// rightAt(y) of the line whose top is y; then "…他N件" in markColour, kept
+// short of its line's right. Leaves the fitted size set.
+void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
+                       const std::function<void(int entry, double right)>& printEntry,
+                       const std::function<double(double y)>& rightAt, int32_t markColour);

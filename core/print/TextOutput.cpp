@@ -1,6 +1,8 @@
 #include "TextOutput.h"
 
+#include <QHash>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "PrintJob.h"
@@ -17,20 +19,49 @@ constexpr float kFittedLineSlackMm = 0.01f;
 
 enum class AtRightLimit { Wrap, Clip };
 
-// How far the printable characters from position at up to the next line
-// break take the position, each printed on its own as the loop prints them.
-float LineWidthFrom(const QString& text, qsizetype at) {
-  float width = 0;
-  for (qsizetype i = at; i < text.size();) {
-    const QChar c = text.at(i);
-    if (c == u'\r' || (c == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'n')) break;
-    if (c.unicode() <= kEntryColourCode || c == u'\n') {
-      ++i;
-      continue;
-    }
-    width += MeasureTextWidth(NextCharacter(text, i));
-  }
-  return width;
+bool BreakAt(const QString& text, qsizetype i) {
+  return text.at(i) == u'\r' || (text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'n');
+}
+
+// Colour codes and LF take no room on the line.
+bool PrintsNothing(QChar c) { return IsColourCode(c) || c == u'\n'; }
+
+// The characters as the loop prints them, one at a time, each moving the
+// position on by its own width in the current font. The loop never shrinks
+// a line, so only the current size is ever asked for; each character is
+// measured once for all the starts a cut tries.
+TextMeasure CharacterByCharacter() {
+  auto widths = std::make_shared<QHash<QString, float>>();
+  return {[widths](const QString& text, float) {
+            float width = 0;
+            for (qsizetype i = 0; i < text.size();) {
+              const QString c = NextCharacter(text, i);
+              auto known = widths->constFind(c);
+              if (known == widths->cend()) known = widths->insert(c, MeasureTextWidth(c));
+              width += *known;
+            }
+            return double(width);
+          },
+          [](float points) { return double(TextHeightAt(points)); }};
+}
+
+// How the last line a paragraph may take, from its first character at from
+// to the next line break, ends within the limit: whole (at = -1), or cut
+// before the character at, with the mark where it has room.
+struct LastLineEnd {
+  qsizetype at = -1;
+  bool markFits = false;
+};
+LastLineEnd EndOfLastLine(const QString& text, qsizetype from, float rightLimit) {
+  qsizetype end = from;
+  while (end < text.size() && !BreakAt(text, end)) ++end;
+  FitRule rule;
+  rule.size = rule.smallest = GetFontSize();
+  rule.slackMm = kFittedLineSlackMm;
+  const FittedCodedText fit = FitCodedText(text.mid(from, end - from), PrintsNothing,
+                                           {double(rightLimit) - GetCurrentX(), 0}, rule, CharacterByCharacter());
+  if (!fit.fitted.cut) return {};
+  return {from + fit.cutAt, !fit.fitted.lines.last().isEmpty()};
 }
 
 // Prints with the control characters read. Wrap breaks before a character
@@ -45,26 +76,19 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
   // value in 0..20 would read as a colour index.
   const uint32_t entryColour = surface.foreColor();
   const float startX = GetCurrentX();
-  // Whether the rest of the current line, measured once at its first
-  // character, ends within the limit; a line that does not is cut where the
-  // mark after the last character kept still ends within it.
-  std::optional<bool> lineFits;
+  // How a last line ends, fitted at its first character.
+  std::optional<LastLineEnd> lastLine;
   int paragraphLine = 1;
   bool skipToBreak = false;
   auto newLine = [&] {
     surface.print(QString(), true);
     SetCurrentX(startX);
-    lineFits.reset();
+    lastLine.reset();
   };
   auto paragraphEnds = [&] {
     newLine();
     paragraphLine = 1;
     skipToBreak = false;
-  };
-  // The mark after the characters printed so far on a line that is cut.
-  auto cutHere = [&](const QString& c) {
-    const float x = GetCurrentX();
-    return x + MeasureTextWidth(c) + MeasureTextWidth(kEllipsis) > rightLimit + kFittedLineSlackMm;
   };
 
   qsizetype i = 0;
@@ -91,8 +115,8 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
     } else {
       const qsizetype at = i;
       const QString c = NextCharacter(text, i);
-      const bool lastLine = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
-      if (!lastLine) {
+      const bool onLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
+      if (!onLast) {
         if (GetCurrentX() + MeasureTextWidth(c) > rightLimit) {
           newLine();
           ++paragraphLine;
@@ -100,14 +124,12 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
       }
       const bool nowLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
       if (nowLast && rightLimit != 0) {
-        if (!lineFits) lineFits = GetCurrentX() + LineWidthFrom(text, at) <= rightLimit + kFittedLineSlackMm;
-        if (!*lineFits && cutHere(c)) {
+        if (!lastLine) lastLine = EndOfLastLine(text, at, rightLimit);
+        if (at == lastLine->at) {
           // A fitted line never passes its limit: the mark is left out only
           // where it has no room at all (a text placed at or past its
           // limit). A clipped line always ends with it.
-          if (GetCurrentX() + MeasureTextWidth(kEllipsis) <= rightLimit + kFittedLineSlackMm ||
-              mode == AtRightLimit::Clip)
-            surface.print(kEllipsis, false);
+          if (lastLine->markFits || mode == AtRightLimit::Clip) surface.print(kEllipsis, false);
           if (mode == AtRightLimit::Clip) break;
           skipToBreak = true;
           continue;
@@ -151,6 +173,8 @@ QString NextCharacter(const QString& text, qsizetype& i) {
   i += length;
   return c;
 }
+
+bool IsColourCode(QChar c) { return c.unicode() <= kEntryColourCode; }
 
 QString WithoutColourCodes(const QString& text) {
   QString clean = text;

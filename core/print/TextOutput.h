@@ -73,5 +73,7 @@ constexpr double kTextClearanceMm = 0.5;
 // The character at position i (a surrogate pair is one character); i moves
 // past it. i must lie inside the text.
 QString NextCharacter(const QString& text, qsizetype& i);
+// Whether the character is one of the colour codes 0..7, which print nothing.
+bool IsColourCode(QChar c);
 // The text with the colour codes 0..7 removed, as the fitting routines measure it.
 QString WithoutColourCodes(const QString& text);

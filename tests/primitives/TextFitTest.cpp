@@ -1,11 +1,15 @@
 // Fitting a text into its box, with a measure of its own: every character
 // (the mark too) is size/10 mm long and lines stand size/5 mm apart, so a
-// text of n characters at 10 points is n mm long.
+// text of n characters at 10 points is n mm long. Fitted values drawn on the
+// recording surface.
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
+#include "PrimitivesTest.h"
+#include "core/print/PrintSurface.h"
 #include "core/print/TextFit.h"
+#include "core/print/TextOutput.h"
 
 namespace {
 
@@ -116,8 +120,9 @@ TEST(TextFitTest, FitsShrinksCutsCountsAndContinues) {
     EXPECT_DOUBLE_EQ(fit.pitch, double(fit.size) / 5);
     // Nothing printed passes its box.
     for (const QString& line : fit.lines) EXPECT_LE(FakeMeasure().length(line, fit.size), c.box.width + 1e-9);
-    if (c.rule.overflow == TextOverflow::Cut)
+    if (c.rule.overflow == TextOverflow::Cut) {
       EXPECT_LE(double(fit.lines.size()) * fit.pitch, std::max(c.box.height, fit.pitch) + 1e-9);
+    }
   }
 }
 
@@ -152,6 +157,115 @@ TEST(TextFitTest, VerticalTextKeepsItsDirectionAndSurrogatePairsStayWhole) {
   EXPECT_EQ(fit.lines, QStringList{QStringLiteral("𠮷𠮷…")});
   EXPECT_EQ(KeepStartWithMark(pairs, [](const QString& shown) { return shown.size() <= 4; }), QStringLiteral("𠮷…"));
   EXPECT_EQ(KeepStartWithMark(pairs, [](const QString&) { return false; }), QStringLiteral("…"));
+}
+
+// Codes below 8 print nothing; the cut is found among the printed
+// characters and given back in the coded text.
+TEST(TextFitTest, CodedTextIsCutAmongItsPrintedCharacters) {
+  const auto isCode = [](QChar c) { return c.unicode() < 8; };
+  const QChar red(4), blue(1);
+  struct Case {
+    const char* name;
+    QString coded;
+    double width;
+    QString line;     // as printed
+    qsizetype cutAt;  // in the coded text
+  } cases[] = {
+      {"whole", QStringLiteral("ab") + red + QStringLiteral("cd"), 10, QStringLiteral("abcd"), 5},
+      {"codes only", QString(red) + blue, 10, QString(), 2},
+      // Four characters and the mark fill 5 mm: "e" is the first left out.
+      {"cut inside a coloured run", QStringLiteral("ab") + red + QStringLiteral("cdefgh"), 5, QStringLiteral("abcd…"),
+       5},
+      // The code between the last kept character and the first left out is
+      // read before the mark.
+      {"a code straddling the cut", QStringLiteral("abcd") + blue + QStringLiteral("efgh"), 5, QStringLiteral("abcd…"),
+       5},
+      {"a code just after the cut", QStringLiteral("abcde") + blue + QStringLiteral("fgh"), 5, QStringLiteral("abcd…"),
+       4},
+      {"no room even for the mark", QString(red) + QStringLiteral("abc"), 0.5, QString(), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FittedCodedText fit = FitCodedText(c.coded, isCode, {c.width, 0}, Rule(10, 10), FakeMeasure());
+    EXPECT_EQ(fit.fitted.lines, QStringList{c.line});
+    EXPECT_EQ(fit.cutAt, c.cutAt);
+    EXPECT_EQ(fit.fitted.cut, c.cutAt < c.coded.size());
+  }
+}
+
+class DrawnFitTest : public PrimitivesTest {
+ protected:
+  // The texts printed, each with its colour.
+  std::vector<std::pair<QString, uint32_t>> printed() {
+    std::vector<std::pair<QString, uint32_t>> found;
+    for (const RecordedOp& op : ops(RecordedOp::Text))
+      if (!op.text.isEmpty()) found.emplace_back(op.text, op.color);
+    return found;
+  }
+};
+
+// Font size 10: a half-width character 1.764 mm, the mark full-width.
+TEST_F(DrawnFitTest, CutMarkTakesTheColourInForceWhereTheTextIsCut) {
+  const QChar red(4), blue(1);
+  constexpr uint32_t kRed = Rgb(255, 0, 0), kBlue = Rgb(0, 0, 255), kEntry = 0x123456;
+  struct Case {
+    const char* name;
+    QString text;
+    std::vector<std::pair<QString, uint32_t>> printed;
+  } cases[] = {
+      {"cut inside a coloured run",
+       QStringLiteral("a") + red + QStringLiteral("bcdefgh"),
+       {{"a", kEntry}, {"b", kRed}, {"c", kRed}, {QStringLiteral("…"), kRed}}},
+      {"a code straddling the cut",
+       QStringLiteral("abc") + blue + QStringLiteral("defgh"),
+       {{"a", kEntry}, {"b", kEntry}, {"c", kEntry}, {QStringLiteral("…"), kBlue}}},
+      {"codes only", QString(red) + blue, {}},
+  };
+  SetFontSize(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int clipped = 0; clipped < 2; ++clipped) {
+      printer().clearOps();
+      printer().setForeColor(kEntry);
+      SetCurrentX(0);
+      SetCurrentY(0);
+      if (clipped)
+        PrintClippedText(c.text, 10);
+      else
+        PrintWrappedTextLines(c.text, 10, 1);
+      EXPECT_EQ(printed(), c.printed);
+      EXPECT_LE(GetCurrentX(), 10 + 1e-3);
+      EXPECT_EQ(printer().foreColor(), kEntry);
+    }
+  }
+}
+
+TEST_F(DrawnFitTest, FittedEntriesPrintOnePitchApartThenTheirCount) {
+  const FittedEntries fit{5, 2, 2, 3};
+  SetFontSize(10);
+  printer().setForeColor(0x123456);
+  std::vector<std::pair<int, double>> asked;
+  DrawFittedEntries(
+      fit, 4, 20,
+      [&](int entry, double right) {
+        asked.emplace_back(entry, right);
+        PrintTextInline(QStringLiteral("e%1").arg(entry));
+      },
+      [](double y) { return 30 + y; }, 4);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, double>>{{0, 50}, {1, 52}}));
+  const auto texts = ops(RecordedOp::Text);
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text, "e0");
+  EXPECT_EQ(texts[1].text, "e1");
+  EXPECT_EQ(texts[2].text, QStringLiteral("…他3件"));
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(texts[i].x1, 4);
+    EXPECT_NEAR(texts[i].y1, 20 + 2 * double(i), 1e-4);
+    EXPECT_FLOAT_EQ(texts[i].fontSize, 5);
+  }
+  EXPECT_EQ(texts[0].color, 0x123456u);
+  EXPECT_EQ(texts[2].color, Rgb(255, 0, 0));
+  EXPECT_FLOAT_EQ(GetFontSize(), 5);
 }
 
 }  // namespace
