@@ -6,6 +6,7 @@
 
 #include "GanttTestSupport.h"
 #include "LayoutCheck.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/text/ColorTable.h"
 
@@ -265,6 +266,21 @@ TEST_F(GanttPageTest, SignOffBlockAuthorLineRemarksAndLongPeriods) {
     if (t.size() == 2 && t[0].isDigit() && t[1].isDigit()) ++months;
   // 101 months in the period, numbered half a year at a time.
   EXPECT_EQ(months, 17);
+
+  // A name longer than the 作成 box is shrunk, then cut with the mark, at
+  // the box's edge: nothing runs over the 点検 box.
+  w().txt_name->setText(QStringLiteral("山田太郎左衛門之助"));
+  w().Cmd_print_Click();
+  ops = PrintedPages().back();
+  const RecordedOp* cut = nullptr;
+  for (const RecordedOp& op : ops)
+    if (op.text.startsWith(QStringLiteral("山田"))) cut = &op;
+  ASSERT_NE(cut, nullptr);
+  EXPECT_TRUE(cut->text.endsWith(QStringLiteral("…"))) << cut->text.toStdString();
+  EXPECT_LT(cut->fontSize, PaperSettings.DataFontSize);
+  SetFontName(PaperSettings.DataFontName);
+  EXPECT_LE(SurfaceTextMeasure().length(cut->text, cut->fontSize), 3 * 3.1746 - 0.2);
+  w().txt_name->setText(QStringLiteral(" 山田 "));
 
   w().chk_sign->setChecked(false);
   w().txt_makedate->setText(QStringLiteral("2002/02/03"));
