@@ -30,23 +30,6 @@ void TextAt(const QString& font, float size, double x, double y, const QString& 
   PrintRotatedTextAtCursor(text);
 }
 
-void DrawSignOffBlock(const GanttPageOptions& o, const GanttPageGeometry& g) {
-  const double head = PaperSettings.HeadHeight;
-  const double f = g.f;
-  const int32_t line = PaperSettings.LineColor;
-  const QString& font = PaperSettings.DataFontName;
-  const float size = PaperSettings.DataFontSize;
-  DrawBox(2, g.left, head, g.xT, head + 12 * f, line);
-  DrawStyledLine(1, g.left + f - 0.2, head, g.left + f - 0.2, head + 12 * f, line);
-  for (int i = 1; i <= 3; ++i) DrawStyledLine(1, g.left, head + 3 * f * i, g.xT, head + 3 * f * i, line);
-  const QString labels[] = {QStringLiteral("作成"), QStringLiteral("点検"), QStringLiteral("検査"), QStringLiteral("承認")};
-  for (int i = 1; i <= 4; ++i) TextAt(font, size * 2 / 3, g.left + 0.3, head + 3 * f * i - f, labels[i - 1]);
-  TextAt(font, size, g.left + f + 0.3, head + 3 * f - 0.2, TrimBlanks(o.name));
-  const QDate made = GanttDate(o.makeDate);
-  if (made.isValid())
-    TextAt(font, size * 2 / 3, g.left + 2 * f + f / 3 - 0.1, head + 3 * f - 0.2, made.toString(QStringLiteral("yy/MM/dd")));
-}
-
 // A text measured to end a rounding past its room still ends there.
 constexpr double kTitleBlockSlackMm = 0.01;
 
@@ -63,6 +46,27 @@ FittedText FitTitleBlockText(const QString& font, float size, const QString& tex
 
 void TextAt(const QString& font, double x, double y, const FittedText& fitted) {
   TextAt(font, fitted.size, x, y, fitted.lines.value(0));
+}
+
+void DrawSignOffBlock(const GanttPageOptions& o, const GanttPageGeometry& g) {
+  const double head = PaperSettings.HeadHeight;
+  const double f = g.f;
+  const int32_t line = PaperSettings.LineColor;
+  const QString& font = PaperSettings.DataFontName;
+  const float size = PaperSettings.DataFontSize;
+  DrawBox(2, g.left, head, g.xT, head + 12 * f, line);
+  DrawStyledLine(1, g.left + f - 0.2, head, g.left + f - 0.2, head + 12 * f, line);
+  for (int i = 1; i <= 3; ++i) DrawStyledLine(1, g.left, head + 3 * f * i, g.xT, head + 3 * f * i, line);
+  const QString labels[] = {QStringLiteral("作成"), QStringLiteral("点検"), QStringLiteral("検査"),
+                            QStringLiteral("承認")};
+  for (int i = 1; i <= 4; ++i) TextAt(font, size * 2 / 3, g.left + 0.3, head + 3 * f * i - f, labels[i - 1]);
+  // The name and the date read up the 作成 box as far as its edge.
+  const double room = 3 * f - 0.2 - kTextClearanceMm;
+  TextAt(font, g.left + f + 0.3, head + 3 * f - 0.2, FitTitleBlockText(font, size, TrimBlanks(o.name), room, f));
+  const QDate made = GanttDate(o.makeDate);
+  if (made.isValid())
+    TextAt(font, g.left + 2 * f + f / 3 - 0.1, head + 3 * f - 0.2,
+           FitTitleBlockText(font, size * 2 / 3, made.toString(QStringLiteral("yy/MM/dd")), room, f));
 }
 
 // The author line: the date, and the name after it while it fits half the

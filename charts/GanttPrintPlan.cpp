@@ -72,13 +72,18 @@ void AssignPages(int levelIndex, GanttPrintPlan& plan) {
   const int rows = plan.RowsPerPage;
   int page = levelIndex == 2 ? 0 : 1;
   int count = 0;
+  // A same-row or milestone line that comes first on a page has no row to
+  // join: the page draws it in a row of its own, so it is counted as one.
+  const auto takesRow = [&count](QChar first) {
+    return !TakesNoRow(first) || (count == 0 && !IsHiddenTaskMark(first));
+  };
   for (int i = 1; i < lines.size(); ++i) {
     const QChar first = GanttFirstChar(lines[i]);
     int level = GetIndentLevel(lines[i]);
     if (levelIndex == 1) {
       if (level == 2 && IsSameRowMark(first)) level = -1;
       if (level > 1) continue;
-      if (!TakesNoRow(first)) ++count;
+      if (takesRow(first)) ++count;
     } else if (levelIndex == 2) {
       if (level == 0 || IsMilestoneMark(first) || IsHiddenTaskMark(first)) continue;
       ++count;
@@ -87,7 +92,7 @@ void AssignPages(int levelIndex, GanttPrintPlan& plan) {
         count = 1;
       }
     } else {
-      if (!TakesNoRow(first)) ++count;
+      if (takesRow(first)) ++count;
     }
     if (count > rows) {
       count = 1;

@@ -9,6 +9,7 @@
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
@@ -137,23 +138,105 @@ struct PageLine {
   int s = 0;  // same-row and milestone lines so far in that row
 };
 
-// Where a text set in the time area at y0 of row n must end (a smaller y):
-// before the next name or end day of the row begins, within the time area.
-// The dotted month rules are the chart's grid: a name runs over them as its
-// bar does.
-double TimeTextEnd(const GanttPageOptions& o, const GanttPageGeometry& g, const std::vector<PageLine>& page, int n,
-                   double y0) {
-  double end = g.yR;
-  const auto keepBefore = [&](double start) {
-    if (start < y0 - kTextClearanceMm) end = std::max(end, start);
-  };
-  for (const PageLine& other : page) {
-    if (other.n != n || other.hidden) continue;
-    if ((other.sameRow || other.milestone) && other.t.PS.isValid() && !other.name.isEmpty())
-      keepBefore(g.y(other.t.PS));
-    if (o.endDay && !other.milestone && other.t.PE.isValid()) keepBefore(g.y(other.t.PE) - kEndDayGapMm);
-  }
+// A text set in the time area of a row, reading up the page from y0: the
+// name of a same-row or milestone line at its start, or a line's end day.
+struct TimeText {
+  size_t line = 0;  // in the page's lines
+  double x = 0, y0 = 0;
+  float size = 0;
+  QString text;
+  bool name = false;
+  bool shown = true;
+  int counted = 0;  // names of the row left out at or near its start
+  QString fitted;   // as printed
+  float fittedSize = 0;
+};
+
+TimeText TimeTextOf(size_t line, double x, double y0, float size, const QString& text, bool name) {
+  TimeText t;
+  t.line = line;
+  t.x = x;
+  t.y0 = y0;
+  t.size = size;
+  t.text = text;
+  t.name = name;
+  return t;
+}
+
+// Where a shown text must end (a smaller y): before the next shown text of
+// its row begins, within the time area. The dotted month rules are the
+// chart's grid: a name runs over them as its bar does.
+double TimeTextEnd(const std::vector<TimeText>& row, size_t i, double yR) {
+  double end = yR;
+  for (size_t j = 0; j < row.size(); ++j)
+    if (j != i && row[j].shown && row[j].y0 < row[i].y0 - kTextClearanceMm) end = std::max(end, row[j].y0);
   return end;
+}
+
+// Fits a row's texts to the room between their starts. Names that would
+// print over another name (the same start) or that have no room even for
+// the mark are left out and counted "…他N件" on the name before them on the
+// row (after them where none is before); an end day without room or over a
+// name is left out, its bar's end showing the day.
+void FitRowTexts(std::vector<TimeText>& row, double yR, const QString& font) {
+  // Reading order: from the period's start towards its end, ties in line order.
+  std::stable_sort(row.begin(), row.end(), [](const TimeText& a, const TimeText& b) { return a.y0 > b.y0; });
+  const auto together = [](const TimeText& a, const TimeText& b) { return std::abs(a.y0 - b.y0) <= kTextClearanceMm; };
+  const auto countOn = [&row](size_t i) {
+    for (size_t j = i; j-- > 0;)
+      if (row[j].shown && row[j].name) return j;
+    for (size_t j = i + 1; j < row.size(); ++j)
+      if (row[j].shown && row[j].name) return j;
+    return row.size();
+  };
+  const auto leaveOut = [&](size_t i) {
+    row[i].shown = false;
+    if (!row[i].name) return;
+    const size_t by = countOn(i);
+    if (by < row.size()) row[by].counted += 1 + row[i].counted;
+    row[i].counted = 0;
+  };
+  for (size_t i = 0; i < row.size(); ++i)
+    for (size_t j = 0; j < i && row[i].shown; ++j)
+      if (row[j].shown && together(row[i], row[j]) && (row[j].name || !row[i].name)) leaveOut(i);
+  for (size_t i = 0; i < row.size(); ++i)
+    for (size_t j = 0; j < row.size() && !row[i].name && row[i].shown; ++j)
+      if (j != i && row[j].shown && row[j].name && together(row[i], row[j])) leaveOut(i);
+  SetFontName(font);
+  const TextMeasure measure = SurfaceTextMeasure();
+  // Leaving a text out gives the one before it more room: fit again until
+  // every text left holds its room.
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < row.size() && !again; ++i) {
+      TimeText& t = row[i];
+      if (!t.shown) continue;
+      const double room = t.y0 - TimeTextEnd(row, i, yR) - kTextClearanceMm;
+      FitRule rule;
+      rule.size = t.size;
+      rule.smallest = t.size / 2;
+      const QString mark = t.counted > 0 ? HiddenCountMark(t.counted) : QString();
+      const double markLength = mark.isEmpty() ? 0 : measure.length(mark, t.size);
+      FittedText fit = FitText(t.text, {std::max(0.0, room - markLength), 0}, rule, measure);
+      bool lost = fit.lines.first().isEmpty();
+      if (t.counted > 0) {
+        if (lost || fit.lines.first() == CutMark()) {
+          // Not one character of the name: it is counted with the others.
+          fit = FitText(HiddenCountMark(t.counted + 1), {std::max(0.0, room), 0}, rule, measure);
+          lost = fit.cut;
+        } else {
+          fit.lines.first() += mark;
+        }
+      }
+      if (lost && (!t.name || countOn(i) < row.size())) {
+        leaveOut(i);
+        again = true;
+        continue;
+      }
+      t.fitted = fit.lines.first();
+      t.fittedSize = fit.size;
+    }
+  }
 }
 
 }  // namespace
@@ -196,6 +279,9 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
     l.hidden = !l.sameRow && IsHiddenTaskMark(first);
     if (!l.hidden) {
       if (l.sameRow || l.milestone) {
+        // First on the page, it has no row to join: it opens the first, as
+        // the job counted it, rather than print over the heading band.
+        if (n == 0) n = 1;
         ++s;
       } else {
         ++n;
@@ -210,9 +296,42 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
     onPage.push_back(std::move(l));
   }
 
+  // The texts of each row's time area, fitted together.
+  std::vector<TimeText> timeTexts;
+  for (int row = 1; row <= n; ++row) {
+    std::vector<TimeText> texts;
+    for (size_t i = 0; i < onPage.size(); ++i) {
+      const PageLine& l = onPage[i];
+      if (l.n != row || l.hidden) continue;
+      const double rowX = g.xH + (l.n - 1) * P;
+      if ((l.sameRow || l.milestone) && l.t.PS.isValid()) {
+        const QString name = l.milestone ? l.name : TrimBlanks(l.fields[0].mid(l.level + 1));
+        if (!name.isEmpty())
+          texts.push_back(TimeTextOf(i, l.milestone ? rowX + 1 : rowX + 0.3, g.y(l.t.PS),
+                                     l.milestone ? size * 2 / 3 : size / 2, name, true));
+      }
+      if (o.endDay && !l.milestone && l.t.PE.isValid())
+        texts.push_back(TimeTextOf(i, rowX + o.CellHeight / 2.0, g.y(l.t.PE) - kEndDayGapMm, size * 3 / 4,
+                                   QStringLiteral("%1").arg(l.t.PE.day(), 2, 10, QLatin1Char('0')), false));
+    }
+    FitRowTexts(texts, g.yR, PaperSettings.DataFontName);
+    timeTexts.insert(timeTexts.end(), texts.begin(), texts.end());
+  }
+  const auto drawTimeTexts = [&](size_t line, bool names) {
+    for (const TimeText& t : timeTexts) {
+      if (t.line != line || t.name != names || !t.shown || t.fitted.isEmpty()) continue;
+      SetFontName(PaperSettings.DataFontName);
+      SetFontSize(t.fittedSize);
+      SetCurrentX(t.x);
+      SetCurrentY(t.y0);
+      PrintRotatedTextAtCursor(t.fitted);
+    }
+  };
+
   int level = 0;
   double rowX = g.xH - P;
-  for (const PageLine& l : onPage) {
+  for (size_t i = 0; i < onPage.size(); ++i) {
+    const PageLine& l = onPage[i];
     level = l.level;
     if (l.hidden) continue;
     const TaskDates& t = l.t;
@@ -228,27 +347,15 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
     if (!l.milestone || (t.PS.isValid() && t.PE.isValid())) DrawBar(o, g, t, rowX, Q, colour, progress);
 
     if (l.milestone) {
-      if (t.PS.isValid() && !l.name.isEmpty()) {
-        const double y0 = g.y(t.PS);
-        RowTextAt(rowX + 1, y0, size * 2 / 3, l.name, y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
-      }
+      drawTimeTexts(i, true);
       continue;
     }
     if (l.n != 1) DrawStyledLine(RuleStyle(level), rowX, head, rowX, foot, PaperSettings.LineColor);
     const double textX = rowX + o.CellHeight / 2.0;
-    if (!l.sameRow) {
-      RowTextAt(textX, foot - 0.5, size, l.fields[0], foot - 0.5 - g.yO - kTextClearanceMm);
-    } else if (t.PS.isValid()) {
-      const double y0 = g.y(t.PS);
-      RowTextAt(rowX + 0.3, y0, size / 2, TrimBlanks(l.fields[0].mid(level + 1)),
-                y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
-    }
+    if (!l.sameRow) RowTextAt(textX, foot - 0.5, size, l.fields[0], foot - 0.5 - g.yO - kTextClearanceMm);
+    drawTimeTexts(i, true);
     if (!l.sameRow) RowTextAt(textX, g.yO - 0.5, size, l.fields[1], g.yO - 0.5 - g.yL - kTextClearanceMm);
-    if (o.endDay && t.PE.isValid()) {
-      const double y0 = g.y(t.PE) - kEndDayGapMm;
-      RowTextAt(textX, y0, size * 3 / 4, QStringLiteral("%1").arg(t.PE.day(), 2, 10, QLatin1Char('0')),
-                y0 - TimeTextEnd(o, g, onPage, l.n, y0) - kTextClearanceMm);
-    }
+    drawTimeTexts(i, false);
     if (map.RemarksColumn != 0 && o.biko)
       RowTextAt(textX, g.yR - 0.5, size, l.fields[4], g.yR - 0.5 - PaperSettings.HeadHeight);
   }

@@ -62,6 +62,42 @@ double CardItemLimit(const CardJob& job, int j, double left, double right, doubl
 }  // namespace
 
 namespace {
+void NoteOverrun(const CardJob& job, int j, qsizetype r) {
+  if (std::find(job.overrunColumns.begin(), job.overrunColumns.end(), j) == job.overrunColumns.end())
+    job.overrunColumns.push_back(j);
+  if (job.firstOverrun < 0) job.firstOverrun = r;
+}
+
+// "name:" before a value. It prints as it stands where it leaves its value
+// the room the value needs, or where it takes no more than half the room
+// before the limit; a longer name is shrunk into that half, then cut with
+// the mark, so that the value keeps the other half.
+void PrintCardLabel(const QString& name, const QString& value, double limit, const CardJob& job, int j, qsizetype r) {
+  const QString colon = QStringLiteral(":");
+  const TextMeasure measure = SurfaceTextMeasure();
+  const float size = GetFontSize();
+  const double x = GetCurrentX(), y = GetCurrentY();
+  const double room = std::max(0.0, limit - x);
+  const double label = measure.length(name + colon, size);
+  if (label + measure.length(value, size) <= room + kCardEdgeSlackMm || label <= room / 2) {
+    PrintTextInline(name + colon);
+    return;
+  }
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = size / 2;
+  rule.slackMm = kCardEdgeSlackMm;
+  FittedText fitted = FitText(name, {std::max(0.0, room / 2 - measure.length(colon, size)), 0}, rule, measure);
+  fitted.lines.first() += colon;
+  DrawFittedText(fitted, x, y);
+  SetFontSize(size);
+  SetCurrentX(x + measure.length(fitted.lines.first(), fitted.size));
+  SetCurrentY(y);
+  NoteOverrun(job, j, r);
+}
+}  // namespace
+
+namespace {
 // A value too long for the room before its limit is shrunk down to half the
 // size, then cut with the mark; the user hears which after the job.
 void PrintCardValue(const QString& value, double limit, const CardJob& job, int j, qsizetype r) {
@@ -75,9 +111,7 @@ void PrintCardValue(const QString& value, double limit, const CardJob& job, int 
     PrintTextNewLine(value);
     return;
   }
-  if (std::find(job.overrunColumns.begin(), job.overrunColumns.end(), j) == job.overrunColumns.end())
-    job.overrunColumns.push_back(j);
-  if (job.firstOverrun < 0) job.firstOverrun = r;
+  NoteOverrun(job, j, r);
   DrawFittedText(fitted, x, GetCurrentY());
   PrintTextNewLine(QString());
 }
@@ -152,9 +186,10 @@ bool PrintCardSheet(int page, double left, double right, const CardJob& job) {
       const CardPoint at = *job.places[size_t(j)];
       SetCurrentX(left + s * at.x);
       SetCurrentY(top + s * at.y);
-      if (job.withNames) PrintTextInline(name + QStringLiteral(":"));
       const QString value = j < values.size() ? TrimBlanks(values[j]) : QString();
-      PrintCardValue(value, CardItemLimit(job, j, left, right, s, lineDepth), job, j, r);
+      const double limit = CardItemLimit(job, j, left, right, s, lineDepth);
+      if (job.withNames) PrintCardLabel(name, value, limit, job, j, r);
+      PrintCardValue(value, limit, job, j, r);
     }
     DrawStyledLine(1, left, top + c, right, top + c, p.LineColor);
   }

@@ -281,6 +281,38 @@ TEST_F(CardTest, ValuesRunningPastTheCardsRightEdgeAreNamedAfterPrinting) {
   }
 }
 
+// With "見出" a column name longer than half its item's room is shrunk and
+// cut with the mark in that half, so that its value keeps the other half
+// and the name never runs into the next item; it is named after the job.
+TEST_F(CardTest, LongColumnNamesKeepToHalfTheirItemsRoom) {
+  const QString longName = QStringLiteral("お客様のご連絡先電話番号（自宅）");
+  CardWindow& w = openFile("names.csv", {"@TABLE_ITEM_XY(" + longName + ")=ITEM,0,0", "@TABLE_ITEM_XY(品詞)=ITEM,60,0",
+                                         longName + QStringLiteral(",品詞"), QStringLiteral("0312345678,名詞")});
+  w.Chk_midasi->setChecked(true);
+  messages().clear();
+  w.Cmd_print_Click();
+  EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("次の項目やカードの右端までに収まらず縮小・省略した項目: ") +
+                                            longName + QStringLiteral("\n(最初は1件目のカード「0312345678」)")});
+  RecordingSurface measuring;
+  const auto body = DetailsBodyTexts(printer());
+  const RecordedOp* label = nullptr;
+  double partOfSpeech = 0;
+  for (const RecordedOp& op : body) {
+    if (op.text.startsWith(QStringLiteral("お客様"))) label = &op;
+    if (op.text.startsWith(QStringLiteral("品詞"))) partOfSpeech = op.x1;
+  }
+  ASSERT_NE(label, nullptr);
+  ASSERT_GT(partOfSpeech, 0);
+  EXPECT_TRUE(label->text.endsWith(QStringLiteral("…:"))) << label->text.toStdString();
+  measuring.setFontName(label->fontName);
+  measuring.setFontSize(label->fontSize);
+  const double room = partOfSpeech - 0.5 - label->x1;
+  EXPECT_LE(measuring.textWidth(label->text), room / 2 + 0.01);
+  QStringList printed;
+  for (const RecordedOp& op : body) printed << op.text;
+  EXPECT_TRUE(printed.contains(QStringLiteral("0312345678"))) << printed.join(u'|').toStdString();
+}
+
 // A value longer than the gap to the next item on its line (a long English
 // word before its part of speech) is shrunk and then cut with the mark short
 // of that item, on every card, and the closing message names every column

@@ -6,6 +6,7 @@
 
 #include "GanttTestSupport.h"
 #include "LayoutCheck.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/text/ColorTable.h"
 
@@ -205,31 +206,47 @@ TEST_F(GanttPageTest, ClampingMarksAndProgressLimits) {
         rects << QStringLiteral("%1 %2 %3-%4").arg(op.kind == RecordedOp::Box ? "box" : "fill")
                      .arg(std::min(op.x1, op.x2), 0, 'f', 2).arg(Span(op).first, 0, 'f', 1).arg(Span(op).second, 0, 'f', 1);
   const QStringList expected = {
-      // "+first" before any row: one pitch above the first row.
-      QStringLiteral("box %1 77.5-95.9").arg(xH - P + Q, 0, 'f', 2),
-      QStringLiteral("fill %1 95.9-95.9").arg(xH - P + Q, 0, 'f', 2),
-      QStringLiteral("box %1 95.9-95.9").arg(xH - P + Q, 0, 'f', 2),
+      // "+first" before any row has none to join: it opens the first row
+      // instead of printing over the heading band.
+      QStringLiteral("box %1 77.5-95.9").arg(xH + Q, 0, 'f', 2),
+      QStringLiteral("fill %1 95.9-95.9").arg(xH + Q, 0, 'f', 2),
+      QStringLiteral("box %1 95.9-95.9").arg(xH + Q, 0, 'f', 2),
       // "early" clamped to the period's start: no length.
-      QStringLiteral("box %1 110.6-110.6").arg(xH + Q, 0, 'f', 2),
-      QStringLiteral("fill %1 110.6-110.6").arg(xH + Q, 0, 'f', 2),
-      QStringLiteral("box %1 110.6-110.6").arg(xH + Q, 0, 'f', 2),
+      QStringLiteral("box %1 110.6-110.6").arg(xH + P + Q, 0, 'f', 2),
+      QStringLiteral("fill %1 110.6-110.6").arg(xH + P + Q, 0, 'f', 2),
+      QStringLiteral("box %1 110.6-110.6").arg(xH + P + Q, 0, 'f', 2),
       // The nameless line in the same row; "▽nodate" drew nothing.
-      QStringLiteral("box %1 40.7-59.1").arg(xH + Q, 0, 'f', 2),
-      QStringLiteral("fill %1 59.1-59.1").arg(xH + Q, 0, 'f', 2),
-      QStringLiteral("box %1 59.1-59.1").arg(xH + Q, 0, 'f', 2),
+      QStringLiteral("box %1 40.7-59.1").arg(xH + P + Q, 0, 'f', 2),
+      QStringLiteral("fill %1 59.1-59.1").arg(xH + P + Q, 0, 'f', 2),
+      QStringLiteral("box %1 59.1-59.1").arg(xH + P + Q, 0, 'f', 2),
       // "50" shades the whole bar, "-3" none of it.
-      QStringLiteral("box %1 73.8-110.6").arg(xH + P + Q, 0, 'f', 2),
-      QStringLiteral("fill %1 73.8-110.6").arg(xH + P + Q, 0, 'f', 2),
-      QStringLiteral("box %1 73.8-110.6").arg(xH + P + Q, 0, 'f', 2),
       QStringLiteral("box %1 73.8-110.6").arg(xH + 2 * P + Q, 0, 'f', 2),
-      QStringLiteral("fill %1 110.6-110.6").arg(xH + 2 * P + Q, 0, 'f', 2),
-      QStringLiteral("box %1 110.6-110.6").arg(xH + 2 * P + Q, 0, 'f', 2),
+      QStringLiteral("fill %1 73.8-110.6").arg(xH + 2 * P + Q, 0, 'f', 2),
+      QStringLiteral("box %1 73.8-110.6").arg(xH + 2 * P + Q, 0, 'f', 2),
+      QStringLiteral("box %1 73.8-110.6").arg(xH + 3 * P + Q, 0, 'f', 2),
+      QStringLiteral("fill %1 110.6-110.6").arg(xH + 3 * P + Q, 0, 'f', 2),
+      QStringLiteral("box %1 110.6-110.6").arg(xH + 3 * P + Q, 0, 'f', 2),
   };
   EXPECT_EQ(rects, expected);
   const QStringList texts = Texts(ops);
   EXPECT_FALSE(texts.contains(QStringLiteral("▽nodate")));
   EXPECT_TRUE(texts.contains(QStringLiteral("first")));
   EXPECT_FALSE(texts.contains(QString()));
+}
+
+TEST_F(GanttPageTest, SameRowNamesSharingAStartAreCountedNotPrintedOverEachOther) {
+  w().cmb_start->setCurrentIndex(4);  // April
+  w().cmb_span->setCurrentIndex(4);   // one month
+  w().txt_data->setPlainText(
+      QStringLiteral("項目,予定開始,予定終了\r\n"
+                     "task,2002/04/01,2002/04/20\r\n"
+                     "+alpha,2002/04/05,2002/04/10\r\n"
+                     "+beta,2002/04/05,2002/04/12\r\n"
+                     "+gamma,2002/04/15,2002/04/18\r\n"));
+  const QStringList texts = Texts(PrintOnePage());
+  EXPECT_TRUE(texts.contains(QStringLiteral("alpha…他1件"))) << texts.join(u'|').toStdString();
+  EXPECT_FALSE(texts.contains(QStringLiteral("beta")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("gamma")));
 }
 
 TEST_F(GanttPageTest, SignOffBlockAuthorLineRemarksAndLongPeriods) {
@@ -249,6 +266,21 @@ TEST_F(GanttPageTest, SignOffBlockAuthorLineRemarksAndLongPeriods) {
     if (t.size() == 2 && t[0].isDigit() && t[1].isDigit()) ++months;
   // 101 months in the period, numbered half a year at a time.
   EXPECT_EQ(months, 17);
+
+  // A name longer than the 作成 box is shrunk, then cut with the mark, at
+  // the box's edge: nothing runs over the 点検 box.
+  w().txt_name->setText(QStringLiteral("山田太郎左衛門之助"));
+  w().Cmd_print_Click();
+  ops = PrintedPages().back();
+  const RecordedOp* cut = nullptr;
+  for (const RecordedOp& op : ops)
+    if (op.text.startsWith(QStringLiteral("山田"))) cut = &op;
+  ASSERT_NE(cut, nullptr);
+  EXPECT_TRUE(cut->text.endsWith(QStringLiteral("…"))) << cut->text.toStdString();
+  EXPECT_LT(cut->fontSize, PaperSettings.DataFontSize);
+  SetFontName(PaperSettings.DataFontName);
+  EXPECT_LE(SurfaceTextMeasure().length(cut->text, cut->fontSize), 3 * 3.1746 - 0.2);
+  w().txt_name->setText(QStringLiteral(" 山田 "));
 
   w().chk_sign->setChecked(false);
   w().txt_makedate->setText(QStringLiteral("2002/02/03"));

@@ -124,6 +124,16 @@ TEST_F(GanttTest, PageBreakModesAssignLinesToPages) {
   EXPECT_EQ(plan.LinePage[14], 2);
   EXPECT_EQ(plan.PeriodStart, QDate(2002, 3, 1));
   EXPECT_EQ(plan.PeriodEnd, QDate(2002, 3, 31));
+
+  // A same-row line first in the chart has no row to join: the page gives
+  // it one, so it counts, and the eleventh task goes to page 2.
+  lines = Dated(11);
+  lines.prepend(QStringLiteral("＋first,2002/03/20,2002/03/25"));
+  in = BibleInput(Tasks(lines));
+  const GanttPrintPlan opened = PlanGanttPrint(in, map);
+  EXPECT_EQ(opened.pageCount, 2);
+  EXPECT_EQ(opened.LinePage[11], 1);
+  EXPECT_EQ(opened.LinePage[12], 2);
 }
 
 TEST_F(GanttTest, PrintButtonDrawsEachPageWithPromptsBetween) {

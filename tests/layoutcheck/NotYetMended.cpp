@@ -12,15 +12,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // Found by the generated data: "<window>#<seed> <design>" prints from
     // the seed's data (GeneratedSweepTest.cpp); the fault is its number in
     // the list of known faults where it is one of them.
-    {"ガント#1 表", "バイブル", "text-across-rule", "4,5", "1"},
-    {"ガント#1 表", "バイブル,Ａ５,バイブル広,ミニ,４つ折", "text-over-text", "4,5", "1"},
-    {"ガント#2 表", "４つ折", "text-hidden", "4,5", "2"},
-    {"ガント#7 表", "ミニ", "dropped-uncounted", "4,5", "7"},
-    {"ガント#7 表", "ミニ", "text-across-rule", "4,5", "7"},
-    {"ガント#7 表", "ミニ", "text-hidden", "4,5", "7"},
-    {"ガント#8 表", "バイブル,Ａ５,バイブル広,ミニ,４つ折", "text-across-rule", "4,5", "8"},
-    {"ガント#8 表", "バイブル,Ａ５,バイブル広,ミニ,４つ折", "text-hidden", "4,5", "8"},
-    {"ガント#9 表", "バイブル,Ａ５,バイブル広,４つ折", "text-across-rule", "4,5", "9"},
     {"予定#1 121 週間予定 横罫型", "バイブル", "dropped-uncounted", "new", "1"},
     {"予定#1 122 週間予定 横罫型", "バイブル", "dropped-uncounted", "new", "1"},
     {"予定#1 123 週間予定 横罫型", "バイブル", "dropped-uncounted", "new", "1"},

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <map>
 
+#include "LayoutCheck.h"
 #include "TreeTest.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
@@ -351,4 +352,39 @@ TEST_F(TreeTest, DeepTreesStayOnThePage) {
   for (const RecordedOp& line : printer().opsOf(RecordedOp::Line))
     EXPECT_LE(std::max(line.x1, line.x2), PaperSettings.PageWidth + 1e-9);
   EXPECT_EQ(pages[1].size(), 1u);
+}
+
+// Charts at a user's extremes, in every box layout: node texts far longer
+// than their boxes in every field, a tree deeper than the page has indents
+// for, and a parent with more children than a page has rows. Every page is
+// read by the layout check: nothing over anything, nothing across a rule or
+// off the printable area, every text in its box or cut with the mark.
+TEST_F(TreeTest, ExtremeChartsKeepEveryTextInItsBox) {
+  const QString longText =
+      QString(6, QChar(u'長')) + QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + QString(60, QChar(u'名'));
+  QStringList lines{QStringLiteral("社長,") + longText + u',' + longText};
+  for (int level = 1; level < 25; ++level)
+    lines << QString(level, QLatin1Char(' ')) + QStringLiteral("L%1").arg(level) + longText + u',' + longText + u',' +
+                 longText;
+  for (int child = 0; child < 60; ++child)
+    lines << QStringLiteral(" 子%1,%2,%3").arg(child).arg(child % 3 ? QString() : longText, longText);
+  for (int layout = 0; layout < 8; ++layout) {
+    SCOPED_TRACE(layout);
+    printer().clearOps();
+    setItems(lines, layout);
+    print();
+    std::vector<std::vector<RecordedOp>> pages;
+    for (const RecordedOp& op : printer().ops()) {
+      if (op.kind == RecordedOp::BeginDocument || op.kind == RecordedOp::NewPage)
+        pages.emplace_back();
+      else if (!pages.empty() && op.kind != RecordedOp::EndDocument && op.kind != RecordedOp::EndJob)
+        pages.back().push_back(op);
+    }
+    ASSERT_GT(pages.size(), 3u);
+    LayoutCheck check;
+    for (size_t p = 0; p < pages.size(); ++p) {
+      const auto findings = check.checkPage(pages[p], QSizeF(204, 291), int(p) + 1);
+      EXPECT_TRUE(findings.empty()) << LayoutCheck::Report(findings).toStdString();
+    }
+  }
 }
