@@ -28,5 +28,5 @@ void AddressWindow::cmd_clipboard_Click() {
   for (const auto& [key, box] : boxes) ShowInBox(box, fields.value(QString::fromLatin1(key)));
   // What no rule placed goes to the remarks, so nothing pasted is lost.
   cuts_.Show(Txt_Bikou3, fields.value(QString()), QStringLiteral("備考"));
-  cuts_.TellCuts();
+  cuts_.TellCuts(BoxTextCuts::Prints::FromFileToo);
 }

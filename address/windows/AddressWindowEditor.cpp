@@ -229,7 +229,7 @@ void AddressWindow::ShowSelectedEntry() {
   for (const FieldBox& f : FieldBoxes()) cuts_.Show(f.box, TrimBlanks(record.field(f.field)), f.caption);
   // already unescaped, and kept untrimmed
   cuts_.Show(Txt_Bikou3, record.field(kFieldBikou3), kBikou3Caption);
-  cuts_.TellCuts();
+  cuts_.TellCuts(BoxTextCuts::Prints::FromFileToo);
 
   const AddressFlags flags = AddressFlags::Parse(record.field(kFieldFlags));
   SetCheckValue(Chk_noprint, flags.noPrint);

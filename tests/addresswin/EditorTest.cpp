@@ -158,6 +158,7 @@ TEST_F(Editor, FieldsLongerThanTheirBoxesAreShownCutAndSavedWhole) {
   EXPECT_TRUE(told.contains(QStringLiteral("doZir.csv")) && told.contains(QStringLiteral("住所1：40001文字")) &&
               told.contains(QStringLiteral("分類：15000文字")) && told.contains(QStringLiteral("備考：20000文字")))
       << told.toStdString();
+  EXPECT_FALSE(told.contains(QStringLiteral("印刷"))) << "the book's lists print from its file, whole";
 
   // Untouched long boxes write their whole fields.
   messages().clear();
