@@ -14,11 +14,13 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "AddressCaptions.h"
 #include "AddressCategoryGroups.h"
 #include "AddressFind.h"
 #include "AddressPrintLines.h"
+#include "core/ui/BoxTextCuts.h"
 #include "core/ui/FindDialog.h"
 #include "core/ui/PageWindow.h"
 
@@ -168,6 +170,18 @@ class AddressWindow : public PageWindow {
   void ApplyFreeFieldInputModes();
   void ShowSelectedEntry();
   void ClearEditor(bool resetCategory);
+  // The editor's single-line boxes, each with the field it shows and the
+  // caption the messages name it by.
+  struct FieldBox {
+    QLineEdit* box;
+    int field;
+    QString caption;
+  };
+  std::vector<FieldBox> FieldBoxes() const;
+  QString CaptionOf(const QLineEdit* box) const;
+  // Gives a box a text that is now its own (read, pasted or put right
+  // before a save), cut to what the box shows with the whole kept.
+  void ShowInBox(QLineEdit* box, const QString& text);
   void SelectListRow(int row);
   int SelectedListRow() const;
   // The address file's lines; false when it cannot be read. The failure is
@@ -181,4 +195,6 @@ class AddressWindow : public PageWindow {
   // The file whose failed read the user has been told of, until a read of
   // it succeeds.
   QString readFailureTold_;
+  // The entry's fields as read, for the boxes that show them cut.
+  BoxTextCuts cuts_;
 };

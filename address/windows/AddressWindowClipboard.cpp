@@ -22,7 +22,11 @@ void AddressWindow::cmd_clipboard_Click() {
   };
   // The text is taken apart once; every box picks its field.
   const AddressTextFields fields(text);
-  for (const auto& [key, box] : boxes) box->setText(fields.value(QString::fromLatin1(key)));
+  // A pasted text replaces what a box showed of the entry; one too long for
+  // its box is shown cut and kept whole, as a field read from the file is.
+  cuts_.BeginLoad(QStringLiteral("クリップボード"));
+  for (const auto& [key, box] : boxes) ShowInBox(box, fields.value(QString::fromLatin1(key)));
   // What no rule placed goes to the remarks, so nothing pasted is lost.
-  SetBikouText(2, fields.value(QString()));
+  cuts_.Show(Txt_Bikou3, fields.value(QString()), QStringLiteral("備考"));
+  cuts_.TellCuts(BoxTextCuts::Prints::FromFileToo);
 }

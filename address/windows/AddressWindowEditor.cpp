@@ -3,6 +3,7 @@
 // shown or listed, and writes the whole file anew in one rewrite.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include "core/settings/DataFileRewrite.h"
 #include "core/text/CsvEscape.h"
 #include "core/text/StringHelpers.h"
+#include "core/text/TextBoxFit.h"
 
 namespace {
 
@@ -55,7 +57,47 @@ void SetCheckValue(QCheckBox* box, int value) {
 
 QString WithBlanks(const QString& text) { return ReplaceAll(TrimBlanks(text), QStringLiteral("　"), QStringLiteral(" ")); }
 
+const QString kBikou3Caption = QStringLiteral("備考");
+const QString kCategoryCaption = QStringLiteral("分類");
+
+QString LabelOr(const QLabel* label, const QString& fallback) {
+  const QString text = label ? TrimBlanks(label->text()) : QString();
+  return text.isEmpty() ? fallback : text;
+}
+
 }  // namespace
+
+std::vector<AddressWindow::FieldBox> AddressWindow::FieldBoxes() const {
+  return {
+      {Txt_Kana, kFieldKana, QStringLiteral("カナ")},
+      {Txt_Name, kFieldName, QStringLiteral("氏名")},
+      {Txt_Handle, kFieldHandle, QStringLiteral("愛称")},
+      {Txt_Tel, kFieldTel, QStringLiteral("携帯")},
+      {Txt_Jitaku, kFieldJitaku, QStringLiteral("自宅")},
+      {Txt_KaisyaName, kFieldKaisyaName, QStringLiteral("社名")},
+      {Txt_Kaisya, kFieldKaisyaTel, QStringLiteral("TEL")},
+      {Txt_Zip, kFieldZip, QStringLiteral("〒")},
+      {Txt_Address1, kFieldAddress1, QStringLiteral("住所1")},
+      {Txt_Address2, kFieldAddress2, QStringLiteral("住所2")},
+      {Txt_Mail, kFieldMail, QStringLiteral("ﾒｰﾙ")},
+      {Txt_Bikou[0], kFieldBikou, LabelOr(Lbl_biko1, QStringLiteral("備考1"))},
+      {Txt_Bikou[1], kFieldBikou2, LabelOr(Lbl_biko2, QStringLiteral("備考2"))},
+      {Txt_Fax, kFieldKaisyaFax, QStringLiteral("FAX")},
+      {Txt_Birthday, kFieldYobi, LabelOr(Lbl_yobi, QStringLiteral("予備"))},
+      {Txt_No, kFieldNo, LabelOr(Lbl_no, QStringLiteral("番号"))},
+      {Txt_Bikou[3], kFieldUrl, QStringLiteral("URL")},
+      {txt_post, kFieldPost, QStringLiteral("役職")},
+  };
+}
+
+QString AddressWindow::CaptionOf(const QLineEdit* box) const {
+  if (box == Cmb_bunruiM->lineEdit()) return kCategoryCaption;
+  for (const FieldBox& f : FieldBoxes())
+    if (f.box == box) return f.caption;
+  return QString();
+}
+
+void AddressWindow::ShowInBox(QLineEdit* box, const QString& text) { cuts_.Show(box, text, CaptionOf(box)); }
 
 void AddressWindow::cmd_update_click(int index) {
   if (index < kShow || index > kClear) return;
@@ -64,15 +106,23 @@ void AddressWindow::cmd_update_click(int index) {
   if (index == kClear) return ClearEditor(true);
 
   const int row = SelectedListRow();
+  // A box that shows a field cut gives the whole field while it is as shown.
+  auto text = [this](const QLineEdit* box) { return cuts_.TextToSave(box); };
+  // A text put right goes back into its box, whole where the box cuts it.
+  auto putRight = [&](QLineEdit* box, const QString& right) {
+    if (right != text(box)) ShowInBox(box, right);
+  };
   if (index == kAdd || index == kUpdate) {
-    if (TrimBlanks(Cmb_bunruiM->currentText()).isEmpty() ||
-        (TrimBlanks(Txt_Name->text()).isEmpty() && TrimBlanks(Txt_Handle->text()).isEmpty()) ||
-        TrimBlanks(Txt_Kana->text()).isEmpty())
+    if (TrimBlanks(text(Cmb_bunruiM->lineEdit())).isEmpty() ||
+        (TrimBlanks(text(Txt_Name)).isEmpty() && TrimBlanks(text(Txt_Handle)).isEmpty()) ||
+        TrimBlanks(text(Txt_Kana)).isEmpty())
       return Warn(QStringLiteral("「分類、名前(愛称)、カナ名」は必須入力です。"));
-    Txt_Name->setText(WithBlanks(Txt_Name->text()));
+    // Asked before anything is put right: that gives the boxes new texts.
+    if (!cuts_.AgreeToDropCuts()) return;
+    putRight(Txt_Name, WithBlanks(text(Txt_Name)));
     // An input method gives full-width kana; the file keeps readings in
     // half-width katakana, which order the book and pick its index letters.
-    Txt_Kana->setText(WithBlanks(HalfWidthReading(Txt_Kana->text())));
+    putRight(Txt_Kana, WithBlanks(HalfWidthReading(text(Txt_Kana))));
     // The field opens with the scheme as a start for typing; alone it is
     // no address.
     if (WebAddressIsEmpty(BikouText(3))) SetBikouText(3, QString());
@@ -92,25 +142,17 @@ void AddressWindow::cmd_update_click(int index) {
 
   AddressRecord entry;
   if (index == kAdd || index == kUpdate) {
-    Txt_Tel->setText(NormalizePhoneChars(Txt_Tel->text()));
-    Txt_Fax->setText(NormalizePhoneChars(Txt_Fax->text()));
-    Txt_Jitaku->setText(NormalizePhoneChars(Txt_Jitaku->text()));
-    Txt_Kaisya->setText(NormalizePhoneChars(Txt_Kaisya->text()));
-    Txt_Zip->setText(NormalizePhoneChars(TrimBlanks(Txt_Zip->text())));
-    Txt_No->setText(NormalizePhoneChars(Txt_No->text()));
+    for (QLineEdit* box : {Txt_Tel, Txt_Fax, Txt_Jitaku, Txt_Kaisya, Txt_No})
+      putRight(box, NormalizePhoneChars(text(box)));
+    putRight(Txt_Zip, NormalizePhoneChars(TrimBlanks(text(Txt_Zip))));
     AddressFlags flags;
     flags.noPrint = CheckValue(Chk_noprint);
     flags.active = CheckValue(Chk_Active);
     for (int i = 0; i < 5; ++i) flags.checks[i] = CheckValue(chk_etc[i]);
-    const QString values[kAddressEditedFields] = {
-        Txt_Kana->text(),    Cmb_bunruiM->currentText(), Txt_Name->text(),     Txt_Handle->text(),
-        Txt_Tel->text(),     Txt_Jitaku->text(),         flags.toField(),      Txt_KaisyaName->text(),
-        Txt_Kaisya->text(),  Txt_Zip->text(),            Txt_Address1->text(), Txt_Address2->text(),
-        Txt_Mail->text(),    BikouText(0),               BikouText(1),         Txt_Fax->text(),
-        Txt_Birthday->text(), Txt_No->text(),            BikouText(2),         BikouText(3),
-        txt_post->text(),
-    };
-    for (int n = 1; n <= kAddressEditedFields; ++n) entry.setField(n, values[n - 1]);
+    for (const FieldBox& f : FieldBoxes()) entry.setField(f.field, text(f.box));
+    entry.setField(kFieldBunrui, text(Cmb_bunruiM->lineEdit()));
+    entry.setField(kFieldFlags, flags.toField());
+    entry.setField(kFieldBikou3, cuts_.TextToSave(Txt_Bikou3));
     for (int n = kAddressEditedFields + 1; n <= CarriedFields.size() + kAddressEditedFields; ++n)
       entry.setField(n, CarriedFields.at(n - kAddressEditedFields - 1));
     QStringList typed;
@@ -146,6 +188,8 @@ void AddressWindow::cmd_update_click(int index) {
     SelectedLineNumber = inserted;
     ShownLine = entry.toLine();
   }
+  // The file now holds what the boxes stand for.
+  if (index == kAdd || index == kUpdate) cuts_.Saved();
   if (index == kAdd) ClearEditor(false);
   FillAddressList();
 }
@@ -171,23 +215,21 @@ void AddressWindow::ShowSelectedEntry() {
       at = i;
       break;
     }
+  // The list is offered what a box shows; the box keeps the whole category.
   if (at < 0) {
-    Cmb_bunruiM->addItem(category);
+    Cmb_bunruiM->addItem(FitTextToBox(category, TextBoxKind::OneLine).shown);
     at = Cmb_bunruiM->count() - 1;
   }
   Cmb_bunruiM->setCurrentIndex(at);
-  Cmb_bunruiM->setEditText(Cmb_bunruiM->itemText(at));
-
-  const std::pair<QLineEdit*, int> boxes[] = {
-      {Txt_Kana, kFieldKana},         {Txt_Name, kFieldName},         {Txt_Handle, kFieldHandle},
-      {Txt_Tel, kFieldTel},           {Txt_Jitaku, kFieldJitaku},     {Txt_KaisyaName, kFieldKaisyaName},
-      {Txt_Kaisya, kFieldKaisyaTel},  {Txt_Zip, kFieldZip},           {Txt_Address1, kFieldAddress1},
-      {Txt_Address2, kFieldAddress2}, {Txt_Mail, kFieldMail},         {Txt_Bikou[0], kFieldBikou},
-      {Txt_Bikou[1], kFieldBikou2},   {Txt_Fax, kFieldKaisyaFax},     {Txt_Birthday, kFieldYobi},
-      {Txt_No, kFieldNo},             {Txt_Bikou[3], kFieldUrl},      {txt_post, kFieldPost},
-  };
-  for (const auto& [box, field] : boxes) box->setText(TrimBlanks(record.field(field)));
-  SetBikouText(2, record.field(kFieldBikou3));  // already unescaped, and kept untrimmed
+  // A field longer than a box shows (a single-line box would drop what is
+  // past its length without a word) is shown cut and kept whole.
+  cuts_.BeginLoad(AddressFilePath);
+  const QString item = Cmb_bunruiM->itemText(at);
+  cuts_.Show(Cmb_bunruiM->lineEdit(), TrimBlanks(item) == category ? item : category, kCategoryCaption);
+  for (const FieldBox& f : FieldBoxes()) cuts_.Show(f.box, TrimBlanks(record.field(f.field)), f.caption);
+  // already unescaped, and kept untrimmed
+  cuts_.Show(Txt_Bikou3, record.field(kFieldBikou3), kBikou3Caption);
+  cuts_.TellCuts(BoxTextCuts::Prints::FromFileToo);
 
   const AddressFlags flags = AddressFlags::Parse(record.field(kFieldFlags));
   SetCheckValue(Chk_noprint, flags.noPrint);
@@ -208,12 +250,13 @@ void AddressWindow::ClearEditor(bool resetCategory) {
     const QSignalBlocker quiet(Cmb_bunrui);
     Cmb_bunrui->setCurrentIndex(0);
   }
-  if (resetCategory) Cmb_bunruiM->setCurrentIndex(0);
-  for (QLineEdit* box : {Txt_Kana, Txt_Name, Txt_Handle, Txt_Tel, Txt_Jitaku, Txt_KaisyaName, Txt_Kaisya, Txt_Zip,
-                         Txt_Address1, Txt_Address2, Txt_Mail, Txt_Bikou[0], Txt_Bikou[1], Txt_Bikou[3], Txt_Fax,
-                         Txt_Birthday, Txt_No, txt_post})
-    box->clear();
-  Txt_Bikou3->clear();
+  if (resetCategory) {
+    Cmb_bunruiM->setCurrentIndex(0);
+    ShowInBox(Cmb_bunruiM->lineEdit(), Cmb_bunruiM->currentText());
+  }
+  // Emptied through the cuts, so that no box still stands for a field.
+  for (const FieldBox& f : FieldBoxes()) cuts_.Show(f.box, QString(), f.caption);
+  cuts_.Show(Txt_Bikou3, QString(), kBikou3Caption);
   Chk_noprint->setCheckState(Qt::Unchecked);
   Chk_Active->setCheckState(Qt::Checked);
   for (QCheckBox* c : chk_etc) c->setCheckState(Qt::Unchecked);

@@ -30,21 +30,69 @@ QString KeyOf(const QString& path) {
 
 }  // namespace
 
-QString UnsavableCharacters(const QString& text) {
-  QString found;
-  QSet<QString> seen;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    qsizetype length = 1;
-    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) length = 2;
-    const QString character = text.mid(i, length);
-    i += length - 1;
-    // "?" is the encoder's mark for what it cannot map; a real "?" maps to itself.
-    if (character == u"?" || ToSjis(character) != "?") continue;
-    if (seen.contains(character)) continue;
-    seen.insert(character);
-    found += character;
+namespace {
+
+// The encoder writes "?" for each character it cannot map, and "?" is no
+// byte of a double-byte character: a text is savable when its bytes hold no
+// more "?" than the text itself.
+bool EncodesWhole(QStringView text) {
+  const QByteArray bytes = ToSjis(QString::fromRawData(text.data(), text.size()));
+  return bytes.count('?') == text.count(u'?');
+}
+
+// Where a text may be parted near its middle without parting a surrogate pair.
+qsizetype MiddleOf(QStringView text) {
+  const qsizetype at = text.size() / 2;
+  return text.at(at - 1).isHighSurrogate() && text.at(at).isLowSurrogate() ? at + 1 : at;
+}
+
+class UnsavableFinder {
+ public:
+  // Halves a text that does not encode whole until the pieces are short
+  // enough to go through a character at a time: a long text is encoded a
+  // few times over instead of once for each character.
+  void find(QStringView text) {
+    if (EncodesWhole(text)) return;
+    if (text.size() <= kShortPiece) return eachCharacter(text);
+    const qsizetype middle = MiddleOf(text);
+    find(text.first(middle));
+    find(text.sliced(middle));
   }
-  return found;
+  QString found;
+
+ private:
+  static constexpr qsizetype kShortPiece = 64;
+  void eachCharacter(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      qsizetype length = 1;
+      if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) length = 2;
+      const QStringView character = text.sliced(i, length);
+      i += length - 1;
+      if (EncodesWhole(character)) continue;
+      const QString named = character.toString();
+      if (seen_.contains(named)) continue;
+      seen_.insert(named);
+      found += named;
+    }
+  }
+  QSet<QString> seen_;
+};
+
+}  // namespace
+
+// Encoded in pieces, whose bytes are held for one piece at a time: a saved
+// text of ten megabytes is checked in a few encodings, not one per character.
+QString UnsavableCharacters(const QString& text) {
+  constexpr qsizetype kPiece = 65536;
+  UnsavableFinder finder;
+  const QStringView all(text);
+  for (qsizetype start = 0; start < all.size();) {
+    qsizetype end = qMin(start + kPiece, all.size());
+    if (end < all.size() && all.at(end - 1).isHighSurrogate() && all.at(end).isLowSurrogate()) ++end;
+    finder.find(all.sliced(start, end - start));
+    start = end;
+  }
+  return finder.found;
 }
 
 QString UnsavableCharactersMessage(const QString& characters) {

@@ -45,7 +45,7 @@ void BoxTextCuts::Show(QLineEdit* box, const QString& text, const QString& capti
   record(box, text, fit, fit.cut() ? box->text() : QString(), caption);
 }
 
-void BoxTextCuts::TellCuts() {
+void BoxTextCuts::TellCuts(Prints prints) {
   QStringList lines;
   for (Cut& cut : cuts_) {
     if (!cut.thisLoad) continue;
@@ -56,11 +56,11 @@ void BoxTextCuts::TellCuts() {
                  .arg(cut.caption, QString::number(cut.longestCut), QString::number(limit));
   }
   if (lines.isEmpty()) return;
-  const QString text =
+  QString text =
       QStringLiteral("「%1」には長すぎる行があるため、次の欄にはその行の先頭だけを表示します。").arg(fileName_) +
       kCutCrLf + lines.join(kCutCrLf) + kCutCrLf + kCutCrLf +
-      QStringLiteral("欄を変えずに保存すれば、表示していない部分もそのままファイルに残ります。") + kCutCrLf +
-      QStringLiteral("印刷されるのは表示している部分だけです。");
+      QStringLiteral("欄を変えずに保存すれば、表示していない部分もそのままファイルに残ります。");
+  if (prints == Prints::FromBoxes) text += kCutCrLf + QStringLiteral("印刷されるのは表示している部分だけです。");
   platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Information);
 }
 

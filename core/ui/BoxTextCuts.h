@@ -31,9 +31,15 @@ class BoxTextCuts {
   // box in the messages. A box given a text within the limits keeps no cut.
   void Show(QPlainTextEdit* box, const QString& text, const QString& caption);
   void Show(QLineEdit* box, const QString& text, const QString& caption);
+  // Where a window's printing takes its texts: only from its boxes, or from
+  // its file too (the address book prints its lists from the file, whole,
+  // and one entry from the editor's boxes), where the message could not say
+  // that only what is shown prints.
+  enum class Prints { FromBoxes, FromFileToo };
   // Tells, once, what the boxes given texts since BeginLoad show cut, naming
-  // the file; nothing when nothing was cut.
-  void TellCuts();
+  // the file, and that only what is shown prints where that is so; nothing
+  // when nothing was cut.
+  void TellCuts(Prints prints = Prints::FromBoxes);
 
   // What saving writes for the box: the whole text read while the box shows
   // what it was given, else the box's text.

@@ -16,4 +16,9 @@ int ScheduleWindow::ListRowLineNumber(int row) const {
   return item ? item->data(ListLineNumberRole).toInt() : 0;
 }
 
+QString ScheduleWindow::ListRowText(int row) const {
+  const QListWidgetItem* item = List1->item(row);
+  return item ? item->data(ListRowTextRole).toString() : QString();
+}
+
 QString ScheduleWindow::ScheduleFileLocalPath() const { return ScheduleFileLocation(ScheduleFilePath); }

@@ -92,7 +92,8 @@ class ScheduleWindow : public PageWindow, public SchedulePrintSource {
   // Pressed by the "CA" start-up switch too.
   QPushButton* cmd_toclip = nullptr;
   // The month list; each row's number (ListRowLineNumber) is its line in
-  // the schedule file, 0 for a day row.
+  // the schedule file, 0 for a day row. A row shows what a list row can;
+  // its whole text (ListRowText) is what the editor and the checks read.
   QListWidget* List1 = nullptr;
 
   // ---- Print-option panel Picture2[1]
@@ -151,6 +152,10 @@ class ScheduleWindow : public PageWindow, public SchedulePrintSource {
   // no such row); the rows keep it as item data under this role.
   int ListRowLineNumber(int row) const;
   static constexpr int ListLineNumberRole = Qt::UserRole;
+  // The row's whole text, of which the list shows only what a row can hold
+  // ("" for no such row); kept as item data under this role.
+  QString ListRowText(int row) const;
+  static constexpr int ListRowTextRole = Qt::UserRole + 1;
   // The schedule file's path to open (ScheduleFilePath with "/" folders).
   QString ScheduleFileLocalPath() const;
 

@@ -38,7 +38,7 @@ int SelectedRow(const QListWidget* list) {
 
 QList<MonthListRow> ShownRows(const ScheduleWindow& w) {
   QList<MonthListRow> rows;
-  for (int i = 0; i < w.List1->count(); ++i) rows.append({w.List1->item(i)->text(), w.ListRowLineNumber(i)});
+  for (int i = 0; i < w.List1->count(); ++i) rows.append({w.ListRowText(i), w.ListRowLineNumber(i)});
   return rows;
 }
 
@@ -101,7 +101,7 @@ void SelectKindOf(ScheduleWindow& w, const QString& row) {
 void ShowEntry(ScheduleWindow& w) {
   const int row = SelectedRow(w.List1);
   if (row < 0) return Warn(kSelectRow);
-  const QString rowText = w.List1->item(row)->text();
+  const QString rowText = w.ListRowText(row);
   const int number = w.ListRowLineNumber(row);
   QString line;
   if (number > 0) {

@@ -16,15 +16,15 @@
 #include "core/platform/ProblemReport.h"
 #include "core/platform/TextLines.h"
 #include "core/print/PrintJob.h"
+#include "core/text/TextBoxFit.h"
 #include "core/ui/TabBar.h"
 #include "schedule/MonthList.h"
 #include "schedule/ScheduleFile.h"
 
 namespace {
-QList<MonthListRow> RowsOf(const QListWidget* list) {
+QList<MonthListRow> RowsOf(const ScheduleWindow& w) {
   QList<MonthListRow> rows;
-  for (int i = 0; i < list->count(); ++i)
-    rows.append({list->item(i)->text(), list->item(i)->data(ScheduleWindow::ListLineNumberRole).toInt()});
+  for (int i = 0; i < w.List1->count(); ++i) rows.append({w.ListRowText(i), w.ListRowLineNumber(i)});
   return rows;
 }
 }  // namespace
@@ -62,8 +62,11 @@ void ScheduleWindow::RefreshScheduleList() {
   const QSignalBlocker quiet(List1);
   List1->clear();
   for (const MonthListRow& row : builder->take()) {
-    auto* item = new QListWidgetItem(row.text);
+    // An entry of a million characters would keep the list measuring its
+    // row: the row shows its start, and the item keeps the whole text.
+    auto* item = new QListWidgetItem(FitTextToBox(row.text, TextBoxKind::ListRow).shown);
     item->setData(ListLineNumberRole, row.lineNumber);
+    item->setData(ListRowTextRole, row.text);
     List1->addItem(item);
   }
   List1->setCurrentRow(-1);
@@ -96,7 +99,7 @@ void ScheduleWindow::Cmd_Today_Click() {
   Cmb_Hi->setCurrentIndex(today.day() - 1);
   List1->setCurrentRow(-1);
   List1->clearSelection();
-  const int row = FirstRowFromDay(RowsOf(List1), today.day());
+  const int row = FirstRowFromDay(RowsOf(*this), today.day());
   if (row < 0) return;
   List1->setCurrentRow(row);
   List1->scrollToItem(List1->item(row), QAbstractItemView::PositionAtTop);

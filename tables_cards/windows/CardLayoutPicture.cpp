@@ -9,6 +9,7 @@
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
 #include "core/text/CsvLine.h"
+#include "core/text/TextBoxFit.h"
 
 const char* const kCardFieldMimeType = "application/x-ringpad-card-field";
 
@@ -66,7 +67,9 @@ void CardLayoutPicture::paintEvent(QPaintEvent*) {
         bandFont.setPointSizeF(points * 25.4 / 72);
       painter.setFont(bandFont);
       painter.setPen(colour);
-      painter.drawText(QPointF(at->x, top + at->y + QFontMetricsF(bandFont).ascent()), column.name);
+      // No card is wide enough for more of a name than a list row holds.
+      painter.drawText(QPointF(at->x, top + at->y + QFontMetricsF(bandFont).ascent()),
+                       FitTextToBox(column.name, TextBoxKind::ListRow).shown);
     }
   };
   drawBand(0, false);

@@ -12,6 +12,7 @@
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
+#include "core/text/TextBoxFit.h"
 #include "core/ui/FormHelpers.h"
 #include "core/ui/Twips.h"
 
@@ -70,9 +71,10 @@ CardWindow::CardWindow(QWidget* parent) : PageWindow(parent) {
 void CardWindow::showColumns() {
   List1->clear();
   List2->clear();
+  // A row shows what a list row can; the columns keep their whole texts.
   for (const CardColumn& column : columns) {
-    List2->addItem(column.name);
-    List1->addItem(column.position);
+    List2->addItem(FitTextToBox(column.name, TextBoxKind::ListRow).shown);
+    List1->addItem(FitTextToBox(column.position, TextBoxKind::ListRow).shown);
   }
 }
 
@@ -87,7 +89,7 @@ void CardWindow::Pic1_DragDrop(const QString& source, int index, double x, doubl
   if (row >= 0 && row < int(columns.size())) {
     const CardPoint at = SnapCardPoint(x, y, PaperSettings.DefaultFontSize);
     columns[size_t(row)].position = FormatCardPosition(at.x, at.y);
-    List1->item(row)->setText(columns[size_t(row)].position);
+    List1->item(row)->setText(FitTextToBox(columns[size_t(row)].position, TextBoxKind::ListRow).shown);
   }
   DrawCardPreview();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CardFile.h"
+#include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
 
 class CardColumnList;
@@ -69,4 +70,6 @@ class CardWindow : public PageWindow {
   // The write command; true when the layout was stored.
   bool writeLayout();
   QStringList savedLayout_;
+  // The title as read, for a title too long for its box.
+  BoxTextCuts cuts_;
 };

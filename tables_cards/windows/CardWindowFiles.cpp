@@ -76,7 +76,9 @@ void CardWindow::showCardFile(const QByteArray* content) {
   List2->setEnabled(false);
   if (content) {
     const CardHead head = ReadCardFile(*content);
-    Txt_Title->setText(head.title);
+    cuts_.BeginLoad(CurrentCardFile);
+    cuts_.Show(Txt_Title, head.title, QStringLiteral("タイトル"));
+    cuts_.TellCuts();
     CardExtraLines = head.extraLines;
     columns = head.columns;
   }
@@ -86,7 +88,7 @@ void CardWindow::showCardFile(const QByteArray* content) {
 }
 
 QStringList CardWindow::LayoutNow() const {
-  QStringList layout{Txt_Title->text()};
+  QStringList layout{cuts_.TextToSave(Txt_Title)};
   for (const CardColumn& column : columns) layout << column.position;
   return layout;
 }
@@ -135,8 +137,9 @@ bool CardWindow::writeLayout() {
   if (platform::ShowMessage(question, platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation) !=
       platform::MsgResult::Ok)
     return false;
+  if (!cuts_.AgreeToDropCuts()) return false;
   CardHead layout;
-  layout.title = Txt_Title->text();
+  layout.title = cuts_.TextToSave(Txt_Title);
   layout.columns = columns;
   layout.extraLines = CardExtraLines;
   const QStringList head = CardHeadLines(
@@ -163,7 +166,10 @@ bool CardWindow::writeLayout() {
         },
         {.confirmForeignBytes = false});
   }
-  if (written) savedLayout_ = LayoutNow();
+  if (written) {
+    cuts_.Saved();
+    savedLayout_ = LayoutNow();
+  }
   EndBusy(this);
   return written;
 }

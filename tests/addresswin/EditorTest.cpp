@@ -10,6 +10,7 @@
 #include "address/AddressRecord.h"
 #include "core/platform/CodePageChecks.h"
 #include "core/text/CsvLine.h"
+#include "core/text/TextBoxFit.h"
 
 namespace {
 
@@ -130,6 +131,71 @@ TEST_F(Editor, ShowAndUpdateKeepRemarksCarriedFieldsAndMoveTheEntry) {
   messages().answer(platform::MsgResult::Cancel);
   w.Cmd_Update[2]->click();
   EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+}
+
+// A field longer than its box shows (a single-line box would drop all past
+// 32,767 characters without a word) is shown cut and told once; an update
+// that leaves its box alone writes it whole, and one that changed the box
+// asks before it drops what the box never showed.
+TEST_F(Editor, FieldsLongerThanTheirBoxesAreShownCutAndSavedWhole) {
+  const QString address = QString(40000, u'住') + QStringLiteral("末");
+  const QString remark = QStringLiteral("短い行\r\n") + QString(20000, u'備');
+  const QString category = QString(15000, u'分');
+  AddressRecord record;
+  record.setField(kFieldKana, QStringLiteral("ｶ"));
+  record.setField(kFieldBunrui, category);
+  record.setField(kFieldName, QStringLiteral("加藤"));
+  record.setField(kFieldAddress1, address);
+  record.setField(kFieldBikou3, remark);
+  AddressWindow& w = OpenBook({record.toLine()});
+  ASSERT_TRUE(SelectByName(w, QStringLiteral("加藤")));
+  w.Cmd_Update[0]->click();
+  EXPECT_EQ(w.Txt_Address1->text(), address.left(kOneLineBoxLimit));
+  EXPECT_EQ(w.Cmb_bunruiM->currentText(), category.left(kOneLineBoxLimit));
+  EXPECT_EQ(w.Txt_Bikou3->toPlainText(), QStringLiteral("短い行\n") + remark.mid(5, kMultiLineBoxLineLimit));
+  ASSERT_EQ(messages().texts().size(), 1);
+  const QString told = messages().texts().at(0);
+  EXPECT_TRUE(told.contains(QStringLiteral("doZir.csv")) && told.contains(QStringLiteral("住所1：40001文字")) &&
+              told.contains(QStringLiteral("分類：15000文字")) && told.contains(QStringLiteral("備考：20000文字")))
+      << told.toStdString();
+  EXPECT_FALSE(told.contains(QStringLiteral("印刷"))) << "the book's lists print from its file, whole";
+
+  // Untouched long boxes write their whole fields.
+  messages().clear();
+  w.Txt_Kana->setText(QStringLiteral("ﾀ"));
+  w.Cmd_Update[2]->click();
+  EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("「加藤さん」を更新します。")});
+  AddressRecord saved = AddressRecord::FromLine(Entries().at(0));
+  EXPECT_EQ(saved.field(kFieldKana), QStringLiteral("ﾀ"));
+  EXPECT_EQ(saved.field(kFieldAddress1), address);
+  EXPECT_EQ(saved.field(kFieldBunrui), category);
+  EXPECT_EQ(saved.field(kFieldBikou3), remark);
+
+  // A changed one asks first, No being the default, and No writes nothing.
+  const QByteArray before = ReadBytes(homeFile("doZir.csv"));
+  messages().clear();
+  w.Txt_Address1->setText(w.Txt_Address1->text() + QStringLiteral("丁目"));
+  messages().answer(platform::MsgResult::No);
+  w.Cmd_Update[2]->click();
+  ASSERT_EQ(messages().shown().size(), 1u);
+  EXPECT_TRUE(messages().texts().at(0).contains(QStringLiteral("　住所1")));
+  EXPECT_EQ(messages().shown().at(0).defaultButton, 2);
+  EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+  // Agreed, the box's text is what is written; the others stay whole.
+  messages().clear();
+  w.Cmd_Update[2]->click();
+  saved = AddressRecord::FromLine(Entries().at(0));
+  EXPECT_EQ(saved.field(kFieldAddress1), address.left(kOneLineBoxLimit) + QStringLiteral("丁目"));
+  EXPECT_EQ(saved.field(kFieldBikou3), remark);
+  EXPECT_EQ(saved.field(kFieldBunrui), category);
+
+  // A cleared editor stands for no entry: adding from it asks nothing.
+  w.Cmd_Update[4]->click();
+  messages().clear();
+  Fill(w, QStringLiteral("ｻ"), QStringLiteral("佐藤"));
+  w.Cmd_Update[1]->click();
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
+  EXPECT_EQ(Entries().size(), 2);
 }
 
 TEST_F(Editor, DeleteTakesTheListSelectionAndKeepsTheEditor) {

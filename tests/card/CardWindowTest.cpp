@@ -16,8 +16,9 @@
 #include "core/print/PrintSeams.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/Ini.h"
-#include "tables_cards/windows/CardColumnList.h"
+#include "core/text/TextBoxFit.h"
 #include "tables_cards/CardFile.h"
+#include "tables_cards/windows/CardColumnList.h"
 
 class CardWindowTest : public CardTest {
  protected:
@@ -139,6 +140,44 @@ TEST_F(CardWindowTest, StoringKeepsExtraLinesAndLateRecordsAndFailsSafely) {
   w.Txt_csvFile->setText("nowhere.csv");
   w.Cmd_FileWrite_Click();
   EXPECT_EQ(messages().texts(), QStringList({QStringLiteral("ファイルが読み込まれていません")}));
+}
+
+// A title or a column name longer than its box or row shows is cut there,
+// and told for the title; storing the layout writes the whole title while
+// its box is left alone, and asks before a changed one drops the rest.
+TEST_F(CardWindowTest, LongTitlesAndColumnNamesAreShownCutAndStoredWhole) {
+  const QString title(20000, u'題');
+  const QString column = QString(5000, u'列') + QStringLiteral("尾");
+  CardWindow& w = openFile("long.csv", {"@TITLE=" + title, "a," + column + ",b", "x,y,z"});
+  EXPECT_EQ(w.Txt_Title->text(), title.left(kOneLineBoxLimit));
+  ASSERT_EQ(w.List2->count(), 3);
+  EXPECT_EQ(w.List2->item(1)->text(), column.left(kListRowLimit));
+  EXPECT_EQ(w.columns.at(1).name, column);
+  ASSERT_EQ(messages().texts().size(), 1);
+  EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("long.csv")) &&
+              messages().texts()[0].contains(QStringLiteral("タイトル：20000文字")))
+      << messages().texts()[0].toStdString();
+  w.grab();  // the layout picture draws the long name
+
+  messages().clear();
+  w.Cmd_FileWrite_Click();  // the scripted answer is OK
+  EXPECT_EQ(messages().shown().size(), 1u) << "only the question of the write";
+  QStringList lines = platform::FromSjis(ReadBytes(ProgramFolder + "long.csv")).split("\r\n");
+  EXPECT_TRUE(lines.at(0).startsWith("@TITLE(") && lines.at(0).endsWith("=" + title));
+  EXPECT_TRUE(lines.contains("a," + column + ",b"));
+
+  const QByteArray stored = ReadBytes(ProgramFolder + "long.csv");
+  w.Txt_Title->setText(w.Txt_Title->text() + "!");
+  messages().clear();
+  messages().answer(platform::MsgResult::Ok);
+  messages().answer(platform::MsgResult::No);
+  w.Cmd_FileWrite_Click();
+  ASSERT_EQ(messages().shown().size(), 2u);
+  EXPECT_TRUE(messages().texts()[1].contains(QStringLiteral("　タイトル")));
+  EXPECT_EQ(ReadBytes(ProgramFolder + "long.csv"), stored);
+  w.Cmd_FileWrite_Click();  // agreed
+  lines = platform::FromSjis(ReadBytes(ProgramFolder + "long.csv")).split("\r\n");
+  EXPECT_TRUE(lines.at(0).endsWith("=" + title.left(kOneLineBoxLimit) + "!"));
 }
 
 // Storing the layout is a rewrite of the user's file like any other: it

@@ -6,6 +6,7 @@
 
 #include "EditorWindowTest.h"
 #include "core/platform/MessageBox.h"
+#include "core/text/TextBoxFit.h"
 #include "schedule/ShownLineCheck.h"
 
 namespace {
@@ -282,6 +283,34 @@ TEST_F(EntryEditorTest, AnEntryTooLongForTheBoxStaysWhole) {
   EXPECT_EQ(w.ShownLineNumber, 0);
   Press(w, kUpdate);
   EXPECT_EQ(ReadBytes(schedulePath()), before);
+}
+
+// A row shows only the start of a long entry; the editor and the checks of
+// the list read the entry's whole text, never the row's.
+TEST_F(EntryEditorTest, ALongEntryIsCutInItsRowAndEditedWhole) {
+  const QString longText = QString(3000, u'長') + QStringLiteral("終");
+  const QString huge(200000, u'巨');
+  ScheduleWindow& w = OpenOn({"2001/05/03,　　," + longText, "2001/05/04,　　," + huge, "2001/05/05,　　,short"});
+  ASSERT_EQ(w.List1->count(), 3);
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_LE(w.List1->item(row)->text().size(), kListRowLimit);
+    EXPECT_TRUE(w.ListRowText(row).endsWith(row == 0 ? longText : huge));
+  }
+  EXPECT_EQ(w.ListRowText(2), w.List1->item(2)->text()) << "a short row is shown whole";
+
+  w.List1->setCurrentRow(0);
+  Press(w, kShow);
+  EXPECT_EQ(w.Cmb_naiyou->currentText(), longText);
+  w.Cmb_naiyou->setEditText(longText + QStringLiteral("!"));
+  Press(w, kUpdate);
+  EXPECT_EQ(FileLines().first(), "2001/05/03,　　," + longText + "!");
+  EXPECT_EQ(FileLines().at(1), "2001/05/04,　　," + huge);
+
+  // The list made again after the update is still taken as current.
+  w.List1->setCurrentRow(1);
+  Press(w, kDelete);
+  EXPECT_EQ(FileLines(), (QStringList{"2001/05/03,　　," + longText + "!", "2001/05/05,　　,short"}));
+  EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("一覧で選択された項目を削除します。")});
 }
 
 // A schedule file that cannot be read is said so, and nothing is written.

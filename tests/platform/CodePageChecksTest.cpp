@@ -8,6 +8,9 @@ namespace {
 
 using CodePageChecksTest = RingpadTest;
 
+// Code units as written, halves of surrogate pairs included.
+QString U(const char16_t* units) { return QString(reinterpret_cast<const QChar*>(units)); }
+
 TEST_F(CodePageChecksTest, UnsavableCharactersNamedOnceInOrder) {
   const struct {
     QString text;
@@ -26,6 +29,40 @@ TEST_F(CodePageChecksTest, UnsavableCharactersNamedOnceInOrder) {
   EXPECT_TRUE(messages().shown().empty());
   EXPECT_FALSE(platform::CheckSavableText("予定😀"));
   EXPECT_EQ(messages().texts(), QStringList{"「😀」はShift-JISで保存できない文字です。\n別の文字に直してください。"});
+}
+
+// A long text is encoded in pieces, halved where one holds an unsavable
+// character: what is named must be what encoding each character alone names.
+TEST_F(CodePageChecksTest, UnsavableCharactersAsEachCharacterAloneWouldName) {
+  const struct {
+    QString text;
+    QString expected;
+  } cases[] = {
+      {U(u"\u301C\u2212\u2016\u2014\u00A2\u00A3\u00AC"), ""},  // marks saved as their code page 932 glyphs
+      {U(u"\uFF5E\uFF0D\u2225\u2015\uFFE0\uFFE1\uFFE2"), ""},  // the glyphs themselves
+      {U(u"x\xD83D"), U(u"\xD83D")},                           // half a pair at the end
+      {U(u"\xDE00x\xD83D\xDE00"), U(u"\xDE00\U0001F600")},     // a lone low half, then a whole pair
+      {U(u"?\u00E9?\u00E9?"), U(u"\u00E9")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::UnsavableCharacters(c.text), c.expected) << c.text.toStdString();
+
+  // Every character of the basic plane in one text, so that the pieces are
+  // halved down to single characters in many places.
+  QString every;
+  QString alone;
+  for (char32_t u = 1; u <= 0xFFFF; ++u) {
+    if (QChar::isSurrogate(u)) continue;
+    const QString character{QChar(char16_t(u))};
+    every += character;
+    if (character != u"?" && platform::ToSjis(character) == "?") alone += character;
+  }
+  EXPECT_EQ(platform::UnsavableCharacters(every), alone);
+
+  // A pair across the first piece's end, and characters far into the text.
+  QString text(65535, u'あ');
+  text += U(u"\U0001F600") + QString(100000, u'a') + U(u"\u00E9") + QString(70000, u'漢') + U(u"\U0001F600\xD800");
+  EXPECT_EQ(platform::UnsavableCharacters(text), U(u"\U0001F600\u00E9\xD800"));
+  EXPECT_EQ(platform::UnsavableCharacters(QString(200000, u'予')), QString());
 }
 
 TEST_F(CodePageChecksTest, RoundTripOfFileBytes) {
