@@ -67,7 +67,8 @@ void DrawTwoDayPage(SchedulePrintSource& source, int, const QDate& pageFirstDay,
     PrintTextInline(FormatDate(day, QStringLiteral("yyyy\\/mm")));
     SetCurrentX(xw);
     SetCurrentY(top + 2);
-    PrintTextNewLine(WeekdayLabel(options, day, kind) + u' ' + texts[0]);
+    // The day's label, however long, ends short of the year and month.
+    PrintTextWithin(WeekdayLabel(options, day, kind) + u' ' + texts[0], float(pageX2 - 15 - 1), true);
     SetCurrentX(xw);
     GetDayAnnotations(source, day);
     PrintTextInline(source.RokuyouText + source.MoonMarkText);

@@ -101,7 +101,18 @@ void DrawWritingLines(const ScheduleOptions& options, int i, const Band& band, d
       DrawStyledLine(-1, textLeft, band.top + j * pitch, band.right, band.top + j * pitch, -1);
 }
 
-void DrawHourScale(const ScheduleOptions& options, const Band& band, double textLeft, const PageShape& shape) {
+// The corner a mini calendar takes: lines reaching down into it end short of
+// it, the rest of the band keeps its width.
+struct Corner {
+  double left = 0, top = 0;
+  bool drawn = false;
+  double rightFor(double lineTop, double lineBottom, double right) const {
+    return drawn && lineBottom > top && lineTop < PaperSettings.FootHeight ? std::min(right, left - 1) : right;
+  }
+};
+
+void DrawHourScale(const ScheduleOptions& options, const Band& band, double textLeft, const PageShape& shape,
+                   const Corner& corner) {
   const PaperSettingsData& p = PaperSettings;
   const int index = options.HourRangeIndex;
   if (index == kThreeColumnsIndex) {
@@ -132,22 +143,17 @@ void DrawHourScale(const ScheduleOptions& options, const Band& band, double text
       SetFontName(p.DataFontName);
       SetFontSize(kScaleFontSize);
       SetForeColor(p.DataColor);
+      // The numbers stop short of a corner calendar rather than run under it.
+      const QString label = HourLabel(hour, range, options.OptDottedScale == 1);
+      const double top = HourLabelTop(band);
+      if (x - 1 + MeasureTextWidth(label) > corner.rightFor(top, top + LineHeightMm(kScaleFontSize), band.right) + 1)
+        continue;
       SetCurrentX(x - 1);
-      SetCurrentY(HourLabelTop(band));
-      PrintTextInline(HourLabel(hour, range, options.OptDottedScale == 1));
+      SetCurrentY(top);
+      PrintTextInline(label);
     }
   }
 }
-
-// The corner a mini calendar takes: lines reaching down into it end short of
-// it, the rest of the band keeps its width.
-struct Corner {
-  double left = 0, top = 0;
-  bool drawn = false;
-  double rightFor(double lineTop, double lineBottom, double right) const {
-    return drawn && lineBottom > top && lineTop < PaperSettings.FootHeight ? std::min(right, left - 1) : right;
-  }
-};
 
 Corner CornerCalendarBox(double x1, double x2) {
   const PaperSettingsData& p = PaperSettings;
@@ -315,7 +321,7 @@ void DrawWeekRuledPage(SchedulePrintSource& source, int ruledPageKind, const QDa
     textLeft = options.OptHorizontalRules == 1 ? band.left + 0.2 * (band.right - band.left) + 1
                                                : band.left + 5 * HalfCharWidthMm(p.DefaultFontSize);
     DrawWritingLines(options, i, band, textLeft, shape);
-    if (HasHourScale(kind, i)) DrawHourScale(options, band, textLeft, shape);
+    if (HasHourScale(kind, i)) DrawHourScale(options, band, textLeft, shape, corner);
 
     QStringList texts;
     DayKind dayKind = DayKind::Ordinary;

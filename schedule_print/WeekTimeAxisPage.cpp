@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/dates/DateFormat.h"
@@ -113,6 +114,13 @@ double DrawHeading(const PageContext& c, const Column& col, const QDate& day, co
 // Texts that begin with a time ("hh:") belong on the hour rows.
 bool Timed(const QString& stripped) { return stripped.size() >= 3 && stripped[2] == u':'; }
 
+// The hour of a timed entry (marker first); -1 for a time that names no hour.
+int HourOf(const QString& entry) {
+  bool ok = false;
+  const int hour = QStringView(entry).mid(1, 2).toInt(&ok);
+  return ok ? hour : -1;
+}
+
 float EntryFontSize() { return 2 * PaperSettings.DataFontSize / 3; }
 
 // The hour whose row closes the range that the hour numbers show.
@@ -207,10 +215,12 @@ struct Stretch {
   double top, end;
 };
 
-QStringList UntimedEntries(const QStringList& texts) {
+// The entries listed rather than put on an hour: the untimed ones and,
+// with their time, those before firstHour (or at no hour), in the day's order.
+QStringList UntimedEntries(const QStringList& texts, int firstHour) {
   QStringList untimed;
   for (qsizetype j = 1; j < texts.size(); ++j)
-    if (!Timed(texts[j].mid(1))) untimed << texts[j];
+    if (!Timed(texts[j].mid(1)) || HourOf(texts[j]) < firstHour) untimed << texts[j];
   return untimed;
 }
 
@@ -260,7 +270,7 @@ bool StackUntimed(const PageContext& c, const QStringList& untimed, const std::v
 // before its own.
 QStringList DrawUntimedEntries(const PageContext& c, const Column& col, const QStringList& texts,
                                const TimeAxisRows& rows, const UntimedRoom& room) {
-  const QStringList untimed = UntimedEntries(texts);
+  const QStringList untimed = UntimedEntries(texts, rows.first);
   if (untimed.isEmpty() || room.rows == 0) return untimed;
   std::vector<Stretch> stretches;
   for (int r = 0; r < room.rows; ++r) {
@@ -270,12 +280,25 @@ QStringList DrawUntimedEntries(const PageContext& c, const Column& col, const QS
   return StackUntimed(c, untimed, stretches, col.left, col.right) ? QStringList() : untimed;
 }
 
+// The timed entries after the last row drawn, with their time.
+QStringList LateEntries(const QStringList& texts, int lastHour) {
+  QStringList late;
+  for (qsizetype j = 1; j < texts.size(); ++j)
+    if (Timed(texts[j].mid(1)) && HourOf(texts[j]) > lastHour) late << texts[j];
+  return late;
+}
+
 void DrawHourRows(const PageContext& c, const Column& col, bool firstColumn, const QStringList& texts,
                   const TimeAxisRows& rows, QStringList leftOver) {
   const PaperSettingsData& p = PaperSettings;
   const int index = c.options.HourRangeIndex;
   const bool labels = firstColumn && index != 0;
   const double entryX = labels ? col.left + 4 * HalfCharWidthMm(LabelFontSize()) : col.left;
+  // Entries past the last row drawn join it, with their time, rather than
+  // being lost (the early ones come with the untimed).
+  int lastHour = rows.first - 1;
+  while (lastHour < rows.last && rows.y(lastHour + 1) <= col.bottom) ++lastHour;
+  const QStringList late = LateEntries(texts, lastHour);
   for (int hour = rows.first; hour <= rows.last; ++hour) {
     const double y = rows.y(hour);
     if (y > col.bottom) break;
@@ -297,9 +320,12 @@ void DrawHourRows(const PageContext& c, const Column& col, bool firstColumn, con
     const QStringList timed = EntriesOfHour(texts, hour);
     const double top = firstColumn ? y + 0.5 : y;
     const double bottom = std::min(rows.y(hour + 1), col.bottom);
-    if (hour == rows.first && !leftOver.isEmpty()) {
-      // No free row for the untimed entries: they share the first row.
-      PrintRowEntries(c, leftOver + timed, false, entryX, top, col.right, bottom);
+    // Untimed entries with no free row share the first row; the late ones
+    // the last.
+    const QStringList before = hour == rows.first ? leftOver : QStringList();
+    const QStringList after = hour == lastHour ? late : QStringList();
+    if (!before.isEmpty() || !after.isEmpty()) {
+      PrintRowEntries(c, before + timed + after, false, entryX, top, col.right, bottom);
       continue;
     }
     if (!timed.isEmpty()) PrintRowEntries(c, timed, true, entryX, top, col.right, bottom);
@@ -313,7 +339,8 @@ void DrawHourRows(const PageContext& c, const Column& col, bool firstColumn, con
 // The short days list their untimed entries from the top of their ruled
 // thirds, kept to the day.
 void PrintStackedDayEntries(const PageContext& c, const Column& col, const QStringList& texts, double scaleTop) {
-  const QStringList untimed = UntimedEntries(texts);
+  // They have no hours: every entry is listed, the timed ones with their time.
+  const QStringList untimed = UntimedEntries(texts, std::numeric_limits<int>::max());
   if (untimed.isEmpty()) return;
   const double third = (col.bottom - scaleTop) / 3;
   const std::vector<Stretch> stretches = {{scaleTop + 1, scaleTop + third},

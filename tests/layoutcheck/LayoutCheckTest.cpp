@@ -194,4 +194,39 @@ TEST(LayoutCheckTest, RequiredLinesLeftOutAreFoundUnlessMarked) {
       1u);
 }
 
+// A text printed a character at a time, each where the one before ends.
+std::vector<RecordedOp> ByCharacter(double x, double y, const QString& text) {
+  LayoutCheckInk ink;
+  std::vector<RecordedOp> ops;
+  for (const QChar c : text) {
+    ops.push_back(TextAt(x, y, kPt, QString(c)));
+    x += ink.advanceMm(ops.back().fontName, false, kPt, QString(c));
+  }
+  return ops;
+}
+
+TEST(LayoutCheckTest, ItemsPrintedACharacterAtATimeAreReadWhole) {
+  const QRegularExpression marker(QStringLiteral("Ж\\d{4}"));
+  const std::map<QString, QStringList> day = {
+      {QStringLiteral("2008-06-12"), {QStringLiteral("Ж0001"), QStringLiteral("Ж0002"), QStringLiteral("Ж0003")}}};
+  const auto check = [&](const std::vector<std::vector<RecordedOp>>& lines) {
+    std::vector<RecordedOp> page;
+    for (const auto& line : lines) page.insert(page.end(), line.begin(), line.end());
+    LayoutCheck layout;
+    return layout.checkAccounted({page}, day, marker, {}).size();
+  };
+  const auto first = ByCharacter(10, 10, QStringLiteral("Ж0001会議"));
+  const auto second = ByCharacter(10, 14, QStringLiteral("Ж0002打合せ"));
+  EXPECT_EQ(check({first, second, ByCharacter(10, 18, QStringLiteral("Ж0003出張"))}), 0u);
+  EXPECT_EQ(check({first, second}), 1u);
+  EXPECT_EQ(check({first, second, ByCharacter(10, 18, QStringLiteral("…他1件"))}), 0u);
+  // Characters on two lines, or apart on one, are two texts.
+  auto split = ByCharacter(10, 18, QStringLiteral("Ж00"));
+  for (const RecordedOp& op : ByCharacter(10, 22, QStringLiteral("03出張"))) split.push_back(op);
+  EXPECT_EQ(check({first, second, split}), 1u);
+  auto apart = ByCharacter(10, 18, QStringLiteral("Ж00"));
+  for (const RecordedOp& op : ByCharacter(40, 18, QStringLiteral("03出張"))) apart.push_back(op);
+  EXPECT_EQ(check({first, second, apart}), 1u);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "LayoutCheck.h"
 #include "SchedulePrintKit.h"
 #include "core/settings/PaperSettings.h"
 #include "schedule_print/DayPage.h"
@@ -86,6 +87,69 @@ TEST_F(BusyDayAccountTest, EveryEntryIsPrintedOrCounted) {
     for (int k = 1; k <= c.timed; ++k) shown += printed.contains(QStringLiteral("T%1").arg(k, 2, 10, QLatin1Char('0')));
     EXPECT_EQ(shown + counted, c.untimed + c.timed) << shown << " printed, " << counted << " counted";
     EXPECT_GT(shown, 0);
+  }
+}
+
+// Thirty entries on a day, at every hour a user types (before the scale,
+// on it, after it) and at every length, with a marker each: drawn on the
+// week pages and read by the layout check as the sweep reads a page.
+QStringList ThirtyEntryDay(const QDate& day, int& next, QStringList& markers) {
+  static const char* const kTimes[] = {"00:00", "07:30", "10:00", "13:15", "18:30", "23:59"};
+  const QString date = day.toString(QStringLiteral("yyyy/MM/dd "));
+  QStringList lines;
+  for (int k = 0; k < 30; ++k) {
+    const QString marker = QStringLiteral("Ж%1").arg(next++, 4, 10, QLatin1Char('0'));
+    markers << marker;
+    const QString text = marker + QString(k % 3 == 0 ? 40 : 6, u'議');
+    lines << (k % 3 == 1 ? date + QStringLiteral("予定 ") + text
+                         : date + QStringLiteral("時刻 %1 ").arg(QLatin1String(kTimes[k % 6])) + text);
+  }
+  return lines;
+}
+
+TEST_F(BusyDayAccountTest, ABusyWeekPrintsEveryEntryOrCountsItAndNothingOverAnything) {
+  const struct {
+    const char* name;
+    std::function<void(FakeScheduleSource&)> draw;
+  } designs[] = {
+      {"週間予定 横罫型",
+       [](FakeScheduleSource& s) { DrawWeekRuledPage(s, 0, kWeek, PaperSettings.PageLeft, PaperSettings.PageWidth); }},
+      {"週間予定 縦時間軸 見開",
+       [](FakeScheduleSource& s) {
+         DrawWeekTimeAxisPage(s, 1, kWeek, PaperSettings.PageLeft, PaperSettings.PageWidth);
+       }},
+      {"週間予定 縦時間軸 見開３列, short days",
+       [](FakeScheduleSource& s) {
+         DrawWeekTimeAxisPage(s, 6, kWeek.addDays(3), PaperSettings.PageLeft, PaperSettings.PageWidth);
+       }},
+  };
+  int next = 1;
+  std::map<QString, QStringList> days;
+  QStringList lines;
+  for (const QDate& day : {kWeek, kWeek.addDays(5)})
+    lines += ThirtyEntryDay(day, next, days[day.toString(Qt::ISODate)]);
+  const QRegularExpression marker(QStringLiteral("Ж\\d{4}"));
+  for (const auto& design : designs) {
+    for (const int paper : {0, 6, 2}) {  // バイブル, Ａ５, ミニ
+      for (const int16_t hours : {int16_t(0), int16_t(1), int16_t(5)}) {
+        SCOPED_TRACE(QStringLiteral("%1, size %2, hours %3")
+                         .arg(QString::fromUtf8(design.name))
+                         .arg(paper)
+                         .arg(hours)
+                         .toStdString());
+        LoadPaperSettings(paper);
+        source.controls.Chk_naiyou = 1;
+        source.options.HourRangeIndex = hours;
+        source.lines = lines;
+        freshPage();
+        design.draw(source);
+        LayoutCheck check;
+        std::vector<LayoutFinding> found = check.checkPage(printer().ops(), QSizeF(204, 291), 1);
+        const std::vector<LayoutFinding> dropped = check.checkAccounted({printer().ops()}, days, marker, {});
+        found.insert(found.end(), dropped.begin(), dropped.end());
+        EXPECT_TRUE(found.empty()) << LayoutCheck::Report(found).toStdString();
+      }
+    }
   }
 }
 

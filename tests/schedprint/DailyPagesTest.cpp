@@ -1,4 +1,6 @@
 // The daily designs: the two-day page and the daily driver's page order.
+#include <optional>
+
 #include "SchedulePrintKit.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
@@ -113,6 +115,21 @@ TEST_F(DailyPagesTest, TwoDayPageRowsAndEntries) {
   texts = printer().texts();
   EXPECT_FALSE(texts.contains(QStringLiteral("予定1")));
   EXPECT_TRUE(texts.join(QString()).contains(QStringLiteral("テスト")));  // the label still shows
+}
+
+TEST_F(DailyPagesTest, TwoDayPageHeadingLabelEndsShortOfTheYearAndMonth) {
+  source.lines = {QStringLiteral("2009/03/10 祝日 ") + QString(60, u'祝')};
+  DrawTwoDayPage(source, 0, QDate(2009, 3, 10), 8, 88);
+  std::optional<RecordedOp> label, yearMonth;
+  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
+    if (op.text.contains(u'祝')) label = op;
+    if (op.text == QStringLiteral("2009/03")) yearMonth = op;
+  }
+  ASSERT_TRUE(label && yearMonth);
+  EXPECT_TRUE(label->text.endsWith(u'…')) << label->text.toStdString();
+  SetFontName(label->fontName);
+  SetFontSize(label->fontSize);
+  EXPECT_LE(label->x1 + MeasureTextWidth(label->text), yearMonth->x1);
 }
 
 }  // namespace

@@ -67,11 +67,14 @@ TEST_F(WeekTimeAxisPageTest, EntriesStandOnTheRowOfTheirHour) {
   ASSERT_TRUE(second);
   EXPECT_GT(second->y1, meeting->y1 + 1);
   EXPECT_LT(second->y1, rows.y(11) + 1);
-  EXPECT_FALSE(text(QStringLiteral("早")));  // 5 o'clock has no row
-  const auto shop = text(QStringLiteral("買")), clean = text(QStringLiteral("掃"));
-  ASSERT_TRUE(shop && clean);
+  // 5 o'clock has no row: it is listed with the untimed entries, with its
+  // time, in the day's order.
+  const auto shop = text(QStringLiteral("買")), clean = text(QStringLiteral("掃")), early = text(QStringLiteral("早"));
+  ASSERT_TRUE(shop && clean && early);
   EXPECT_NEAR(shop->y1, scaleTop + 1, 1e-4);
   EXPECT_GT(clean->y1, shop->y1);
+  EXPECT_GT(early->y1, scaleTop);
+  EXPECT_LT(early->y1, rows.y(10));
 
   // Without 予定内容 nothing of the entries prints.
   source.controls.Chk_naiyou = 0;
@@ -177,14 +180,14 @@ TEST_F(WeekTimeAxisPageTest, HouseholdRowsOnlyOnTheFirstDesign) {
   EXPECT_EQ(rowYs.size(), 20u);
 }
 
-TEST_F(WeekTimeAxisPageTest, StackedDaysCarryNoTimedEntries) {
+TEST_F(WeekTimeAxisPageTest, StackedDaysListTheirTimedEntriesWithTheirTime) {
   source.lines = {QStringLiteral("2009/03/05 時刻 10:00 会議"), QStringLiteral("2009/03/05 予定 買物"),
                   QStringLiteral("2009/03/03 時刻 10:00 打合")};
   source.options.HourRangeIndex = 1;
   for (const int16_t mini : {int16_t(0), int16_t(1)}) {
     source.options.OptMiniCalendar = mini;
     draw(6);
-    EXPECT_FALSE(text(QStringLiteral("会"))) << mini;
+    EXPECT_TRUE(text(QStringLiteral("会"))) << mini;
     EXPECT_TRUE(text(QStringLiteral("買"))) << mini;
     EXPECT_TRUE(text(QStringLiteral("打"))) << mini;
   }
@@ -206,9 +209,10 @@ TEST_F(WeekTimeAxisPageTest, BrokenTimesAndTinyPagesDrawWithoutHarm) {
                   QStringLiteral("2009/03/02 予定 ") + QString(500, u'長')};
   source.options.HourRangeIndex = 4;
   for (int kind = 1; kind <= 8; ++kind) draw(kind);
-  // Times with no row print nowhere; a text without a time is listed.
+  // Every entry prints: a time that names no hour with the untimed
+  // entries, an hour past the scale in its last row.
   draw(1);
-  EXPECT_EQ(printer().texts().count(QStringLiteral("壊")), 1);
+  EXPECT_EQ(printer().texts().count(QStringLiteral("壊")), 3);
   // A heading deeper than its column leaves the column without hour rows.
   PaperSettings.FootHeight = PaperSettings.DataHeight + 4;
   for (int kind = 1; kind <= 8; ++kind) {

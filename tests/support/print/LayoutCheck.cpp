@@ -572,6 +572,39 @@ std::vector<LayoutFinding> LayoutCheck::checkDropped(const std::vector<RecordedO
   return out;
 }
 
+// The texts of a page as a reader takes them in: pieces printed one after
+// another on one baseline in one font, each starting where the one before
+// ends, join into one run (a wrapped text is printed a character at a
+// time). Rotated texts and empty pieces stand as they are.
+std::vector<RecordedOp> LayoutCheck::joinedTextRuns(const std::vector<RecordedOp>& ops) {
+  constexpr double kSameLineMm = 0.01;
+  constexpr double kAdjacentEm = 0.2;  // the printer's and the ink's measures differ by a hair
+  std::vector<RecordedOp> runs;
+  double runEnd = 0;
+  bool open = false;
+  for (const RecordedOp& op : ops) {
+    if (op.kind != RecordedOp::Text || op.text.isEmpty()) {
+      if (op.kind == RecordedOp::Text || op.kind == RecordedOp::RotatedText) runs.push_back(op);
+      open = false;
+      continue;
+    }
+    const double em = double(op.fontSize) * 25.4 / 72;
+    if (open) {
+      RecordedOp& run = runs.back();
+      if (std::abs(run.y1 - op.y1) < kSameLineMm && run.fontSize == op.fontSize && run.fontName == op.fontName &&
+          run.fontBold == op.fontBold && std::abs(op.x1 - runEnd) < kAdjacentEm * em) {
+        run.text += op.text;
+        runEnd = op.x1 + ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), op.text);
+        continue;
+      }
+    }
+    runs.push_back(op);
+    runEnd = op.x1 + ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), op.text);
+    open = true;
+  }
+  return runs;
+}
+
 std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::vector<RecordedOp>>& pages,
                                                        const std::map<QString, QStringList>& groups,
                                                        const QRegularExpression& marker, const QStringList& messages) {
@@ -589,20 +622,30 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
   static const QRegularExpression cutMarker(QStringLiteral("Ж\\d{0,3}…$"));
   std::map<QString, std::vector<Seen>> printed;
   std::vector<Mark> marks;
-  for (int p = 0; p < int(pages.size()); ++p) {
+  const auto boxOf = [&](const RecordedOp& op, const QString& text) {
+    const double em = double(op.fontSize) * 25.4 / 72;
+    return QRectF(op.x1, op.y1, std::max(em, ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), text)), em);
+  };
+  // Items and counts are read from the runs, a lone mark from the piece it
+  // was printed as (a run that ends in "…" is one text cut, not a list's
+  // mark).
+  std::vector<std::vector<RecordedOp>> runs;
+  for (const std::vector<RecordedOp>& page : pages) runs.push_back(joinedTextRuns(page));
+  for (int p = 0; p < int(runs.size()); ++p) {
+    for (const RecordedOp& op : runs[size_t(p)]) {
+      const QString text = op.text.trimmed();
+      if (text.isEmpty()) continue;
+      const QRectF box = boxOf(op, text);
+      for (auto it = marker.globalMatch(text); it.hasNext();) printed[it.next().captured()].push_back({p, box, &op});
+      const QRegularExpressionMatch count = counted.match(text);
+      if (count.hasMatch()) marks.push_back({p, box, count.captured(1).toInt()});
+    }
     for (const RecordedOp& op : pages[size_t(p)]) {
       if (op.kind != RecordedOp::Text && op.kind != RecordedOp::RotatedText) continue;
       const QString text = op.text.trimmed();
-      if (text.isEmpty()) continue;
-      const double em = double(op.fontSize) * 25.4 / 72;
-      const QRectF box(op.x1, op.y1, std::max(em, ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), text)),
-                       em);
-      for (auto it = marker.globalMatch(text); it.hasNext();) printed[it.next().captured()].push_back({p, box, &op});
-      const QRegularExpressionMatch count = counted.match(text);
-      if (count.hasMatch())
-        marks.push_back({p, box, count.captured(1).toInt()});
-      else if (text == QStringLiteral("…") || text == QStringLiteral("...") || cutMarker.match(text).hasMatch())
-        marks.push_back({p, box, -1});
+      if (text.contains(counted)) continue;
+      if (text == QStringLiteral("…") || text == QStringLiteral("...") || cutMarker.match(text).hasMatch())
+        marks.push_back({p, boxOf(op, text), -1});
     }
   }
   bool told = false;

@@ -96,6 +96,7 @@ class LayoutCheck {
   struct Rule;
   struct Cover;
   bool keep(LayoutFinding& finding);
+  std::vector<RecordedOp> joinedTextRuns(const std::vector<RecordedOp>& ops);
   struct PageInk;
   void findTextOverText(const PageInk& ink, std::vector<LayoutFinding>& out);
   void findTextAcrossRules(const PageInk& ink, std::vector<LayoutFinding>& out);
