@@ -55,7 +55,7 @@ void DrawLabel(int n, const AddressRecord& r, bool withCompany) {
       PrintTextNewLine(text);
       return;
     }
-    PrintFittedLines(fitted, from, y0);
+    DrawFittedText(fitted, from, y0);
     SetCurrentX(x);
     SetCurrentY(y0 + lineHeight);
   };

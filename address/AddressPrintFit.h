@@ -10,20 +10,15 @@
 // Sizes are measured with the active surface's font, as they are printed.
 #include <QString>
 #include <QStringList>
-#include <functional>
 
-struct AddressFittedText {
-  float size = 0;
-  QStringList lines;  // one, or the lines (columns) sharing the depth
-  bool cut = false;   // the last line ends with the mark, the rest is left out
-};
+#include "core/print/TextFit.h"
 
+// A fitted text: its size, its lines (columns) sharing the depth, and
+// whether the last ends with the mark.
+using AddressFittedText = FittedText;
 // How long a text runs at a size, and how far one line (column) of a size
 // takes across.
-struct AddressRunMeasure {
-  std::function<double(const QString& text, float size)> length;
-  std::function<double(float size)> pitch;
-};
+using AddressRunMeasure = TextMeasure;
 
 // Across the page in the current font: its measured width, one line height.
 AddressRunMeasure HorizontalRunMeasure();
@@ -31,7 +26,8 @@ AddressRunMeasure HorizontalRunMeasure();
 // width a column.
 AddressRunMeasure VerticalRunMeasure();
 
-// The text fitted at size or smaller, never below smallest.
+// The text fitted at size or smaller, never below smallest: sizes a quarter
+// point apart, each wrapped into the lines the depth holds (FitText).
 AddressFittedText FitAddressText(const QString& text, float size, float smallest, double length, double depth,
                                  const AddressRunMeasure& measure);
 
@@ -43,10 +39,6 @@ QStringList WrapAddressText(const QString& text, double width);
 // width in the current font.
 QString CutWithAddressMark(const QString& text, double width);
 
-// Prints a fitted horizontal text from (x, y): its lines one under the
-// other at their own line height; the font size is restored.
-void PrintFittedLines(const AddressFittedText& fitted, double x, double y);
-
 // Where a phone book's number column starts, from the page's left edge:
 // 55 % of the organiser page's width (a half rounded to even). A page given
 // a narrower place than its own width (a wide organiser size on the A4 sheet
@@ -54,6 +46,3 @@ void PrintFittedLines(const AddressFittedText& fitted, double x, double y);
 // once the page's column would leave the numbers less than a quarter of the
 // place, it stands at 55 % of the place instead.
 double PhoneBookNumberColumn(double pageWidth, double spanWidth);
-
-// The mark that stands for what was left out.
-QString AddressCutMark();

@@ -13,6 +13,7 @@
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintUnits.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/CsvEscape.h"
@@ -273,7 +274,7 @@ void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double to
 int PhoneBookListLinesPerPage() {
   const PaperSettingsData& p = PaperSettings;
   if (p.DataFontSize <= 0) return 0;
-  return int(std::floor((p.FootHeight - p.DataHeight - 1) * 5.67 / (2 * p.DataFontSize))) - 1;
+  return int(std::floor(PointsForHalfWidth(p.FootHeight - p.DataHeight - 1) / (2 * p.DataFontSize))) - 1;
 }
 
 int PhoneBookListLineCount(const AddressRecord& record, const QString& yobiCaption, const QString& noCaption) {

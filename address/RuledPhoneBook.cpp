@@ -15,6 +15,7 @@
 #include "core/print/PageHeader.h"
 #include "core/print/Pictures.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintUnits.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/JapaneseText.h"
@@ -52,7 +53,7 @@ RuledLayout LayoutOf(int design, const RuledPhoneBookOptions& o) {
   l.lines = l.baseLines + l.addressMode;
   for (int x : o.extras) l.lines += x;
   const double body = p.FootHeight - p.DataHeight - 1;
-  l.rows = l.size > 0 ? static_cast<int>(std::floor(body * 5.67 / (l.size * 2 * l.lines))) : 0;
+  l.rows = l.size > 0 ? static_cast<int>(std::floor(PointsForHalfWidth(body) / (l.size * 2 * l.lines))) : 0;
   if (l.lines <= 3) --l.rows;
   l.rowHeight = l.rows > 0 ? body / l.rows : 0;
   l.pageWidth = p.PageWidth - p.PageLeft;

@@ -9,6 +9,7 @@
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintUnits.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 
@@ -51,7 +52,7 @@ void DrawHorizontalRules(const RuledPaperOptions& o, float p, float left, float 
     if (o.Chk_checkL == 1) {
       // The glyph sits in the middle of the row under its rule, taken as
       // high as a full-width character is wide.
-      SetCurrentY(y + (p - 2 * GetFontSize() / 5.67f) / 2);
+      SetCurrentY(y + (p - 2 * GetFontSize() / float(kPointsPerHalfWidthMm)) / 2);
       SetCurrentX(glyphX);
       PrintTextInline(QStringLiteral(" □"));
     }

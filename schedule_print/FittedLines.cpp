@@ -19,6 +19,6 @@ void PrintFittedLines(const StackedLines& fit, double x, double top,
     SetForeColor(PaperSettings.DataColor);
     SetCurrentX(x);
     SetCurrentY(y);
-    PrintTextWithin(HiddenLinesMark(fit.hidden), float(rightAt(y)), true);
+    PrintTextWithin(HiddenCountMark(fit.hidden), float(rightAt(y)), true);
   }
 }

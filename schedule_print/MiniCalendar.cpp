@@ -3,14 +3,15 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/dates/DateFormat.h"
 #include "DayStyles.h"
+#include "WeekdayMarks.h"
+#include "core/dates/DateFormat.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintUnits.h"
 #include "core/print/RotatedText.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "schedule/SchedulePrintSource.h"
-#include "WeekdayMarks.h"
 
 namespace {
 
@@ -62,11 +63,11 @@ void ForEachDay(SchedulePrintSource& source, const QDate& monthDate, Draw draw) 
 }  // namespace
 
 float MiniCalendarFontSize(double x1, double y1, double x2, double y2) {
-  return float(std::min((x2 - x1) * 5.67 / kHalfWidthsAcrossWeek, (y2 - y1) * 5.67 / 14));
+  return float(std::min(PointsForHalfWidth(x2 - x1) / kHalfWidthsAcrossWeek, PointsForHalfWidth(y2 - y1) / 14));
 }
 
 float MiniCalendarApiFontSize(double x1, double y1, double x2, double y2) {
-  return float(std::min((x2 - x1) * 5.6 / 14, (y2 - y1) * 5.67 / kHalfWidthsAcrossWeek));
+  return float(std::min((x2 - x1) * 5.6 / 14, PointsForHalfWidth(y2 - y1) / kHalfWidthsAcrossWeek));
 }
 
 void DrawMiniCalendar(SchedulePrintSource& source, const QDate& monthDate, double x1, double y1, double x2,

@@ -9,11 +9,12 @@
 #include "StackedLines.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintUnits.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/JapaneseText.h"
-#include "schedule/SchedulePrintSource.h"
 #include "core/text/StringHelpers.h"
+#include "schedule/SchedulePrintSource.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void DrawCellEntries(const ScheduleOptions& options, const QStringList& texts, d
     SetForeColor(p.DataColor);
     SetCurrentX(x);
     SetCurrentY(y + fit.shown * fit.pitch);
-    PrintTextWithin(HiddenLinesMark(fit.hidden), float(right), true);
+    PrintTextWithin(HiddenCountMark(fit.hidden), float(right), true);
   }
   SetFontSize(size);
 }
@@ -160,7 +161,7 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
   const QString number = DayNumberText(options, kind, day);
   const QString inked = QString(number).replace(QRegularExpression(QStringLiteral(" +$")), QString());
   const int numberPlaces = std::max(1, AnsiByteLen(inked));
-  const float bigSize = float(std::min(2.0 * p.DefaultFontSize, cellW * 5.67 / numberPlaces));
+  const float bigSize = float(std::min(2.0 * p.DefaultFontSize, PointsForHalfWidth(cellW) / numberPlaces));
   if (style == kBigNumbers) {
     SetFontSize(bigSize);
   } else if (style == kBox) {

@@ -3,7 +3,9 @@
 // configured size must still give a font that draws.
 #include <algorithm>
 
-constexpr float kSmallestPrintFontSize = 1.0f;
+#include "core/print/TextFit.h"
+
+constexpr float kSmallestPrintFontSize = kLeastTextSize;
 
 inline float ReducedFontSize(float points, float by) {
   return std::max(kSmallestPrintFontSize, points - by);

@@ -69,7 +69,7 @@ void DrawTurnedEntries(const ScheduleOptions& options, const QStringList& texts,
   }
   if (fit.hidden > 0) {
     SetForeColor(PaperSettings.DataColor);
-    const QString mark = CutTextToRoom(HiddenLinesMark(fit.hidden), room);
+    const QString mark = CutTextToRoom(HiddenCountMark(fit.hidden), room);
     if (!mark.isEmpty()) PrintTurned(x + fit.shown * fit.pitch, y, mark);
   }
   SetFontSize(size);

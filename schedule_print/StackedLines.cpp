@@ -5,38 +5,37 @@
 
 #include "PrintFontSize.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintUnits.h"
 #include "core/print/TextOutput.h"
 #include "core/text/StringHelpers.h"
 
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72.0;
 // Far below a printer dot, far above the rounding of summed positions.
 constexpr double kRoomSlackMm = 0.001;
-const QString kEllipsis = QStringLiteral("…");
 
 int LinesIn(double room, float size) { return int(std::floor((room + kRoomSlackMm) / LineHeightMm(size))); }
 
+// The lines step by the size's em as the day designs lay them out.
+TextMeasure DayLinesMeasure() {
+  return {[](const QString& text, float points) { return double(MeasureTextWidthAt(text, points)); },
+          [](float points) { return LineHeightMm(points); }};
+}
+
 }  // namespace
 
-double LineHeightMm(float points) { return double(points) * kMmPerPoint; }
+double LineHeightMm(float points) { return double(points) * kMmPerTypePoint; }
 
 bool LinesFit(int count, double room, float size) { return LinesIn(room, size) >= count; }
 
 StackedLines FitStackedLines(int count, double room, float size, float floor) {
-  StackedLines fit;
-  floor = std::min(floor, size);
-  if (count <= 0) return {size, LineHeightMm(size), 0, 0};
-  if (LinesIn(room, size) >= count) return {size, LineHeightMm(size), count, 0};
-  const float fitting = float(room / count / kMmPerPoint);
-  if (fitting >= floor && LinesIn(room, fitting) >= count) return {fitting, LineHeightMm(fitting), count, 0};
-  const int capacity = LinesIn(room, floor);
-  if (capacity >= 1) return {floor, LineHeightMm(floor), capacity - 1, count - capacity + 1};
-  const float least = std::max(kSmallestPrintFontSize, float(std::max(0.0, room) / kMmPerPoint));
-  return {least, LineHeightMm(least), 0, count};
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = floor;
+  rule.maxLines = 0;
+  rule.overflow = TextOverflow::Count;
+  return FitEntries(count, room, rule, DayLinesMeasure());
 }
-
-QString HiddenLinesMark(int hidden) { return QStringLiteral("…他%1件").arg(hidden); }
 
 void PrintEntryOnOneLine(const QString& entry, double rightLimit) {
   const double room = rightLimit - GetCurrentX();
@@ -62,17 +61,12 @@ QString CutToLinesAbove(const QString& text, double rightLimit, double bottom) {
   // A wrapped line can end up to one full-width character short of the limit.
   const double lineRoom = room - MeasureTextWidth(QStringLiteral("国"));
   if (width <= room || width <= lines * lineRoom) return text;
-  // Colour codes take no room, so only printed characters count.
-  qsizetype keep = 0;
-  double used = MeasureTextWidth(kEllipsis);
-  for (qsizetype i = 0; i < text.size();) {
-    const QString c = NextCharacter(text, i);
-    const double cw = c.at(0).unicode() <= 7 ? 0 : MeasureTextWidth(c);
-    if (used + cw > lines * lineRoom) break;
-    used += cw;
-    keep = i;
-  }
-  return text.left(keep) + QChar(char16_t(7)) + kEllipsis;
+  // Colour codes take no room, so only printed characters count; the mark
+  // is printed in the entry's own colour.
+  QString shown = KeepStartWithMark(
+      text, [&](const QString& start) { return MeasureTextWidth(WithoutColourCodes(start)) <= lines * lineRoom; });
+  shown.insert(shown.size() - CutMark().size(), QChar(char16_t(7)));
+  return shown;
 }
 
 }  // namespace

@@ -5,26 +5,18 @@
 // the last line ("…他3件") rather than printed over the next day.
 #include <QString>
 
+#include "core/print/TextFit.h"
+
 // The height of one line at the size, as the layouts step their lines: one em.
 double LineHeightMm(float points);
 // Whether count lines of the size fit in room mm.
 bool LinesFit(int count, double room, float size);
 
-struct StackedLines {
-  float size = 0;    // points to print every line at
-  double pitch = 0;  // mm from one line's top to the next
-  int shown = 0;     // lines printed from the list
-  int hidden = 0;    // lines left out, counted by a mark line after the shown ones
-};
+// A day's lines as FitEntries fits them, one em of the size apart.
+using StackedLines = FittedEntries;
 
-// How count lines of the size go into room mm: at the size when they fit,
-// else at the size that fits them, not below floor; at the floor, the lines
-// that fit less one, and the mark for the rest. A room too low even for one
-// line at the floor gets the mark alone, at the size the room allows.
+// How count lines of the size go into room mm, not below floor (FitEntries).
 StackedLines FitStackedLines(int count, double room, float size, float floor);
-
-// The line that stands for the lines left out.
-QString HiddenLinesMark(int hidden);
 
 // Prints one entry on one line from the current position, kept short of
 // rightLimit, and ends the line: an entry too long for the room is shrunk,

@@ -86,7 +86,7 @@ void DrawTwoDayPage(SchedulePrintSource& source, int, const QDate& pageFirstDay,
         const qsizetype left = texts.size() - next;
         if (r == rows - 1 && left > 1) {
           SetForeColor(p.DataColor);
-          PrintTextWithin(HiddenLinesMark(int(left)), float(pageX2 - 1), true);
+          PrintTextWithin(HiddenCountMark(int(left)), float(pageX2 - 1), true);
           next = texts.size();
           continue;
         }

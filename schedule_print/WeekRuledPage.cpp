@@ -201,7 +201,7 @@ double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate
     for (int k = 0; k < fit.shown + (fit.hidden > 0 ? 1 : 0); ++k) {
       SetCurrentY(y + kGap + k * (fit.pitch + kGap));
       SetCurrentX(k == 0 ? band.left + 1 : band.left + 0.5);
-      PrintTextWithin(k < fit.shown ? lines[k] : HiddenLinesMark(fit.hidden), float(textLeft), true);
+      PrintTextWithin(k < fit.shown ? lines[k] : HiddenCountMark(fit.hidden), float(textLeft), true);
     }
     return band.top;
   }

@@ -250,7 +250,7 @@ bool StackUntimed(const PageContext& c, const QStringList& untimed, const std::v
     SetForeColor(p.DataColor);
     SetCurrentX(x);
     SetCurrentY(starts[size_t(shown)]);
-    PrintTextWithin(HiddenLinesMark(int(untimed.size() - shown)), float(right), true);
+    PrintTextWithin(HiddenCountMark(int(untimed.size() - shown)), float(right), true);
   }
   return true;
 }

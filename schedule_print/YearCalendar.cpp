@@ -3,18 +3,19 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/dates/DateFormat.h"
 #include "DayStyles.h"
 #include "PrintFontSize.h"
+#include "WeekdayMarks.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/DateFormat.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintUnits.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
-#include "core/dates/Calendar.h"
 #include "schedule/SchedulePrintSource.h"
-#include "WeekdayMarks.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void DrawDays(SchedulePrintSource& source, const QDate& first, double x, double 
   const bool sunday = options.OptSundayStart != 0;
   SetFontName(p.DefaultFontName);
   // Narrow pages print the days smaller rather than closer together.
-  const float fitting = float(columnStep / kHalfWidthsPerDay * 5.67);
+  const float fitting = float(PointsForHalfWidth(columnStep / kHalfWidthsPerDay));
   SetFontSize(std::max(kSmallestPrintFontSize, std::min(ReducedFontSize(p.DefaultFontSize, 1), fitting)));
   for (int d = 1; d <= first.daysInMonth(); ++d) {
     const QDate day = first.addDays(d - 1);

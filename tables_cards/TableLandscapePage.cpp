@@ -8,6 +8,7 @@
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTag.h"
@@ -69,14 +70,7 @@ constexpr double kFittedSlackMm = 0.01;
 // The start of the text, in whole characters, that with the mark after it
 // measures within room at the current font ("…" alone when nothing does).
 QString KeepWithMark(const QString& text, double room) {
-  const QString mark = QStringLiteral("…");
-  QString kept;
-  for (qsizetype i = 0; i < text.size();) {
-    const QString next = kept + NextCharacter(text, i);
-    if (MeasureTextWidth(next + mark) > room) break;
-    kept = next;
-  }
-  return kept + mark;
+  return KeepStartWithMark(text, [room](const QString& shown) { return MeasureTextWidth(shown) <= room; });
 }
 
 // One line of a cell as it prints: a part of a cell line at the size it
@@ -94,31 +88,16 @@ struct TurnedPiece {
 // lines at half size, each filling the column.
 void FitTurnedLine(const QString& text, double room, float size, std::optional<int32_t> colour,
                    QList<TurnedPiece>& pieces) {
-  SetFontSize(size);
-  const QString fitted = FitTextToRoom(text, float(room));
-  const float chosen = GetFontSize();
-  SetFontSize(size);
-  if (fitted == text) {
-    pieces << TurnedPiece{text, text, chosen, colour, chosen != size};
-    return;
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = size / 2;
+  rule.maxLines = 0;
+  rule.overflow = TextOverflow::Continue;
+  const FittedText fit = FitText(text, {room, 0}, rule, SurfaceTextMeasure());
+  for (qsizetype i = 0; i < fit.lines.size(); ++i) {
+    pieces << TurnedPiece{fit.lines.at(i), text.mid(fit.starts.at(i)), fit.size, colour, fit.size != size};
+    colour.reset();
   }
-  const float half = size / 2;
-  SetFontSize(half);
-  qsizetype begin = 0;
-  QString line;
-  for (qsizetype i = 0; i < text.size();) {
-    const qsizetype at = i;
-    const QString c = NextCharacter(text, i);
-    if (!line.isEmpty() && MeasureTextWidth(line + c) > room) {
-      pieces << TurnedPiece{line, text.mid(begin), half, colour, true};
-      colour.reset();
-      line.clear();
-      begin = at;
-    }
-    line += c;
-  }
-  pieces << TurnedPiece{line, text.mid(begin), half, colour, true};
-  SetFontSize(size);
 }
 
 // Prints the pieces of one cell, one line after another down the row from

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "core/platform/Clock.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintUnits.h"
 #include "core/print/RotatedText.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
@@ -52,7 +52,7 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
     SetCurrentY(p.FootHeight);
     SetCurrentX(left);
   }
-  const double lineWidth = 2 * p.DataFontSize / 5.67;
+  const double lineWidth = 2 * HalfWidthMm(p.DataFontSize);
   // A font too large for a single line still puts one line on each page.
   // Turned lines stand side by side one em apart: a page holds no more of
   // them than its width has room for, and the rest go on to the next page.
@@ -103,7 +103,7 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
         const double style = ParseNumber(value);
         if (!o.turned) {
           const float y = GetCurrentY();
-          const double h = p.DataFontSize / 5.67;
+          const double h = HalfWidthMm(p.DataFontSize);
           DrawStyledLine(style, left, y + h, right, y + h, p.LineColor);
           SetCurrentY(y);
           PrintTextNewLine(QString());

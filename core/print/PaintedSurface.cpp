@@ -231,3 +231,13 @@ float PaintedSurface::textWidth(const QString& text) {
 }
 
 float PaintedSurface::textHeight() { return float(fromMmY(textHeightMm())); }
+
+float PaintedSurface::textWidthAt(const QString& text, float points) {
+  if (!metricsDevice()) return -1;
+  if (text.isEmpty()) return 0;
+  return float(fromMmX(fontFor(state_.FontName, points, state_.FontBold).horizontalAdvance(text) / pixelsPerMmX()));
+}
+
+float PaintedSurface::textHeightAt(float points) {
+  return float(fromMmY(fontFor(state_.FontName, points, state_.FontBold).height() / pixelsPerMmY()));
+}

@@ -14,6 +14,8 @@ class PaintedSurface : public PrintSurface {
  public:
   float textWidth(const QString& text) override;
   float textHeight() override;
+  float textWidthAt(const QString& text, float points) override;
+  float textHeightAt(float points) override;
   // The pen of a line or outline in device pixels: a dashed or dotted pen is
   // always one pixel wide, so that a styled rule looks the same at every
   // line width the settings give. The dot size and pitch count only for the

@@ -40,6 +40,24 @@ double PrintSurface::fromMmY(double mm) const {
   return state_.ScaleMode == kScalePixels ? mm * pixelsPerMmY() : mm;
 }
 
+// A surface that measures only its current font: measured at the size
+// asked for, and the size put back.
+float PrintSurface::textWidthAt(const QString& text, float points) {
+  const float size = state_.FontSize;
+  state_.FontSize = points;
+  const float width = textWidth(text);
+  state_.FontSize = size;
+  return width;
+}
+
+float PrintSurface::textHeightAt(float points) {
+  const float size = state_.FontSize;
+  state_.FontSize = points;
+  const float height = textHeight();
+  state_.FontSize = size;
+  return height;
+}
+
 float PrintSurface::scaleWidth() const { return float(fromMmX(scaleWidthMm())); }
 float PrintSurface::scaleHeight() const { return float(fromMmY(scaleHeightMm())); }
 

@@ -85,6 +85,11 @@ class PrintSurface {
   // Width and line height of a text in the current font, current units.
   virtual float textWidth(const QString& text) = 0;
   virtual float textHeight() = 0;
+  // The same in the current face at another size (points), the drawing
+  // state's font left as it is: fitting measures a text at the sizes it
+  // tries without setting any of them.
+  virtual float textWidthAt(const QString& text, float points);
+  virtual float textHeightAt(float points);
 
   // --- Shapes, in current units, drawn with the current DrawWidth and
   // DrawStyle in the colour given (RGB, already resolved).
@@ -228,6 +233,10 @@ float GetScaleHeight();
 float GetTwipsPerPixelX();
 float GetTwipsPerPixelY();
 float MeasureTextWidth(const QString& text);
+// MeasureTextWidth and the line height in the current face at a size, the
+// font size set on the surface left as it is.
+float MeasureTextWidthAt(const QString& text, float points);
+float TextHeightAt(float points);
 float HalfCharWidthMm(float points);
 void DrawCircle(double x, double y, double radius, int32_t colour);
 void PlotPoint(double x, double y, int32_t colour);

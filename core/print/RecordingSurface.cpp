@@ -1,5 +1,7 @@
 #include "RecordingSurface.h"
 
+#include "PrintUnits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -133,9 +135,9 @@ void RecordingSurface::drawImagePx(const QImage& image, const PictureDraw& draw)
   ops_.push_back(op);
 }
 
-const SurfaceFont& RecordingSurface::currentFont() {
-  const auto same = [this](const MeasuredFont& f) {
-    return f.name == state_.FontName && f.size == state_.FontSize && f.bold == state_.FontBold;
+const SurfaceFont& RecordingSurface::fontFor(float points) {
+  const auto same = [&](const MeasuredFont& f) {
+    return f.name == state_.FontName && f.size == points && f.bold == state_.FontBold;
   };
   if (!fonts_.empty() && same(fonts_.back())) return fonts_.back().font;
   auto found = std::find_if(fonts_.begin(), fonts_.end(), same);
@@ -143,8 +145,8 @@ const SurfaceFont& RecordingSurface::currentFont() {
     std::rotate(found, found + 1, fonts_.end());
   } else {
     if (fonts_.size() == kSurfaceFontsKept) fonts_.erase(fonts_.begin());
-    fonts_.push_back({state_.FontName, state_.FontSize, state_.FontBold,
-                      SurfaceFont(MakeSurfaceFont(state_.FontName, state_.FontSize, state_.FontBold), pixelsPerMmX())});
+    fonts_.push_back({state_.FontName, points, state_.FontBold,
+                      SurfaceFont(MakeSurfaceFont(state_.FontName, points, state_.FontBold), pixelsPerMmX())});
   }
   return fonts_.back().font;
 }
@@ -154,10 +156,17 @@ const SurfaceFont& RecordingSurface::currentFont() {
 // times the half-width; proportional and Latin faces give their own widths.
 double RecordingSurface::textWidthMm(const QString& text) {
   if (text.isEmpty() || !(state_.FontSize > 0)) return 0;
-  return currentFont().horizontalAdvance(text) / pixelsPerMmX();
+  return fontFor(state_.FontSize).horizontalAdvance(text) / pixelsPerMmX();
 }
 
-double RecordingSurface::textHeightMm() { return double(state_.FontSize) * 25.4 / 72.0; }
+double RecordingSurface::textHeightMm() { return double(state_.FontSize) * kMmPerTypePoint; }
+
+float RecordingSurface::textWidthAt(const QString& text, float points) {
+  if (text.isEmpty() || !(points > 0)) return float(fromMmX(0));
+  return float(fromMmX(fontFor(points).horizontalAdvance(text) / pixelsPerMmX()));
+}
+
+float RecordingSurface::textHeightAt(float points) { return float(fromMmY(double(points) * kMmPerTypePoint)); }
 
 PrintSurface::OpenResult RecordingSurface::openDocument() {
   if (unusable_) {

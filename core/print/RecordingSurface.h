@@ -76,6 +76,8 @@ class RecordingSurface : public PrintSurface {
   float twipsPerPixelY() const override { return twipsPerPixel_; }
   float textWidth(const QString& text) override;
   float textHeight() override;
+  float textWidthAt(const QString& text, float points) override;
+  float textHeightAt(float points) override;
   void setOrientation(int16_t orientation) override;
 
  protected:
@@ -106,7 +108,7 @@ class RecordingSurface : public PrintSurface {
     bool bold;
     SurfaceFont font;
   };
-  const SurfaceFont& currentFont();
+  const SurfaceFont& fontFor(float points);
 
   std::vector<RecordedOp> ops_;
   std::vector<MeasuredFont> fonts_;

@@ -5,16 +5,15 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "PrintUnits.h"
+
 namespace {
-// Millimetres per point as layout counts them: two half-widths of
-// HalfCharWidthMm per em.
-constexpr double kMmPerPoint = 2 / 5.67;
 constexpr qsizetype kTextsKept = 512;
 constexpr double kLeastEnginePixels = 16;
 }  // namespace
 
 SurfaceFont::SurfaceFont(const QFont& deviceFont, double pixelsPerMm) : font_(deviceFont) {
-  pixelSize_ = font_.pointSizeF() * kMmPerPoint * pixelsPerMm;
+  pixelSize_ = font_.pointSizeF() * kEmMmPerPoint * pixelsPerMm;
   double engineSize = QRawFont::fromFont(font_).pixelSize();
   // Small sizes are shaped larger: the engine keeps advances in 64ths of a
   // pixel, and under half a pixel it has no size at all (a long text fitted

@@ -11,8 +11,7 @@
 // advances grow in proportion to the size and the scaled measure is the
 // exact one.
 //
-// One em is two half-widths of the layout model (points / 5.67 mm, a point
-// 0.0125 % short of 1/72 inch): the fixed-pitch faces then measure exactly
+// One em is two half-widths of the layout model (PrintUnits.h): the fixed-pitch faces then measure exactly
 // what layout counts, Shift-JIS bytes times the half-width, so a text fitted
 // to its room fills it and no more.
 #include <QFont>

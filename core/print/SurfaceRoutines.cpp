@@ -2,6 +2,7 @@
 // what the print job draws on and forwards to it.
 #include "PreviewImageSurface.h"
 #include "PrintSurface.h"
+#include "PrintUnits.h"
 #include "PrinterInfo.h"
 #include "core/platform/TestSeamRegistry.h"
 #include "core/settings/PaperSettings.h"
@@ -80,7 +81,18 @@ float MeasureTextWidth(const QString& text) {
   return PreviewPicture().textWidth(text);
 }
 
-float HalfCharWidthMm(float points) { return float(double(points) / 5.67); }
+float MeasureTextWidthAt(const QString& text, float points) {
+  if (text.isEmpty()) return 0;
+  if (!Previewing()) {
+    const float width = PrinterSurfaceTarget().textWidthAt(text, points);
+    if (width >= 0) return width;
+  }
+  return PreviewPicture().textWidthAt(text, points);
+}
+
+float TextHeightAt(float points) { return ActiveSurface().textHeightAt(points); }
+
+float HalfCharWidthMm(float points) { return float(HalfWidthMm(double(points))); }
 
 void DrawCircle(double x, double y, double radius, int32_t colour) {
   ActiveSurface().circle(float(x), float(y), float(radius), ResolveSurfaceColor(colour));

@@ -5,6 +5,7 @@
 
 #include "PrintJob.h"
 #include "PrintSurface.h"
+#include "TextFit.h"
 
 namespace {
 
@@ -159,63 +160,23 @@ QString WithoutColourCodes(const QString& text) {
 
 namespace {
 
-// How many times a shrunk size is measured again before the floor is taken:
-// the measure of a size computed from a width lands on the room within a
-// rounding, and the second try is below it.
-constexpr int kShrinkTries = 4;
-// Each further try aims this much short of the room.
-constexpr float kShrinkMargin = 0.999f;
 // Smaller than half size a line is no longer read at a glance.
 constexpr float kSmallestShare = 0.5f;
 
-// The longest start of the text, in whole characters, that with the mark
-// after it measures within room at the current font.
-QString CutWithMark(const QString& text, float room) {
-  qsizetype low = 0, high = text.size();
-  while (low < high) {
-    const qsizetype mid = (low + high + 1) / 2;
-    if (MeasureTextWidth(text.left(mid) + kEllipsis) <= room)
-      low = mid;
-    else
-      high = mid - 1;
-  }
-  if (low > 0 && low < text.size() && text.at(low - 1).isHighSurrogate()) --low;
-  return text.left(low) + kEllipsis;
-}
-
-// Sets the largest size from the current one down to smallest at which the
-// text measures within room (slack added) and says whether there is one; at
-// none the font is left at smallest. Every size is checked by measuring at
-// it: a size worked out from the width at another size can land a hair over
-// the room.
-bool ShrinkToFit(const QString& text, float room, float smallest, float slack) {
-  float width = MeasureTextWidth(text);
-  if (width <= room + slack) return true;
-  float tried = GetFontSize();
-  for (int i = 0; i < kShrinkTries && room > 0; ++i) {
-    tried = tried * room / width * (i == 0 ? 1.0f : kShrinkMargin);
-    if (!(tried > smallest)) break;
-    SetFontSize(tried);
-    width = MeasureTextWidth(text);
-    if (width <= room + slack) return true;
-  }
-  SetFontSize(smallest);
-  return MeasureTextWidth(text) <= room + slack;
+// One line shrunk down to half the current size, then cut with the mark.
+FittedText FitOneLine(const QString& text, float room, float slack = 0) {
+  const float size = GetFontSize();
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = size * kSmallestShare;
+  rule.slackMm = slack;
+  return FitText(text, {room, 0}, rule, SurfaceTextMeasure());
 }
 
 }  // namespace
 
 QString PrintTextWithin(const QString& text, float rightLimit, bool endLine) {
   const float room = rightLimit - GetCurrentX();
-  const float size = GetFontSize();
-  // The line ends at the size it began with, so the pitch stays the caller's.
-  auto print = [&](const QString& shown) {
-    if (!shown.isEmpty()) PrintTextInline(shown);
-    SetFontSize(size);
-    if (endLine) PrintTextNewLine(QString());
-    CurrentPrintJob().pageUsed = 1;
-    return shown;
-  };
   if (text.isEmpty() || MeasureTextWidth(text) <= room) {
     if (endLine)
       PrintTextNewLine(text);
@@ -223,23 +184,32 @@ QString PrintTextWithin(const QString& text, float rightLimit, bool endLine) {
       PrintTextInline(text);
     return text;
   }
-  if (ShrinkToFit(text, room, size * kSmallestShare, 0)) return print(text);
-  // No room even for the mark at the smallest size: a text placed at or
-  // past its limit prints nothing rather than over what lies beyond.
-  if (MeasureTextWidth(kEllipsis) > room) return print(QString());
-  return print(CutWithMark(text, room));
+  // The line ends at the size it began with, so the pitch stays the caller's.
+  // A text placed at or past its limit prints nothing rather than over what
+  // lies beyond.
+  const float size = GetFontSize();
+  const FittedText fit = FitOneLine(text, room);
+  const QString shown = fit.lines.first();
+  SetFontSize(fit.size);
+  if (!shown.isEmpty()) PrintTextInline(shown);
+  SetFontSize(size);
+  if (endLine) PrintTextNewLine(QString());
+  CurrentPrintJob().pageUsed = 1;
+  return shown;
 }
 
 QString FitTextToRoom(const QString& text, float room) {
-  if (text.isEmpty() || ShrinkToFit(text, room, GetFontSize() * kSmallestShare, 0)) return text;
-  if (MeasureTextWidth(kEllipsis) > room) return QString();
-  return CutWithMark(text, room);
+  if (text.isEmpty()) return text;
+  const FittedText fit = FitOneLine(text, room);
+  SetFontSize(fit.size);
+  return fit.lines.first();
 }
 
 QString CutTextToRoom(const QString& text, float room) {
   if (text.isEmpty() || MeasureTextWidth(text) <= room) return text;
-  if (MeasureTextWidth(kEllipsis) > room) return QString();
-  return CutWithMark(text, room);
+  FitRule rule;
+  rule.size = rule.smallest = GetFontSize();
+  return FitText(text, {room, 0}, rule, SurfaceTextMeasure()).lines.first();
 }
 
 void PrintTextFitTwoLines(const QString& text, float rightLimit) {
@@ -255,7 +225,7 @@ void PrintTextFitTwoLines(const QString& text, float rightLimit) {
   } else if (width + 2 > room) {
     // Squeezed onto one line, 1 mm short of the limit, at the size the text
     // measures at; a line that still passes it is cut with the mark.
-    ShrinkToFit(clean, room - 1, savedSize * kSmallestShare, kFittedLineSlackMm);
+    SetFontSize(FitOneLine(clean, room - 1, kFittedLineSlackMm).size);
     PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 1);
   } else {
     PrintWrappedText(text, rightLimit);
@@ -275,7 +245,7 @@ void PrintTextFitOneLine(const QString& text, float rightLimit) {
   // keeps one line cut with the mark. A fitted text fills its room exactly,
   // so the rounding of the positions summed character by character is let
   // pass by a hair rather than cutting its last character.
-  ShrinkToFit(clean, room, savedSize * kSmallestShare, kFittedLineSlackMm);
+  SetFontSize(FitOneLine(clean, room, kFittedLineSlackMm).size);
   PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 1);
   SetFontSize(savedSize);
 }

@@ -2,8 +2,8 @@
 // and as older files hold them: stored half-width, ordered, found by the
 // initial buttons and printed by kana row with the half-width ones. And the
 // URL box's opening "http://" is no address.
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,0 +1,246 @@
+#include "TextFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "PrintSurface.h"
+#include "TextOutput.h"
+#include "VerticalText.h"
+
+namespace {
+
+// How many times a size worked out from the width is measured again before
+// the floor is taken: the measure at a size computed from a width lands on
+// the room within a rounding, and the second try aims below it.
+constexpr int kShrinkTries = 4;
+// Each further try aims this much short of the room.
+constexpr float kShrinkMargin = 0.999f;
+// Far below a printer dot, far above the rounding of a depth divided by a pitch.
+constexpr double kDepthSlack = 1e-6;
+// The same for a room divided into entries' lines.
+constexpr double kEntriesSlackMm = 0.001;
+
+bool MeasuredWithin(const TextMeasure& m, const QString& text, float points, double width, double slack) {
+  return m.length(text, points) <= width + slack;
+}
+
+// Lines of a size the box's height holds, at least one, never more than the
+// rule's. A box without a height takes the rule's lines (a text continued
+// without a cap: all it needs).
+int LinesAt(const FitRule& rule, const TextBox& box, const TextMeasure& m, float points) {
+  if (box.height <= 0) {
+    if (rule.maxLines > 0) return rule.maxLines;
+    return rule.overflow == TextOverflow::Continue ? std::numeric_limits<int>::max() : 1;
+  }
+  const int depth = std::max(1, int(std::floor(box.height / m.pitch(points) + kDepthSlack)));
+  return rule.maxLines > 0 ? std::min(depth, rule.maxLines) : depth;
+}
+
+QStringList LinesOf(const QString& text, const QList<qsizetype>& starts) {
+  QStringList lines;
+  for (qsizetype i = 0; i < starts.size(); ++i)
+    lines << text.mid(starts.at(i), (i + 1 < starts.size() ? starts.at(i + 1) : text.size()) - starts.at(i));
+  return lines;
+}
+
+FittedText Whole(const QString& text, float points, const TextMeasure& m, TextDirection direction) {
+  return {points, m.pitch(points), {text}, {0}, false, 0, {}, direction};
+}
+
+// The largest size from rule.size down to rule.smallest at which the text
+// measures within the width on one line, each size measured: a size worked
+// out from the width at another can land a hair over it. 0 when none does.
+// Computed in single precision as the sizes are set.
+float MeasuredSize(const QString& text, const TextBox& box, const FitRule& rule, const TextMeasure& m) {
+  const float room = float(box.width);
+  const float slack = float(rule.slackMm);
+  float width = float(m.length(text, rule.size));
+  if (width <= room + slack) return rule.size;
+  float tried = rule.size;
+  for (int i = 0; i < kShrinkTries && room > 0; ++i) {
+    tried = tried * room / width * (i == 0 ? 1.0f : kShrinkMargin);
+    if (!(tried > rule.smallest)) break;
+    width = float(m.length(text, tried));
+    if (width <= room + slack) return tried;
+  }
+  return float(m.length(text, rule.smallest)) <= room + slack ? rule.smallest : 0;
+}
+
+// The largest of the sizes rule.sizeStep apart at which the text wraps into
+// the lines the box holds at it; 0 when none does. No size above the larger
+// of the one that puts the text on one line and the one that lets a second
+// line into the height can hold it, so the search starts there.
+float SteppedSize(const QString& text, const TextBox& box, const FitRule& rule, const TextMeasure& m) {
+  const double oneLine = rule.size * box.width / m.length(text, rule.size);
+  const double twoLines = rule.size * box.height / (2 * m.pitch(rule.size));
+  const float start = float(std::min<double>(rule.size, std::max(oneLine, twoLines) + rule.sizeStep));
+  for (float s = start; s >= rule.smallest - 1e-4f; s -= rule.sizeStep) {
+    const float tried = std::max(s, rule.smallest);
+    const int room = LinesAt(rule, box, m, tried);
+    if (room == 1) {
+      if (MeasuredWithin(m, text, tried, box.width, rule.slackMm)) return tried;
+    } else if (WrapStarts(text, tried, box.width, rule.slackMm, m).size() <= room) {
+      return tried;
+    }
+    if (tried == rule.smallest) break;
+  }
+  return 0;
+}
+
+// The text at the smallest size, wrapped into the lines the box holds; what
+// does not fit is cut or left for the next box.
+FittedText Overflowing(const QString& text, const TextBox& box, const FitRule& rule, const TextMeasure& m) {
+  const float size = rule.smallest;
+  FittedText fit{size, m.pitch(size), {}, {}, false, 0, {}, rule.direction};
+  const int room = LinesAt(rule, box, m, size);
+  const bool oneLine = room == 1 && rule.overflow == TextOverflow::Cut;
+  QList<qsizetype> starts = oneLine ? QList<qsizetype>{0} : WrapStarts(text, size, box.width, rule.slackMm, m);
+  if (rule.overflow == TextOverflow::Continue) {
+    if (starts.size() > room) {
+      fit.rest = text.mid(starts.at(room));
+      starts.resize(room);
+      fit.lines = LinesOf(text.left(text.size() - fit.rest.size()), starts);
+    } else {
+      fit.lines = LinesOf(text, starts);
+    }
+    fit.starts = starts;
+    return fit;
+  }
+  // A wrapped text the lines hold (a box of more lines than the smallest
+  // size needed) prints whole; the last line kept otherwise runs on to the
+  // end of the text and is cut where the mark still fits.
+  fit.starts = starts.mid(0, room);
+  fit.lines = LinesOf(text, fit.starts);
+  if (starts.size() <= room && !oneLine) return fit;
+  fit.cut = true;
+  // Nothing prints past the box: a line with no room even for the mark
+  // prints nothing.
+  const QString last = fit.lines.last();
+  if (!MeasuredWithin(m, CutMark(), size, box.width, rule.slackMm)) {
+    fit.lines.last().clear();
+  } else {
+    fit.lines.last() = KeepStartWithMark(
+        last, [&](const QString& shown) { return MeasuredWithin(m, shown, size, box.width, rule.slackMm); });
+  }
+  return fit;
+}
+
+}  // namespace
+
+QString CutMark() { return QStringLiteral("…"); }
+
+QString HiddenCountMark(int hidden) { return QStringLiteral("…他%1件").arg(hidden); }
+
+QString KeepStartWithMark(const QString& text, const std::function<bool(const QString& shown)>& holds) {
+  // Whole characters: a surrogate pair is never split.
+  QList<qsizetype> ends{0};
+  for (qsizetype i = 0; i < text.size();) {
+    NextCharacter(text, i);
+    ends << i;
+  }
+  qsizetype low = 0, high = ends.size() - 1;
+  while (low < high) {
+    const qsizetype mid = (low + high + 1) / 2;
+    if (holds(text.left(ends.at(mid)) + CutMark()))
+      low = mid;
+    else
+      high = mid - 1;
+  }
+  return text.left(ends.at(low)) + CutMark();
+}
+
+QList<qsizetype> WrapStarts(const QString& text, float points, double width, double slackMm,
+                            const TextMeasure& measure) {
+  QList<qsizetype> starts{0};
+  qsizetype lineStart = 0;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype at = i;
+    NextCharacter(text, i);
+    if (at > lineStart && !MeasuredWithin(measure, text.mid(lineStart, i - lineStart), points, width, slackMm)) {
+      starts << at;
+      lineStart = at;
+    }
+  }
+  return starts;
+}
+
+FittedText FitText(const QString& text, const TextBox& box, const FitRule& rule0, const TextMeasure& m) {
+  FitRule rule = rule0;
+  rule.smallest = std::min(rule.smallest, rule.size);
+  if (rule.overflow == TextOverflow::Count) {
+    const QStringList entries = text.isEmpty() ? QStringList() : text.split(u'\n');
+    const FittedEntries e = FitEntries(int(entries.size()), box.height, rule, m);
+    FittedText fit{e.size, e.pitch, entries.mid(0, e.shown), {}, false, e.hidden, {}, rule.direction};
+    for (qsizetype i = 0, at = 0; i < e.shown; at += entries.at(i).size() + 1, ++i) fit.starts << at;
+    if (e.hidden > 0) fit.lines << HiddenCountMark(e.hidden);
+    return fit;
+  }
+  if (text.isEmpty()) return Whole(text, rule.size, m, rule.direction);
+  if (rule.sizeStep <= 0) {
+    const float size = MeasuredSize(text, box, rule, m);
+    if (size > 0) return Whole(text, size, m, rule.direction);
+    return Overflowing(text, box, rule, m);
+  }
+  if (MeasuredWithin(m, text, rule.size, box.width, rule.slackMm)) return Whole(text, rule.size, m, rule.direction);
+  const float size = SteppedSize(text, box, rule, m);
+  if (size > 0) {
+    FittedText fit = Whole(text, size, m, rule.direction);
+    if (LinesAt(rule, box, m, size) > 1) {
+      fit.starts = WrapStarts(text, size, box.width, rule.slackMm, m);
+      fit.lines = LinesOf(text, fit.starts);
+    }
+    return fit;
+  }
+  return Overflowing(text, box, rule, m);
+}
+
+FittedEntries FitEntries(int count, double height, const FitRule& rule, const TextMeasure& m) {
+  const float size = rule.size;
+  const float floor = std::min(rule.smallest, size);
+  const auto linesIn = [&](float points) { return int(std::floor((height + kEntriesSlackMm) / m.pitch(points))); };
+  if (count <= 0) return {size, m.pitch(size), 0, 0};
+  if (linesIn(size) >= count) return {size, m.pitch(size), count, 0};
+  // Pitches grow in proportion to the size.
+  const double perPoint = m.pitch(1.0f);
+  const float fitting = float(height / count / perPoint);
+  if (fitting >= floor && linesIn(fitting) >= count) return {fitting, m.pitch(fitting), count, 0};
+  const int capacity = linesIn(floor);
+  if (capacity >= 1) return {floor, m.pitch(floor), capacity - 1, count - capacity + 1};
+  const float least = std::max(kLeastTextSize, float(std::max(0.0, height) / perPoint));
+  return {least, m.pitch(least), 0, count};
+}
+
+TextMeasure SurfaceTextMeasure(TextDirection direction) {
+  if (direction == TextDirection::Horizontal)
+    return {[](const QString& text, float points) { return double(MeasureTextWidthAt(text, points)); },
+            [](float points) { return double(TextHeightAt(points)); }};
+  return {[](const QString& text, float points) {
+            const double line = TextHeightAt(points);
+            const double square = 2 * HalfCharWidthMm(points);
+            double run = 0;
+            for (qsizetype i = 0; i < text.size();) {
+              const QString c = NextCharacter(text, i);
+              run += c.size() == 1 && TurnsInVerticalText(VerticalFormOf(c.at(0))) ? square : line;
+            }
+            return run;
+          },
+          [](float points) { return 2 * double(HalfCharWidthMm(points)); }};
+}
+
+void DrawFittedText(const FittedText& fitted, double x, double y) {
+  const float saved = GetFontSize();
+  SetFontSize(fitted.size);
+  for (qsizetype i = 0; i < fitted.lines.size(); ++i) {
+    if (fitted.direction == TextDirection::Vertical) {
+      SetCurrentX(x - double(i) * fitted.pitch);
+      SetCurrentY(y);
+      PrintVerticalText(fitted.lines.at(i));
+    } else {
+      SetCurrentX(x);
+      SetCurrentY(y + double(i) * fitted.pitch);
+      PrintTextInline(fitted.lines.at(i));
+    }
+  }
+  SetFontSize(saved);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// Fitting a text into its box, once for every design: a pure function from
+// the text, the box, the design's rule and a measure of the printed font to
+// the fitted text as a value (its size, its lines, whether it was cut, what
+// was counted or left for the next box), and one routine that prints such a
+// value. Nothing here reads or sets the surface's font while fitting: the
+// measure is handed in, so a fit is the same on paper, on the preview and in
+// a test with a measure of its own.
+//
+// The rule, in order: a text that fits its box at the design's size prints
+// as it stands. One that does not is set smaller, down to the smallest size
+// the design allows, on one line or on as many lines as the box's height
+// holds at that size. What still does not fit then overflows as the design
+// says: its last line is cut with "…", or the entries left out are counted
+// on a last line "…他N件", or the rest goes on in the next box.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The smallest size any text is printed at: a tiny configured size must still
+// give a font that draws.
+constexpr float kLeastTextSize = 1.0f;
+
+enum class TextDirection : uint8_t {
+  Horizontal,  // lines one under the other
+  Vertical,    // columns of vertical writing, each left of the one before
+};
+
+enum class TextOverflow : uint8_t {
+  Cut,       // the last line that fits ends with "…"
+  Count,     // the text's lines are entries; those left out are counted "…他N件"
+  Continue,  // the lines that fit; `rest` goes on in the next box
+};
+
+// How far a text runs along its line at a size and how far apart its lines
+// (columns) stand at a size, both in millimetres. Lines are taken to grow in
+// proportion to the size.
+struct TextMeasure {
+  std::function<double(const QString& text, float points)> length;
+  std::function<double(float points)> pitch;
+};
+
+// Along the line (a column's length in vertical writing) and across the
+// lines (the depth the lines share), in millimetres.
+struct TextBox {
+  double width = 0;
+  double height = 0;
+};
+
+struct FitRule {
+  float size = 0;      // the design's size, points
+  float smallest = 0;  // the least the design allows (= size: never shrunk)
+  int maxLines = 1;    // lines at most; 0 = as many as the box's height holds
+  TextDirection direction = TextDirection::Horizontal;
+  TextOverflow overflow = TextOverflow::Cut;
+  // How smaller sizes are found. 0: the size the text's width asks for,
+  // measured again at it (one line). Else sizes this many points apart,
+  // from the largest that can hold the text down, each wrapped into the
+  // lines the box's height holds at it.
+  float sizeStep = 0;
+  // A line may pass its width by this much: the rounding of positions
+  // summed along a line, far below a printer dot.
+  double slackMm = 0;
+};
+
+// A text as it is printed: a value to draw, test and account for.
+struct FittedText {
+  float size = 0;           // points
+  double pitch = 0;         // mm from one line's (column's) start to the next
+  QStringList lines;        // as printed, a cut line with its "…", the count line last
+  QList<qsizetype> starts;  // where each line begins in the text (none for the count line)
+  bool cut = false;         // the last line ends with "…" for characters left out
+  int hidden = 0;           // entries left out, counted on the last line
+  QString rest;             // Continue: what goes on in the next box
+  TextDirection direction = TextDirection::Horizontal;
+};
+
+FittedText FitText(const QString& text, const TextBox& box, const FitRule& rule, const TextMeasure& measure);
+
+// Count for entries the design prints itself, one to a line: how many of
+// count lines fit the box's height (lines = the entries shown, then the
+// count line when `hidden` > 0). At the size when all fit, else at the size
+// that fits them all down to rule.smallest; at the floor, the lines that fit
+// less one and the count line. A box too low for a line at the floor gets
+// the count line alone, at the size the box allows (never below
+// kLeastTextSize).
+struct FittedEntries {
+  float size = 0;
+  double pitch = 0;
+  int shown = 0;
+  int hidden = 0;
+};
+FittedEntries FitEntries(int count, double height, const FitRule& rule, const TextMeasure& measure);
+
+// The longest start of the text, in whole characters, that with "…" after it
+// still holds; "…" alone when no start does. holds is taken to fail for
+// every longer start once it fails for one.
+QString KeepStartWithMark(const QString& text, const std::function<bool(const QString& shown)>& holds);
+
+// The mark that ends a cut line, and the line that counts hidden entries.
+QString CutMark();
+QString HiddenCountMark(int hidden);
+
+// The lines of a text broken before each character that would carry a line
+// past width at the size.
+QList<qsizetype> WrapStarts(const QString& text, float points, double width, double slackMm,
+                            const TextMeasure& measure);
+
+// The active surface's measure in its current face and boldness, at any size,
+// the surface's font left as it is: along lines, or down columns of
+// vertical writing (a line height a character, a full width a column).
+TextMeasure SurfaceTextMeasure(TextDirection direction = TextDirection::Horizontal);
+
+// Prints a fitted text from (x, y), the top-left of its first line (the
+// left of the first column in vertical writing, which runs left): every line
+// at the fitted size, one pitch apart. The font size is put back afterwards.
+void DrawFittedText(const FittedText& fitted, double x, double y);
