@@ -12,12 +12,13 @@
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/StepRange.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
+#include "core/text/StringHelpers.h"
 #include "schedule/DayKind.h"
 #include "schedule/SchedulePrintSource.h"
-#include "core/text/StringHelpers.h"
 
 namespace {
 
@@ -36,6 +37,109 @@ QChar InlineColourCode() {
 // Whole millimetres, halves to the even one (the rounding mode is the
 // default to-nearest-even).
 double NearestWholeMm(double x) { return std::nearbyint(x); }
+
+// A day's label (a holiday's name, typed by the user at any length) may take
+// this share of what is left of its row when the entries need the rest.
+constexpr double kLabelShareOfRow = 1.0 / 3;
+
+// One entry of the joined line: its colour character, the entry, the reset
+// and a blank.
+QStringList EntrySegments(const ScheduleOptions& options, const QStringList& texts) {
+  QStringList segments;
+  for (qsizetype i = 1; i < texts.size(); ++i) {
+    QString entry = texts[i];
+    ApplyColourPrefix(options, entry);
+    segments << InlineColourCode() + entry + QChar(char16_t(7)) + u' ';
+  }
+  return segments;
+}
+
+// The entry line's texts measure as printed: colour characters take no room.
+TextMeasure EntryLineMeasure() {
+  return {
+      [](const QString& text, float points) { return double(MeasureTextWidthAt(WithoutColourCodes(text), points)); },
+      [](float points) { return double(TextHeightAt(points)); }};
+}
+
+// A crowded day's entries in at most `lines` lines of `width` at the size:
+// whole entries as far as they go and the rest counted "…他N件"; where not
+// one entry goes whole, the first one's start with "…" before the count of
+// the others. A line breaks between entries, inside one only where it is
+// longer than a line, and never inside the count. Each line after the first
+// starts in the colour the line before left it in. Empty when not even the
+// count has room.
+QStringList CountedEntryLines(const QStringList& segments, float size, double width, int lines) {
+  const TextMeasure measure = EntryLineMeasure();
+  const auto fits = [&](const QString& text) { return measure.length(text, size) <= width; };
+  // The pieces, the last one the count, laid out; false where they take
+  // more lines than there are.
+  const auto laidOut = [&](const QStringList& pieces, bool lastWhole, QStringList& out) {
+    QStringList raw;
+    QString current;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+      const QString& piece = pieces.at(i);
+      if (fits(current + piece)) {
+        current += piece;
+        continue;
+      }
+      if (!current.isEmpty()) raw << current;
+      current = piece;
+      if (fits(piece)) continue;
+      if (lastWhole && i + 1 == pieces.size()) return false;
+      const QList<qsizetype> starts = WrapStarts(piece, size, width, 0, measure);
+      for (qsizetype j = 0; j + 1 < starts.size(); ++j) raw << piece.mid(starts.at(j), starts.at(j + 1) - starts.at(j));
+      current = piece.mid(starts.constLast());
+    }
+    if (!current.isEmpty()) raw << current;
+    if (raw.size() > lines) return false;
+    out.clear();
+    QChar colour(char16_t(7));
+    for (const QString& line : raw) {
+      if (!fits(line)) return false;
+      out << (colour.unicode() == 7 ? line : colour + line);
+      for (const QChar c : line)
+        if (c.unicode() <= 7) colour = c;
+    }
+    return true;
+  };
+  const qsizetype n = segments.size();
+  QStringList out;
+  for (qsizetype k = n; k >= 1; --k) {
+    QStringList pieces = segments.mid(0, k);
+    if (k < n) pieces << HiddenCountMark(int(n - k));
+    if (laidOut(pieces, k < n, out)) return out;
+  }
+  if (n == 0) return {};
+  const QString others = n > 1 ? HiddenCountMark(int(n - 1)).mid(CutMark().size()) : QString();
+  QStringList probe;
+  QString first = KeepStartWithMark(segments.at(0).chopped(2), [&](const QString& start) {
+    return laidOut({start + others}, false, probe) && fits(start.right(CutMark().size()) + others);
+  });
+  // The mark and the count in the line's own colour.
+  first.insert(first.size() - CutMark().size(), QChar(char16_t(7)));
+  if (laidOut({first + others}, false, out)) return out;
+  return {};
+}
+
+// A fitted line as runs of one colour each, read from its colour characters
+// (7: back to the line's colour).
+void PrintColouredRuns(const QString& line, int32_t lineColour) {
+  QString run;
+  for (const QChar c : line) {
+    if (c.unicode() > 7) {
+      run += c;
+      continue;
+    }
+    if (!run.isEmpty()) PrintTextInline(run);
+    run.clear();
+    if (c.unicode() == 7)
+      SetForeColor(lineColour);
+    else
+      SetForeColor(c.unicode());
+  }
+  if (!run.isEmpty()) PrintTextInline(run);
+  SetForeColor(lineColour);
+}
 
 }  // namespace
 
@@ -59,16 +163,7 @@ QString HourNumberText(int hour, const HourRange& range, bool dotted) {
 }
 
 QString JoinedEntryLine(const ScheduleOptions& options, const QStringList& texts) {
-  QString line;
-  for (qsizetype i = 1; i < texts.size(); ++i) {
-    QString entry = texts[i];
-    ApplyColourPrefix(options, entry);
-    line += InlineColourCode();
-    line += entry;
-    line += QChar(char16_t(7));
-    line += u' ';
-  }
-  return line;
+  return EntrySegments(options, texts).join(QString());
 }
 
 void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDate& pageFirstDay, double pageX1,
@@ -156,32 +251,73 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
     PrintTextInline(source.MoonMarkText);
     if (!stacked) entryX = GetCurrentX();
     if (!source.WeekNumberText.isEmpty()) PrintTextInline(source.WeekNumberText);
-    if (!texts[0].isEmpty()) PrintTextInline(texts[0] + u' ');
 
+    const QStringList segments = EntrySegments(options, texts);
+    const QString line = segments.join(QString());
     SetFontName(p.DataFontName);
     SetForeColor(p.DataColor);
-    const float x0 = GetCurrentX();
-    const QString line = JoinedEntryLine(options, texts);
-    // A crowded day is cut at its own row's foot, not run into the next day.
+    // A crowded day is kept to its own row, not run into the next day: its
+    // entries are shrunk as the edge mode says, and those that still do not
+    // go are counted.
     const double rowBottom = y + (checkColumn && !half ? bodyHeight / 32 : h);
+    const float size = GetFontSize();
+    const int mode = options.RightEdgeMode;
+    const double gap = mode == 1 || mode == 2 || mode == 4 ? 0.5 : 0.0;
+    const float shown = mode == 1 || mode == 2 ? size : size / 2;
+    int lines = 1;
+    if (mode == 2)
+      while (LinesFit(lines + 1, rowBottom - textY, size)) ++lines;
+    else if (mode != 1 && LinesFit(2, rowBottom - textY, shown))
+      lines = 2;
+    const auto entriesFitFrom = [&](double x0) {
+      if (mode == 4) return true;
+      const double room = pageX2 - (x0 + gap);
+      const double width = MeasureTextWidthAt(WithoutColourCodes(line), shown);
+      if (width <= room) return true;
+      if (mode == 1) return false;
+      // Not squeezed onto one line: the half-size lines of the default
+      // modes, or the wrapped ones; a wrapped line can end up to one
+      // full-width character short of the limit.
+      if (mode != 2 && !(MeasureTextWidthAt(WithoutColourCodes(line), size) + 2 > 2 * room)) return true;
+      return width <= lines * (room - MeasureTextWidthAt(QStringLiteral("国"), shown));
+    };
+    if (!texts[0].isEmpty()) {
+      const QString label = texts[0] + u' ';
+      const double labelX = GetCurrentX(), rowRoom = pageX2 - labelX;
+      const double labelWidth = MeasureTextWidth(label);
+      if (labelWidth <= rowRoom && (labelWidth <= rowRoom * kLabelShareOfRow || entriesFitFrom(labelX + labelWidth))) {
+        PrintTextInline(label);
+      } else {
+        const double room =
+            (segments.isEmpty() ? rowRoom : rowRoom * kLabelShareOfRow) - MeasureTextWidth(QStringLiteral(" "));
+        FitRule rule;
+        rule.size = size;
+        rule.smallest = size;
+        const FittedText fit = FitText(texts[0], {room, 0}, rule, SurfaceTextMeasure());
+        PrintTextInline(fit.lines.value(0) + u' ');
+      }
+    }
+
+    const float x0 = GetCurrentX();
     SetForeColor(p.DataColor);
-    switch (options.RightEdgeMode) {
-      case 1:
-        SetCurrentX(x0 + 0.5);
-        PrintClippedText(line, float(pageX2));
-        break;
-      case 2:
-        SetCurrentX(x0 + 0.5);
-        PrintWrappedAbove(line, pageX2, rowBottom);
-        break;
-      case 4:
-        SetCurrentX(x0 + 0.5);
-        PrintClippedText(line, 0);
-        break;
-      default:
-        SetCurrentX(x0);
-        PrintFitTwoLinesAbove(line, pageX2, rowBottom);
-        break;
+    SetCurrentX(x0 + gap);
+    if (!entriesFitFrom(x0)) {
+      const QStringList fitted = CountedEntryLines(segments, shown, pageX2 - (x0 + gap), lines);
+      SetFontSize(shown);
+      for (qsizetype i = 0; i < fitted.size(); ++i) {
+        SetCurrentX(x0 + gap);
+        SetCurrentY(textY + double(i) * TextHeightAt(shown));
+        PrintColouredRuns(fitted.at(i), p.DataColor);
+      }
+      SetFontSize(size);
+    } else if (mode == 1) {
+      PrintClippedText(line, float(pageX2));
+    } else if (mode == 2) {
+      PrintWrappedText(line, float(pageX2));
+    } else if (mode == 4) {
+      PrintClippedText(line, 0);
+    } else {
+      PrintTextFitTwoLines(line + kCrLf, float(pageX2));
     }
 
     if (options.RuleFlags[0] == 0 && options.OptHourScale == 1 && !shading) {

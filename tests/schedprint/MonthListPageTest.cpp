@@ -1,6 +1,7 @@
 // The monthly list page: where each day's row lands, the shading and rules,
 // the check column, the hour scale and numbers, the divisions and how the
 // entry line meets the right edge.
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -368,6 +369,34 @@ TEST_F(MonthListPageTest, EntryLineAtTheRightEdge) {
   const auto ops = drawPage(QDate(2009, 3, 1));
   EXPECT_LE(widest(ops).first, kX2 + 0.01);
   EXPECT_TRUE(TextsOf(ops).join(QString()).contains(u'…'));
+}
+
+// A holiday name of the user's own at 20 characters beside five untimed
+// entries: the name is cut with "…" and leaves the entries their room; each
+// entry is printed or counted, and nothing passes the page's edge.
+TEST_F(MonthListPageTest, LongHolidayNameLeavesTheEntriesTheirRow) {
+  QStringList lines{QStringLiteral("2009/03/10 祝日 ") + QString(20, u'祝')};
+  for (int i = 1; i <= 5; ++i) lines << QStringLiteral("2009/03/10 予定 予定%1の打合せ").arg(i);
+  source.lines = lines;
+  for (const int mode : {0, 1, 2, 3}) {
+    SCOPED_TRACE(mode);
+    source.options.RightEdgeMode = int16_t(mode);
+    const auto ops = drawPage(QDate(2009, 3, 1));
+    const double rowY = top() + rowHeight(31) * 9 + textGap();
+    QString row;
+    for (const RecordedOp& op : ops) {
+      if (op.kind != RecordedOp::Text || op.y1 < rowY - 0.01 || op.y1 >= rowY + rowHeight(31)) continue;
+      row += op.text;
+      SetFontSize(op.fontSize);
+      EXPECT_LE(op.x1 + MeasureTextWidth(op.text), kX2 + 0.01) << op.text.toStdString();
+    }
+    EXPECT_TRUE(row.contains(QStringLiteral("祝…"))) << row.toStdString();
+    int shown = 0;
+    for (int i = 1; i <= 5; ++i) shown += row.contains(QStringLiteral("予定%1").arg(i)) ? 1 : 0;
+    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("他(\\d+)件")).match(row);
+    EXPECT_GE(shown, 1) << row.toStdString();
+    EXPECT_EQ(shown + (count.hasMatch() ? count.captured(1).toInt() : 0), 5) << row.toStdString();
+  }
 }
 
 TEST_F(MonthListPageTest, JoinedLineKeepsColourCharacters) {

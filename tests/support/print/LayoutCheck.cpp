@@ -655,6 +655,7 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
     QStringList missing;
     const Seen* last = nullptr;
     std::map<int, QRectF> area;  // page -> where the group's items are
+    std::map<int, std::vector<QRectF>> lines;  // page -> each item's box
     for (const QString& item : items) {
       const auto found = printed.find(item);
       if (found == printed.end()) {
@@ -663,6 +664,7 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
       }
       for (const Seen& s : found->second) {
         area[s.page] = area[s.page].isNull() ? s.box : area[s.page].united(s.box);
+        lines[s.page].push_back(s.box);
         if (!last || s.page > last->page || (s.page == last->page && s.box.top() >= last->box.top())) last = &s;
       }
     }
@@ -673,8 +675,16 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
     bool open = false;
     for (const Mark& m : marks) {
       const auto a = area.find(m.page);
-      if (a == area.end() || !a->second.adjusted(-kBesideMm, -kBesideMm, kBesideMm, kBesideMm).intersects(m.box))
-        continue;
+      if (a == area.end()) continue;
+      // Or further along the line of one of them: a row of joined entries
+      // counts its last ones at its end, after entries too short to carry
+      // a marker.
+      const auto& boxes = lines[m.page];
+      const bool alongLine = std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) {
+        return std::abs(b.top() - m.box.top()) < 0.05 && m.box.left() >= b.left() &&
+               m.box.left() - b.right() <= 2 * kBesideMm;
+      });
+      if (!alongLine && !a->second.adjusted(-kBesideMm, -kBesideMm, kBesideMm, kBesideMm).intersects(m.box)) continue;
       if (m.count < 0)
         open = true;
       else
