@@ -93,9 +93,13 @@ void CsvRecordReader::read(const QString& line, int number) {
           field_.clear();
           state_ = State::Quoted;
         } else if (c.unicode() >= 9) {
-          // A quote inside an unquoted field is taken as written.
-          if (keep) field_ += c;
-          if (c != u' ') fieldBlank_ = false;
+          // A quote inside an unquoted field is taken as written. The run of
+          // plain characters from here goes in at once.
+          qsizetype end = i + 1;
+          while (end < n && line.at(end) != separator_ && line.at(end) != u'"' && line.at(end).unicode() >= 9) ++end;
+          if (keep) field_.append(line.constData() + i, end - i);
+          for (qsizetype k = i; k < end && fieldBlank_; ++k) fieldBlank_ = line.at(k) == u' ';
+          i = end - 1;
         }
         break;
       case State::Quoted:
@@ -108,7 +112,10 @@ void CsvRecordReader::read(const QString& line, int number) {
           }
         } else if (c.unicode() >= 9) {
           // Separators inside quotes are data.
-          if (keep) field_ += c;
+          qsizetype end = i + 1;
+          while (end < n && line.at(end) != u'"' && line.at(end).unicode() >= 9) ++end;
+          if (keep) field_.append(line.constData() + i, end - i);
+          i = end - 1;
         }
         break;
       case State::AfterQuote:
