@@ -76,8 +76,9 @@ QString CupsPdfFolder() {
 namespace {
 
 // Test programs run side by side, and a test that sets the queue's default
-// paper would have another program's jobs printed on it. The first test of a program that uses the queue takes it for
-// the rest of the program's run; the kernel lets go when the process ends.
+// paper would have another program's jobs printed on it. The first test of
+// a program that uses the queue takes it for the rest of the program's run;
+// the kernel lets go when the process ends.
 void HoldTheQueueForThisProgram() {
   static const bool held = [] {
     const int fd = ::open("/tmp/ringpad-test-queue.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
