@@ -28,7 +28,7 @@ fi
 # folder, its files named after the job.
 mkdir -p "$outdir"
 chmod 1777 "$outdir"
-want=$(printf 'Out %s\nAnonDirName %s\nLabel 1\nUserUMask 0022\n' "$outdir" "$outdir")
+want=$(printf 'Out %s\nAnonDirName %s\nLabel 2\nUserUMask 0022\n' "$outdir" "$outdir")
 if [ ! -f "$conf" ] || [ "$(cat "$conf")" != "$want" ]; then
   printf '%s\n' "$want" >"$conf"
 fi

@@ -269,9 +269,10 @@ void PrinterSurface::submitSpooledDocument() {
   DocumentSubmission& made = lastSubmission_;
   made.jobId = answer.jobId;
   made.reason = answer.status.text;
-  if (answer.jobId > 0)
+  if (answer.jobId > 0) {
     made.outcome = Outcome::Accepted;
-  else if (!answer.status.answered)
+    submittedJobIds_.push_back(answer.jobId);
+  } else if (!answer.status.answered)
     made.outcome = Outcome::Unanswered;
   else if (answer.status.ipp == kIppNotFound)
     made.outcome = Outcome::NoSuchQueue;

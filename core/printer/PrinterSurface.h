@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
+#include <vector>
 
 #include "core/print/PaintedSurface.h"
 
@@ -33,6 +34,9 @@ class PrinterSurface : public PaintedSurface {
   QPointF pageOriginOnPaperMm() const override;
   void paperMayHaveChanged() override;
   DocumentSubmission lastSubmission() const override { return lastSubmission_; }
+  // The ids of every job the print service accepted from this surface in
+  // this run, in the order they were handed over.
+  const std::vector<int>& submittedJobIds() const { return submittedJobIds_; }
 
  protected:
   double scaleWidthMm() const override;
@@ -76,6 +80,7 @@ class PrinterSurface : public PaintedSurface {
   // print service by the program itself, which so learns the job's id.
   QString spoolFile_;
   DocumentSubmission lastSubmission_;
+  std::vector<int> submittedJobIds_;
   // The PrintMargin a job started with: pages of one job never move when the
   // settings change under it.
   double jobMarginMm_ = 0;

@@ -4,17 +4,18 @@
 // text turned the same way on every back end.
 #include <QFile>
 
+#include "EndToEndSupport.h"
 #include "GalleryPage.h"
+#include "PdfReadBack.h"
 #include "TestEnvironment.h"
 #include "core/platform/FileDialog.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
+#include "core/printer/PrinterSurface.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
-#include "EndToEndSupport.h"
-#include "PdfReadBack.h"
 
 namespace {
 
@@ -233,9 +234,10 @@ TEST_F(GalleryTest, CupsQueuePrintsTheSameGallery) {
   if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
   double left = 0, top = 0;
   ASSERT_TRUE(QueueImageableOrigin(&left, &top));
-  const QStringList before = PdfFilesIn(CupsPdfFolder());
+  const size_t sent = ThePrinter().submittedJobIds().size();
   printGallery(kTestQueue, 1);
-  const QStringList made = WaitForNewPdfs(before, 1);
+  const std::vector<int>& ids = ThePrinter().submittedJobIds();
+  const QStringList made = WaitForJobPdfs(std::vector<int>(ids.begin() + sent, ids.end()));
   ASSERT_EQ(made.size(), 1);
   const QString kept = QStringLiteral(RINGPAD_ARTEFACT_DIR "/primitives-gallery-cups.pdf");
   QFile::remove(kept);

@@ -20,6 +20,13 @@ namespace {
 
 constexpr int kDpi = 254;  // ten pixels per millimetre
 
+// The ids of the jobs the printer handed to the print service after it had
+// handed over `earlier` jobs in this run.
+std::vector<int> JobsSentSince(size_t earlier) {
+  const std::vector<int>& all = ThePrinter().submittedJobIds();
+  return std::vector<int>(all.begin() + std::min(earlier, all.size()), all.end());
+}
+
 class PrinterEndToEndTest : public PrintTest {
  protected:
   void SetUp() override {
@@ -164,9 +171,9 @@ TEST_F(PrinterEndToEndTest, CupsQueuePrintsOneJobOrOneJobPerPage) {
   ASSERT_EQ(PdfPageCount(reference), 2);
 
   // Check box off: one document of two pages.
-  QStringList before = PdfFilesIn(CupsPdfFolder());
+  size_t sent = ThePrinter().submittedJobIds().size();
   printTwoPages(kTestQueue, false);
-  QStringList made = WaitForNewPdfs(before, 1);
+  QStringList made = WaitForJobPdfs(JobsSentSince(sent));
   ASSERT_EQ(made.size(), 1);
   EXPECT_EQ(PdfPageCount(made[0]), 2);
   expectTestPage(made[0], 1, 1, left, top);
@@ -176,9 +183,9 @@ TEST_F(PrinterEndToEndTest, CupsQueuePrintsOneJobOrOneJobPerPage) {
   QFile::remove(made[0]);
 
   // Check box on: every page is a job of its own.
-  before = PdfFilesIn(CupsPdfFolder());
+  sent = ThePrinter().submittedJobIds().size();
   printTwoPages(kTestQueue, true);
-  made = WaitForNewPdfs(before, 2);
+  made = WaitForJobPdfs(JobsSentSince(sent));
   ASSERT_EQ(made.size(), 2);
   EXPECT_EQ(PdfPageCount(made[0]), 1);
   EXPECT_EQ(PdfPageCount(made[1]), 1);
@@ -216,9 +223,9 @@ TEST_F(PrinterEndToEndTest, PagesSetAgainstTheFarEdgesLandAsOnThePdfPrinter) {
   QFile::remove(pdf);
   platform::SetFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<QString>(pdf); });
   printFarEdgePage(kPdfPrinterName);
-  const QStringList before = PdfFilesIn(CupsPdfFolder());
+  const size_t sent = ThePrinter().submittedJobIds().size();
   printFarEdgePage(kTestQueue);
-  const QStringList made = WaitForNewPdfs(before, 1);
+  const QStringList made = WaitForJobPdfs(JobsSentSince(sent));
   ASSERT_EQ(made.size(), 1);
 
   // The usable width and height end PrintMargin inside the paper; the
@@ -270,10 +277,10 @@ TEST_F(PrinterEndToEndTest, CupsQueuePrintsOnItsDefaultMediaOrOnWhatPrinterSetup
   PaperSettings.PageWidth = 88;
   PaperSettings.PageHeight = 167;
 
-  QStringList before = PdfFilesIn(CupsPdfFolder());
+  size_t sent = ThePrinter().submittedJobIds().size();
   printTwoPages(kTestQueue, true);
   EXPECT_EQ(messages().texts().size(), 1) << "a queue still asks for the next sheet";
-  QStringList made = WaitForNewPdfs(before, 2);
+  QStringList made = WaitForJobPdfs(JobsSentSince(sent));
   ASSERT_EQ(made.size(), 2);
   for (const QString& file : made) {
     const std::vector<PdfPageSize> sizes = PdfPageSizes(file);
@@ -290,9 +297,9 @@ TEST_F(PrinterEndToEndTest, CupsQueuePrintsOnItsDefaultMediaOrOnWhatPrinterSetup
     return 1;
   });
   ShowPrinterSetup(nullptr);
-  before = PdfFilesIn(CupsPdfFolder());
+  sent = ThePrinter().submittedJobIds().size();
   printTwoPages(kTestQueue, false);
-  made = WaitForNewPdfs(before, 1);
+  made = WaitForJobPdfs(JobsSentSince(sent));
   ASSERT_EQ(made.size(), 1);
   // The converting driver feeds landscape A4 the long way, as a printer
   // does: an A4 page whose drawing is turned, the 90 mm rule upright.

@@ -1,9 +1,10 @@
 #include "EndToEndSupport.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -74,10 +75,10 @@ QString CupsPdfFolder() {
 
 namespace {
 
-// Test programs run side by side and the queue writes every job into one
-// folder, so a test counting the new files would count another program's
-// job too. The first test of a program that uses the queue takes it for the
-// rest of the program's run; the kernel lets go when the process ends.
+// Test programs run side by side, and a test that sets the queue's default
+// paper would have another program's jobs printed on it. The first test of
+// a program that uses the queue takes it for the rest of the program's run;
+// the kernel lets go when the process ends.
 void HoldTheQueueForThisProgram() {
   static const bool held = [] {
     const int fd = ::open("/tmp/ringpad-test-queue.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -117,32 +118,50 @@ bool QueueImageableOrigin(double* leftMm, double* topMm) {
   return true;
 }
 
-QStringList PdfFilesIn(const QString& folder) {
-  QStringList files;
-  const QFileInfoList infos = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed);
-  for (const QFileInfo& info : infos) files << info.absoluteFilePath();
-  return files;
+namespace {
+
+// The ids of the queue's jobs that have not ended yet.
+std::vector<int> UnfinishedJobIds() {
+  std::vector<int> ids;
+  const QRegularExpression line(QStringLiteral("^%1-(\\d+)\\s").arg(QRegularExpression::escape(kTestQueue)),
+                                QRegularExpression::MultilineOption);
+  const QString out = RunText(QStringLiteral("lpstat"), {QStringLiteral("-o"), kTestQueue});
+  for (auto it = line.globalMatch(out); it.hasNext();) ids.push_back(it.next().captured(1).toInt());
+  return ids;
 }
 
-QStringList WaitForNewPdfs(const QStringList& before, int count, int timeoutMs) {
+// The queue's folder file of job `id`: the queue's configuration labels
+// every file "<title>-job_<id>.pdf".
+QString JobPdf(int id) {
+  const QStringList names = QDir(CupsPdfFolder()).entryList({QStringLiteral("*-job_%1.pdf").arg(id)}, QDir::Files);
+  return names.size() == 1 ? QDir(CupsPdfFolder()).absoluteFilePath(names[0]) : QString();
+}
+
+// A PDF file ends with its end-of-file marker once it is written.
+bool PdfComplete(const QString& file) {
+  QFile pdf(file);
+  if (!pdf.open(QIODevice::ReadOnly) || pdf.size() < 16) return false;
+  pdf.seek(pdf.size() - 16);
+  return pdf.read(16).contains("%%EOF");
+}
+
+}  // namespace
+
+QStringList WaitForJobPdfs(std::vector<int> ids, int timeoutMs) {
+  std::sort(ids.begin(), ids.end());
   QElapsedTimer timer;
   timer.start();
-  QStringList fresh;
-  while (timer.elapsed() < timeoutMs) {
-    const bool idle = RunText(QStringLiteral("lpstat"), {QStringLiteral("-o"), kTestQueue}).trimmed().isEmpty();
-    fresh.clear();
-    for (const QString& file : PdfFilesIn(CupsPdfFolder()))
-      if (!before.contains(file)) fresh << file;
-    if (idle && fresh.size() >= count) {
-      QThread::msleep(300);  // let cups-pdf finish writing the last file
-      break;
+  QStringList files;
+  while (true) {
+    const std::vector<int> unfinished = UnfinishedJobIds();
+    files.clear();
+    for (int id : ids) {
+      if (std::find(unfinished.begin(), unfinished.end(), id) != unfinished.end()) continue;
+      const QString file = JobPdf(id);
+      if (!file.isEmpty() && PdfComplete(file)) files << file;
     }
+    if (files.size() == int(ids.size()) || timer.elapsed() >= timeoutMs) break;
     QThread::msleep(200);
   }
-  // Oldest job first: cups-pdf labels the files "..-job_N.pdf".
-  const QRegularExpression job(QStringLiteral("job_(\\d+)"));
-  std::sort(fresh.begin(), fresh.end(), [&](const QString& a, const QString& b) {
-    return job.match(a).captured(1).toInt() < job.match(b).captured(1).toInt();
-  });
-  return fresh;
+  return files;
 }

@@ -3,6 +3,7 @@
 // cups-pdf queue they print through.
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // Draws test page n through the surface routines: a vertical line at x 10 mm
 // (y 20 to 60), a horizontal one at y 20 mm (x 10 to 100), both 5 printer
@@ -22,7 +23,8 @@ QString CupsPdfFolder();
 QString CupsUnavailableReason();
 // The queue's printable area for A4 portrait from its PPD (left, top in mm).
 bool QueueImageableOrigin(double* leftMm, double* topMm);
-// Waits until the queue is idle and `count` PDF files that were not in
-// `before` exist; returns them oldest job first.
-QStringList WaitForNewPdfs(const QStringList& before, int count, int timeoutMs = 90000);
-QStringList PdfFilesIn(const QString& folder);
+// Waits until each of the jobs `ids` (as the print service numbered them)
+// has ended and its PDF file is complete; returns the files found, ordered by
+// job id. Files of other jobs in the queue's folder are never taken, so
+// another program printing to the queue meanwhile changes nothing.
+QStringList WaitForJobPdfs(std::vector<int> ids, int timeoutMs = 90000);
