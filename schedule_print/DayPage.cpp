@@ -69,19 +69,59 @@ double DrawDayTitle(SchedulePrintSource& source, const QDate& day, DayKind kind,
   return ya;
 }
 
+// Where the day's entries go that the hour scale has no row for: a time
+// after the last labelled hour joins the last labelled row; one before the
+// first, a time that is no hour (a broken "25:" or "ab:"), every timed entry
+// on a scale without labels, and check entries the upper list has no row
+// for go to the lower list with their time. A page without the right column
+// has no list: all of these join the last labelled row.
+struct DayEntryPlaces {
+  int labelled = 0;         // labelled hour rows that take entries
+  QStringList toLastRow;    // whole, after the last labelled row's own
+  QList<qsizetype> toList;  // indexes into the day's texts
+};
+
+bool IsTimedEntry(const QString& entry) { return entry.mid(2, 1) == QStringLiteral(":"); }
+
+DayEntryPlaces PlaceDayEntries(const ScheduleOptions& options, bool entries, const QStringList& texts, bool narrow) {
+  DayEntryPlaces places;
+  const DayHourScale scale = DayHourScaleOf(options.HourRangeIndex);
+  if (entries && options.HourRangeIndex != 0) places.labelled = std::max(0, scale.rows - scale.unlabelled);
+  for (qsizetype k = 1; k < texts.size(); ++k) {
+    const QString entry = texts[k].mid(1);
+    const bool timed = IsTimedEntry(entry);
+    if (!timed && !narrow) continue;  // the right column's own
+    if (timed && !entries) continue;  // the scale is asked to show no entries
+    bool ok = false;
+    const int hour = entry.left(2).toInt(&ok);
+    const bool isHour = timed && ok && entry[0].isDigit() && entry[1].isDigit() && hour < 24;
+    const int offset = isHour ? (hour - scale.firstHour + 24) % 24 : -1;
+    if (isHour && offset < places.labelled) continue;  // on its own row
+    if (places.labelled > 0 && (narrow || (isHour && hour >= scale.firstHour)))
+      places.toLastRow << texts[k];
+    else if (!narrow)
+      places.toList << k;
+  }
+  return places;
+}
+
 // The entries of one hour, in its row: each wrapped where the row has lines
 // for it and those after it; a row too busy for that gets one line an entry,
-// smaller, down to half size, and then the count of the rest.
-void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, const QString& hourText, double x,
-                     double right, double top, double bottom) {
+// smaller, down to half size, and then the count of the rest. Entries that
+// join the row from elsewhere follow its own, printed with their time.
+void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, const QString& hourText,
+                     const QStringList& joining, double x, double right, double top, double bottom) {
   QStringList hour;
   for (qsizetype k = 1; k < texts.size(); ++k) {
     QString entry = texts[k];
     ApplyColourPrefix(options, entry);
     if (entry.left(3) == hourText) hour << texts[k];
   }
+  const qsizetype own = hour.size();
+  hour << joining;
   if (hour.isEmpty()) return;
-  const auto shown = [](const QString& entry) {
+  const auto shownAt = [own, &hour](qsizetype k, const QString& entry) {
+    if (k >= own) return entry;
     return entry.mid(2, 3) == QStringLiteral(":00") ? entry.mid(6) : entry.mid(3);
   };
   const float size = GetFontSize();
@@ -97,7 +137,7 @@ void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, c
       rule.size = rule.smallest = size;
       rule.maxLines = 0;
       const double end = bottom - double(hour.size() - 1 - k) * pitch;
-      const FittedText fit = FitText(WithoutColourCodes(shown(entry)), {right - x, end - y}, rule, measure);
+      const FittedText fit = FitText(WithoutColourCodes(shownAt(k, entry)), {right - x, end - y}, rule, measure);
       DrawFittedText(fit, x, y);
       y += double(fit.lines.size()) * fit.pitch;
     }
@@ -111,13 +151,14 @@ void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, c
       [&](int k, double limit) {
         QString entry = hour[k];
         ApplyColourPrefix(options, entry);
-        PrintEntryLine(shown(entry), x, GetCurrentY(), limit);
+        PrintEntryLine(shownAt(k, entry), x, GetCurrentY(), limit);
       },
       [right](double) { return right; });
   SetFontSize(size);
 }
 
-void DrawDayHourScale(SchedulePrintSource& source, const QStringList& texts, double x1, double xs, double y0) {
+void DrawDayHourScale(SchedulePrintSource& source, const QStringList& texts, const QStringList& joining, double x1,
+                      double xs, double y0) {
   const ScheduleOptions& options = source.PrintOptions();
   const PaperSettingsData& p = PaperSettings;
   SetFontName(p.DataFontName);
@@ -140,14 +181,16 @@ void DrawDayHourScale(SchedulePrintSource& source, const QStringList& texts, dou
     const float xt = GetCurrentX();
     if (entries) {
       const double rowBottom = std::min(y0 + 1 + i * (p.FootHeight - y0 - 4) / scale.rows, p.FootHeight - 3.0);
-      DrawHourEntries(options, texts, hourText, xt, xs - 1, yi + 0.5, rowBottom - kTextClearanceMm);
+      const bool last = i == scale.rows - scale.unlabelled;
+      DrawHourEntries(options, texts, hourText, last ? joining : QStringList(), xt, xs - 1, yi + 0.5,
+                      rowBottom - kTextClearanceMm);
     }
     hour = (hour + 1) % 24;
   }
 }
 
-void DrawRightColumn(SchedulePrintSource& source, const QStringList& texts, double xs, double x2, double y0,
-                     double yL) {
+void DrawRightColumn(SchedulePrintSource& source, const QStringList& texts, const QList<qsizetype>& unscaled, double xs,
+                     double x2, double y0, double yL) {
   const ScheduleOptions& options = source.PrintOptions();
   const PaperSettingsData& p = PaperSettings;
   const bool table = options.RuleFlags[0] == 1;
@@ -183,13 +226,11 @@ void DrawRightColumn(SchedulePrintSource& source, const QStringList& texts, doub
   };
 
   // The lower list's entries: the day's untimed entries that are not to-do
-  // checks. Its rows are counted once it starts, so that a day with more
-  // than its rows hold ends on "…他N件" instead of losing the rest.
+  // checks, the timed ones the hour scale has no row for, and the checks
+  // the upper list had no row left for, in the day's order. Its rows are
+  // counted once it starts, so that a day with more than its rows hold ends
+  // on "…他N件" instead of losing the rest.
   QStringList listed;
-  for (qsizetype k = 1; k < texts.size(); ++k) {
-    const QString entry = texts[k].mid(1);
-    if (entry.mid(2, 1) != QStringLiteral(":") && !IsCheckEntry(entry)) listed << texts[k];
-  }
   FittedEntries listFit;
   int listRow = -1;
   qsizetype upper = 1;
@@ -227,6 +268,11 @@ void DrawRightColumn(SchedulePrintSource& source, const QStringList& texts, doub
         separator = true;
       }
       if (listRow < 0) {
+        for (qsizetype k = 1; k < texts.size(); ++k) {
+          const QString entry = texts[k].mid(1);
+          const bool check = IsCheckEntry(entry);
+          if ((!IsTimedEntry(entry) && !check) || (check && k >= upper) || unscaled.contains(k)) listed << texts[k];
+        }
         // A row takes a line and the 1 mm above it; the list ends where the
         // next row would reach the calendar or the page's foot.
         const double pitch = 1 + double(TextHeightAt(p.DataFontSize));
@@ -299,9 +345,10 @@ void DrawDayPage(SchedulePrintSource& source, int, const QDate& pageDay, double 
 
   const double y0 = DrawDayTitle(source, pageDay, kind, texts[0], pageX1, pageX2);
   if (p.TitleStyle != 0) DrawStyledLine(4, pageX1, y0, pageX2, y0, p.LineColor);
-  DrawDayHourScale(source, texts, pageX1, xs, y0);
+  const DayEntryPlaces places = PlaceDayEntries(options, source.PrintControls().Chk_naiyou == 1, texts, narrow);
+  DrawDayHourScale(source, texts, places.toLastRow, pageX1, xs, y0);
   if (!narrow) {
-    DrawRightColumn(source, texts, xs, pageX2, y0, yL);
+    DrawRightColumn(source, texts, places.toList, xs, pageX2, y0, yL);
     if (options.OptMiniCalendar == 1) {
       const double mid = yL + bodyHeight / 7;
       DrawMiniCalendar(source, FirstDayOfMonth(pageDay), xs + 4, yL, pageX2 - 1, mid);

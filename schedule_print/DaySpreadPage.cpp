@@ -1,14 +1,16 @@
 #include "DaySpreadPage.h"
 
 #include <QStringList>
+#include <algorithm>
 
-#include "core/dates/DateFormat.h"
 #include "DayStyles.h"
+#include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "schedule/SchedulePrintSource.h"
@@ -17,11 +19,15 @@ namespace {
 
 constexpr int kHoursAPage = 12;
 
-// The date, week number, annotations and label; no weekday.
-QString SpreadTitle(SchedulePrintSource& source, const QDate& day, const QString& label) {
+// The date, week number, annotations and label; no weekday. The spread is
+// ruled for writing by hand and prints none of the day's entries: their
+// count follows the date, ahead of what a long title loses to its cut, so
+// that the page still says they are there.
+QString SpreadTitle(SchedulePrintSource& source, const QDate& day, const QString& label, int entries) {
   const ScheduleOptions& options = source.PrintOptions();
   QString title = FormatDate(day, options.OptEnglish == 1 ? QStringLiteral(" yyyy\\/m/d ") : QStringLiteral(" ggge年m月d日 "));
   if (options.OptWeekNumber == 1) title += u' ' + FormatDate(WeekCountedDay(options, day), QStringLiteral("\\(ww週\\)"));
+  if (entries > 0) title += u' ' + HiddenCountMark(entries);
   GetDayAnnotations(source, day);
   title += u' ' + source.RokuyouText + source.MoonMarkText;
   if (!label.isEmpty()) title += u' ' + label;
@@ -38,7 +44,9 @@ void DrawDayHeader(SchedulePrintSource& source, int spreadHalf, const QDate& pag
     DayKind kind = DayKind::Ordinary;
     source.GetDaySchedule(pageDay, texts, kind);
     const QString label = texts.isEmpty() ? QString() : texts[0];
-    DrawPageHeader(spreadHalf == 1 ? SpreadTitle(source, pageDay, label) : QString(), pageX1, pageX2);
+    // Entries are counted only where the user asked for them (予定内容).
+    const int entries = source.PrintControls().Chk_naiyou == 1 ? std::max(0, int(texts.size()) - 1) : 0;
+    DrawPageHeader(spreadHalf == 1 ? SpreadTitle(source, pageDay, label, entries) : QString(), pageX1, pageX2);
 
     const double body = p.FootHeight - p.DataHeight;
     const double band = body / 10;

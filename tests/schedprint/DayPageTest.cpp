@@ -62,7 +62,9 @@ TEST_F(DayPageTest, HourScaleByTheList) {
     source.options.HourRangeIndex = int16_t(c.index);
     const auto ops = draw(QDate(2009, 3, 10));
     EXPECT_EQ(HourLabels(ops), c.labels);
-    EXPECT_EQ(AllText(ops).contains(QStringLiteral("会議")), c.index != 0);
+    // A scale without labels sends the entry to the right column's list,
+    // with its time.
+    EXPECT_TRUE(AllText(ops).contains(c.index != 0 ? QStringLiteral("会議") : QStringLiteral("10:00 会議")));
   }
   // Index 5: 19 labelled rows and two unlabelled ones below them; every row
   // but the first opens with a dotted separator from the page's left edge.
@@ -101,11 +103,31 @@ TEST_F(DayPageTest, RightColumnOnlyFromSixtyTwoMillimetres) {
     SCOPED_TRACE(width);
     const auto ops = draw(QDate(2009, 3, 10), 8, 8 + width);
     const bool wide = width >= 62;
-    EXPECT_EQ(AllText(ops).contains(QStringLiteral("□電話")), wide);
-    EXPECT_EQ(AllText(ops).contains(QStringLiteral("買い物")), wide);
     EXPECT_EQ(bool(FindText(ops, QStringLiteral("2009/3"))), wide);
     EXPECT_EQ(HourLabels(ops).size(), 12);
+    // Without the column the entries join the last labelled row (19:).
+    const auto nineteen = FindText(ops, QStringLiteral("19:"));
+    ASSERT_TRUE(nineteen);
+    const auto check = FindText(ops, QStringLiteral("□電話"));
+    const auto errand = FindText(ops, QStringLiteral("買い物"));
+    ASSERT_TRUE(check && errand);
+    EXPECT_EQ(check->y1 < nineteen->y1 - 0.01, wide);
+    EXPECT_EQ(errand->y1 < nineteen->y1 - 0.01, wide);
   }
+}
+
+// Entries the scale has no row for are kept: one after the last labelled
+// hour joins that row with its time, one before the first goes to the list.
+TEST_F(DayPageTest, EntriesOffTheScaleAreKept) {
+  source.options.HourRangeIndex = 1;  // 08 .. 19
+  source.lines = {QStringLiteral("2009/03/10 時刻 21:00 夕食"), QStringLiteral("2009/03/10 時刻 06:30 散歩")};
+  const auto ops = draw(QDate(2009, 3, 10));
+  const auto nineteen = FindText(ops, QStringLiteral("19:"));
+  const auto late = FindText(ops, QStringLiteral("21:00 夕食"));
+  const auto early = FindText(ops, QStringLiteral("06:30 散歩"));
+  ASSERT_TRUE(nineteen && late && early);
+  EXPECT_NEAR(late->y1, nineteen->y1, 0.01);
+  EXPECT_GT(early->x1, late->x1 + 20);  // in the right column
 }
 
 // A day with more untimed entries than the list's rows ends the list on
