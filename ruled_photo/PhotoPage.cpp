@@ -63,6 +63,13 @@ QStringList WrappedLines(const QString& text, double x, double right, QList<int>
   return lines;
 }
 
+// The word after a job whose picture leaves the description no room: the
+// lines it leaves out, counted.
+QString NoRoomForDescription(int lines) {
+  return QStringLiteral("写真が本文の欄いっぱいに印刷されるため、説明文の%1件の行を印刷する余白がありません。")
+      .arg(lines);
+}
+
 // Whether the lines stand in the box from (x, y) to (right, bottom).
 bool LinesFit(const QStringList& lines, double x, double y, double right, double bottom) {
   if (y + lines.size() * ActiveSurface().textHeight() > bottom) return false;
@@ -264,7 +271,7 @@ void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
     QList<int> paragraphs;
     const QStringList shownLines = WrappedLines(text, tx, right, &paragraphs);
     if (!PrintDescriptionWithin(shownLines, paragraphs, tx, ty, right, bottomFor(ty)))
-      platform::ShowMessage(QStringLiteral("写真が本文の欄いっぱいに印刷されるため、説明文を印刷する余白がありません。"),
+      platform::ShowMessage(NoRoomForDescription(paragraphs.isEmpty() ? 0 : paragraphs.last() + 1),
                             platform::MsgButtons::Ok);
   }
 
@@ -315,19 +322,15 @@ void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
   const double pitch = SurfaceTextMeasure().pitch(p.DataFontSize);
   const int rows = int(std::floor((GetScaleHeight() - kTextClearanceMm - top) / pitch));
   const double limit = b - kTextClearanceMm;
-  if (!lines.isEmpty() && rows < 1) {
-    platform::ShowMessage(QStringLiteral("写真が本文の欄いっぱいに印刷されるため、説明文を印刷する余白がありません。"),
-                          platform::MsgButtons::Ok);
-  }
+  if (!lines.isEmpty() && rows < 1)
+    platform::ShowMessage(NoRoomForDescription(int(lines.size())), platform::MsgButtons::Ok);
   SetCurrentY(float(top));
   for (int k = 0; k < lines.size() && k < rows; ++k) {
     QCoreApplication::processEvents();
     SetCurrentX(p.PageLeft);
     if (k == rows - 1 && k + 1 < lines.size()) {
-      const double x = GetCurrentX();
-      const QString shown = KeepStartWithMark(
-          lines[k], [&](const QString& t) { return x + SurfaceTextMeasure().length(t, p.DataFontSize) <= limit; });
-      PrintTextWithin(shown, float(limit), true);
+      // The last row that has room counts the lines left out.
+      PrintTextWithin(HiddenCountMark(int(lines.size()) - k), float(limit), true);
     } else {
       PrintTextWithin(lines[k], float(limit), true);
     }
