@@ -31,26 +31,43 @@ enum Anchor { TopLeft, TopRight, BottomLeft, BottomRight, Centre, TopCentre, Cen
 
 // The description's lines as PrintWrappedText lays them out at the current
 // font from x up to right: a paragraph at each line break, wrapped before a
-// character that would pass right. Colour codes take no room.
-QStringList WrappedLines(const QString& text, double x, double right) {
+// character that would pass right. Colour codes take no room. paragraphs,
+// when given, gets the paragraph (the description's own line) of each line.
+QStringList WrappedLines(const QString& text, double x, double right, QList<int>* paragraphs = nullptr) {
   QString clean = WithoutColourCodes(text);
   clean.replace(QStringLiteral("\\n"), QStringLiteral("\r"));
   clean.remove(u'\n');
   QStringList lines;
-  for (const QString& paragraph : clean.split(u'\r')) {
+  QList<int> of;
+  const QStringList split = clean.split(u'\r');
+  for (int n = 0; n < split.size(); ++n) {
+    const QString& paragraph = split.at(n);
     QString line;
     for (qsizetype i = 0; i < paragraph.size();) {
       const QString c = NextCharacter(paragraph, i);
       if (!line.isEmpty() && x + MeasureTextWidth(line + c) > right) {
         lines << line;
+        of << n;
         line.clear();
       }
       line += c;
     }
     lines << line;
+    of << n;
   }
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  if (!lines.isEmpty() && lines.last().isEmpty()) {
+    lines.removeLast();
+    of.removeLast();
+  }
+  if (paragraphs) *paragraphs = of;
   return lines;
+}
+
+// The word after a job whose picture leaves the description no room: the
+// lines it leaves out, counted.
+QString NoRoomForDescription(int lines) {
+  return QStringLiteral("写真が本文の欄いっぱいに印刷されるため、説明文の%1件の行を印刷する余白がありません。")
+      .arg(lines);
 }
 
 // Whether the lines stand in the box from (x, y) to (right, bottom).
@@ -59,18 +76,33 @@ bool LinesFit(const QStringList& lines, double x, double y, double right, double
   return std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return x + MeasureTextWidth(l) <= right; });
 }
 
-// The description in its box: as many lines as the box is high, the last
-// shrunk and then cut with the mark where more follows. Says whether a line
-// had room.
-bool PrintDescriptionWithin(const QStringList& lines, double x, double y, double right, double bottom) {
+// The description in its box: as many lines as the box is high. Where only
+// the last line's own paragraph goes on, that line takes its rest, shrunk and
+// then cut with the mark; where whole paragraphs are left out, the last line
+// counts them "…他N件" and the line above it ends its paragraph with the
+// mark. Says whether a line had room.
+bool PrintDescriptionWithin(const QStringList& lines, const QList<int>& paragraphs, double x, double y, double right,
+                            double bottom) {
   const int room = int((bottom - y) / ActiveSurface().textHeight());
-  if (room < 1 || x + MeasureTextWidth(QStringLiteral("…")) > right) return false;
+  if (room < 1 || x + MeasureTextWidth(CutMark()) > right) return false;
+  const auto restOfParagraph = [&](int k) {
+    QString rest;
+    for (int j = k; j < lines.size() && paragraphs.at(j) == paragraphs.at(k); ++j) rest += lines.at(j);
+    return rest;
+  };
+  const bool fits = lines.size() <= room;
+  const bool counts = !fits && paragraphs.at(room - 1) != paragraphs.last();
+  const int shown = counts ? room - 1 : std::min(int(lines.size()), room);
   SetCurrentY(float(y));
-  for (int k = 0; k < lines.size() && k < room; ++k) {
+  for (int k = 0; k < shown; ++k) {
     SetCurrentX(float(x));
-    // The last line takes the rest: shrunk, then cut with the mark.
-    const bool last = k == room - 1 && k + 1 < lines.size();
-    PrintTextWithin(last ? lines.mid(k).join(QString()) : lines[k], float(right), true);
+    const bool last = k == shown - 1 && !fits;
+    PrintTextWithin(last ? restOfParagraph(k) : lines[k], float(right), true);
+  }
+  if (counts) {
+    SetCurrentX(float(x));
+    const int begun = shown > 0 ? paragraphs.at(shown - 1) + 1 : 0;
+    PrintTextWithin(HiddenCountMark(paragraphs.last() + 1 - begun), float(right), true);
   }
   return true;
 }
@@ -236,8 +268,10 @@ void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
       tx = left;
       ty = p.DataHeight + 2 + hm;
     }
-    if (!PrintDescriptionWithin(WrappedLines(text, tx, right), tx, ty, right, bottomFor(ty)))
-      platform::ShowMessage(QStringLiteral("写真が本文の欄いっぱいに印刷されるため、説明文を印刷する余白がありません。"),
+    QList<int> paragraphs;
+    const QStringList shownLines = WrappedLines(text, tx, right, &paragraphs);
+    if (!PrintDescriptionWithin(shownLines, paragraphs, tx, ty, right, bottomFor(ty)))
+      platform::ShowMessage(NoRoomForDescription(paragraphs.isEmpty() ? 0 : paragraphs.last() + 1),
                             platform::MsgButtons::Ok);
   }
 
@@ -288,19 +322,15 @@ void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
   const double pitch = SurfaceTextMeasure().pitch(p.DataFontSize);
   const int rows = int(std::floor((GetScaleHeight() - kTextClearanceMm - top) / pitch));
   const double limit = b - kTextClearanceMm;
-  if (!lines.isEmpty() && rows < 1) {
-    platform::ShowMessage(QStringLiteral("写真が本文の欄いっぱいに印刷されるため、説明文を印刷する余白がありません。"),
-                          platform::MsgButtons::Ok);
-  }
+  if (!lines.isEmpty() && rows < 1)
+    platform::ShowMessage(NoRoomForDescription(int(lines.size())), platform::MsgButtons::Ok);
   SetCurrentY(float(top));
   for (int k = 0; k < lines.size() && k < rows; ++k) {
     QCoreApplication::processEvents();
     SetCurrentX(p.PageLeft);
     if (k == rows - 1 && k + 1 < lines.size()) {
-      const double x = GetCurrentX();
-      const QString shown = KeepStartWithMark(
-          lines[k], [&](const QString& t) { return x + SurfaceTextMeasure().length(t, p.DataFontSize) <= limit; });
-      PrintTextWithin(shown, float(limit), true);
+      // The last row that has room counts the lines left out.
+      PrintTextWithin(HiddenCountMark(int(lines.size()) - k), float(limit), true);
     } else {
       PrintTextWithin(lines[k], float(limit), true);
     }

@@ -16,6 +16,7 @@
 #include "core/text/NumberFormat.h"
 #include "core/text/Numbers.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -103,14 +104,15 @@ void FitTurnedLine(const QString& text, double room, float size, std::optional<i
 // Prints the pieces of one cell, one line after another down the row from
 // x, each placed along the column from start to end as its kind says. A
 // cell with more lines than the row has room for ends its last line that
-// fits with the mark.
-void PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch, double start, double end,
+// fits with the mark. Says whether anything of the cell printed.
+bool PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch, double start, double end,
                      double kind) {
   const float size = GetFontSize();
   // A text fitted to the room fills it to a rounding: let that pass.
   const double room = start - end - 0.5 - kTurnedClearanceMm + kFittedSlackMm;
   const double rowEnd = x + rowPitch - kTurnedClearanceMm / 4;
   double lineX = x + 0.5;
+  bool printed = false;
   for (qsizetype p = 0; p < pieces.size(); ++p) {
     const TurnedPiece& piece = pieces[p];
     if (piece.colour) SetForeColor(*piece.colour);
@@ -134,10 +136,12 @@ void PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch
       y = end + w + 0.5;
     }
     if (!text.isEmpty()) PrintTurnedAt(lineX, y, text);
+    printed = printed || !text.isEmpty();
     lineX += lineHeight;
     if (text != piece.text) break;
   }
   SetFontSize(size);
+  return printed;
 }
 
 QString FormatTurnedCell(const QString& text, double kind, bool lastLine) {
@@ -241,8 +245,11 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
         }
         FitTurnedLine(FormatTurnedCell(text, kinds[c], last), room, PaperSettings.DataFontSize, colour, pieces);
       }
-      PrintTurnedCell(pieces, x, rowPitch, start, end, kinds[c]);
+      const bool anyText =
+          std::any_of(pieces.begin(), pieces.end(), [](const TurnedPiece& p) { return !p.text.isEmpty(); });
+      if (!PrintTurnedCell(pieces, x, rowPitch, start, end, kinds[c]) && anyText) job.NoteLeftOutCell(s, c);
     }
+    job.NoteCellsPastTheEdge(s, cells, ncols);
     if (o.keisenYoko > 0 && (s.slot - 1) % o.keisenYoko == 0)
       DrawStyledLine(job.HorizontalRuleStyle, x, top, x, foot, PaperSettings.LineColor);
   };

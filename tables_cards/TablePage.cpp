@@ -72,6 +72,27 @@ QString TablePrintJob::LastPrintedName() const {
   return QStringLiteral("%1行目「%2」").arg(lastPrinted.rowNumber).arg(first);
 }
 
+void TablePrintJob::NoteLeftOutCell(const TableSlot& row, int column) const {
+  if (leftOutCells.empty()) firstLeftOut = row;
+  leftOutCells.insert({row.rowNumber, column});
+}
+
+void TablePrintJob::NoteCellsPastTheEdge(const TableSlot& row, const QStringList& cells, int laidColumns) const {
+  for (int c = laidColumns; c < cells.size(); ++c)
+    if (!TrimBlanks(cells.at(c)).isEmpty()) NoteLeftOutCell(row, c);
+}
+
+QString TablePrintJob::LeftOutCellsNotice() const {
+  if (leftOutCells.empty()) return QString();
+  const QString first = TrimBlanks(SplitCsvFields(firstLeftOut.line).value(0)).left(40);
+  return QStringLiteral(
+             "列の幅が足りず、またはページの右端を越えて印刷できなかったセル: %1件\n(最初は%2行目「%3」の%4列目)")
+      .arg(leftOutCells.size())
+      .arg(firstLeftOut.rowNumber)
+      .arg(first)
+      .arg(leftOutCells.begin()->second + 1);
+}
+
 TableColumns LayTableColumns(const TableOptions& o, double leftX, double rightX) {
   TableColumns columns;
   double x = o.coln == 1 ? leftX + 5 : leftX;
@@ -247,9 +268,11 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
         // the mark, short of the next column's rule (a number set against
         // the rule ends 0.5 mm before it).
         SetCurrentX(x);
-        PrintTextWithin(text, float(right - kCellTextClearanceMm), true);
+        if (PrintTextWithin(text, float(right - kCellTextClearanceMm), true).isEmpty() && !text.isEmpty())
+          job.NoteLeftOutCell(s, c);
       }
     }
+    job.NoteCellsPastTheEdge(s, cells, ncols);
     if (ruleEvery > 0 && (s.slot - 1) % ruleEvery == 0)
       DrawStyledLine(job.HorizontalRuleStyle, leftX, y, rightX, y, PaperSettings.LineColor);
   };

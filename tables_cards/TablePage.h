@@ -2,6 +2,8 @@
 // The upright table page: one page of the table between two x positions.
 #include <QStringList>
 #include <cstdint>
+#include <set>
+#include <utility>
 
 #include "TableOptions.h"
 #include "TableRowWalk.h"
@@ -19,6 +21,16 @@ struct TablePrintJob {
   void NotePrinted(const TableSlot& row) const;
   // "<number>行目「<first cell>」" of lastPrinted.
   QString LastPrintedName() const;
+  // Cells with text whose column has no room even for the mark, or lies
+  // past the page's right edge: the page cannot show them, so the user hears
+  // of them after the job.
+  mutable std::set<std::pair<int, int>> leftOutCells;  // (row number, column)
+  mutable TableSlot firstLeftOut;
+  void NoteLeftOutCell(const TableSlot& row, int column) const;
+  // The cells of a row from the first column not laid on the page on.
+  void NoteCellsPastTheEdge(const TableSlot& row, const QStringList& cells, int laidColumns) const;
+  // The cells left out in some rows with the first of them; empty when none.
+  QString LeftOutCellsNotice() const;
 };
 
 // The working tables hold this many columns; later fields are ignored.

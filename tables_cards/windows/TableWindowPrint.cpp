@@ -59,6 +59,10 @@ void TableWindow::Cmd_print_Click() {
     if (stoppedAtLimit)
       platform::ShowMessage(PageLimitMessage(job.LastPrintedName()), platform::MsgButtons::Ok,
                             platform::MsgIcon::Exclamation);
+    // A cell the page has no room for leaves no mark on it: the user hears
+    // of it here.
+    const QString leftOut = job.LeftOutCellsNotice();
+    if (!leftOut.isEmpty()) platform::ShowMessage(leftOut, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
   }
   EndBusy(this);
 }

@@ -229,4 +229,39 @@ TEST(LayoutCheckTest, ItemsPrintedACharacterAtATimeAreReadWhole) {
   EXPECT_EQ(check({first, second, apart}), 1u);
 }
 
+// Where a count or a mark stands for what it accounts for: under a wrapped
+// item's last line, along a turned item's line, or an item cut to its own
+// start along the group's row.
+TEST(LayoutCheckTest, MarksAreReadWhereTheirItemsReallyAre) {
+  const QRegularExpression marker(QStringLiteral("Ж\\d{4}"));
+  const std::map<QString, QStringList> group = {
+      {QStringLiteral("photo"), {QStringLiteral("Ж0001"), QStringLiteral("Ж0002"), QStringLiteral("Ж0003")}}};
+  const auto findings = [&](const std::vector<RecordedOp>& page) {
+    LayoutCheck layout;
+    return layout.checkAccounted({page}, group, marker, {}).size();
+  };
+  // One item wrapped over five lines, then the count of the two after it.
+  std::vector<RecordedOp> wrapped{TextAt(10, 10, kPt, QStringLiteral("Ж0001京都府京都市"))};
+  for (int i = 1; i < 5; ++i) wrapped.push_back(TextAt(10, 10 + 4 * i, kPt, QStringLiteral("下京区烏丸通")));
+  wrapped.push_back(TextAt(10, 30, kPt, QStringLiteral("…他2件")));
+  EXPECT_EQ(findings(wrapped), 0u);
+  EXPECT_EQ(findings({wrapped.front(), wrapped.back()}), 1u) << "a count far below a one-line item";
+  // A cell turned a quarter turn and a mark at the far end of its line.
+  RecordedOp turned = TextAt(10, 50, kPt, QStringLiteral("Ж0001京都府京都市"));
+  turned.kind = RecordedOp::RotatedText;
+  turned.rotated.escapement = 900;
+  RecordedOp mark = TextAt(10, 30, kPt, QStringLiteral("…"));
+  mark.kind = RecordedOp::RotatedText;
+  mark.rotated.escapement = 900;
+  EXPECT_EQ(findings({turned, mark}), 0u);
+  // Items cut to their own start further along the row each stand for one.
+  const RecordedOp first = TextAt(10, 10, kPt, QStringLiteral("Ж0001会議"));
+  EXPECT_EQ(findings({first, TextAt(60, 10, kPt, QStringLiteral("Ж000…")), TextAt(80, 10, kPt, QStringLiteral("Ж0…"))}),
+            0u);
+  EXPECT_EQ(findings({first, TextAt(60, 10, kPt, QStringLiteral("Ж000…"))}), 1u) << "one cut item, two left out";
+  EXPECT_EQ(findings({first, TextAt(60, 60, kPt, QStringLiteral("Ж000…")), TextAt(80, 60, kPt, QStringLiteral("Ж0…"))}),
+            1u)
+      << "cut items in no line with the group";
+}
+
 }  // namespace

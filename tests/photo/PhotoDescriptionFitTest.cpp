@@ -1,9 +1,12 @@
 // A long description keeps to its room on the page: beside or below the
 // picture, down to the body's foot, where its last line takes the rest,
-// shrunk and then cut with a mark;
+// shrunk and then cut with a mark, or, where whole lines of the
+// description are left out, counts them "…他N件";
 // where the picture leaves no column beside it the description goes below,
 // and where it leaves no room at all the user is told.
 #include "PhotoTest.h"
+
+#include <QRegularExpression>
 
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
@@ -41,7 +44,7 @@ TEST_F(PhotoDescriptionFitTest, LongDescriptionsKeepToTheirRoom) {
     ASSERT_EQ(images.size(), 1u);
     const RecordedOp& picture = images[0];
     bool marked = false;
-    int described = 0;
+    int described = 0, begun = 0, counted = 0;
     for (const RecordedOp& t : ops(RecordedOp::Text)) {
       if (!t.text.contains(u'京') && !t.text.contains(u'…')) continue;
       ++described;
@@ -55,9 +58,14 @@ TEST_F(PhotoDescriptionFitTest, LongDescriptionsKeepToTheirRoom) {
       const bool beside = t.x1 >= picture.x2;
       const bool below = t.y1 >= picture.y2;
       EXPECT_TRUE(beside || below) << t.text.toStdString();
-      marked |= t.text.endsWith(u'…');
+      marked |= t.text.endsWith(u'…') || t.text.startsWith(QStringLiteral("…他"));
+      if (t.text.startsWith(u'京')) ++begun;
+      const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("^…他(\\d+)件$")).match(t.text);
+      if (count.hasMatch()) counted = count.captured(1).toInt();
     }
     EXPECT_EQ(described > 0, c.described);
+    // Every line of the description is begun on the page or counted.
+    if (c.described) EXPECT_EQ(begun + counted, lines.size());
     EXPECT_EQ(marked, c.described) << "what has no room ends with the mark";
     EXPECT_EQ(messages().shown().size(), c.described ? 0u : 1u);
   }

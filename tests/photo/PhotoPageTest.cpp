@@ -1,6 +1,7 @@
 // The photo fitted, scaled and placed on a bible page, and its texts.
 #include "PhotoTest.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include "core/print/PrintSurface.h"
@@ -242,8 +243,8 @@ TEST_F(PhotoPageTest, FoldedPageTurnsThePictureAcrossTheSpan) {
 }
 
 // The description of the folded side stands below the picture, never on
-// it; lines past the sheet's foot end with the mark on the last that has
-// room, and a picture that leaves no room at all is told.
+// it; the last row that has room counts the lines past the sheet's foot,
+// and a picture that leaves no room at all is told.
 TEST_F(PhotoPageTest, FoldedPageDescriptionStandsBelowThePicture) {
   options.side = 3;
   QStringList many;
@@ -252,7 +253,7 @@ TEST_F(PhotoPageTest, FoldedPageDescriptionStandsBelowThePicture) {
     const char* what;
     QImage picture;
     QString text;
-    bool cut;
+    bool counted;
     bool told;
   } cases[] = {
       {"a wide picture, two lines", TwoColours(200, 100), QStringLiteral("一行目\r\n二行目\r\n"), false, false},
@@ -269,16 +270,23 @@ TEST_F(PhotoPageTest, FoldedPageDescriptionStandsBelowThePicture) {
     PrintPhotoPages(options);
     const RecordedOp p = picture();
     const double foot = std::max(p.y1, p.y2);
-    int lines = 0;
-    bool cut = false;
+    int lines = 0, counted = 0;
+    static const QRegularExpression countLine(QStringLiteral("^…他(\\d+)件$"));
     for (const RecordedOp& op : ops(RecordedOp::Text)) {
+      const QRegularExpressionMatch count = countLine.match(op.text);
+      if (count.hasMatch()) {
+        EXPECT_LE(op.y1, GetScaleHeight());
+        counted = count.captured(1).toInt();
+        continue;
+      }
       if (!op.text.startsWith(QStringLiteral("説明")) && !op.text.endsWith(QStringLiteral("行目"))) continue;
       EXPECT_GE(op.y1, foot) << op.text.toStdString();
       EXPECT_LE(op.y1, GetScaleHeight()) << op.text.toStdString();
-      cut |= op.text.endsWith(u'…');
       ++lines;
     }
-    EXPECT_EQ(cut, c.cut);
+    // Every line is printed or counted.
+    EXPECT_EQ(counted > 0, c.counted);
+    if (!c.told) EXPECT_EQ(lines + counted, c.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size());
     EXPECT_EQ(lines > 0, !c.told);
     EXPECT_EQ(messages().texts().size(), c.told ? 1 : 0);
   }

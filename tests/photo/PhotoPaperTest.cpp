@@ -63,8 +63,10 @@ TEST_F(PhotoPaperTest, EachSideGoesOnThePaperThatHoldsIt) {
     EXPECT_EQ(run.paperName(), PaperName(QPageSize::A4, r.turn)) << what;
     EXPECT_EQ(run.offPaper, QStringList()) << what;
     // The picture across the folded page at Ａ５ fills its body, and the page
-    // ends 1 mm below it: the description has no room, and the user is told.
-    const QStringList noRoom{QStringLiteral("写真が本文の欄いっぱいに印刷されるため、説明文を印刷する余白がありません。")};
+    // ends 1 mm below it: the description has no room, and the user is told
+    // how many of its lines are left out.
+    const QStringList noRoom{
+        QStringLiteral("写真が本文の欄いっぱいに印刷されるため、説明文の%1件の行を印刷する余白がありません。").arg(1)};
     EXPECT_EQ(messages().texts(), r.size == 6 && r.side == 2 ? noRoom : QStringList()) << what;
     messages().clear();
   }

@@ -617,14 +617,20 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
     int page;
     QRectF box;
     int count;  // -1: a lone "…", as many as it stands for
+    bool cutItem = false;  // an item's own marker cut with "…": that one item
   };
   static const QRegularExpression counted(QStringLiteral("他\\s*(\\d+)\\s*件"));
   static const QRegularExpression cutMarker(QStringLiteral("Ж\\d{0,3}…$"));
   std::map<QString, std::vector<Seen>> printed;
   std::vector<Mark> marks;
+  // A turned text's box lies along its turned line, where a reader finds it.
   const auto boxOf = [&](const RecordedOp& op, const QString& text) {
     const double em = double(op.fontSize) * 25.4 / 72;
-    return QRectF(op.x1, op.y1, std::max(em, ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), text)), em);
+    const QRectF box(0, 0, std::max(em, ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), text)), em);
+    QTransform place;
+    place.translate(op.x1, op.y1);
+    if (op.kind == RecordedOp::RotatedText) place.rotate(-op.rotated.escapement / 10.0);
+    return place.mapRect(box);
   };
   // Items and counts are read from the runs, a lone mark from the piece it
   // was printed as (a run that ends in "…" is one text cut, not a list's
@@ -632,20 +638,40 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
   std::vector<std::vector<RecordedOp>> runs;
   for (const std::vector<RecordedOp>& page : pages) runs.push_back(joinedTextRuns(page));
   for (int p = 0; p < int(runs.size()); ++p) {
+    // A wrapped item goes on in the lines right under its first one, from
+    // the same left edge: they are the item's too.
+    QStringList going;
+    QRectF goingBox;
     for (const RecordedOp& op : runs[size_t(p)]) {
       const QString text = op.text.trimmed();
       if (text.isEmpty()) continue;
       const QRectF box = boxOf(op, text);
-      for (auto it = marker.globalMatch(text); it.hasNext();) printed[it.next().captured()].push_back({p, box, &op});
+      QStringList items;
+      for (auto it = marker.globalMatch(text); it.hasNext();) items << it.next().captured();
+      for (const QString& item : items) printed[item].push_back({p, box, &op});
       const QRegularExpressionMatch count = counted.match(text);
       if (count.hasMatch()) marks.push_back({p, box, count.captured(1).toInt()});
+      const bool goesOn = items.isEmpty() && !count.hasMatch() && !going.isEmpty() && op.kind == RecordedOp::Text &&
+                          std::abs(box.left() - goingBox.left()) < 0.01 && box.top() > goingBox.top() &&
+                          box.top() - goingBox.bottom() < goingBox.height();
+      if (goesOn) {
+        for (const QString& item : going) printed[item].push_back({p, box, &op});
+        goingBox = box;
+      } else if (!items.isEmpty() && op.kind == RecordedOp::Text) {
+        going = items;
+        goingBox = box;
+      } else {
+        going.clear();
+      }
     }
     for (const RecordedOp& op : pages[size_t(p)]) {
       if (op.kind != RecordedOp::Text && op.kind != RecordedOp::RotatedText) continue;
       const QString text = op.text.trimmed();
       if (text.contains(counted)) continue;
-      if (text == QStringLiteral("…") || text == QStringLiteral("...") || cutMarker.match(text).hasMatch())
+      if (text == QStringLiteral("…") || text == QStringLiteral("..."))
         marks.push_back({p, boxOf(op, text), -1});
+      else if (cutMarker.match(text).hasMatch())
+        marks.push_back({p, boxOf(op, text), -1, true});
     }
   }
   bool told = false;
@@ -684,7 +710,15 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
         return std::abs(b.top() - m.box.top()) < 0.05 && m.box.left() >= b.left() &&
                m.box.left() - b.right() <= 2 * kBesideMm;
       });
-      if (!alongLine && !a->second.adjusted(-kBesideMm, -kBesideMm, kBesideMm, kBesideMm).intersects(m.box)) continue;
+      const QRectF beside = a->second.adjusted(-kBesideMm, -kBesideMm, kBesideMm, kBesideMm);
+      if (!alongLine && !beside.intersects(m.box)) {
+        // An item cut down to its own start further along the group's row
+        // or column (a table's narrow cells) stands for itself alone.
+        const bool inLine = (m.box.left() < beside.right() && m.box.right() > beside.left()) ||
+                            (m.box.top() < beside.bottom() && m.box.bottom() > beside.top());
+        if (m.cutItem && inLine) ++counts;
+        continue;
+      }
       if (m.count < 0)
         open = true;
       else
