@@ -26,16 +26,19 @@ int TreeLinesAfterEnd(const QString& items) {
   int after = 0;
   bool ended = false;
   for (int i = 1; i < parts.size(); ++i) {
-    if (parts[i].isEmpty()) ended = true;
-    else if (ended && !TrimBlanks(parts[i]).isEmpty()) ++after;
+    if (parts[i].isEmpty())
+      ended = true;
+    else if (ended && !TrimBlanks(parts[i]).isEmpty())
+      ++after;
   }
   return after;
 }
 
 QString TreeLinesAfterEndNotice(int lines) {
   if (lines <= 0) return {};
-  return QStringLiteral("空行で図が終わるため、その後の%1件の項目は印刷していません。\n"
-                        "続けて印刷するには、項目の間の空行を削除してください。")
+  return QStringLiteral(
+             "空行で図が終わるため、その後の%1件の項目は印刷していません。\n"
+             "続けて印刷するには、項目の間の空行を削除してください。")
       .arg(lines);
 }
 
