@@ -648,6 +648,34 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
         marks.push_back({p, boxOf(op, text), -1});
     }
   }
+  // Which group each item belongs to, and where each page's items stand.
+  std::map<QString, QString> groupOf;
+  for (const auto& [group, items] : groups)
+    for (const QString& item : items) groupOf[item] = group;
+  std::map<int, std::vector<std::pair<QRectF, QString>>> owners;  // page -> item boxes and their groups
+  for (const auto& [item, seen] : printed) {
+    const auto g = groupOf.find(item);
+    if (g == groupOf.end()) continue;
+    for (const Seen& s : seen) owners[s.page].push_back({s.box, g->second});
+  }
+  // A count standing under a group's items in their column (a day's box or
+  // column), with entries too short to carry a marker between: it is the
+  // group's when the nearest marked item above it, in its column and not
+  // too far up, is one of the group's own.
+  constexpr double kUnderColumnMm = 24;
+  const auto countUnder = [&](const Mark& m, const QString& group) {
+    const QString* nearest = nullptr;
+    double nearestTop = -1;
+    for (const auto& [box, owner] : owners[m.page]) {
+      if (box.right() <= m.box.left() || box.left() >= m.box.right()) continue;
+      if (box.top() > m.box.top() || m.box.top() - box.bottom() > kUnderColumnMm) continue;
+      if (box.top() > nearestTop) {
+        nearestTop = box.top();
+        nearest = &owner;
+      }
+    }
+    return nearest && *nearest == group;
+  };
   bool told = false;
   for (const QString& m : messages) told = told || m.contains(counted) || m.contains(u'件');
   std::vector<LayoutFinding> out;
@@ -684,7 +712,9 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
         return std::abs(b.top() - m.box.top()) < 0.05 && m.box.left() >= b.left() &&
                m.box.left() - b.right() <= 2 * kBesideMm;
       });
-      if (!alongLine && !a->second.adjusted(-kBesideMm, -kBesideMm, kBesideMm, kBesideMm).intersects(m.box)) continue;
+      if (!alongLine && !a->second.adjusted(-kBesideMm, -kBesideMm, kBesideMm, kBesideMm).intersects(m.box) &&
+          !(m.count >= 0 && countUnder(m, group)))
+        continue;
       if (m.count < 0)
         open = true;
       else
