@@ -20,6 +20,28 @@ QStringList TreeItemLines(const QString& items) {
   return lines;
 }
 
+int TreeLinesAfterEnd(const QString& items) {
+  QStringList parts;
+  SplitText(kSplitTextLines, items, parts);
+  int after = 0;
+  bool ended = false;
+  for (int i = 1; i < parts.size(); ++i) {
+    if (parts[i].isEmpty())
+      ended = true;
+    else if (ended && !TrimBlanks(parts[i]).isEmpty())
+      ++after;
+  }
+  return after;
+}
+
+QString TreeLinesAfterEndNotice(int lines) {
+  if (lines <= 0) return {};
+  return QStringLiteral(
+             "空行で図が終わるため、その後の%1件の項目は印刷していません。\n"
+             "続けて印刷するには、項目の間の空行を削除してください。")
+      .arg(lines);
+}
+
 TreeMeasures MeasureTree(int boxLayout, const QString& remarks) {
   TreeMeasures m;
   const PaperSettingsData& p = PaperSettings;

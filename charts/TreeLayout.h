@@ -18,6 +18,11 @@ enum class TreePaging { Continuous = 0, TopLevelPages = 1 };
 
 // The item lines of the text (split at CR LF), up to the first empty line.
 QStringList TreeItemLines(const QString& items);
+// The lines after the first empty one that hold text: a blank line ends the
+// chart, and the user hears how many items it left unprinted.
+int TreeLinesAfterEnd(const QString& items);
+// The closing message for those lines, empty when there are none.
+QString TreeLinesAfterEndNotice(int lines);
 
 struct TreeMeasures {
   double cw = 0;            // half-width character of the data font

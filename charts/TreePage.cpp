@@ -16,6 +16,7 @@
 
 void TreeChart::Prepare(const QString& items) {
   lines = TreeItemLines(items);
+  linesAfterEnd = TreeLinesAfterEnd(items);
   levels.clear();
   levels.reserve(size_t(lines.size()));
   for (const QString& line : lines) levels.push_back(GetIndentLevel(line));

@@ -21,6 +21,7 @@ struct TreeChart {
   std::vector<int> levels;
   TreePages pages;
   TreeMeasures measures;
+  int linesAfterEnd = 0;  // items after a blank line, not printed
 
   // Fills lines, levels, pages and measures from the item text.
   void Prepare(const QString& items);

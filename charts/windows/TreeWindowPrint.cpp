@@ -40,5 +40,8 @@ void TreeWindow::Cmd_print_Click() {
     PrintTreePages(chart);
   }
   EndPrintDocument();
+  if (Cmb_men->currentIndex() == 0)
+    if (const QString notice = TreeLinesAfterEndNotice(chart.linesAfterEnd); !notice.isEmpty())
+      platform::ShowMessage(notice, platform::MsgButtons::Ok, platform::MsgIcon::Information);
   EndBusy(this);
 }

@@ -264,4 +264,36 @@ TEST(LayoutCheckTest, MarksAreReadWhereTheirItemsReallyAre) {
       << "cut items in no line with the group";
 }
 
+TEST(LayoutCheckTest, ACountUnderADaysEntriesInItsColumnIsTheDays) {
+  // A day's column: its marked entry at the top, entries too short to carry
+  // a marker below it, the count further down than a count beside it.
+  const QRegularExpression marker(QStringLiteral("Ж\\d{4}"));
+  const std::map<QString, QStringList> days = {
+      {QStringLiteral("2008-03-23"), {QStringLiteral("Ж0001"), QStringLiteral("Ж0002"), QStringLiteral("Ж0003")}},
+      {QStringLiteral("2008-03-24"), {QStringLiteral("Ж0004"), QStringLiteral("Ж0005")}}};
+  const auto count = [&](const std::vector<std::vector<RecordedOp>>& texts) {
+    std::vector<RecordedOp> page;
+    for (const auto& t : texts) page.insert(page.end(), t.begin(), t.end());
+    LayoutCheck layout;
+    QStringList lost;
+    for (const LayoutFinding& f : layout.checkAccounted({page}, days, marker, {})) lost << f.field.section(u' ', 2, 2);
+    return lost;
+  };
+  const std::vector<RecordedOp> shortOnes = {TextAt(10, 13, kPt, QStringLiteral("確")),
+                                             TextAt(10, 16, kPt, QStringLiteral("株")),
+                                             TextAt(10, 19, kPt, QStringLiteral("東"))};
+  const auto first = ByCharacter(10, 10, QStringLiteral("Ж0001送別会"));
+  const auto next = ByCharacter(60, 10, QStringLiteral("Ж0004見積書 Ж0005打合せ"));
+  EXPECT_EQ(count({first, shortOnes, next, ByCharacter(10, 22, QStringLiteral("…他2件"))}), QStringList());
+  // In another day's column, or under another day's entries, it is not.
+  EXPECT_EQ(count({first, shortOnes, next, ByCharacter(60, 22, QStringLiteral("…他2件"))}),
+            QStringList({QStringLiteral("2008-03-23")}));
+  const auto below = ByCharacter(10, 20, QStringLiteral("Ж0004見積書 Ж0005打合せ"));
+  EXPECT_EQ(count({first, below, ByCharacter(10, 24, QStringLiteral("…他2件"))}),
+            QStringList({QStringLiteral("2008-03-23")}));
+  // Nor far below the entries.
+  EXPECT_EQ(count({first, next, ByCharacter(10, 60, QStringLiteral("…他2件"))}),
+            QStringList({QStringLiteral("2008-03-23")}));
+}
+
 }  // namespace

@@ -35,6 +35,12 @@ TEST(TreeLayout, LevelsAndLinesUpToTheFirstEmptyOne) {
   EXPECT_EQ(GetIndentLevel(QStringLiteral("\u3000a")), 0);  // a full-width blank is text
   EXPECT_EQ(TreeItemLines(QStringLiteral("a\r\n b\r\n\r\nc\r\n")), QStringList({"a", " b"}));
   EXPECT_TRUE(TreeItemLines(QString()).isEmpty());
+  // What the blank line leaves out is counted for the closing message;
+  // lines of blanks only are no items.
+  EXPECT_EQ(TreeLinesAfterEnd(QStringLiteral("a\r\n b\r\n\r\nc\r\n  \r\n\r\n d\r\n")), 2);
+  EXPECT_EQ(TreeLinesAfterEnd(QStringLiteral("a\r\n b\r\n")), 0);
+  EXPECT_TRUE(TreeLinesAfterEndNotice(0).isEmpty());
+  EXPECT_TRUE(TreeLinesAfterEndNotice(2).contains(QStringLiteral("2件")));
 }
 
 TEST(TreeLayout, ContinuousPagesHoldRowsPerPageLines) {

@@ -674,6 +674,34 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
         marks.push_back({p, boxOf(op, text), -1, true});
     }
   }
+  // Which group each item belongs to, and where each page's items stand.
+  std::map<QString, QString> groupOf;
+  for (const auto& [group, items] : groups)
+    for (const QString& item : items) groupOf[item] = group;
+  std::map<int, std::vector<std::pair<QRectF, QString>>> owners;  // page -> item boxes and their groups
+  for (const auto& [item, seen] : printed) {
+    const auto g = groupOf.find(item);
+    if (g == groupOf.end()) continue;
+    for (const Seen& s : seen) owners[s.page].push_back({s.box, g->second});
+  }
+  // A count standing under a group's items in their column (a day's box or
+  // column), with entries too short to carry a marker between: it is the
+  // group's when the nearest marked item above it, in its column and not
+  // too far up, is one of the group's own.
+  constexpr double kUnderColumnMm = 24;
+  const auto countUnder = [&](const Mark& m, const QString& group) {
+    const QString* nearest = nullptr;
+    double nearestTop = -1;
+    for (const auto& [box, owner] : owners[m.page]) {
+      if (box.right() <= m.box.left() || box.left() >= m.box.right()) continue;
+      if (box.top() > m.box.top() || m.box.top() - box.bottom() > kUnderColumnMm) continue;
+      if (box.top() > nearestTop) {
+        nearestTop = box.top();
+        nearest = &owner;
+      }
+    }
+    return nearest && *nearest == group;
+  };
   bool told = false;
   for (const QString& m : messages) told = told || m.contains(counted) || m.contains(u'件');
   std::vector<LayoutFinding> out;
@@ -711,7 +739,7 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
                m.box.left() - b.right() <= 2 * kBesideMm;
       });
       const QRectF beside = a->second.adjusted(-kBesideMm, -kBesideMm, kBesideMm, kBesideMm);
-      if (!alongLine && !beside.intersects(m.box)) {
+      if (!alongLine && !beside.intersects(m.box) && !(m.count >= 0 && countUnder(m, group))) {
         // An item cut down to its own start further along the group's row
         // or column (a table's narrow cells) stands for itself alone.
         const bool inLine = (m.box.left() < beside.right() && m.box.right() > beside.left()) ||
