@@ -689,18 +689,39 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
   // group's when the nearest marked item above it, in its column and not
   // too far up, is one of the group's own.
   constexpr double kUnderColumnMm = 24;
+  // How far from its items a count or a mark may stand and still be read as theirs.
+  constexpr double kBesideMm = 6;
+  // The way down from an item to a count under it is taken by the column's
+  // other texts, with no gap wider than a count beside the item could be.
+  const auto bridged = [&](int page, const QRectF& from, const QRectF& to) {
+    std::vector<QRectF> between;
+    for (const RecordedOp& op : runs[size_t(page)]) {
+      const QString text = op.text.trimmed();
+      if (text.isEmpty()) continue;
+      const QRectF b = boxOf(op, text);
+      if (b.right() <= to.left() || b.left() >= to.right()) continue;
+      if (b.top() > from.top() && b.top() < to.top()) between.push_back(b);
+    }
+    std::sort(between.begin(), between.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+    double reach = from.bottom();
+    for (const QRectF& b : between) {
+      if (b.top() - reach > kBesideMm) return false;
+      reach = std::max(reach, b.bottom());
+    }
+    return to.top() - reach <= kBesideMm;
+  };
   const auto countUnder = [&](const Mark& m, const QString& group) {
     const QString* nearest = nullptr;
-    double nearestTop = -1;
+    QRectF nearestBox;
     for (const auto& [box, owner] : owners[m.page]) {
       if (box.right() <= m.box.left() || box.left() >= m.box.right()) continue;
       if (box.top() > m.box.top() || m.box.top() - box.bottom() > kUnderColumnMm) continue;
-      if (box.top() > nearestTop) {
-        nearestTop = box.top();
+      if (!nearest || box.top() > nearestBox.top()) {
+        nearestBox = box;
         nearest = &owner;
       }
     }
-    return nearest && *nearest == group;
+    return nearest && *nearest == group && bridged(m.page, nearestBox, m.box);
   };
   bool told = false;
   for (const QString& m : messages) told = told || m.contains(counted) || m.contains(u'件');
@@ -724,7 +745,6 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
     }
     if (!last || missing.isEmpty() || told) continue;
     // A count or a mark beside the group's items (its cell, its list).
-    constexpr double kBesideMm = 6;
     int counts = 0;
     bool open = false;
     for (const Mark& m : marks) {
