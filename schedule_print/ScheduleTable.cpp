@@ -3,12 +3,15 @@
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/StepRange.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "schedule/SchedulePrintSource.h"
 
 namespace {
 constexpr int kDefaultMemoLines = 12;
+// Between a row's rule and its text.
+constexpr double kRuleClearanceMm = 0.5;
 }
 
 int ScheduleTableRowCount(int memoLineCount) { return memoLineCount < 1 ? kDefaultMemoLines : memoLineCount; }
@@ -23,13 +26,19 @@ void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double 
   const bool english = options.OptEnglish == 1;
   const int firstLetter = u'A' + (secondPageTable != 0 ? lines : 0);
 
-  const auto text = [&](double x, double y, const QString& t) {
+  // Every text keeps clear of the rules above and below it: where the rows
+  // are lower than the font, it is set smaller (and cut at its column's
+  // edge) rather than run over a rule.
+  const auto text = [&](double x, double y, double width, const QString& t) {
     SetFontName(p.DefaultFontName);
     SetFontSize(p.DefaultFontSize);
     SetForeColor(p.DefaultColor);
-    SetCurrentX(x);
-    SetCurrentY(y);
-    PrintTextInline(t);
+    const double room = h - 2 * kRuleClearanceMm;
+    const TextMeasure measure = SurfaceTextMeasure();
+    FitRule rule{p.DefaultFontSize, kLeastTextSize};
+    // The size one line takes in the row's height, then the width's cut.
+    rule.size = FitEntries(1, room, rule, measure).size;
+    DrawFittedText(FitText(t, {width, room}, rule, measure), x, y);
   };
 
   // Rows are counted rather than summed, so the last one neither drifts past
@@ -41,15 +50,16 @@ void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double 
     if (n < 0) {
       if (options.OptShading == 1) FillBox(0, pageX1, y, pageX2, y + h, p.ShadeColor);
       DrawBox(2, pageX1, y, pageX2, y + h, p.LineColor);
-      text(pageX1 + 1, y + 0.5, QStringLiteral("No"));
-      text(pageX1 + 5 * w / 14 + 1, y + 0.5, english ? QStringLiteral("PLAN") : QStringLiteral("予定"));
-      text(pageX1 + 5 * w / 7 + 1, y + 0.5, english ? QStringLiteral("DATE") : QStringLiteral("日付"));
-      text(pageX1 + 6 * w / 7 + 1, y + 0.5, english ? QStringLiteral("TIME") : QStringLiteral("時刻"));
+      const double y0 = y + kRuleClearanceMm;
+      text(pageX1 + 1, y0, w / 14 - 1, QStringLiteral("No"));
+      text(pageX1 + 5 * w / 14 + 1, y0, 5 * w / 14 - 1, english ? QStringLiteral("PLAN") : QStringLiteral("予定"));
+      text(pageX1 + 5 * w / 7 + 1, y0, w / 7 - 1, english ? QStringLiteral("DATE") : QStringLiteral("日付"));
+      text(pageX1 + 6 * w / 7 + 1, y0, w / 7 - 1, english ? QStringLiteral("TIME") : QStringLiteral("時刻"));
       continue;
     }
     if (options.OptShading == 1 && n % 2 == 1) FillBox(0, pageX1, y, pageX2, y + h, p.ShadeColor);
     DrawStyledLine(1, pageX1, y, pageX2, y, p.LineColor);
-    text(pageX1 + 2, y + 0.5, QString(QChar(char16_t(firstLetter + n))));
+    text(pageX1 + 2, y + kRuleClearanceMm, w / 14 - 2, QString(QChar(char16_t(firstLetter + n))));
   }
   DrawStyledLine(1, pageX1 + w / 14, tableTop, pageX1 + w / 14, p.FootHeight, p.LineColor);
   DrawStyledLine(1, pageX1 + 6 * w / 7, tableTop, pageX1 + 6 * w / 7, p.FootHeight, p.LineColor);

@@ -13,6 +13,7 @@
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrintUnits.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "schedule/SchedulePrintSource.h"
@@ -27,7 +28,9 @@ QString YearTitle(const ScheduleOptions& options, const QDate& day) {
   return FormatDate(day, QStringLiteral("ggge年(yyyy)")) + u' ' + ZodiacSignOfYear(day);
 }
 
-void DrawWeekdayRow(const ScheduleOptions& options, double x, double columnStep) {
+// The names end short of right, the printable area's edge, which the last
+// block of a sheet of four meets on the smaller pages.
+void DrawWeekdayRow(const ScheduleOptions& options, double x, double columnStep, double right) {
   const PaperSettingsData& p = PaperSettings;
   const bool sunday = options.OptSundayStart != 0;
   const QString names = sunday ? QStringLiteral("日月火水木金土") : QStringLiteral("月火水木金土日");
@@ -38,8 +41,11 @@ void DrawWeekdayRow(const ScheduleOptions& options, double x, double columnStep)
       if (j == (sunday ? 0 : 6)) SetForeColor(kRed);
       if (j == (sunday ? 6 : 5)) SetForeColor(kBlue);
     }
-    SetCurrentX(x + j * columnStep);
-    PrintTextInline(options.OptEnglish == 1 ? letters.mid(j, 1) + u' ' : names.mid(j, 1));
+    const double at = x + j * columnStep;
+    const QString name = options.OptEnglish == 1 ? letters.mid(j, 1) + u' ' : names.mid(j, 1);
+    const FitRule rule{GetFontSize(), kSmallestPrintFontSize};
+    const FittedText fitted = FitText(name, {right - at, TextHeightAt(GetFontSize())}, rule, SurfaceTextMeasure());
+    DrawFittedText(fitted, at, GetCurrentY());
   }
   PrintTextNewLine(QString());
   SetCurrentY(GetCurrentY() + 0.5);
@@ -71,9 +77,13 @@ void DrawDays(SchedulePrintSource& source, const QDate& first, double x, double 
           (kind == DayKind::Holiday || kind == DayKind::SubstituteHoliday || kind == DayKind::RestDay)) {
         const float x0 = GetCurrentX(), y0 = GetCurrentY();
         const double r = GetFontSize() / 5.6;
+        const double cx = x0 + 0.9 * r, cy = y0 + 0.9 * r;
+        // A day at the sheet's left edge has less room than the ring: it is
+        // drawn smaller round the same centre, never past the printable area.
+        const double room = std::min(r, std::min(cx, cy));
         SetDrawStyle(kDottedStyle);
         SetDrawWidth(2);
-        DrawCircle(x0 + 0.9 * r, y0 + 0.9 * r, r, 0);
+        DrawCircle(cx, cy, std::max(0.0, room), 0);
         // The frames and rules drawn after the days stay solid.
         SetDrawStyle(kSolidStyle);
         SetCurrentX(x0);
@@ -139,7 +149,7 @@ void DrawYearCalendar(SchedulePrintSource& source, const QDate& pageFirstDay, do
                                                : QString::number(month) + QStringLiteral("月"));
     }
     SetCurrentY(GetCurrentY() + 0.5);
-    DrawWeekdayRow(options, x, columnStep);
+    DrawWeekdayRow(options, x, columnStep, ActiveSurface().scaleWidth());
     DrawDays(source, first, x, columnStep);
   }
   DrawPageFooter(QString(), pageX1, pageX2);

@@ -375,3 +375,35 @@ TEST_F(MonthGridPageTest, LineStyleRuleClearsTheAnnotations) {
       EXPECT_EQ(struck.join(u';').toStdString(), "");
     }
 }
+
+namespace {
+// At ミニ the table's rows are lower than the default font: its header and
+// row letters are set smaller, each clear of the rule above and the rule
+// below; at バイブル they keep the design's size.
+TEST_F(MonthGridPageTest, MemoTableTextsClearOfTheirRules) {
+  for (const int paper : {0, 2}) {
+    SCOPED_TRACE(paper);
+    LoadPaperSettings(paper);
+    source.options.OptMemo = 1;
+    const double x1 = PaperSettings.PageLeft, x2 = PaperSettings.PageWidth;
+    const double top = MonthGridBands(0, QDate(2009, 3, 1), x1, x2, source.options).back().bottom;
+    const double h = (PaperSettings.FootHeight - top) / (ScheduleTableRowCount(0) + 1);
+    printer().clearOps();
+    BeginPage();
+    DrawMonthGridPage(source, 0, QDate(2009, 3, 1), x1, x2);
+    FinishOutput();
+    const auto page = Pages(printer()).back();
+    int texts = 0;
+    for (const RecordedOp& o : page) {
+      if (o.kind != RecordedOp::Text || o.y1 < top || o.text.isEmpty()) continue;
+      ++texts;
+      const double rowTop = top + std::floor((o.y1 - top) / h) * h;
+      const double em = o.fontSize * 25.4 / 72;
+      EXPECT_GE(o.y1 - rowTop, 0.45) << qPrintable(o.text);
+      EXPECT_GE(rowTop + h - (o.y1 + em), 0.1) << qPrintable(o.text) << " row " << h;
+      if (paper == 0) EXPECT_EQ(o.fontSize, PaperSettings.DefaultFontSize);
+    }
+    EXPECT_EQ(texts, 16);  // the header's four and A to L
+  }
+}
+}  // namespace

@@ -121,6 +121,30 @@ TEST_F(YearCalendarTest, HolidaysRingedOnlyWithoutColour) {
   EXPECT_EQ(dayOp(coloured, QStringLiteral("3月"), QStringLiteral(" 7")).color, uint32_t(ColorByIndex(1)));
 }
 
+TEST_F(YearCalendarTest, RingAtTheSheetsLeftEdgeStaysOnThePrintableArea) {
+  // 成人の日 2009 is a Monday: the first column, on a page from the sheet's edge.
+  source.lines = {QStringLiteral("2009/01/12 祝日 成人の日")};
+  printer().clearOps();
+  BeginPage();
+  DrawYearCalendar(source, QDate(2009, 1, 1), 0, kX2 - kX1);
+  FinishOutput();
+  const auto ops = Pages(printer()).back();
+  std::vector<RecordedOp> circles;
+  for (const RecordedOp& o : ops)
+    if (o.kind == RecordedOp::Circle) circles.push_back(o);
+  ASSERT_EQ(circles.size(), 1u);
+  const double r = (PaperSettings.DefaultFontSize - 1) / 5.6;
+  // Same centre as a ring with room; only the radius gives way.
+  const RecordedOp twelve = [&] {
+    for (const RecordedOp& o : ops)
+      if (o.kind == RecordedOp::Text && o.text == QStringLiteral("12")) return o;
+    return RecordedOp{};
+  }();
+  EXPECT_NEAR(circles[0].x1, twelve.x1 + 0.9 * r, 1e-3);
+  EXPECT_GE(circles[0].x1 - circles[0].x2, -1e-6);
+  EXPECT_GT(circles[0].x2, 0.8 * r);
+}
+
 TEST_F(YearCalendarTest, HeadingMovesEveryBlockDown) {
   const auto plain = MonthTitles(draw(QDate(2009, 1, 1)));
   source.controls.txt_midasi = QStringLiteral("家族の予定");
