@@ -23,6 +23,7 @@
 #include "RecoverableWork.h"
 #include "StartupRules.h"
 #include "Twips.h"
+#include "core/platform/BesideWindow.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/ProgramPaths.h"
@@ -74,7 +75,11 @@ class DefaultPrinterLookup {
   }
   DefaultPrinterFound wait() {
     start();
-    return found_.get();
+    // Each question of the lookup waits for the print service no longer
+    // than its limit; the window goes on painting while it waits.
+    DefaultPrinterFound found;
+    RunBesideWindow([&] { found = found_.get(); });
+    return found;
   }
   bool started() const { return found_.valid(); }
 
