@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/dates/Calendar.h"
@@ -230,37 +232,42 @@ QStringList UntimedEntries(const QStringList& texts, int firstHour) {
 bool StackUntimed(const PageContext& c, const QStringList& untimed, const std::vector<Stretch>& stretches,
                   double x, double right) {
   const float entrySize = EntryFontSize();
-  const auto startsAt = [&](float size) {
-    std::vector<double> starts;
-    for (const Stretch& s : stretches)
-      for (double y = s.top; y + LineHeightMm(size) <= s.end - kTextClearanceMm + 0.001; y += LineHeightMm(size))
-        starts.push_back(y);
-    return starts;
+  // The lines a stretch holds at a size, a line's ending just above its rule.
+  const auto linesIn = [](const Stretch& s, float size) {
+    return std::max(0, int(std::floor((s.end - kTextClearanceMm - s.top + 0.001) / LineHeightMm(size))));
   };
-  float size = entrySize;
-  std::vector<double> starts = startsAt(size);
-  while (starts.size() < size_t(untimed.size()) && size > entrySize / 2) {
-    size = std::max(entrySize / 2, size - 0.25f);
-    starts = startsAt(size);
-  }
-  if (starts.empty()) return false;
-  const bool cut = starts.size() < size_t(untimed.size());
-  const qsizetype shown = cut ? qsizetype(starts.size()) - 1 : untimed.size();
+  const auto capacity = [&](float size) {
+    qsizetype lines = 0;
+    for (const Stretch& s : stretches) lines += linesIn(s, size);
+    return lines;
+  };
+  const float size = SteppedSizeWhere(entrySize, entrySize / 2, 0.25f,
+                                      [&](float points) { return capacity(points) >= untimed.size(); });
+  const qsizetype lines = capacity(size);
+  if (lines == 0) return false;
+  const bool cut = lines < untimed.size();
+  const qsizetype shown = cut ? lines - 1 : untimed.size();
   const PaperSettingsData& p = PaperSettings;
   SetFontName(p.DataFontName);
-  SetFontSize(size);
-  for (qsizetype j = 0; j < shown; ++j) {
-    QString entry = untimed[j];
-    ApplyColourPrefix(c.options, entry);
-    SetCurrentX(x);
-    SetCurrentY(starts[size_t(j)]);
-    PrintEntryOnOneLine(entry, right);
-  }
-  if (cut) {
-    SetForeColor(p.DataColor);
-    SetCurrentX(x);
-    SetCurrentY(starts[size_t(shown)]);
-    PrintTextWithin(HiddenCountMark(int(untimed.size() - shown)), float(right), true);
+  // Each stretch prints its share of the lines; the count line ends the last.
+  qsizetype next = 0;
+  for (const Stretch& s : stretches) {
+    if (next > shown || (next == shown && !cut)) break;
+    const qsizetype room = linesIn(s, size);
+    if (room == 0) continue;
+    const qsizetype here = std::min(room, shown - next);
+    const bool countHere = cut && next + here == shown && here < room;
+    const FittedEntries share{size, LineHeightMm(size), int(here), countHere ? int(untimed.size() - shown) : 0};
+    const qsizetype first = next;
+    DrawFittedEntries(
+        share, x, s.top,
+        [&](int j, double lineRight) {
+          QString entry = untimed[first + j];
+          ApplyColourPrefix(c.options, entry);
+          PrintEntryOnOneLine(entry, lineRight);
+        },
+        [right](double) { return right; }, p.DataColor);
+    next += here + (countHere ? 1 : 0);
   }
   return true;
 }
