@@ -8,6 +8,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh --tests
+# A build that runs out of disk stops deep in the compiler with a message
+# about a temporary file; say it plainly before starting. The test and
+# benchmark builds take about 3.5 GB together.
+free_kb=$(df -Pk . | awk 'NR == 2 { print $4 }')
+if [ "${free_kb:-0}" -lt 4000000 ]; then
+  echo "test: only $((free_kb / 1024)) MB free on $(df -P . | awk 'NR == 2 { print $6 }'); the builds need about 4 GB" >&2
+fi
 bash tools/start-cups.sh
 # The layering and file-local name rules are checked before the long build.
 python3 tools/check-layers.py
