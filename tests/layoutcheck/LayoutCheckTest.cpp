@@ -229,6 +229,33 @@ TEST(LayoutCheckTest, ItemsPrintedACharacterAtATimeAreReadWhole) {
   EXPECT_EQ(check({first, second, apart}), 1u);
 }
 
+TEST(LayoutCheckTest, AnItemWrappedAcrossLinesIsReadOnAcrossTheBreak) {
+  // A day's entries run together and wrapped a character at a time: the
+  // break can fall inside an entry's marker, and the reader reads on.
+  const QRegularExpression marker(QStringLiteral("Ж\\d{4}"));
+  const std::map<QString, QStringList> day = {
+      {QStringLiteral("2008-12-17"), {QStringLiteral("Ж0001"), QStringLiteral("Ж0002")}}};
+  const auto lost = [&](const std::vector<RecordedOp>& line, const std::vector<RecordedOp>& next) {
+    std::vector<RecordedOp> page = line;
+    page.insert(page.end(), next.begin(), next.end());
+    LayoutCheck layout;
+    return layout.checkAccounted({page}, day, marker, {}).size();
+  };
+  // 9 points: the next line 3.17 mm under the first.
+  const auto full = ByCharacter(10, 10, QStringLiteral("Ж0001京都府京都市下京区 Ж00"));
+  const auto rest = ByCharacter(10, 13.2, QStringLiteral("02送別会"));
+  EXPECT_EQ(lost(full, rest), 0u);
+  // Not where the next line is no wrap of the first: from another left
+  // edge, further down, set in another size, or longer than the first
+  // could have been.
+  EXPECT_EQ(lost(full, ByCharacter(11, 13.2, QStringLiteral("02送別会"))), 1u);
+  EXPECT_EQ(lost(full, ByCharacter(10, 20, QStringLiteral("02送別会"))), 1u);
+  std::vector<RecordedOp> smaller = rest;
+  for (RecordedOp& op : smaller) op.fontSize = kPt / 2;
+  EXPECT_EQ(lost(full, smaller), 1u);
+  EXPECT_EQ(lost(full, ByCharacter(10, 13.2, QStringLiteral("02送別会京都府京都市下京区見積書"))), 1u);
+}
+
 // Where a count or a mark stands for what it accounts for: under a wrapped
 // item's last line, along a turned item's line, or an item cut to its own
 // start along the group's row.
@@ -293,6 +320,27 @@ TEST(LayoutCheckTest, ACountUnderADaysEntriesInItsColumnIsTheDays) {
             QStringList({QStringLiteral("2008-03-23")}));
   // Nor far below the entries.
   EXPECT_EQ(count({first, next, ByCharacter(10, 60, QStringLiteral("…他2件"))}),
+            QStringList({QStringLiteral("2008-03-23")}));
+  // A list of the day's entries on 4 mm rows, with blank entries in it,
+  // ends in its count however many rows down; rows that break the pitch or
+  // the list's left edge do not carry it.
+  const auto onRows = [](double x, const QStringList& rows) {
+    std::vector<RecordedOp> ops;
+    for (int r = 0; r < rows.size(); ++r)
+      if (!rows[r].isEmpty()) ops.push_back(TextAt(x, 10 + 4 * r, kPt, rows[r]));
+    return ops;
+  };
+  // One text a row, "" for a blank entry.
+  const QStringList blanks = QStringLiteral("Ж0001送別会|確|||株|０||東||…他2件").split(u'|');
+  EXPECT_EQ(count({onRows(10, blanks), next}), QStringList());
+  std::vector<RecordedOp> offPitch = onRows(10, blanks);
+  offPitch.back().y1 += 1.5;
+  EXPECT_EQ(count({offPitch, next}), QStringList({QStringLiteral("2008-03-23")}));
+  std::vector<RecordedOp> elsewhere = onRows(10, blanks);
+  elsewhere[3].x1 = 8;
+  EXPECT_EQ(count({elsewhere, next}), QStringList({QStringLiteral("2008-03-23")}));
+  // Nor a count whose rows show no pitch: nothing on neighbouring rows.
+  EXPECT_EQ(count({onRows(10, QStringLiteral("Ж0001送別会||||||…他2件").split(u'|')), next}),
             QStringList({QStringLiteral("2008-03-23")}));
 }
 

@@ -470,6 +470,28 @@ double InnerGap(const std::vector<QRectF>& glyphs) {
   return widest;
 }
 
+// How far either side of a line break a marker split by a wrap is looked
+// for: longer than any item's marker.
+constexpr int kWrapSeamChars = 8;
+
+// Whether a line of text wrapped into the next one: the next stands right
+// under it in the same face, from the same left edge; the line does not end
+// in the mark of a cut; and the next line's first character would have
+// taken the line past the end of the next line (a wrap breaks only where
+// that character passes the limit, and no line passes it).
+bool WrapsInto(const RecordedOp& line, const QRectF& lineBox, const RecordedOp& next, const QRectF& nextBox,
+               double nextFirstAdvance) {
+  if (next.kind != RecordedOp::Text || line.fontSize != next.fontSize || line.fontName != next.fontName ||
+      line.fontBold != next.fontBold)
+    return false;
+  const double em = double(line.fontSize) * 25.4 / 72;
+  if (std::abs(lineBox.left() - nextBox.left()) > 0.05) return false;
+  const double step = nextBox.top() - lineBox.top();
+  if (step < em * 0.9 || step > em * 1.6) return false;
+  if (lineBox.right() + nextFirstAdvance < nextBox.right() - 0.05) return false;
+  return !line.text.trimmed().endsWith(u'…');
+}
+
 }  // namespace
 
 void LayoutCheck::findNumbersRunTogether(const PageInk& ink, std::vector<LayoutFinding>& out) {
@@ -642,6 +664,8 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
     // the same left edge: they are the item's too.
     QStringList going;
     QRectF goingBox;
+    const RecordedOp* lineBefore = nullptr;
+    QRectF lineBeforeBox;
     for (const RecordedOp& op : runs[size_t(p)]) {
       const QString text = op.text.trimmed();
       if (text.isEmpty()) continue;
@@ -649,6 +673,23 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
       QStringList items;
       for (auto it = marker.globalMatch(text); it.hasNext();) items << it.next().captured();
       for (const QString& item : items) printed[item].push_back({p, box, &op});
+      // A line wrapped where it met its limit goes on at the start of the
+      // next line, from the same left edge, and is read on across the break
+      // as one text: an item whose marker the wrap split is printed, on
+      // both lines. A line that stops short of the one under it did not
+      // wrap, and a line ending in its mark was cut, not wrapped.
+      if (lineBefore && WrapsInto(*lineBefore, lineBeforeBox, op, box,
+                                  ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), text.left(1)))) {
+        const QString tail = lineBefore->text.right(kWrapSeamChars), head = op.text.left(kWrapSeamChars);
+        for (auto it = marker.globalMatch(tail + head); it.hasNext();) {
+          const QRegularExpressionMatch across = it.next();
+          if (across.capturedStart() >= tail.size() || across.capturedEnd() <= tail.size()) continue;
+          printed[across.captured()].push_back({p, lineBeforeBox, lineBefore});
+          printed[across.captured()].push_back({p, box, &op});
+        }
+      }
+      lineBefore = op.kind == RecordedOp::Text ? &op : nullptr;
+      lineBeforeBox = box;
       const QRegularExpressionMatch count = counted.match(text);
       if (count.hasMatch()) marks.push_back({p, box, count.captured(1).toInt()});
       const bool goesOn = items.isEmpty() && !count.hasMatch() && !going.isEmpty() && op.kind == RecordedOp::Text &&
@@ -686,36 +727,65 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
   }
   // A count standing under a group's items in their column (a day's box or
   // column), with entries too short to carry a marker between: it is the
-  // group's when the nearest marked item above it, in its column and not
-  // too far up, is one of the group's own.
+  // group's when the nearest marked item above it, in its column, is one of
+  // the group's own, and the way down to it is not broken.
   constexpr double kUnderColumnMm = 24;
   // How far from its items a count or a mark may stand and still be read as theirs.
   constexpr double kBesideMm = 6;
+  // The lines of a wrapped entry follow each other closer than this share
+  // of a line's height; a list's rows stand further apart.
+  constexpr double kWrappedLineShare = 1.2;
   // The way down from an item to a count under it is taken by the column's
-  // other texts, with no gap wider than a count beside the item could be.
+  // other texts, with no gap wider than a count beside the item could be,
+  // and no further down than kUnderColumnMm. A list of entries, each
+  // starting at the list's left edge on its rows, may go on further and
+  // hold blank entries: a row left blank is part of the list, and its count
+  // ends the list however many rows down. Its rows' pitch is read from two
+  // texts on neighbouring rows; a gap is bridged when it spans whole rows.
   const auto bridged = [&](int page, const QRectF& from, const QRectF& to) {
-    std::vector<QRectF> between;
+    std::vector<QRectF> chain{from};
     for (const RecordedOp& op : runs[size_t(page)]) {
       const QString text = op.text.trimmed();
       if (text.isEmpty()) continue;
       const QRectF b = boxOf(op, text);
       if (b.right() <= to.left() || b.left() >= to.right()) continue;
-      if (b.top() > from.top() && b.top() < to.top()) between.push_back(b);
+      if (b.top() > from.top() && b.top() < to.top()) chain.push_back(b);
     }
-    std::sort(between.begin(), between.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+    std::sort(chain.begin() + 1, chain.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+    chain.push_back(to);
+    const bool list =
+        std::all_of(chain.begin(), chain.end(), [&](const QRectF& b) { return std::abs(b.left() - to.left()) < 0.05; });
+    if (!list && to.top() - from.bottom() > kUnderColumnMm) return false;
+    // A text right under the line before it goes on with that line's entry
+    // (a wrapped entry): it starts no row of its own.
+    std::vector<double> rowTop(chain.size(), chain[0].top());
+    for (size_t i = 1; i < chain.size(); ++i) {
+      const bool goesOn = chain[i].top() - chain[i - 1].top() < kWrappedLineShare * chain[i - 1].height();
+      rowTop[i] = goesOn ? rowTop[i - 1] : chain[i].top();
+    }
+    double pitch = 0;
     double reach = from.bottom();
-    for (const QRectF& b : between) {
-      if (b.top() - reach > kBesideMm) return false;
-      reach = std::max(reach, b.bottom());
+    for (size_t i = 1; i < chain.size(); ++i) {
+      const double step = rowTop[i] - rowTop[i - 1];
+      if (step > 0 && chain[i].top() - reach <= kBesideMm) pitch = pitch == 0 ? step : std::min(pitch, step);
+      reach = std::max(reach, chain[i].bottom());
     }
-    return to.top() - reach <= kBesideMm;
+    reach = from.bottom();
+    for (size_t i = 1; i < chain.size(); ++i) {
+      const double step = rowTop[i] - rowTop[i - 1];
+      const double rows = pitch > 0 ? std::round(step / pitch) : 0;
+      const bool wholeRows = list && rows >= 1 && std::abs(step - rows * pitch) <= 0.05 * pitch;
+      if (chain[i].top() - reach > kBesideMm && !wholeRows) return false;
+      reach = std::max(reach, chain[i].bottom());
+    }
+    return true;
   };
   const auto countUnder = [&](const Mark& m, const QString& group) {
     const QString* nearest = nullptr;
     QRectF nearestBox;
     for (const auto& [box, owner] : owners[m.page]) {
       if (box.right() <= m.box.left() || box.left() >= m.box.right()) continue;
-      if (box.top() > m.box.top() || m.box.top() - box.bottom() > kUnderColumnMm) continue;
+      if (box.top() > m.box.top()) continue;
       if (!nearest || box.top() > nearestBox.top()) {
         nearestBox = box;
         nearest = &owner;
