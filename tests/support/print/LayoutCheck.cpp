@@ -165,6 +165,7 @@ QString LayoutFinding::describe() const {
     case NumbersRunTogether: line += QStringLiteral(" runs into ") + (against ? ShapeName(*against) : QString()); break;
     case TextHidden: line += QStringLiteral(" hidden under ") + (against ? ShapeName(*against) : QString()); break;
     case TextOverPicture: line += QStringLiteral(" over ") + (against ? ShapeName(*against) : QString()); break;
+    case DroppedUncounted: break;  // described whole above
   }
   line += QStringLiteral(" at (%1, %2)-(%3, %4)")
               .arg(where.left(), 0, 'f', 2)
