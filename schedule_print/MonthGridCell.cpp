@@ -61,21 +61,6 @@ void DrawShadedNumberBox(const ScheduleOptions& options, DayKind kind, double x1
   }
 }
 
-// A wrapped entry's lines, as the wrapping routine breaks them.
-int WrappedLineCount(const QString& entry, double room) {
-  int lines = 1;
-  double x = 0;
-  for (qsizetype i = 0; i < entry.size();) {
-    const double w = MeasureTextWidth(NextCharacter(entry, i));
-    if (x + w > room && x > 0) {
-      ++lines;
-      x = 0;
-    }
-    x += w;
-  }
-  return lines;
-}
-
 // One entry on one line that ends within the cell: as it stands when it
 // fits, else cut with "…" (or, for the shrinking edge mode, shrunk first).
 void PrintEntryInCell(int rightEdgeMode, const QString& entry, double right) {
@@ -100,9 +85,12 @@ void DrawCellEntries(const ScheduleOptions& options, const QStringList& texts, d
   const double x = entryX + 0.5, right = cellRight - kTextClearanceMm;
   const int count = int(texts.size()) - 1;
   if (options.RightEdgeMode == 2) {
-    int lines = 0;
-    for (int i = 1; i <= count; ++i) lines += WrappedLineCount(texts[i].mid(1), right - x);
-    if (lines * LineHeightMm(size) <= cellBottom - y + 0.001) {
+    // Each entry takes the lines PrintWrappedText prints it in, down to the
+    // line after it.
+    qsizetype lines = 0;
+    for (int i = 1; i <= count; ++i)
+      lines += WrappedTextLines(texts[i].mid(1) + kCrLf, float(x), float(right)).size() - 1;
+    if (lines * TextHeightAt(size) <= cellBottom - y + 0.001) {
       for (int i = 1; i <= count; ++i) {
         QString entry = texts[i];
         ApplyColourPrefix(options, entry);
