@@ -22,37 +22,13 @@ namespace {
 // The sizes the mail and remarks block is tried at, from the default down.
 constexpr float kBlockSizeStep = 0.25f;
 
-// The printed lines of a wrapped text as PrintWrappedText breaks it from x:
-// at every line break and before a character whose byte width would pass
-// the limit, the cursor moving on by each character's printed width.
-// Colour codes take no room.
+// The printed lines of a wrapped text as PrintWrappedText prints it from x
+// with the limit, each with its colour codes: a row is counted for each, and
+// each printed again from x stays one line.
 QStringList SheetWrapPieces(const QString& text, float x, float limit) {
-  const float w = HalfCharWidthMm(GetFontSize());
-  QStringList pieces{QString()};
-  float at = x;
-  qsizetype i = 0;
-  while (i < text.size()) {
-    const ushort code = text.at(i).unicode();
-    if (code == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'n') {
-      i += 2;
-      pieces << QString();
-      at = x;
-    } else if (code == u'\r') {
-      ++i;
-      pieces << QString();
-      at = x;
-    } else if (code == u'\n' || code <= 7) {
-      pieces.last() += text.at(i++);
-    } else {
-      const QString c = NextCharacter(text, i);
-      if (at + w * float(AnsiByteLen(c)) > limit) {
-        pieces << QString();
-        at = x;
-      }
-      pieces.last() += c;
-      at += MeasureTextWidth(c);
-    }
-  }
+  QStringList pieces;
+  for (const WrappedLine& line : WrappedTextLines(text, x, limit))
+    pieces << text.mid(line.start, line.end - line.start);
   return pieces;
 }
 

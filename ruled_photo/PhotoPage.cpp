@@ -29,37 +29,11 @@ double MmY(double px) { return px * GetTwipsPerPixelY() / kTwipsPerMm; }
 
 enum Anchor { TopLeft, TopRight, BottomLeft, BottomRight, Centre, TopCentre, CentreLeft };
 
-// The description's lines as PrintWrappedText lays them out at the current
-// font from x up to right: a paragraph at each line break, wrapped before a
-// character that would pass right. Colour codes take no room. paragraphs,
-// when given, gets the paragraph (the description's own line) of each line.
-QStringList WrappedLines(const QString& text, double x, double right, QList<int>* paragraphs = nullptr) {
-  QString clean = WithoutColourCodes(text);
-  clean.replace(QStringLiteral("\\n"), QStringLiteral("\r"));
-  clean.remove(u'\n');
-  QStringList lines;
-  QList<int> of;
-  const QStringList split = clean.split(u'\r');
-  for (int n = 0; n < split.size(); ++n) {
-    const QString& paragraph = split.at(n);
-    QString line;
-    for (qsizetype i = 0; i < paragraph.size();) {
-      const QString c = NextCharacter(paragraph, i);
-      if (!line.isEmpty() && x + MeasureTextWidth(line + c) > right) {
-        lines << line;
-        of << n;
-        line.clear();
-      }
-      line += c;
-    }
-    lines << line;
-    of << n;
-  }
-  if (!lines.isEmpty() && lines.last().isEmpty()) {
-    lines.removeLast();
-    of.removeLast();
-  }
-  if (paragraphs) *paragraphs = of;
+// The description's lines as PrintWrappedText prints them at the current
+// font from x up to right, without the empty line its last break leaves.
+QList<WrappedLine> DescriptionLines(const QString& text, double x, double right) {
+  QList<WrappedLine> lines = WrappedTextLines(text, float(x), float(right));
+  if (lines.size() > 1 && lines.last().printed.isEmpty()) lines.removeLast();
   return lines;
 }
 
@@ -70,10 +44,11 @@ QString NoRoomForDescription(int lines) {
       .arg(lines);
 }
 
-// Whether the lines stand in the box from (x, y) to (right, bottom).
-bool LinesFit(const QStringList& lines, double x, double y, double right, double bottom) {
+// Whether the lines stand in the box from (x, y) to (right, bottom): a line
+// passes right only where one character is wider than the whole room.
+bool DescriptionFits(const QList<WrappedLine>& lines, double x, double y, double right, double bottom) {
   if (y + lines.size() * ActiveSurface().textHeight() > bottom) return false;
-  return std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return x + MeasureTextWidth(l) <= right; });
+  return std::all_of(lines.begin(), lines.end(), [&](const WrappedLine& l) { return x + l.width <= right; });
 }
 
 // The description in its box: as many lines as the box is high. Where only
@@ -81,28 +56,28 @@ bool LinesFit(const QStringList& lines, double x, double y, double right, double
 // then cut with the mark; where whole paragraphs are left out, the last line
 // counts them "…他N件" and the line above it ends its paragraph with the
 // mark. Says whether a line had room.
-bool PrintDescriptionWithin(const QStringList& lines, const QList<int>& paragraphs, double x, double y, double right,
-                            double bottom) {
+bool PrintDescriptionWithin(const QList<WrappedLine>& lines, double x, double y, double right, double bottom) {
   const int room = int((bottom - y) / ActiveSurface().textHeight());
   if (room < 1 || x + MeasureTextWidth(CutMark()) > right) return false;
   const auto restOfParagraph = [&](int k) {
     QString rest;
-    for (int j = k; j < lines.size() && paragraphs.at(j) == paragraphs.at(k); ++j) rest += lines.at(j);
+    for (int j = k; j < lines.size() && lines.at(j).paragraph == lines.at(k).paragraph; ++j)
+      rest += lines.at(j).printed;
     return rest;
   };
   const bool fits = lines.size() <= room;
-  const bool counts = !fits && paragraphs.at(room - 1) != paragraphs.last();
+  const bool counts = !fits && lines.at(room - 1).paragraph != lines.last().paragraph;
   const int shown = counts ? room - 1 : std::min(int(lines.size()), room);
   SetCurrentY(float(y));
   for (int k = 0; k < shown; ++k) {
     SetCurrentX(float(x));
     const bool last = k == shown - 1 && !fits;
-    PrintTextWithin(last ? restOfParagraph(k) : lines[k], float(right), true);
+    PrintTextWithin(last ? restOfParagraph(k) : lines.at(k).printed, float(right), true);
   }
   if (counts) {
     SetCurrentX(float(x));
-    const int begun = shown > 0 ? paragraphs.at(shown - 1) + 1 : 0;
-    PrintTextWithin(HiddenCountMark(paragraphs.last() + 1 - begun), float(right), true);
+    const int begun = shown > 0 ? lines.at(shown - 1).paragraph + 1 : 0;
+    PrintTextWithin(HiddenCountMark(lines.last().paragraph + 1 - begun), float(right), true);
   }
   return true;
 }
@@ -253,26 +228,24 @@ void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
   // Text in the body stops at the body's foot; text the picture pushes
   // below the body has the rest of the page.
   const auto bottomFor = [&](double y) { return y < p.FootHeight ? double(p.FootHeight) : p.PageHeight - kTextClearanceMm; };
-  const QStringList lines = WrappedLines(text, tx, right);
-  if (LinesFit(lines, tx, ty, right, bottomFor(ty))) {
+  const QList<WrappedLine> lines = DescriptionLines(text, tx, right);
+  if (DescriptionFits(lines, tx, ty, right, bottomFor(ty))) {
     SetCurrentY(float(ty));
     SetCurrentX(float(tx));
     PrintWrappedText(text, float(right));
   } else {
     // A description longer than its room stops at the body's foot; one
     // beside a picture that leaves no column for it goes below the picture.
-    const bool besideTooNarrow = tx > left && std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
-      return l.size() <= 2 && tx + MeasureTextWidth(l) > right;
-    });
+    const bool besideTooNarrow = tx > left && std::any_of(lines.begin(), lines.end(), [&](const WrappedLine& l) {
+                                   return l.printed.size() <= 2 && tx + l.width > right;
+                                 });
     if (besideTooNarrow) {
       tx = left;
       ty = p.DataHeight + 2 + hm;
     }
-    QList<int> paragraphs;
-    const QStringList shownLines = WrappedLines(text, tx, right, &paragraphs);
-    if (!PrintDescriptionWithin(shownLines, paragraphs, tx, ty, right, bottomFor(ty)))
-      platform::ShowMessage(NoRoomForDescription(paragraphs.isEmpty() ? 0 : paragraphs.last() + 1),
-                            platform::MsgButtons::Ok);
+    const QList<WrappedLine> shownLines = DescriptionLines(text, tx, right);
+    if (!PrintDescriptionWithin(shownLines, tx, ty, right, bottomFor(ty)))
+      platform::ShowMessage(NoRoomForDescription(shownLines.last().paragraph + 1), platform::MsgButtons::Ok);
   }
 
   const int16_t keptStyle = PaperSettings.TitleStyle;

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "DayStyles.h"
@@ -22,6 +23,8 @@ constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kCyclingColour = 19;
 // A line set under a rule keeps this far from it.
 constexpr double kBelowRuleMm = 0.3;
+// Far below a printer dot, far above the rounding of summed line heights.
+constexpr double kCellSlackMm = 0.001;
 
 const QString kBigNumbers = QStringLiteral("大文字");
 const QString kBox = QStringLiteral("ボックス");
@@ -61,21 +64,6 @@ void DrawShadedNumberBox(const ScheduleOptions& options, DayKind kind, double x1
   }
 }
 
-// A wrapped entry's lines, as the wrapping routine breaks them.
-int WrappedLineCount(const QString& entry, double room) {
-  int lines = 1;
-  double x = 0;
-  for (qsizetype i = 0; i < entry.size();) {
-    const double w = MeasureTextWidth(NextCharacter(entry, i));
-    if (x + w > room && x > 0) {
-      ++lines;
-      x = 0;
-    }
-    x += w;
-  }
-  return lines;
-}
-
 // One entry on one line that ends within the cell: as it stands when it
 // fits, else cut with "…" (or, for the shrinking edge mode, shrunk first).
 void PrintEntryInCell(int rightEdgeMode, const QString& entry, double right) {
@@ -100,9 +88,12 @@ void DrawCellEntries(const ScheduleOptions& options, const QStringList& texts, d
   const double x = entryX + 0.5, right = cellRight - kTextClearanceMm;
   const int count = int(texts.size()) - 1;
   if (options.RightEdgeMode == 2) {
-    int lines = 0;
-    for (int i = 1; i <= count; ++i) lines += WrappedLineCount(texts[i].mid(1), right - x);
-    if (lines * LineHeightMm(size) <= cellBottom - y + 0.001) {
+    // Each entry takes the lines PrintWrappedText prints it in, down to the
+    // line after it.
+    qsizetype lines = 0;
+    for (int i = 1; i <= count; ++i)
+      lines += WrappedTextLines(texts[i].mid(1) + kCrLf, float(x), float(right)).size() - 1;
+    if (lines * TextHeightAt(size) <= cellBottom - y + 0.001) {
       for (int i = 1; i <= count; ++i) {
         QString entry = texts[i];
         ApplyColourPrefix(options, entry);
@@ -192,10 +183,24 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     SetFontSize(smaller);
     PrintTextFitTwoLines(texts[0] + kCrLf, float(cellX + cellW));
     SetCurrentX(x0);
-    if (options.OptRokuyou == 1 || options.OptMoonPhase == 1) {
-      // The line under the number would strike through annotations set on
-      // the label's second line: they go below it instead.
-      if (style == kLine && GetCurrentY() + LineHeightMm(smaller) > boxBottom) SetCurrentY(boxBottom + kBelowRuleMm);
+    const bool annotated = options.OptRokuyou == 1 || options.OptMoonPhase == 1;
+    const float lineRight = float(cellX + cellW - kTextClearanceMm);
+    // The line under the number would strike through annotations set on
+    // the label's second line: they go below it instead.
+    const bool belowRule = style == kLine && GetCurrentY() + LineHeightMm(smaller) > boxBottom;
+    const double lineTop = belowRule ? boxBottom + kBelowRuleMm : GetCurrentY();
+    // A label and annotations can use up a low cell: where the entries would
+    // not get one line even at their least size, their count goes on this
+    // line, where it is read, rather than shrunk under the next cell.
+    const int entries = int(texts.size()) - 1;
+    const double entriesTop = lineTop + TextHeightAt(smaller) + 1;
+    const bool countHere =
+        entries > 0 && entriesTop + LineHeightMm(smallest / 2) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
+    if (annotated || countHere) SetCurrentY(float(lineTop));
+    const QString countMark = HiddenCountMark(entries);
+    // In the entries' face, which the label left set.
+    const double countWidth = countHere ? MeasureTextWidthAt(countMark, smaller) : 0;
+    if (annotated) {
       SetForeColor(p.DataColor);
       SetFontName(p.DefaultFontName);
       SetFontSize(smaller);
@@ -203,13 +208,30 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
       const QString rokuyou = options.OptRokuyou == 1 ? source.RokuyouText : QString();
       const QString moon = options.OptMoonPhase == 1 ? source.MoonMarkText : QString();
       // Beside the number a narrow cell has little room: the annotations
-      // shrink rather than run into the next day's cell.
-      if (MeasureTextWidth(rokuyou + moon) <= cellX + cellW - kTextClearanceMm - GetCurrentX()) {
+      // shrink rather than run into the next day's cell. The count comes
+      // first: the annotations stand beside it only where both fit whole.
+      const double room = lineRight - GetCurrentX();
+      if (countHere) {
+        if (MeasureTextWidth(rokuyou + moon) + countWidth <= room) PrintTextInline(rokuyou + moon);
+      } else if (MeasureTextWidth(rokuyou + moon) <= room) {
         if (options.OptRokuyou == 1) PrintTextInline(rokuyou);
         if (options.OptMoonPhase == 1) PrintTextInline(moon);
       } else {
-        PrintTextWithin(rokuyou + moon, float(cellX + cellW - kTextClearanceMm));
+        PrintTextWithin(rokuyou + moon, lineRight);
       }
+    }
+    if (countHere) {
+      // Smaller where the line would reach below the cell, never below the
+      // entries' least size.
+      const double depth = cellY + rowHeight - kTextClearanceMm - GetCurrentY();
+      const float countSize = std::clamp(float(depth / LineHeightMm(1)), smallest / 2, smaller);
+      SetForeColor(p.DataColor);
+      SetFontName(p.DataFontName);
+      SetFontSize(countSize);
+      PrintTextWithin(countMark, lineRight);
+      SetFontSize(smaller);
+      PrintTextNewLine(QString());
+      return;
     }
     PrintTextNewLine(QString());
     SetCurrentY(GetCurrentY() + 1);

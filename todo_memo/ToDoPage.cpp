@@ -10,6 +10,7 @@
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
@@ -87,23 +88,22 @@ void DrawItemRow(const ToDoPageOptions& o, const WalkItem& item, int n, double b
   SetCurrentY(y + 0.2);
   const double startX = GetCurrentX();
   SetFontSize(PaperSettings.DataFontSize - 2);
-  // As many lines as the row holds; the last takes the rest of the item,
-  // shrunk and then cut with the mark where it is longer.
+  // As many lines as the row holds, each broken before the character that
+  // would pass the item's right edge; the last takes the rest of the item,
+  // shrunk and then cut with the mark where it is longer. The item is
+  // printed as typed: a backslash and an n in it are no line break.
+  const float right = float(b - kTextClearanceMm);
   const int rowLines = std::max(1, int((rowHeight - 0.2) / ActiveSurface().textHeight()));
-  int line = 1;
-  for (qsizetype i = 0; i < text.size();) {
-    if (line == rowLines && GetCurrentX() + MeasureTextWidth(text.mid(i)) > b - kTextClearanceMm) {
-      PrintTextWithin(text.mid(i), float(b - kTextClearanceMm));
-      break;
-    }
-    PrintTextInline(NextCharacter(text, i));
-    if (line < rowLines && GetCurrentX() > b - 3 && i < text.size()) {
-      PrintTextNewLine(QString());
-      SetCurrentX(startX);
-      ++line;
+  const QList<qsizetype> starts = WrapStarts(text, GetFontSize(), right - startX, 0, SurfaceTextMeasure());
+  const qsizetype shown = std::min<qsizetype>(starts.size(), rowLines);
+  for (qsizetype k = 0; k < shown; ++k) {
+    SetCurrentX(startX);
+    if (k == shown - 1) {
+      PrintTextWithin(text.mid(starts.at(k)), right, true);
+    } else {
+      PrintTextNewLine(text.mid(starts.at(k), starts.at(k + 1) - starts.at(k)));
     }
   }
-  PrintTextNewLine(QString());
 }
 
 void DrawHourScale(int16_t kind, double a, double b, double t) {

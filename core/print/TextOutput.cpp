@@ -19,9 +19,13 @@ constexpr float kFittedLineSlackMm = 0.01f;
 
 enum class AtRightLimit { Wrap, Clip };
 
-bool BreakAt(const QString& text, qsizetype i) {
-  return text.at(i) == u'\r' || (text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'n');
+// The length of the line break at i: 2 for "\\n", 1 for CR, 0 for none.
+qsizetype LineBreakAt(const QString& text, qsizetype i) {
+  if (text.at(i) == u'\r') return 1;
+  return text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'n' ? 2 : 0;
 }
+
+bool BreakAt(const QString& text, qsizetype i) { return LineBreakAt(text, i) > 0; }
 
 // Colour codes and LF take no room on the line.
 bool PrintsNothing(QChar c) { return IsColourCode(c) || c == u'\n'; }
@@ -64,8 +68,8 @@ LastLineEnd EndOfLastLine(const QString& text, qsizetype from, float rightLimit)
   return {from + fit.cutAt, !fit.fitted.lines.last().isEmpty()};
 }
 
-// Prints with the control characters read. Wrap breaks before a character
-// that would pass the limit, and with a line cap ends the cap's last line of
+// Prints with the control characters read. Wrap breaks where
+// WrappedTextLines does, and with a line cap ends the cap's last line of
 // a paragraph (the text up to a line break) with "…" and skips the rest of
 // that paragraph; Clip keeps every paragraph on one line and cuts it with
 // the mark, dropping everything after the first cut. Widths are the
@@ -91,9 +95,19 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
     skipToBreak = false;
   };
 
+  // Where a line is carried over for want of room; the line breaks in the
+  // text are read as they come.
+  QList<qsizetype> wraps;
+  if (mode == AtRightLimit::Wrap) {
+    const QList<WrappedLine> lines = WrappedTextLines(text, startX, rightLimit);
+    for (qsizetype k = 1; k < lines.size(); ++k)
+      if (lines.at(k).paragraph == lines.at(k - 1).paragraph) wraps << lines.at(k).start;
+  }
+  qsizetype nextWrap = 0;
+
   qsizetype i = 0;
   while (i < text.size()) {
-    if (text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'n') {
+    if (LineBreakAt(text, i) == 2) {
       i += 2;
       paragraphEnds();
       continue;
@@ -116,11 +130,10 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
       const qsizetype at = i;
       const QString c = NextCharacter(text, i);
       const bool onLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
-      if (!onLast) {
-        if (GetCurrentX() + MeasureTextWidth(c) > rightLimit) {
-          newLine();
-          ++paragraphLine;
-        }
+      while (nextWrap < wraps.size() && wraps.at(nextWrap) < at) ++nextWrap;
+      if (!onLast && nextWrap < wraps.size() && wraps.at(nextWrap) == at) {
+        newLine();
+        ++paragraphLine;
       }
       const bool nowLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
       if (nowLast && rightLimit != 0) {
@@ -164,6 +177,60 @@ void PrintWrappedTextLines(const QString& text, float rightLimit, int lineCap) {
 
 void PrintClippedText(const QString& text, float rightLimit) {
   PrintWithControls(text, rightLimit, AtRightLimit::Clip);
+}
+
+QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
+                                    float points) {
+  // Each character is measured once, however often it comes.
+  QHash<QString, double> widths;
+  const auto widthOf = [&](const QString& c) {
+    auto known = widths.constFind(c);
+    if (known == widths.cend()) known = widths.insert(c, measure.length(c, points));
+    return *known;
+  };
+  QList<WrappedLine> lines;
+  WrappedLine line;
+  // The position as the surface keeps it, in single precision, so that a
+  // line ends where the printed characters end.
+  float x = startX;
+  bool begun = false;
+  const auto endLine = [&](qsizetype end) {
+    line.end = end;
+    line.width = double(x) - double(startX);
+    lines << line;
+    line = WrappedLine{end, end, line.paragraph, {}, 0};
+    x = startX;
+    begun = false;
+  };
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (const qsizetype breakLength = LineBreakAt(text, i)) {
+      endLine(i);
+      i += breakLength;
+      line.start = i;
+      ++line.paragraph;
+      continue;
+    }
+    if (PrintsNothing(text.at(i))) {
+      ++i;
+      continue;
+    }
+    const qsizetype at = i;
+    const QString c = NextCharacter(text, i);
+    const double width = widthOf(c);
+    // The first character of a line stands on it however wide: breaking
+    // before it would only leave an empty line above it.
+    if (begun && x + float(width) > rightLimit) endLine(at);
+    line.printed += c;
+    x = float(double(x) + width);
+    begun = true;
+  }
+  endLine(text.size());
+  return lines;
+}
+
+QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit) {
+  return WrappedTextLines(text, startX, rightLimit, SurfaceTextMeasure(), GetFontSize());
 }
 
 QString NextCharacter(const QString& text, qsizetype& i) {

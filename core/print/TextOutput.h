@@ -16,14 +16,18 @@
 //   codes 0..6                             fore colour = colour index 0..6
 //   code 7                                 fore colour as on entry
 // and restore the entry fore colour at the end.
+#include <QList>
 #include <QString>
+
+struct TextMeasure;
 
 // Prints the text as it stands; the current x moves to its end, y stays.
 void PrintTextInline(const QString& text);
 // Prints the text as it stands and ends the line: x 0, y one line lower.
 void PrintTextNewLine(const QString& text);
 
-// Wraps before a character that would pass rightLimit (mm).
+// Wraps before a character that would pass rightLimit (mm), the lines given
+// by WrappedTextLines.
 void PrintWrappedText(const QString& text, float rightLimit);
 // PrintWrappedText with at most lineCap lines to each paragraph (the text
 // between line breaks): the last ends with "…" where the paragraph needs
@@ -65,6 +69,37 @@ QString FitTextToRoom(const QString& text, float room);
 // current font, else its longest start with "…" after it that does; "" where
 // not even the mark has room.
 QString CutTextToRoom(const QString& text, float room);
+
+// One line of a text as PrintWrappedText prints it.
+struct WrappedLine {
+  // Where it begins in the text: at the text's start, just after a line
+  // break, or at the character carried over from the line above.
+  qsizetype start = 0;
+  // Where it ends: at the line break that ends it, at the next line's start
+  // or at the text's end.
+  qsizetype end = 0;
+  // Which of the text's paragraphs (the runs between line breaks) it is
+  // part of, from 0.
+  int paragraph = 0;
+  // The characters it prints: the line without colour codes and LF.
+  QString printed;
+  // From the start x to where its last character ends, as the position
+  // moves on character by character.
+  double width = 0;
+};
+
+// The lines PrintWrappedText prints the text in from startX with rightLimit,
+// at the measure's size points: a new line at each line break ("\n" or CR;
+// LF is ignored), and before a character whose width would carry the
+// position past rightLimit, except the first character of a line, which
+// stands on it even when it is wider than the room (no empty line before it).
+// Colour codes take no room. At least one line; a text that ends with a line
+// break ends with an empty line, where the position is left. So a text takes
+// size() lines and moves the position size() - 1 lines down.
+QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
+                                    float points);
+// The same in the active surface's current font at its current size.
+QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit);
 
 // How far short of a rule or of the next text a line is kept, so that no
 // glyph touches it.

@@ -98,7 +98,8 @@ TEST_F(TextOutputTest, WrappedTextWrapsBeforeTheCharacterThatWouldPassTheLimit) 
   EXPECT_NEAR(found[1].x, 10, kTextTolMm);
   EXPECT_NEAR(GetCurrentX(), 10 + 2 * 2 * 10 / 5.67, kTextTolMm);
 
-  // A limit left of the start puts every character on a line of its own.
+  // A limit left of the start puts every character on a line of its own,
+  // the first on the first line: no empty line above it.
   printer().clearOps();
   SetCurrentX(50);
   SetCurrentY(0);
@@ -107,7 +108,7 @@ TEST_F(TextOutputTest, WrappedTextWrapsBeforeTheCharacterThatWouldPassTheLimit) 
   ASSERT_EQ(found.size(), 3u);
   for (size_t i = 0; i < found.size(); ++i) {
     EXPECT_NEAR(found[i].x, 50, kTextTolMm);
-    EXPECT_NEAR(found[i].y, double(i + 1) * LineHeight(10), kTextTolMm);
+    EXPECT_NEAR(found[i].y, double(i) * LineHeight(10), kTextTolMm);
   }
 }
 

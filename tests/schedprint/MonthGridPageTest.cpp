@@ -11,6 +11,7 @@
 #include "schedule_print/MonthGridCell.h"
 #include "schedule_print/MonthGridGeometry.h"
 #include "schedule_print/MonthGridPage.h"
+#include "schedule_print/PrintFontSize.h"
 #include "schedule_print/ScheduleTable.h"
 
 namespace {
@@ -215,6 +216,31 @@ TEST_F(MonthGridPageTest, DayStylesShadingAndInversion) {
     DrawMonthGridCell(source, c.day, cx, cy, cellW, layout);
     c.check(InCell(printer().ops(), cx, cy, cellW, rowH));
   }
+}
+
+// A low cell whose number, label and annotations leave its entries no line:
+// the count of the entries stays inside the cell at a size that is read,
+// not shrunk to a point below the cell's foot.
+TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
+  const float hw = HalfCharWidthMm(PaperSettings.DefaultFontSize);
+  const double cellW = 12, cx = 20, cy = 40;
+  const double rowH = 1 + 2 * hw + 2.5;
+  CellLayout layout;
+  layout.x1 = kX1;
+  layout.w = 84;
+  layout.hw = hw;
+  layout.rowHeight = rowH;
+  source.options.DesignStyleText = QStringLiteral("ライン");
+  source.options.OptRokuyou = 1;
+  source.lines = {QStringLiteral("2009/03/20 祝日 春分の日"), QStringLiteral("2009/03/20 予定 墓参り"),
+                  QStringLiteral("2009/03/20 予定 会議"), QStringLiteral("2009/03/20 予定 夕食")};
+  printer().clearOps();
+  DrawMonthGridCell(source, QDate(2009, 3, 20), cx, cy, cellW, layout);
+  const auto count = FindText(printer().ops(), QStringLiteral("…他3件"));
+  ASSERT_TRUE(count);
+  EXPECT_GE(count->fontSize, ReducedFontSize(PaperSettings.DataFontSize, 2) / 2);
+  EXPECT_GE(count->y1, cy);
+  EXPECT_LE(count->y1 + count->fontSize * 25.4 / 72, cy + rowH);
 }
 
 TEST_F(MonthGridPageTest, MemoTableBelowAShortenedGrid) {

@@ -158,7 +158,7 @@ TEST_F(ToDoPrintTest, LongItemsColoursAndTheHourScale) {
   float smaller = 0, normal = 0;
   uint32_t markColour = 1, textColour = 0;
   for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
-    if (op.text == u"x") smaller = op.fontSize, textColour = op.color;
+    if (op.text.startsWith(u"xx")) smaller = op.fontSize, textColour = op.color;
     if (op.text == QString(20, u'y')) normal = op.fontSize;
     if (op.text == u"□ " && markColour == 1) markColour = op.color;
   }
@@ -177,8 +177,33 @@ TEST_F(ToDoPrintTest, LongItemsColoursAndTheHourScale) {
     if (std::abs(op.x1 - 8.5) < 0.01) labels << op.text.trimmed();
   EXPECT_EQ(labels, Range(8, 24) + Range(1, 7));
   bool smallZ = false;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) smallZ |= op.text == u"z" && op.fontSize == 7.0f;
+  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+    smallZ |= op.text.startsWith(u"zz") && op.fontSize == 7.0f;
   EXPECT_TRUE(smallZ);
+}
+
+// A long item wraps before the character that would pass the page's right
+// edge, at any data font size: no line runs past it, and every character
+// prints once, the last line the row holds taking the rest, cut with the
+// mark where it is longer.
+TEST_F(ToDoPrintTest, LongItemsWrapWithinThePage) {
+  for (float size = 9; size <= 20; size += 0.5f) {
+    SCOPED_TRACE(size);
+    PaperSettings.DataFontSize = size;
+    const QString item = QStringLiteral("一二三四五六七八九十壱弐参肆伍陸漆捌玖拾甲乙丙丁戊己庚辛壬癸");
+    options.items = {QStringLiteral("□ ") + item};
+    Page(1);
+    SetFontName(PaperSettings.DataFontName);
+    QString printed;
+    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
+      if (op.text.isEmpty() || !item.contains(op.text.at(0))) continue;
+      printed += op.text;
+      EXPECT_LE(op.x1 + MeasureTextWidthAt(op.text, op.fontSize), PaperSettings.PageWidth - 0.5 + 1e-3)
+          << op.text.toStdString();
+    }
+    const QString& shown = printed;
+    EXPECT_TRUE(shown == item || (shown.endsWith(u'…') && item.startsWith(shown.chopped(1)))) << shown.toStdString();
+  }
 }
 
 TEST_F(ToDoPrintTest, TitleAndStamp) {
