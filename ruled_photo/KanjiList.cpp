@@ -50,14 +50,14 @@ void DrawKanjiList(const RuledPaperOptions& o, int16_t& pageNumber, double left,
       std::trunc((p.FootHeight - p.DataHeight - 1) / (2 * HalfCharWidthMm(p.DataFontSize))) - 1;
   const double keyWidth = MeasureTextWidth(QStringLiteral("あ　："));
   const double textX = left + keyWidth;
-  const double textWidth = right - textX;
 
   const QStringList lines = KanjiListLines();
   const qsizetype endMarker = lines.size() - 1;
+  // The rows a line takes as it is printed, wrapped by the one rule: a
+  // share of the width would leave out the room a wrap leaves at a line's end.
   auto rowsOf = [&](qsizetype i) -> double {
     if (IsSeparator(lines[i])) return 1;
-    if (!(textWidth > 0)) return 1;
-    return std::trunc(MeasureTextWidth(lines[i].mid(kKeyLength)) / textWidth + 0.999999);
+    return double(WrappedTextLines(lines[i].mid(kKeyLength), float(textX), float(right)).size());
   };
 
   // Each page is found again from the top: a reading line that does not fit
