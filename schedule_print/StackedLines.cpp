@@ -18,8 +18,7 @@ int LinesIn(double room, float size) { return int(std::floor((room + kRoomSlackM
 
 // The lines step by the size's em as the day designs lay them out.
 TextMeasure DayLinesMeasure() {
-  return {[](const QString& text, float points) { return double(MeasureTextWidthAt(text, points)); },
-          [](float points) { return LineHeightMm(points); }};
+  return {SurfaceTextMeasure().length, [](float points) { return LineHeightMm(points); }};
 }
 
 }  // namespace

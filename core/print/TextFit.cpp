@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "PrintSurface.h"
+#include "RotatedText.h"
 #include "TextOutput.h"
 #include "VerticalText.h"
 
@@ -272,21 +273,61 @@ void DrawFittedText(const FittedText& fitted, double x, double y) {
   SetFontSize(saved);
 }
 
+namespace {
+
+// What both drawings of entries share: the fitted size, each shown entry's
+// line at its distance from the first, the count line after them in the
+// mark colour, and the size put back for what the design prints next.
+void DrawEntryLines(const FittedEntries& fitted, int32_t markColour,
+                    const std::function<void(int entry, double offset)>& entryLine,
+                    const std::function<void(const QString& count, double offset)>& countLine) {
+  const float saved = GetFontSize();
+  SetFontSize(fitted.size);
+  for (int j = 0; j < fitted.shown; ++j) entryLine(j, j * fitted.pitch);
+  if (fitted.hidden > 0) {
+    SetForeColor(markColour);
+    countLine(HiddenCountMark(fitted.hidden), fitted.shown * fitted.pitch);
+  }
+  SetFontSize(saved);
+}
+
+// One turned line from (x, bottom) upwards, at the current size, cut to
+// room with the mark; nothing where the mark has no room.
+void PrintTurnedWithin(const QString& text, double x, double bottom, double room) {
+  FitRule rule;
+  rule.size = rule.smallest = GetFontSize();
+  const QString shown = FitText(text, {room, 0}, rule, SurfaceTextMeasure()).lines.first();
+  if (shown.isEmpty()) return;
+  SetCurrentX(x);
+  SetCurrentY(bottom);
+  PrintRotatedTextAtCursor(shown);
+}
+
+}  // namespace
+
 void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
                        const std::function<void(int entry, double right)>& printEntry,
                        const std::function<double(double y)>& rightAt, int32_t markColour) {
-  SetFontSize(fitted.size);
-  for (int j = 0; j < fitted.shown; ++j) {
-    const double y = top + j * fitted.pitch;
-    SetCurrentX(x);
-    SetCurrentY(y);
-    printEntry(j, rightAt(y));
-  }
-  if (fitted.hidden > 0) {
-    const double y = top + fitted.shown * fitted.pitch;
-    SetForeColor(markColour);
-    SetCurrentX(x);
-    SetCurrentY(y);
-    PrintTextWithin(HiddenCountMark(fitted.hidden), float(rightAt(y)), true);
-  }
+  DrawEntryLines(
+      fitted, markColour,
+      [&](int entry, double offset) {
+        const double y = top + offset;
+        SetCurrentX(x);
+        SetCurrentY(y);
+        printEntry(entry, rightAt(y));
+      },
+      [&](const QString& count, double offset) {
+        const double y = top + offset;
+        SetCurrentX(x);
+        SetCurrentY(y);
+        PrintTextWithin(count, float(rightAt(y)), true);
+      });
+}
+
+void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
+                             const std::function<QString(int entry)>& entryText, int32_t markColour) {
+  DrawEntryLines(
+      fitted, markColour,
+      [&](int entry, double offset) { PrintTurnedWithin(entryText(entry), x + offset, bottom, room); },
+      [&](const QString& count, double offset) { PrintTurnedWithin(count, x + offset, bottom, room); });
 }

@@ -139,7 +139,17 @@ void DrawFittedText(const FittedText& fitted, double x, double y);
 // apart at its size: for each shown entry (0-based) the position is set to
 // its line's top-left and printEntry(entry, right) prints it, where right is
 // rightAt(y) of the line whose top is y; then "…他N件" in markColour, kept
-// short of its line's right. Leaves the fitted size set.
+// short of its line's right. The font size is put back.
 void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
                        const std::function<void(int entry, double right)>& printEntry,
                        const std::function<double(double y)>& rightAt, int32_t markColour);
+
+// The same turned a quarter turn anticlockwise, each line reading upwards
+// (RotatedText.h): the lines stand side by side from x, one pitch apart
+// across, each from bottom up to room mm above it. entryText(entry) gives a
+// shown entry's text (setting its colour as the design wants); a text longer
+// than room keeps its start with "…" at the fitted size, and where not even
+// the mark has room nothing is printed. Then "…他N件" in markColour, cut so
+// too. The font size is put back.
+void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
+                             const std::function<QString(int entry)>& entryText, int32_t markColour);
