@@ -38,13 +38,6 @@ int LinesAt(const FitRule& rule, const TextBox& box, const TextMeasure& m, float
   return rule.maxLines > 0 ? std::min(depth, rule.maxLines) : depth;
 }
 
-QStringList LinesOf(const QString& text, const QList<qsizetype>& starts) {
-  QStringList lines;
-  for (qsizetype i = 0; i < starts.size(); ++i)
-    lines << text.mid(starts.at(i), (i + 1 < starts.size() ? starts.at(i + 1) : text.size()) - starts.at(i));
-  return lines;
-}
-
 FittedText Whole(const QString& text, float points, const TextMeasure& m, TextDirection direction) {
   return {points, m.pitch(points), {text}, {0}, false, 0, {}, direction};
 }
@@ -101,9 +94,9 @@ FittedText Overflowing(const QString& text, const TextBox& box, const FitRule& r
     if (starts.size() > room) {
       fit.rest = text.mid(starts.at(room));
       starts.resize(room);
-      fit.lines = LinesOf(text.left(text.size() - fit.rest.size()), starts);
+      fit.lines = LinesAtStarts(text.left(text.size() - fit.rest.size()), starts);
     } else {
-      fit.lines = LinesOf(text, starts);
+      fit.lines = LinesAtStarts(text, starts);
     }
     fit.starts = starts;
     return fit;
@@ -112,7 +105,7 @@ FittedText Overflowing(const QString& text, const TextBox& box, const FitRule& r
   // size needed) prints whole; the last line kept otherwise runs on to the
   // end of the text and is cut where the mark still fits.
   fit.starts = starts.mid(0, room);
-  fit.lines = LinesOf(text, fit.starts);
+  fit.lines = LinesAtStarts(text, fit.starts);
   if (starts.size() <= room && !oneLine) return fit;
   fit.cut = true;
   // Nothing prints past the box: a line with no room even for the mark
@@ -172,6 +165,13 @@ QList<qsizetype> WrapStarts(const QString& text, float points, double width, dou
   return starts;
 }
 
+QStringList LinesAtStarts(const QString& text, const QList<qsizetype>& starts) {
+  QStringList lines;
+  for (qsizetype i = 0; i < starts.size(); ++i)
+    lines << text.mid(starts.at(i), (i + 1 < starts.size() ? starts.at(i + 1) : text.size()) - starts.at(i));
+  return lines;
+}
+
 FittedText FitText(const QString& text, const TextBox& box, const FitRule& rule0, const TextMeasure& m) {
   FitRule rule = rule0;
   rule.smallest = std::min(rule.smallest, rule.size);
@@ -195,17 +195,19 @@ FittedText FitText(const QString& text, const TextBox& box, const FitRule& rule0
     FittedText fit = Whole(text, size, m, rule.direction);
     if (LinesAt(rule, box, m, size) > 1) {
       fit.starts = WrapStarts(text, size, box.width, rule.slackMm, m);
-      fit.lines = LinesOf(text, fit.starts);
+      fit.lines = LinesAtStarts(text, fit.starts);
     }
     return fit;
   }
   return Overflowing(text, box, rule, m);
 }
 
+int LinesHeld(double height, double pitch) { return int(std::floor((height + kEntriesSlackMm) / pitch)); }
+
 FittedEntries FitEntries(int count, double height, const FitRule& rule, const TextMeasure& m) {
   const float size = rule.size;
   const float floor = std::min(rule.smallest, size);
-  const auto linesIn = [&](float points) { return int(std::floor((height + kEntriesSlackMm) / m.pitch(points))); };
+  const auto linesIn = [&](float points) { return LinesHeld(height, m.pitch(points)); };
   if (count <= 0) return {size, m.pitch(size), 0, 0};
   if (linesIn(size) >= count) return {size, m.pitch(size), count, 0};
   // Pitches grow in proportion to the size.

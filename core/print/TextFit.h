@@ -94,6 +94,11 @@ struct FittedEntries {
 };
 FittedEntries FitEntries(int count, double height, const FitRule& rule, const TextMeasure& measure);
 
+// How many lines pitch mm apart a height holds, FitEntries' count: the
+// rounding of positions summed down the lines is allowed for. Negative for
+// a negative height.
+int LinesHeld(double height, double pitch);
+
 // A text with codes between its characters that print nothing (colour
 // changes), fitted as its printed characters are: the codes are taken out,
 // the rest is fitted (overflow Cut), and the cut is found again in the text
@@ -124,6 +129,8 @@ QString HiddenCountMark(int hidden);
 // past width at the size.
 QList<qsizetype> WrapStarts(const QString& text, float points, double width, double slackMm,
                             const TextMeasure& measure);
+// The text cut into its lines at the starts WrapStarts gives.
+QStringList LinesAtStarts(const QString& text, const QList<qsizetype>& starts);
 
 // The active surface's measure in its current face and boldness, at any size,
 // the surface's font left as it is: along lines, or down columns of
