@@ -40,11 +40,7 @@ AddressFittedText FitAddressText(const QString& text, float size, float smallest
 QStringList WrapAddressText(const QString& text, double width) {
   // Most lines fit whole: measured once, not a character at a time.
   if (MeasureTextWidth(text) <= width + kFitSlackMm) return {text};
-  const QList<qsizetype> starts = WrapStarts(text, GetFontSize(), width, kFitSlackMm, HorizontalRunMeasure());
-  QStringList lines;
-  for (qsizetype i = 0; i < starts.size(); ++i)
-    lines << text.mid(starts.at(i), (i + 1 < starts.size() ? starts.at(i + 1) : text.size()) - starts.at(i));
-  return lines;
+  return LinesAtStarts(text, WrapStarts(text, GetFontSize(), width, kFitSlackMm, HorizontalRunMeasure()));
 }
 
 QString CutWithAddressMark(const QString& text, double width) {

@@ -14,6 +14,7 @@
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
 #include "core/print/StepRange.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/Ini.h"
 #include "core/settings/PaperSettings.h"
@@ -47,32 +48,6 @@ QString TwoDigitMonth(const QDate& day) { return QStringLiteral("%1").arg(day.mo
 // The week rows a small calendar of the month takes.
 int MiniWeekRows(const ScheduleOptions& options, const QDate& month) {
   return (GridColumnOf(month, options.OptSundayStart != 0) + month.daysInMonth() + 6) / 7;
-}
-
-// A day's entries, one turned line each from x to xEnd, reading from y up to
-// yEnd: a day with more than the row's depth holds is printed smaller and
-// then counted, an entry longer than the column is cut with "…"; nothing
-// runs into the next week's row or the next day's column.
-void DrawTurnedEntries(const ScheduleOptions& options, const QStringList& texts, double x, double xEnd, double y,
-                       double yEnd, float size) {
-  QStringList entries;
-  for (qsizetype k = 1; k < texts.size(); ++k)
-    if (texts[k].size() > 1) entries << texts[k];
-  const StackedLines fit = FitStackedLines(int(entries.size()), xEnd - x, size, size / 2);
-  SetFontSize(fit.size);
-  const float room = float(y - yEnd);
-  for (int i = 0; i < fit.shown; ++i) {
-    QString entry = entries[i];
-    ApplyColourPrefix(options, entry);
-    const QString shown = CutTextToRoom(entry, room);
-    if (!shown.isEmpty()) PrintTurned(x + i * fit.pitch, y, shown);
-  }
-  if (fit.hidden > 0) {
-    SetForeColor(PaperSettings.DataColor);
-    const QString mark = CutTextToRoom(HiddenCountMark(fit.hidden), room);
-    if (!mark.isEmpty()) PrintTurned(x + fit.shown * fit.pitch, y, mark);
-  }
-  SetFontSize(size);
 }
 
 }  // namespace
@@ -164,7 +139,23 @@ void DrawSixWeekCalendar(SchedulePrintSource& source, int kind, const QDate& pag
     const QString label = source.WeekNumberText + texts[0];
     if (!label.isEmpty())
       printInColumn(x0 + d - e, options.OptRokuyou == 1 ? y0 - 4 * d - 4.2 * e : y0 - 4 * d, label);
-    DrawTurnedEntries(options, texts, x0 + 2 * d, x0 + w - kTextClearanceMm, y0 - 0.3, columnEnd, g.entrySize);
+    // One turned line an entry across the week's row, kept short of the
+    // next week's row and of the next day's column: a busy day is printed
+    // smaller, then counted; an entry longer than the column is cut with "…".
+    QStringList entries;
+    for (qsizetype k = 1; k < texts.size(); ++k)
+      if (texts[k].size() > 1) entries << texts[k];
+    const double entriesX = x0 + 2 * d, entriesY = y0 - 0.3;
+    const StackedLines fit =
+        FitStackedLines(int(entries.size()), x0 + w - kTextClearanceMm - entriesX, g.entrySize, g.entrySize / 2);
+    DrawTurnedFittedEntries(
+        fit, entriesX, entriesY, entriesY - columnEnd,
+        [&](int j) {
+          QString entry = entries[j];
+          ApplyColourPrefix(options, entry);
+          return entry;
+        },
+        p.DataColor);
   }
 
   if (options.OptShading == 1) FillBox(0, g.x1, g.top, gridLeft, g.bottom, p.ShadeColor);

@@ -1,7 +1,6 @@
 #include "StackedLines.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "PrintFontSize.h"
 #include "core/print/PrintSurface.h"
@@ -11,15 +10,11 @@
 
 namespace {
 
-// Far below a printer dot, far above the rounding of summed positions.
-constexpr double kRoomSlackMm = 0.001;
-
-int LinesIn(double room, float size) { return int(std::floor((room + kRoomSlackMm) / LineHeightMm(size))); }
+int LinesIn(double room, float size) { return LinesHeld(room, LineHeightMm(size)); }
 
 // The lines step by the size's em as the day designs lay them out.
 TextMeasure DayLinesMeasure() {
-  return {[](const QString& text, float points) { return double(MeasureTextWidthAt(text, points)); },
-          [](float points) { return LineHeightMm(points); }};
+  return {SurfaceTextMeasure().length, [](float points) { return LineHeightMm(points); }};
 }
 
 }  // namespace

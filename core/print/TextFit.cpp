@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "PrintSurface.h"
+#include "RotatedText.h"
 #include "TextOutput.h"
 #include "VerticalText.h"
 
@@ -35,13 +36,6 @@ int LinesAt(const FitRule& rule, const TextBox& box, const TextMeasure& m, float
   }
   const int depth = std::max(1, int(std::floor(box.height / m.pitch(points) + kDepthSlack)));
   return rule.maxLines > 0 ? std::min(depth, rule.maxLines) : depth;
-}
-
-QStringList LinesOf(const QString& text, const QList<qsizetype>& starts) {
-  QStringList lines;
-  for (qsizetype i = 0; i < starts.size(); ++i)
-    lines << text.mid(starts.at(i), (i + 1 < starts.size() ? starts.at(i + 1) : text.size()) - starts.at(i));
-  return lines;
 }
 
 FittedText Whole(const QString& text, float points, const TextMeasure& m, TextDirection direction) {
@@ -100,9 +94,9 @@ FittedText Overflowing(const QString& text, const TextBox& box, const FitRule& r
     if (starts.size() > room) {
       fit.rest = text.mid(starts.at(room));
       starts.resize(room);
-      fit.lines = LinesOf(text.left(text.size() - fit.rest.size()), starts);
+      fit.lines = LinesAtStarts(text.left(text.size() - fit.rest.size()), starts);
     } else {
-      fit.lines = LinesOf(text, starts);
+      fit.lines = LinesAtStarts(text, starts);
     }
     fit.starts = starts;
     return fit;
@@ -111,7 +105,7 @@ FittedText Overflowing(const QString& text, const TextBox& box, const FitRule& r
   // size needed) prints whole; the last line kept otherwise runs on to the
   // end of the text and is cut where the mark still fits.
   fit.starts = starts.mid(0, room);
-  fit.lines = LinesOf(text, fit.starts);
+  fit.lines = LinesAtStarts(text, fit.starts);
   if (starts.size() <= room && !oneLine) return fit;
   fit.cut = true;
   // Nothing prints past the box: a line with no room even for the mark
@@ -171,6 +165,13 @@ QList<qsizetype> WrapStarts(const QString& text, float points, double width, dou
   return starts;
 }
 
+QStringList LinesAtStarts(const QString& text, const QList<qsizetype>& starts) {
+  QStringList lines;
+  for (qsizetype i = 0; i < starts.size(); ++i)
+    lines << text.mid(starts.at(i), (i + 1 < starts.size() ? starts.at(i + 1) : text.size()) - starts.at(i));
+  return lines;
+}
+
 FittedText FitText(const QString& text, const TextBox& box, const FitRule& rule0, const TextMeasure& m) {
   FitRule rule = rule0;
   rule.smallest = std::min(rule.smallest, rule.size);
@@ -194,17 +195,19 @@ FittedText FitText(const QString& text, const TextBox& box, const FitRule& rule0
     FittedText fit = Whole(text, size, m, rule.direction);
     if (LinesAt(rule, box, m, size) > 1) {
       fit.starts = WrapStarts(text, size, box.width, rule.slackMm, m);
-      fit.lines = LinesOf(text, fit.starts);
+      fit.lines = LinesAtStarts(text, fit.starts);
     }
     return fit;
   }
   return Overflowing(text, box, rule, m);
 }
 
+int LinesHeld(double height, double pitch) { return int(std::floor((height + kEntriesSlackMm) / pitch)); }
+
 FittedEntries FitEntries(int count, double height, const FitRule& rule, const TextMeasure& m) {
   const float size = rule.size;
   const float floor = std::min(rule.smallest, size);
-  const auto linesIn = [&](float points) { return int(std::floor((height + kEntriesSlackMm) / m.pitch(points))); };
+  const auto linesIn = [&](float points) { return LinesHeld(height, m.pitch(points)); };
   if (count <= 0) return {size, m.pitch(size), 0, 0};
   if (linesIn(size) >= count) return {size, m.pitch(size), count, 0};
   // Pitches grow in proportion to the size.
@@ -272,21 +275,61 @@ void DrawFittedText(const FittedText& fitted, double x, double y) {
   SetFontSize(saved);
 }
 
+namespace {
+
+// What both drawings of entries share: the fitted size, each shown entry's
+// line at its distance from the first, the count line after them in the
+// mark colour, and the size put back for what the design prints next.
+void DrawEntryLines(const FittedEntries& fitted, int32_t markColour,
+                    const std::function<void(int entry, double offset)>& entryLine,
+                    const std::function<void(const QString& count, double offset)>& countLine) {
+  const float saved = GetFontSize();
+  SetFontSize(fitted.size);
+  for (int j = 0; j < fitted.shown; ++j) entryLine(j, j * fitted.pitch);
+  if (fitted.hidden > 0) {
+    SetForeColor(markColour);
+    countLine(HiddenCountMark(fitted.hidden), fitted.shown * fitted.pitch);
+  }
+  SetFontSize(saved);
+}
+
+// One turned line from (x, bottom) upwards, at the current size, cut to
+// room with the mark; nothing where the mark has no room.
+void PrintTurnedWithin(const QString& text, double x, double bottom, double room) {
+  FitRule rule;
+  rule.size = rule.smallest = GetFontSize();
+  const QString shown = FitText(text, {room, 0}, rule, SurfaceTextMeasure()).lines.first();
+  if (shown.isEmpty()) return;
+  SetCurrentX(x);
+  SetCurrentY(bottom);
+  PrintRotatedTextAtCursor(shown);
+}
+
+}  // namespace
+
 void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
                        const std::function<void(int entry, double right)>& printEntry,
                        const std::function<double(double y)>& rightAt, int32_t markColour) {
-  SetFontSize(fitted.size);
-  for (int j = 0; j < fitted.shown; ++j) {
-    const double y = top + j * fitted.pitch;
-    SetCurrentX(x);
-    SetCurrentY(y);
-    printEntry(j, rightAt(y));
-  }
-  if (fitted.hidden > 0) {
-    const double y = top + fitted.shown * fitted.pitch;
-    SetForeColor(markColour);
-    SetCurrentX(x);
-    SetCurrentY(y);
-    PrintTextWithin(HiddenCountMark(fitted.hidden), float(rightAt(y)), true);
-  }
+  DrawEntryLines(
+      fitted, markColour,
+      [&](int entry, double offset) {
+        const double y = top + offset;
+        SetCurrentX(x);
+        SetCurrentY(y);
+        printEntry(entry, rightAt(y));
+      },
+      [&](const QString& count, double offset) {
+        const double y = top + offset;
+        SetCurrentX(x);
+        SetCurrentY(y);
+        PrintTextWithin(count, float(rightAt(y)), true);
+      });
+}
+
+void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
+                             const std::function<QString(int entry)>& entryText, int32_t markColour) {
+  DrawEntryLines(
+      fitted, markColour,
+      [&](int entry, double offset) { PrintTurnedWithin(entryText(entry), x + offset, bottom, room); },
+      [&](const QString& count, double offset) { PrintTurnedWithin(count, x + offset, bottom, room); });
 }

@@ -94,6 +94,11 @@ struct FittedEntries {
 };
 FittedEntries FitEntries(int count, double height, const FitRule& rule, const TextMeasure& measure);
 
+// How many lines pitch mm apart a height holds, FitEntries' count: the
+// rounding of positions summed down the lines is allowed for. Negative for
+// a negative height.
+int LinesHeld(double height, double pitch);
+
 // A text with codes between its characters that print nothing (colour
 // changes), fitted as its printed characters are: the codes are taken out,
 // the rest is fitted (overflow Cut), and the cut is found again in the text
@@ -124,6 +129,8 @@ QString HiddenCountMark(int hidden);
 // past width at the size.
 QList<qsizetype> WrapStarts(const QString& text, float points, double width, double slackMm,
                             const TextMeasure& measure);
+// The text cut into its lines at the starts WrapStarts gives.
+QStringList LinesAtStarts(const QString& text, const QList<qsizetype>& starts);
 
 // The active surface's measure in its current face and boldness, at any size,
 // the surface's font left as it is: along lines, or down columns of
@@ -139,7 +146,17 @@ void DrawFittedText(const FittedText& fitted, double x, double y);
 // apart at its size: for each shown entry (0-based) the position is set to
 // its line's top-left and printEntry(entry, right) prints it, where right is
 // rightAt(y) of the line whose top is y; then "…他N件" in markColour, kept
-// short of its line's right. Leaves the fitted size set.
+// short of its line's right. The font size is put back.
 void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
                        const std::function<void(int entry, double right)>& printEntry,
                        const std::function<double(double y)>& rightAt, int32_t markColour);
+
+// The same turned a quarter turn anticlockwise, each line reading upwards
+// (RotatedText.h): the lines stand side by side from x, one pitch apart
+// across, each from bottom up to room mm above it. entryText(entry) gives a
+// shown entry's text (setting its colour as the design wants); a text longer
+// than room keeps its start with "…" at the fitted size, and where not even
+// the mark has room nothing is printed. Then "…他N件" in markColour, cut so
+// too. The font size is put back.
+void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
+                             const std::function<QString(int entry)>& entryText, int32_t markColour);

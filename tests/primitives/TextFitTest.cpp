@@ -8,6 +8,7 @@
 
 #include "PrimitivesTest.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintUnits.h"
 #include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 
@@ -265,7 +266,81 @@ TEST_F(DrawnFitTest, FittedEntriesPrintOnePitchApartThenTheirCount) {
   }
   EXPECT_EQ(texts[0].color, 0x123456u);
   EXPECT_EQ(texts[2].color, Rgb(255, 0, 0));
-  EXPECT_FLOAT_EQ(GetFontSize(), 5);
+  EXPECT_FLOAT_EQ(GetFontSize(), 10);
+}
+
+// A day's entries turned a quarter turn, one line each across a week's row
+// 6 mm deep from x 20, each reading up from y 100 along a day's column.
+// Every line stays inside the row and short of the next day's column, the
+// count comes last in the mark's colour, and the size is given back.
+TEST_F(DrawnFitTest, TurnedEntriesStayInTheirRowAndColumn) {
+  constexpr double kX = 20, kRowEnd = 26, kBottom = 100;
+  constexpr uint32_t kEntry = Rgb(0, 0, 255), kMark = Rgb(255, 0, 0);
+  // A device pixel: positions are drawn at whole pixels of the 600 dpi printer.
+  constexpr double kPixelSlack = 25.4 / 600;
+  const TextMeasure surface = SurfaceTextMeasure();
+  const TextMeasure rows{surface.length, [](float points) { return points * kMmPerTypePoint; }};
+  const auto entries = [](int n, const QString& text) { return QStringList(n, text); };
+  const QString longEntry = QStringLiteral("取引先と打合せの後で会議室の予約を確認する");
+  struct Case {
+    const char* name;
+    QStringList entries;
+    double room;  // along the column, mm
+    int shown;    // entries printed
+    int hidden;   // counted
+    bool cut;     // the printed entries end with the mark
+  } cases[] = {
+      {"no entry", {}, 30, 0, 0, false},
+      {"one entry", {QStringLiteral("会議")}, 30, 1, 0, false},
+      // 6 mm hold two lines at 8 points.
+      {"as many as fit at the size", entries(2, QStringLiteral("会議")), 30, 2, 0, false},
+      // At 4 points 6 mm hold four lines: three entries and the count.
+      {"fifty entries", entries(50, QStringLiteral("会議")), 30, 3, 47, false},
+      {"an entry longer than its column", {longEntry}, 10, 1, 0, true},
+      {"a column too short even for the mark", entries(50, QStringLiteral("会議")), 0.5, 0, 0, false},
+  };
+  FitRule rule;
+  rule.size = 8;
+  rule.smallest = 4;
+  rule.maxLines = 0;
+  rule.overflow = TextOverflow::Count;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    printer().clearOps();
+    SetFontSize(10);
+    const FittedEntries fit = FitEntries(int(c.entries.size()), kRowEnd - kX, rule, rows);
+    DrawTurnedFittedEntries(
+        fit, kX, kBottom, c.room,
+        [&](int entry) {
+          SetForeColor(int32_t(kEntry));
+          return c.entries.at(entry);
+        },
+        int32_t(kMark));
+    EXPECT_FLOAT_EQ(GetFontSize(), 10);
+    const auto turned = ops(RecordedOp::RotatedText);
+    ASSERT_EQ(turned.size(), size_t(c.shown + (c.hidden > 0 ? 1 : 0)));
+    for (size_t i = 0; i < turned.size(); ++i) {
+      const RecordedOp& op = turned[i];
+      SCOPED_TRACE(op.text.toStdString());
+      EXPECT_FLOAT_EQ(op.fontSize, fit.size);
+      EXPECT_NEAR(op.x1, kX + double(i) * fit.pitch, kPixelSlack);
+      EXPECT_NEAR(op.y1, kBottom, kPixelSlack);
+      EXPECT_LE(op.x1 + fit.size * kMmPerTypePoint, kRowEnd + kPixelSlack);
+      EXPECT_LE(MeasureTextWidthAt(op.text, op.fontSize), c.room);
+      const bool count = int(i) == c.shown;
+      EXPECT_EQ(op.color, count ? kMark : kEntry);
+      if (count) {
+        EXPECT_EQ(op.text, HiddenCountMark(c.hidden));
+      } else {
+        EXPECT_EQ(op.text.endsWith(CutMark()), c.cut);
+        if (c.cut) {
+          EXPECT_TRUE(c.entries.at(int(i)).startsWith(op.text.chopped(1)));
+        } else {
+          EXPECT_EQ(op.text, c.entries.at(int(i)));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
