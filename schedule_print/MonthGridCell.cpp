@@ -93,7 +93,7 @@ void DrawCellEntries(const ScheduleOptions& options, const QStringList& texts, d
     qsizetype lines = 0;
     for (int i = 1; i <= count; ++i)
       lines += WrappedTextLines(texts[i].mid(1) + kCrLf, float(x), float(right)).size() - 1;
-    if (lines * TextHeightAt(size) <= cellBottom - y + 0.001) {
+    if (lines <= LinesHeld(cellBottom - y, TextHeightAt(size))) {
       for (int i = 1; i <= count; ++i) {
         QString entry = texts[i];
         ApplyColourPrefix(options, entry);

@@ -23,12 +23,3 @@ StackedLines FitStackedLines(int count, double room, float size, float floor);
 // down to half size, and then cut with "…", never wrapped onto lines the
 // room does not have.
 void PrintEntryOnOneLine(const QString& entry, double rightLimit);
-
-// PrintTextFitTwoLines (colour codes read) of a text that must end above
-// bottom (mm): a text so long that its halved, wrapped lines would pass
-// bottom is cut where the lines that fit end, with "…".
-void PrintFitTwoLinesAbove(const QString& text, double rightLimit, double bottom);
-
-// PrintWrappedText (colour codes read) of a text that must end above bottom
-// (mm): the lines that fit, the last ending with "…" where it is cut.
-void PrintWrappedAbove(const QString& text, double rightLimit, double bottom);

@@ -234,7 +234,7 @@ bool StackUntimed(const PageContext& c, const QStringList& untimed, const std::v
   const float entrySize = EntryFontSize();
   // The lines a stretch holds at a size, a line's ending just above its rule.
   const auto linesIn = [](const Stretch& s, float size) {
-    return std::max(0, int(std::floor((s.end - kTextClearanceMm - s.top + 0.001) / LineHeightMm(size))));
+    return std::max(0, LinesHeld(s.end - kTextClearanceMm - s.top, LineHeightMm(size)));
   };
   const auto capacity = [&](float size) {
     qsizetype lines = 0;

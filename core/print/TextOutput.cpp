@@ -296,13 +296,6 @@ QString FitTextToRoom(const QString& text, float room) {
   return fit.lines.first();
 }
 
-QString CutTextToRoom(const QString& text, float room) {
-  if (text.isEmpty() || MeasureTextWidth(text) <= room) return text;
-  FitRule rule;
-  rule.size = rule.smallest = GetFontSize();
-  return FitText(text, {room, 0}, rule, SurfaceTextMeasure()).lines.first();
-}
-
 void PrintTextFitTwoLines(const QString& text, float rightLimit) {
   const QString clean = WithoutColourCodes(text);
   const float savedSize = GetFontSize();

@@ -65,10 +65,6 @@ QString PrintTextWithin(const QString& text, float rightLimit, bool endLine = fa
 // size and left at the size chosen; a text still too long is cut with "…",
 // and "" is given where not even the mark has room.
 QString FitTextToRoom(const QString& text, float room);
-// For turned text kept at its size: the text when it fits room (mm) at the
-// current font, else its longest start with "…" after it that does; "" where
-// not even the mark has room.
-QString CutTextToRoom(const QString& text, float room);
 
 // One line of a text as PrintWrappedText prints it.
 struct WrappedLine {
