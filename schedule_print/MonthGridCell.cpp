@@ -197,6 +197,9 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     const bool countHere =
         entries > 0 && entriesTop + LineHeightMm(smallest / 2) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
     if (annotated || countHere) SetCurrentY(float(lineTop));
+    // Below the rule the line is the cell's own, from its left as the
+    // entries are, not only the corner beside the number.
+    if (belowRule && (annotated || countHere)) SetCurrentX(float(cellX + 1));
     const QString countMark = HiddenCountMark(entries);
     // In the entries' face, which the label left set.
     const double countWidth = countHere ? MeasureTextWidthAt(countMark, smaller) : 0;

@@ -223,7 +223,7 @@ TEST_F(MonthGridPageTest, DayStylesShadingAndInversion) {
 // not shrunk to a point below the cell's foot.
 TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
   const float hw = HalfCharWidthMm(PaperSettings.DefaultFontSize);
-  const double cellW = 12, cx = 20, cy = 40;
+  const double cx = 20, cy = 40;
   const double rowH = 1 + 2 * hw + 2.5;
   CellLayout layout;
   layout.x1 = kX1;
@@ -234,13 +234,19 @@ TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
   source.options.OptRokuyou = 1;
   source.lines = {QStringLiteral("2009/03/20 祝日 春分の日"), QStringLiteral("2009/03/20 予定 墓参り"),
                   QStringLiteral("2009/03/20 予定 会議"), QStringLiteral("2009/03/20 予定 夕食")};
-  printer().clearOps();
-  DrawMonthGridCell(source, QDate(2009, 3, 20), cx, cy, cellW, layout);
-  const auto count = FindText(printer().ops(), QStringLiteral("…他3件"));
-  ASSERT_TRUE(count);
-  EXPECT_GE(count->fontSize, ReducedFontSize(PaperSettings.DataFontSize, 2) / 2);
-  EXPECT_GE(count->y1, cy);
-  EXPECT_LE(count->y1 + count->fontSize * 25.4 / 72, cy + rowH);
+  // A cell as wide as the smallest organiser's leaves the corner beside the
+  // number no room for the count: the line under the rule is the cell's own.
+  for (const double cellW : {12.0, 7.3}) {
+    SCOPED_TRACE(cellW);
+    printer().clearOps();
+    DrawMonthGridCell(source, QDate(2009, 3, 20), cx, cy, cellW, layout);
+    const auto count = FindText(printer().ops(), QStringLiteral("…他3件"));
+    ASSERT_TRUE(count);
+    EXPECT_GE(count->fontSize, ReducedFontSize(PaperSettings.DataFontSize, 2) / 2);
+    EXPECT_GE(count->x1, cx);
+    EXPECT_GE(count->y1, cy);
+    EXPECT_LE(count->y1 + count->fontSize * 25.4 / 72, cy + rowH);
+  }
 }
 
 TEST_F(MonthGridPageTest, MemoTableBelowAShortenedGrid) {
