@@ -65,6 +65,8 @@ void PrintTurnedAt(double x, double y, const QString& text) {
 // turned text is kept: a hair less than the 0.5 mm a number set against the
 // edge leaves, so that one that fits is never shrunk by a rounding.
 constexpr double kTurnedClearanceMm = 0.4;
+// The remarks' first line stands this far past the last row.
+constexpr double kRemarksGapMm = 0.2;
 // Far below a printer dot, far above the rounding of a fitted text's measure.
 constexpr double kFittedSlackMm = 0.01;
 
@@ -101,12 +103,25 @@ void FitTurnedLine(const QString& text, double room, float size, std::optional<i
   }
 }
 
+// The size a line prints at where `across` millimetres are left to it
+// across its row: its own, or smaller where the row is narrower than a line
+// of that size (many rows and long remarks on a small page).
+float SizeWithinRow(float size, double across) {
+  const double height = 2 * HalfCharWidthMm(size);
+  if (height <= across) return size;
+  float smaller = float(size * across / height);
+  while (smaller > kLeastTextSize && 2 * HalfCharWidthMm(smaller) > across) smaller -= 0.01f;
+  return std::max(smaller, kLeastTextSize);
+}
+
 // Prints the pieces of one cell, one line after another down the row from
 // x, each placed along the column from start to end as its kind says. A
 // cell with more lines than the row has room for ends its last line that
-// fits with the mark. Says whether anything of the cell printed.
-bool PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch, double start, double end,
-                     double kind) {
+// fits with the mark. The first line is set smaller where it would reach
+// clearOf, where the next row's first line (or the remarks) begins. Says
+// whether anything of the cell printed.
+bool PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch, double clearOf, double start,
+                     double end, double kind) {
   const float size = GetFontSize();
   // A text fitted to the room fills it to a rounding: let that pass.
   const double room = start - end - 0.5 - kTurnedClearanceMm + kFittedSlackMm;
@@ -116,8 +131,10 @@ bool PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch
   for (qsizetype p = 0; p < pieces.size(); ++p) {
     const TurnedPiece& piece = pieces[p];
     if (piece.colour) SetForeColor(*piece.colour);
-    SetFontSize(piece.size);
-    const double lineHeight = 2 * HalfCharWidthMm(piece.size);
+    // A later line prints only where the row has room for it (below).
+    const float pieceSize = p == 0 ? SizeWithinRow(piece.size, clearOf - lineX) : piece.size;
+    SetFontSize(pieceSize);
+    const double lineHeight = 2 * HalfCharWidthMm(pieceSize);
     QString text = piece.text;
     const bool more = p + 1 < pieces.size();
     if (more && lineX + lineHeight + 2 * HalfCharWidthMm(pieces[p + 1].size) > rowEnd) {
@@ -247,7 +264,8 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
       }
       const bool anyText =
           std::any_of(pieces.begin(), pieces.end(), [](const TurnedPiece& p) { return !p.text.isEmpty(); });
-      if (!PrintTurnedCell(pieces, x, rowPitch, start, end, kinds[c]) && anyText) job.NoteLeftOutCell(s, c);
+      const double clearOf = std::min(x + rowPitch + 0.5, rowsEnd + kRemarksGapMm);
+      if (!PrintTurnedCell(pieces, x, rowPitch, clearOf, start, end, kinds[c]) && anyText) job.NoteLeftOutCell(s, c);
     }
     job.NoteCellsPastTheEdge(s, cells, ncols);
     if (o.keisenYoko > 0 && (s.slot - 1) % o.keisenYoko == 0)
@@ -269,7 +287,7 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
     // with the mark.
     const double room = foot - 1 - top - kTurnedClearanceMm;
     for (int i = 0; i < remarkLines; ++i) {
-      const double x = i == 0 ? rowsEnd + 0.2 : rowsEnd + i * d;
+      const double x = i == 0 ? rowsEnd + kRemarksGapMm : rowsEnd + i * d;
       if (x > PaperSettings.PageWidth) break;
       const bool cut = i == remarkLines - 1 && remarkLines < job.remarkLines.size();
       QString line = FitTextToRoom(job.remarkLines[i], float(room));

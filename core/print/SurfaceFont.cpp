@@ -4,12 +4,27 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "PrintUnits.h"
 
 namespace {
 constexpr qsizetype kTextsKept = 512;
 constexpr double kLeastEnginePixels = 16;
+// The characters' advances are kept in pages of 256 characters, a page
+// made when a character of it is first measured.
+constexpr size_t kCharPageSize = 256;
+constexpr size_t kCharPages = 0x10000 / kCharPageSize;
+constexpr double kNotMeasured = -1;
+
+// A character the shaper leaves as the face's own glyph: not a control or
+// format character (the shaper hides those), not one that may combine with
+// the one before, not half of a surrogate pair.
+bool IsPlainCharacter(QChar c) {
+  return c.unicode() >= 0x20 && !c.isSurrogate() && !c.isMark() && c.category() != QChar::Other_Format;
+}
 }  // namespace
 
 SurfaceFont::SurfaceFont(const QFont& deviceFont, double pixelsPerMm) : font_(deviceFont) {
@@ -28,19 +43,43 @@ SurfaceFont::SurfaceFont(const QFont& deviceFont, double pixelsPerMm) : font_(de
 }
 
 double SurfaceFont::horizontalAdvance(const QString& text) const {
+  double width = 0;
+  if (mainFaceWidth(text, width)) return width * scale_;
   auto found = advances_.constFind(text);
   if (found == advances_.constEnd()) {
     if (advances_.size() >= kTextsKept) advances_.clear();
-    QList<quint32> glyphs;
-    QList<QPointF> advances;
-    double width = 0;
-    if (mainFaceGlyphs(text, glyphs, advances))
-      for (const QPointF& advance : advances) width += advance.x();
-    else
-      width = QFontMetricsF(font_).horizontalAdvance(text);
-    found = advances_.insert(text, width);
+    found = advances_.insert(text, QFontMetricsF(font_).horizontalAdvance(text));
   }
   return *found * scale_;
+}
+
+// A text in the main face is as wide as its glyphs' advances added up in
+// order, the sum the glyph run's positions are placed by. Wrapping and
+// fitting measure every start of a long text, each new, so the advances are
+// kept by character: a measure then costs no look-up of the face and no
+// copy of the text.
+bool SurfaceFont::mainFaceWidth(const QString& text, double& width) const {
+  if (!mainFace_.isValid() || text.isEmpty()) return false;
+  if (charAdvances_.empty()) charAdvances_.resize(kCharPages);
+  double sum = 0;
+  for (const QChar c : text) {
+    std::vector<double>& page = charAdvances_[c.unicode() / kCharPageSize];
+    if (page.empty()) page.assign(kCharPageSize, kNotMeasured);
+    double& advance = page[c.unicode() % kCharPageSize];
+    if (advance == kNotMeasured) advance = mainFaceAdvance(c);
+    if (std::isnan(advance)) return false;
+    sum += advance;
+  }
+  width = sum;
+  return true;
+}
+
+double SurfaceFont::mainFaceAdvance(QChar c) const {
+  constexpr double kShaped = std::numeric_limits<double>::quiet_NaN();
+  if (!IsPlainCharacter(c)) return kShaped;
+  const QList<quint32> glyphs = mainFace_.glyphIndexesForString(QString(c));
+  if (glyphs.size() != 1 || glyphs.front() == 0) return kShaped;
+  return mainFace_.advancesForGlyphIndexes(glyphs).front().x();
 }
 
 QRawFont SurfaceFont::exactSized(const QRawFont& engineSized) const {
@@ -80,14 +119,15 @@ QList<QGlyphRun> SurfaceFont::layOutShaped(const QString& text) const {
 // no substitutions or positioning that apply to it with kerning off, so a
 // text whose every character the main face has is laid out from the face's
 // own glyphs and advances, exactly where the shaper puts them. Characters
-// that may combine, control characters and surrogate pairs, and any text
-// needing a fallback face, still go through the shaper.
+// that may combine, control and format characters (the shaper hides
+// those) and surrogate pairs, and any text needing a fallback face, still
+// go through the shaper. The full-width and half-width forms above the
+// surrogates, a Japanese user's digits, letters and kana, are plain
+// characters: shaping each text of them again was most of a busy month's
+// layout time.
 bool SurfaceFont::mainFaceGlyphs(const QString& text, QList<quint32>& glyphs, QList<QPointF>& advances) const {
   if (!mainFace_.isValid() || text.isEmpty()) return false;
-  for (QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u < 0x20 || u >= 0xD800 || c.isMark()) return false;
-  }
+  if (!std::all_of(text.begin(), text.end(), IsPlainCharacter)) return false;
   glyphs = mainFace_.glyphIndexesForString(text);
   if (glyphs.size() != text.size() || glyphs.contains(0u)) return false;
   advances = mainFace_.advancesForGlyphIndexes(glyphs);
@@ -105,9 +145,6 @@ QList<QGlyphRun> SurfaceFont::layOutInMainFace(const QString& text) const {
     positions.append(QPointF(x, shapedAscent_) * scale_);
     x += advance.x();
   }
-  // Printed text moves the current position on by its width next.
-  if (advances_.size() >= kTextsKept) advances_.clear();
-  advances_.insert(text, x);
   QGlyphRun run;
   run.setRawFont(exactSized(mainFace_));
   run.setGlyphIndexes(glyphs);

@@ -57,6 +57,11 @@ class SurfaceFont {
   // The main face's glyphs and advances (shaped size) of such a text; false
   // when the text needs the shaper.
   bool mainFaceGlyphs(const QString& text, QList<quint32>& glyphs, QList<QPointF>& advances) const;
+  // The width (shaped size) of such a text; false when it needs the shaper.
+  bool mainFaceWidth(const QString& text, double& width) const;
+  // One character's advance in the main face (shaped size), NaN where the
+  // character needs the shaper.
+  double mainFaceAdvance(QChar c) const;
   QRawFont exactSized(const QRawFont& engineSized) const;
 
   QFont font_;             // at the size the text is shaped at
@@ -71,8 +76,11 @@ class SurfaceFont {
   // Texts drawn lately, laid out at the exact size: text is mostly printed a
   // character at a time, and the same characters keep coming back.
   mutable QHash<QString, QList<QGlyphRun>> laidOut_;
-  // Widths of texts measured lately, shaped size: the current position
-  // moves on by every character printed, and shaping each one again cost
-  // as much as drawing it.
+  // Widths of texts measured lately that needed the shaper, shaped size:
+  // the current position moves on by every character printed, and shaping
+  // each one again cost as much as drawing it.
   mutable QHash<QString, double> advances_;
+  // The main face's advance of each character met so far, by page of
+  // character codes: NaN for one the shaper must place.
+  mutable std::vector<std::vector<double>> charAdvances_;
 };

@@ -45,17 +45,28 @@ uint32_t FirstScheduleSeed(const SweepSize& size) {
   return 1;
 }
 
-TEST_P(GeneratedSweepTest, EveryScheduleDesignAccountsForEveryEntry) {
-  const SweepSize& size = GetParam();
-  GeneratedCases cases(GeneratedWindow::Schedule, home());
-  for (uint32_t seed = FirstScheduleSeed(size); seed < FirstScheduleSeed(size) + kScheduleSeedsPerSize; ++seed) {
+// Each of a size's schedule seeds is a test of its own, held to the rows of
+// its own seed: the schedule's pages are the sweep's dearest, and a size's
+// seeds together made one process far the longest.
+class ScheduleSeedSweepTest : public GeneratedSweepTest {
+ protected:
+  void sweep(uint32_t nth) {
+    const SweepSize& size = GetParam();
+    const uint32_t seed = FirstScheduleSeed(size) + nth;
+    GeneratedCases cases(GeneratedWindow::Schedule, home());
     ExtremeChoices choices(seed);
     std::printf("schedule seed %u: %s\n", seed, qPrintable(cases.generate(choices)));
     runGenerated(cases, QString::number(seed), size);
+    accountFor({});
+    expectOnlyNotYetMended(GeneratedWindowPrefix(GeneratedWindow::Schedule) + QString::number(seed) + u' ', size);
   }
-  accountFor({});
-  expectOnlyNotYetMended(QStringLiteral("予定#"), size);
-}
+};
+
+static_assert(kScheduleSeedsPerSize == 2, "a test for each of a size's schedule seeds");
+TEST_P(ScheduleSeedSweepTest, EveryScheduleDesignAccountsForEveryEntry) { sweep(0); }
+TEST_P(ScheduleSeedSweepTest, EveryScheduleDesignAccountsForEveryEntryOfTheNextSeed) { sweep(1); }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleSeedSweepTest, ::testing::ValuesIn(kSweepSizes), SweepSizeName);
 
 TEST_P(GeneratedSweepTest, MemoGanttAndCardsAccountForEveryItem) {
   const SweepSize& size = GetParam();

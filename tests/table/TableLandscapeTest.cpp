@@ -1,6 +1,8 @@
 // The landscape table page on the recording surface, bible size at the front
 // (page 8 to 88 mm, body 9 to 156 mm).
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "TablePage.h"
 #include "TablePrintTest.h"
@@ -149,6 +151,23 @@ TEST_F(TableLandscapeTest, NoTitleKeepsTheTableAndShadingCoversTheNumberBand) {
             std::abs(std::min(fill.y1, fill.y2) - (PaperSettings.FootHeight - 5)) < 1e-3 &&
             std::abs(std::max(fill.y1, fill.y2) - PaperSettings.FootHeight) < 1e-3;
   EXPECT_TRUE(band);
+}
+
+// Many rows to a page leave each row narrower than a line at the data size:
+// the line is set smaller, not run into the next row's.
+TEST_F(TableLandscapeTest, ARowNarrowerThanALineKeepsItsTextInIt) {
+  QStringList body;
+  for (int i = 1; i <= 40; ++i) body << QStringLiteral("行%1").arg(i);
+  Draw(Plain(body.join("\r\n"), 40, false), 1);
+  std::vector<RecordedOp> cells;
+  for (const RecordedOp& op : printer().opsOf(RecordedOp::RotatedText))
+    if (op.text.startsWith(u'行')) cells.push_back(op);
+  ASSERT_EQ(cells.size(), 40u);
+  std::sort(cells.begin(), cells.end(), [](const RecordedOp& a, const RecordedOp& b) { return a.x1 < b.x1; });
+  const double rowPitch = (cells.back().x1 - cells.front().x1) / 39;
+  ASSERT_LT(rowPitch, 0.5 + 2 * HalfCharWidthMm(PaperSettings.DataFontSize));
+  for (const RecordedOp& op : cells)
+    EXPECT_LE(op.x1 + 2 * HalfCharWidthMm(op.fontSize), op.x1 + rowPitch + 1e-6) << op.text.toStdString();
 }
 
 TEST_F(TableLandscapeTest, BadInputDrawsWithoutHanging) {

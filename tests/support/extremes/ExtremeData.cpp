@@ -206,17 +206,12 @@ ExtremeCards GenerateCards(ExtremeChoices& c) {
 // The limits a file puts on a text: a line of a multi-line box (a table's
 // row, a tree's item, a description line), a one-line box (a title), a row
 // of a list (a to-do item), a file name, and a field of an address line,
-// whose whole record is read up to kMaxCsvRecordLength. The boxes take
-// 10,000 characters, but the fit of a page's title and of a table's cell
-// measures the text once for every character it drops, so that a title of
-// 10,000 characters takes minutes to print; until that is mended, texts of
-// those boxes reach 1,000 characters here.
-constexpr int kFitMeasuredLimit = 1000;
-constexpr int kLineLimit = std::min(int(kMultiLineBoxLineLimit), kFitMeasuredLimit);
-constexpr int kTitleLimit = std::min(int(kOneLineBoxLimit), kFitMeasuredLimit);
+// whose whole record is read up to kMaxCsvRecordLength.
+constexpr int kLineLimit = int(kMultiLineBoxLineLimit);
+constexpr int kTitleLimit = int(kOneLineBoxLimit);
 constexpr int kListItemLimit = int(kListRowLimit);
 constexpr int kFileNameLimit = 255;
-constexpr int kAddressFieldLimit = std::min(kMaxCsvRecordLength / kAddressAlwaysWritten, kFitMeasuredLimit);
+constexpr int kAddressFieldLimit = kMaxCsvRecordLength / kAddressAlwaysWritten;
 
 ExtremeToDo GenerateToDo(ExtremeChoices& c) {
   ExtremeToDo t;
