@@ -1,6 +1,7 @@
 #include "KanjiList.h"
 
 #include <cmath>
+#include <vector>
 
 #include "KanjiListData.h"
 #include "RuledPaperOptions.h"
@@ -53,11 +54,17 @@ void DrawKanjiList(const RuledPaperOptions& o, int16_t& pageNumber, double left,
 
   const QStringList lines = KanjiListLines();
   const qsizetype endMarker = lines.size() - 1;
-  // The rows a line takes as it is printed, wrapped by the one rule: a
+  // The rows each line takes as it is printed, wrapped by the one rule: a
   // share of the width would leave out the room a wrap leaves at a line's end.
-  auto rowsOf = [&](qsizetype i) -> double {
-    if (IsSeparator(lines[i])) return 1;
-    return double(WrappedTextLines(lines[i].mid(kKeyLength), float(textX), float(right)).size());
+  // Each is counted once, and only as far down the list as this page.
+  std::vector<double> rowCounts(size_t(lines.size()), 0);
+  const auto rowsOf = [&](qsizetype i) {
+    double& rows = rowCounts[size_t(i)];
+    if (rows == 0)
+      rows = IsSeparator(lines[i])
+                 ? 1
+                 : double(WrappedTextLines(lines[i].mid(kKeyLength), float(textX), float(right)).size());
+    return rows;
   };
 
   // Each page is found again from the top: a reading line that does not fit

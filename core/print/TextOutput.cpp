@@ -68,8 +68,38 @@ LastLineEnd EndOfLastLine(const QString& text, qsizetype from, float rightLimit)
   return {from + fit.cutAt, !fit.fitted.lines.last().isEmpty()};
 }
 
-// Prints with the control characters read. Wrap breaks where
-// WrappedTextLines does, and with a line cap ends the cap's last line of
+// Where a wrapped line is carried over: before a character whose width
+// would take the position past the limit, but never before a line's first
+// character, which stands on it however wide (breaking there would only
+// leave an empty line above it). The position is kept as the surface keeps
+// it, in single precision, so that a line ends where the printed characters
+// end. WrappedTextLines and PrintWithControls both wrap by it.
+class LineWrap {
+ public:
+  LineWrap(float startX, float rightLimit) : startX_(startX), limit_(rightLimit), x_(startX) {}
+  // Whether a character this wide goes on a new line; the position then
+  // moves on past it.
+  bool carriesOver(double width) {
+    const bool over = begun_ && x_ + float(width) > limit_;
+    if (over) x_ = startX_;
+    x_ = float(double(x_) + width);
+    begun_ = true;
+    return over;
+  }
+  // A line ends: at a line break, or where a character was carried over.
+  void lineEnds() {
+    x_ = startX_;
+    begun_ = false;
+  }
+  double width() const { return double(x_) - double(startX_); }
+
+ private:
+  float startX_, limit_, x_;
+  bool begun_ = false;
+};
+
+// Prints with the control characters read. Wrap breaks by
+// LineWrap, as WrappedTextLines does, and with a line cap ends the cap's last line of
 // a paragraph (the text up to a line break) with "…" and skips the rest of
 // that paragraph; Clip keeps every paragraph on one line and cuts it with
 // the mark, dropping everything after the first cut. Widths are the
@@ -89,21 +119,13 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
     SetCurrentX(startX);
     lastLine.reset();
   };
+  LineWrap wrap(startX, rightLimit);
   auto paragraphEnds = [&] {
     newLine();
+    wrap.lineEnds();
     paragraphLine = 1;
     skipToBreak = false;
   };
-
-  // Where a line is carried over for want of room; the line breaks in the
-  // text are read as they come.
-  QList<qsizetype> wraps;
-  if (mode == AtRightLimit::Wrap) {
-    const QList<WrappedLine> lines = WrappedTextLines(text, startX, rightLimit);
-    for (qsizetype k = 1; k < lines.size(); ++k)
-      if (lines.at(k).paragraph == lines.at(k - 1).paragraph) wraps << lines.at(k).start;
-  }
-  qsizetype nextWrap = 0;
 
   qsizetype i = 0;
   while (i < text.size()) {
@@ -130,8 +152,7 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
       const qsizetype at = i;
       const QString c = NextCharacter(text, i);
       const bool onLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
-      while (nextWrap < wraps.size() && wraps.at(nextWrap) < at) ++nextWrap;
-      if (!onLast && nextWrap < wraps.size() && wraps.at(nextWrap) == at) {
+      if (!onLast && wrap.carriesOver(double(MeasureTextWidth(c)))) {
         newLine();
         ++paragraphLine;
       }
@@ -181,31 +202,21 @@ void PrintClippedText(const QString& text, float rightLimit) {
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
                                     float points) {
-  // Each character is measured once, however often it comes.
-  QHash<QString, double> widths;
-  const auto widthOf = [&](const QString& c) {
-    auto known = widths.constFind(c);
-    if (known == widths.cend()) known = widths.insert(c, measure.length(c, points));
-    return *known;
-  };
+  const auto widthOf = [&](qsizetype at, qsizetype length) { return measure.length(text.mid(at, length), points); };
   QList<WrappedLine> lines;
   WrappedLine line;
-  // The position as the surface keeps it, in single precision, so that a
-  // line ends where the printed characters end.
-  float x = startX;
-  bool begun = false;
-  const auto endLine = [&](qsizetype end) {
+  LineWrap wrap(startX, rightLimit);
+  const auto endLine = [&](qsizetype end, double width) {
     line.end = end;
-    line.width = double(x) - double(startX);
+    line.width = width;
     lines << line;
     line = WrappedLine{end, end, line.paragraph, {}, 0};
-    x = startX;
-    begun = false;
   };
   qsizetype i = 0;
   while (i < text.size()) {
     if (const qsizetype breakLength = LineBreakAt(text, i)) {
-      endLine(i);
+      endLine(i, wrap.width());
+      wrap.lineEnds();
       i += breakLength;
       line.start = i;
       ++line.paragraph;
@@ -216,21 +227,23 @@ QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rig
       continue;
     }
     const qsizetype at = i;
-    const QString c = NextCharacter(text, i);
-    const double width = widthOf(c);
-    // The first character of a line stands on it however wide: breaking
-    // before it would only leave an empty line above it.
-    if (begun && x + float(width) > rightLimit) endLine(at);
-    line.printed += c;
-    x = float(double(x) + width);
-    begun = true;
+    const qsizetype length =
+        text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+    i += length;
+    const double before = wrap.width();
+    if (wrap.carriesOver(widthOf(at, length))) endLine(at, before);
+    line.printed.append(text.constData() + at, length);
   }
-  endLine(text.size());
+  endLine(text.size(), wrap.width());
   return lines;
 }
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit) {
-  return WrappedTextLines(text, startX, rightLimit, SurfaceTextMeasure(), GetFontSize());
+  // Measured as PrintWithControls measures what it prints: in the current
+  // font, a character at a time.
+  const TextMeasure current{[](const QString& c, float) { return double(MeasureTextWidth(c)); },
+                            [](float points) { return double(TextHeightAt(points)); }};
+  return WrappedTextLines(text, startX, rightLimit, current, GetFontSize());
 }
 
 QString NextCharacter(const QString& text, qsizetype& i) {
