@@ -3,10 +3,10 @@
 // output, so that a slowdown of a third in any one of them fails its own
 // budget (bench/budgets.txt) by the case's name: the memo job, each design
 // of the ruled-paper window, the photo page, the card job, the Gantt and
-// tree charts, the to-do job and the to-do calendar, each address design
-// other than the ruled book (which bench_address_print counts), the address
-// and schedule CSV imports, the preview picture, and Shift-JIS decoding and
-// encoding of a large file.
+// tree charts, the to-do job and the to-do calendar, a busy month's list,
+// each address design other than the ruled book (which bench_address_print
+// counts), the address and schedule CSV imports, the preview picture, and
+// Shift-JIS decoding and encoding of a large file.
 //
 // Each case draws at least ten pages, or runs its step ten times, so that a
 // cost added to one page or one call shows in whole pages, and runs its job
@@ -52,6 +52,8 @@
 #include "ruled_photo/RuledPaperPrintJob.h"
 #include "schedule/ScheduleCsvImport.h"
 #include "schedule/ScheduleCsvImportRun.h"
+#include "schedule/SchedulePrintSource.h"
+#include "schedule_print/MonthListPage.h"
 #include "tables_cards/CardFile.h"
 #include "tables_cards/CardPrint.h"
 #include "todo_memo/MemoPrintJob.h"
@@ -630,6 +632,57 @@ void BM_PreviewPicture(benchmark::State& state) {
   platform::SetFixedToday(QDate());
 }
 
+// ---- month list
+
+// A month whose every day holds more entries than its row (thirty short
+// ones, counted "…他N件"), one day of them with an entry of 10,000
+// characters (a pasted text), as the month list keeps each to its row.
+class BusyMonthSource : public SchedulePrintSource {
+ public:
+  BusyMonthSource() {
+    options.OptPrintEntries = 1;
+    options.OptColourPrint = 1;
+  }
+  ScheduleOptions options;
+  ScheduleOptions& PrintOptions() override { return options; }
+  SchedulePrintControls PrintControls() const override { return {}; }
+  void GetDaySchedule(const QDate& day, QStringList& texts, DayKind& kind) override {
+    texts = QStringList{QString()};
+    for (int e = 0; e < 30; ++e) texts << QStringLiteral("打合せ %1-%2").arg(day.day()).arg(e);
+    if (day.day() == 15) {
+      QString pasted;
+      while (pasted.size() < 10'000) pasted += QStringLiteral("議事録の貼り付け、次回までの宿題と担当者。");
+      texts[5] = pasted.left(10'000);
+    }
+    kind = DayKind::Ordinary;
+  }
+  QString PrintScheduleFileName() const override { return QStringLiteral("busy.txt"); }
+  bool ScheduleFileReadable() const override { return true; }
+  QWidget* PrintBusyWindow() override { return nullptr; }
+};
+
+// Ten pages of the busy month's list.
+void BM_BusyMonthList(benchmark::State& state) {
+  PathHome home;
+  BusyMonthSource source;
+  const double x1 = PaperSettings.PageLeft, x2 = x1 + PaperSettings.PageWidth;
+  const auto page = [&] {
+    BeginPage();
+    DrawMonthListPage(source, 0, QDate(2026, 3, 1), x1, x2);
+    FinishOutput();
+  };
+  page();
+  home.takePages();
+  int pages = 0;
+  for (auto _ : state) {
+    const CountedRegion counted;
+    for (int i = 0; i < 10; ++i) page();
+    EndPrintDocument();
+    pages = home.takePages();
+  }
+  state.counters["pages"] = pages;
+}
+
 // ---- Shift-JIS
 
 // A 2 MB data file of the usual mix: kanji, kana, half-width kana, digits.
@@ -682,6 +735,7 @@ BENCHMARK(BM_AddressBookPages)->Arg(8)->Arg(12)->Iterations(1)->Unit(benchmark::
 BENCHMARK(BM_AddressCsvImport)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScheduleCsvImport)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyMonthList)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SjisDecode)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SjisEncode)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -693,4 +747,5 @@ const int kPathsCounted =
     RegisterInstructionCounts("BM_AddressDesign", kAddressDesigns) +
     RegisterInstructionCounts("BM_AddressBookPages", {8, 12}) + RegisterInstructionCounts("BM_AddressCsvImport") +
     RegisterInstructionCounts("BM_ScheduleCsvImport") + RegisterInstructionCounts("BM_PreviewPicture") +
-    RegisterInstructionCounts("BM_SjisDecode") + RegisterInstructionCounts("BM_SjisEncode");
+    RegisterInstructionCounts("BM_BusyMonthList") + RegisterInstructionCounts("BM_SjisDecode") +
+    RegisterInstructionCounts("BM_SjisEncode");

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "DayStyles.h"
 #include "MonthTitle.h"
@@ -61,6 +63,77 @@ TextMeasure EntryLineMeasure() {
       [](float points) { return double(TextHeightAt(points)); }};
 }
 
+// Pieces laid out one after another in lines of a width at a size: a piece
+// joins the line being filled while it fits, else starts the next; a piece
+// longer than a line is wrapped, its last part left to be filled.
+class PieceLayout {
+ public:
+  PieceLayout(const TextMeasure& measure, float size, double width) : measure_(&measure), size_(size), width_(width) {}
+
+  bool fits(const QString& text) const { return measure_->length(text, size_) <= width_; }
+
+  // The lines finished so far, the one being filled left out.
+  qsizetype finishedLines() const { return finished_.size(); }
+
+  void add(const QString& piece) {
+    if (fits(filling_ + piece)) {
+      filling_ += piece;
+      return;
+    }
+    finishFilling();
+    filling_ = piece;
+    if (fits(piece)) return;
+    const QList<qsizetype> starts = WrapStarts(piece, size_, width_, 0, *measure_);
+    for (qsizetype j = 0; j + 1 < starts.size(); ++j) finish(piece.mid(starts.at(j), starts.at(j + 1) - starts.at(j)));
+    filling_ = piece.mid(starts.constLast());
+  }
+
+  // A piece that is never broken; false where it is longer than a line.
+  bool addWhole(const QString& piece) {
+    if (fits(filling_ + piece)) {
+      filling_ += piece;
+      return true;
+    }
+    if (!fits(piece)) return false;
+    finishFilling();
+    filling_ = piece;
+    return true;
+  }
+
+  // The lines, each after the first opening in the colour the one before
+  // left it in; false where there are more than `lines` or one is too long
+  // (a wrapped character wider than a line).
+  bool linesWithin(int lines, QStringList& out) const {
+    QStringList raw = finished_;
+    if (!filling_.isEmpty()) raw << filling_;
+    if (raw.size() > lines || !finishedFit_ || (!filling_.isEmpty() && !fits(filling_))) return false;
+    out.clear();
+    QChar colour(char16_t(7));
+    for (const QString& line : raw) {
+      out << (colour.unicode() == 7 ? line : colour + line);
+      for (const QChar c : line)
+        if (c.unicode() <= 7) colour = c;
+    }
+    return true;
+  }
+
+ private:
+  void finish(const QString& line) {
+    finished_ << line;
+    finishedFit_ = finishedFit_ && fits(line);
+  }
+  void finishFilling() {
+    if (!filling_.isEmpty()) finish(filling_);
+  }
+
+  const TextMeasure* measure_;
+  float size_;
+  double width_;
+  QStringList finished_;
+  QString filling_;
+  bool finishedFit_ = true;
+};
+
 // A crowded day's entries in at most `lines` lines of `width` at the size:
 // whole entries as far as they go and the rest counted "…他N件"; where not
 // one entry goes whole, the first one's start with "…" before the count of
@@ -70,54 +143,37 @@ TextMeasure EntryLineMeasure() {
 // count has room.
 QStringList CountedEntryLines(const QStringList& segments, float size, double width, int lines) {
   const TextMeasure measure = EntryLineMeasure();
-  const auto fits = [&](const QString& text) { return measure.length(text, size) <= width; };
-  // The pieces, the last one the count, laid out; false where they take
-  // more lines than there are.
-  const auto laidOut = [&](const QStringList& pieces, bool lastWhole, QStringList& out) {
-    QStringList raw;
-    QString current;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-      const QString& piece = pieces.at(i);
-      if (fits(current + piece)) {
-        current += piece;
-        continue;
-      }
-      if (!current.isEmpty()) raw << current;
-      current = piece;
-      if (fits(piece)) continue;
-      if (lastWhole && i + 1 == pieces.size()) return false;
-      const QList<qsizetype> starts = WrapStarts(piece, size, width, 0, measure);
-      for (qsizetype j = 0; j + 1 < starts.size(); ++j) raw << piece.mid(starts.at(j), starts.at(j + 1) - starts.at(j));
-      current = piece.mid(starts.constLast());
-    }
-    if (!current.isEmpty()) raw << current;
-    if (raw.size() > lines) return false;
-    out.clear();
-    QChar colour(char16_t(7));
-    for (const QString& line : raw) {
-      if (!fits(line)) return false;
-      out << (colour.unicode() == 7 ? line : colour + line);
-      for (const QChar c : line)
-        if (c.unicode() <= 7) colour = c;
-    }
-    return true;
-  };
   const qsizetype n = segments.size();
+  // The first k entries lay out the same whatever follows them, so they are
+  // laid out once and each count is tried after them; once their finished
+  // lines pass the row's, no more entries can go.
+  std::vector<PieceLayout> firstEntries{PieceLayout(measure, size, width)};
+  while (qsizetype(firstEntries.size()) <= n && firstEntries.back().finishedLines() <= lines) {
+    PieceLayout next = firstEntries.back();
+    next.add(segments.at(qsizetype(firstEntries.size()) - 1));
+    firstEntries.push_back(std::move(next));
+  }
   QStringList out;
-  for (qsizetype k = n; k >= 1; --k) {
-    QStringList pieces = segments.mid(0, k);
-    if (k < n) pieces << HiddenCountMark(int(n - k));
-    if (laidOut(pieces, k < n, out)) return out;
+  for (qsizetype k = std::min(n, qsizetype(firstEntries.size()) - 1); k >= 1; --k) {
+    PieceLayout shown = firstEntries.at(size_t(k));
+    if (k < n && !shown.addWhole(HiddenCountMark(int(n - k)))) continue;
+    if (shown.linesWithin(lines, out)) return out;
   }
   if (n == 0) return {};
   const QString others = n > 1 ? HiddenCountMark(int(n - 1)).mid(CutMark().size()) : QString();
+  const auto alone = [&](const QString& piece, QStringList& laidOut) {
+    PieceLayout layout(measure, size, width);
+    layout.add(piece);
+    return layout.linesWithin(lines, laidOut);
+  };
+  const PieceLayout line(measure, size, width);
   QStringList probe;
   QString first = KeepStartWithMark(segments.at(0).chopped(2), [&](const QString& start) {
-    return laidOut({start + others}, false, probe) && fits(start.right(CutMark().size()) + others);
+    return alone(start + others, probe) && line.fits(start.right(CutMark().size()) + others);
   });
   // The mark and the count in the line's own colour.
   first.insert(first.size() - CutMark().size(), QChar(char16_t(7)));
-  if (laidOut({first + others}, false, out)) return out;
+  if (alone(first + others, out)) return out;
   return {};
 }
 

@@ -154,7 +154,7 @@ count bench_todo_open '_Instructions/' bench_todo_open_counted
 # groups, so that they count side by side.
 count bench_print_paths 'BM_RuledDesign_Instructions' bench_print_paths_ruled_counted
 count bench_print_paths 'BM_(AddressDesign|AddressBookPages|AddressCsvImport|ScheduleCsvImport)_Instructions' bench_print_paths_address_counted
-count bench_print_paths 'BM_(MemoJob|PhotoJob|CardJob|GanttJob|TreeJob|ToDoJob|ToDoCalendar|PreviewPicture|Sjis[A-Za-z]*)_Instructions' \
+count bench_print_paths 'BM_(MemoJob|PhotoJob|CardJob|GanttJob|TreeJob|ToDoJob|ToDoCalendar|BusyMonthList|PreviewPicture|Sjis[A-Za-z]*)_Instructions' \
   bench_print_paths_counted
 # A job through the printing system: submission to CUPS and the reading of
 # what became of each document (the test queue of tools/start-cups.sh).

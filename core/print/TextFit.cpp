@@ -150,17 +150,53 @@ QString KeepStartWithMark(const QString& text, const std::function<bool(const QS
   return text.left(ends.at(low)) + CutMark();
 }
 
+// A start of a line never measures shorter than a start it holds: every
+// measure handed in adds up an amount for each character, none negative
+// (the surfaces add their face's advances, and shape the rest with kerning
+// off). So the characters that hold on a line are those before the first
+// that does not, and that one is found by halving instead of measuring the
+// line again at every character: first by doubling from the line's start,
+// which keeps each measure within twice the line, then between the last
+// start that held and the first that did not. Where it stops is the old
+// test's own boundary: the start up to the character before holds, the one
+// up to the character does not.
 QList<qsizetype> WrapStarts(const QString& text, float points, double width, double slackMm,
                             const TextMeasure& measure) {
-  QList<qsizetype> starts{0};
-  qsizetype lineStart = 0;
+  // Whole characters: a surrogate pair is never split.
+  QList<qsizetype> ends;
   for (qsizetype i = 0; i < text.size();) {
-    const qsizetype at = i;
     NextCharacter(text, i);
-    if (at > lineStart && !MeasuredWithin(measure, text.mid(lineStart, i - lineStart), points, width, slackMm)) {
-      starts << at;
-      lineStart = at;
+    ends << i;
+  }
+  const qsizetype count = ends.size();
+  const auto startOf = [&](qsizetype character) { return character == 0 ? 0 : ends.at(character - 1); };
+  QList<qsizetype> starts{0};
+  for (qsizetype first = 0; first < count;) {
+    // The line's first character stays on it, however wide.
+    const auto holds = [&](qsizetype last) {
+      const qsizetype from = startOf(first);
+      return MeasuredWithin(measure, text.mid(from, ends.at(last) - from), points, width, slackMm);
+    };
+    qsizetype held = first;
+    qsizetype over = count;  // none: the rest of the text is this line
+    for (qsizetype step = 1; held + 1 < count; step *= 2) {
+      const qsizetype probe = std::min(held + step, count - 1);
+      if (!holds(probe)) {
+        over = probe;
+        break;
+      }
+      held = probe;
     }
+    if (over == count) break;
+    while (over - held > 1) {
+      const qsizetype middle = held + (over - held) / 2;
+      if (holds(middle))
+        held = middle;
+      else
+        over = middle;
+    }
+    starts << startOf(over);
+    first = over;
   }
   return starts;
 }

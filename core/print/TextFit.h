@@ -126,7 +126,8 @@ QString CutMark();
 QString HiddenCountMark(int hidden);
 
 // The lines of a text broken before each character that would carry a line
-// past width at the size.
+// past width at the size. The measure is taken never to shrink as characters
+// are added to a text, as every measure of the program's is.
 QList<qsizetype> WrapStarts(const QString& text, float points, double width, double slackMm,
                             const TextMeasure& measure);
 // The text cut into its lines at the starts WrapStarts gives.

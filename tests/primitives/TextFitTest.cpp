@@ -194,6 +194,77 @@ TEST(TextFitTest, CodedTextIsCutAmongItsPrintedCharacters) {
   }
 }
 
+// Characters of different widths at 10 points: "i" 0.5 mm, "w" and "国"
+// 2 mm, "𠮷" (a surrogate pair) 3 mm, "W" 12 mm (wider than any line here),
+// any other 1 mm; all in halves, so sums are exact and fits can be exact.
+TextMeasure UnevenMeasure() {
+  return {[](const QString& text, float points) {
+            double mm = 0;
+            for (qsizetype i = 0; i < text.size();) {
+              const QString c = NextCharacter(text, i);
+              mm += c == u"i" ? 0.5 : c == u"w" || c == u"国" ? 2 : c == u"𠮷" ? 3 : c == u"W" ? 12 : 1;
+            }
+            return mm * points / 10;
+          },
+          [](float points) { return double(points) / 5; }};
+}
+
+// Breaking a line before the first character whose start of the line does
+// not hold, measuring the line again at every character.
+QList<qsizetype> StartsCharacterByCharacter(const QString& text, float points, double width, double slackMm,
+                                            const TextMeasure& measure) {
+  QList<qsizetype> starts{0};
+  qsizetype lineStart = 0;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype at = i;
+    NextCharacter(text, i);
+    if (at > lineStart && measure.length(text.mid(lineStart, i - lineStart), points) > width + slackMm) {
+      starts << at;
+      lineStart = at;
+    }
+  }
+  return starts;
+}
+
+TEST(TextFitTest, WrappedLinesBreakBeforeTheFirstCharacterThatDoesNotHold) {
+  QString mixed;  // 10,000 characters, every kind above, pairs among them
+  const QStringList kinds{QStringLiteral("a"),  QStringLiteral("i"), QStringLiteral("w"), QStringLiteral("国"),
+                          QStringLiteral("𠮷"), QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("c")};
+  for (int k = 0; k < 10000; ++k)
+    mixed += k % 997 == 0 ? QStringLiteral("W") : kinds.at((k * 7 + k / 13) % kinds.size());
+  struct Case {
+    const char* name;
+    QString text;
+    double width;
+    double slack;
+    QList<qsizetype> starts;  // empty: as the reference gives
+  } cases[] = {
+      {"empty", QString(), 10, 0, {0}},
+      {"one character", QStringLiteral("a"), 10, 0, {0}},
+      {"one character wider than the line", QStringLiteral("W"), 10, 0, {0}},
+      {"wide characters each on a line of their own", QStringLiteral("aWWa"), 10, 0, {0, 1, 2, 3}},
+      {"an exact fit", QString(10, u'a'), 10, 0, {0}},
+      {"exact fits, then one over", QString(21, u'a'), 10, 0, {0, 10, 20}},
+      {"a half over", QStringLiteral("aaaaaaaaai") + QStringLiteral("a"), 10, 0, {0, 10}},
+      {"a half over within the slack", QString(10, u'a') + u'i', 10, 0.5, {0}},
+      {"surrogate pairs stay whole", QStringLiteral("𠮷𠮷𠮷𠮷𠮷"), 7, 0, {0, 4, 8}},
+      {"a pair after the line's end", QStringLiteral("aaaaaaaa𠮷a"), 10, 0, {0, 8}},
+      {"no width at all", QStringLiteral("ab𠮷c"), 0, 0, {0, 1, 2, 4}},
+      {"10,000 characters, narrow lines", mixed, 10, 0, {}},
+      {"10,000 characters, wide lines", mixed, 100, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QList<qsizetype> starts = WrapStarts(c.text, 10, c.width, c.slack, UnevenMeasure());
+    EXPECT_EQ(starts, StartsCharacterByCharacter(c.text, 10, c.width, c.slack, UnevenMeasure()));
+    if (!c.starts.isEmpty()) {
+      EXPECT_EQ(starts, c.starts);
+    }
+  }
+  // The whole text on one line (the reference would measure every start of it).
+  EXPECT_EQ(WrapStarts(mixed, 10, 1e9, 0, UnevenMeasure()), QList<qsizetype>{0});
+}
+
 class DrawnFitTest : public PrimitivesTest {
  protected:
   // The texts printed, each with its colour.
