@@ -10,8 +10,6 @@
 
 namespace {
 constexpr int kDefaultMemoLines = 12;
-// Between a row's rule and its text.
-constexpr double kRuleClearanceMm = 0.5;
 }
 
 int ScheduleTableRowCount(int memoLineCount) { return memoLineCount < 1 ? kDefaultMemoLines : memoLineCount; }
@@ -33,7 +31,7 @@ void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double 
     SetFontName(p.DefaultFontName);
     SetFontSize(p.DefaultFontSize);
     SetForeColor(p.DefaultColor);
-    const double room = h - 2 * kRuleClearanceMm;
+    const double room = h - 2 * kTextClearanceMm;
     const TextMeasure measure = SurfaceTextMeasure();
     FitRule rule{p.DefaultFontSize, kLeastTextSize};
     // The size one line takes in the row's height, then the width's cut.
@@ -50,7 +48,7 @@ void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double 
     if (n < 0) {
       if (options.OptShading == 1) FillBox(0, pageX1, y, pageX2, y + h, p.ShadeColor);
       DrawBox(2, pageX1, y, pageX2, y + h, p.LineColor);
-      const double y0 = y + kRuleClearanceMm;
+      const double y0 = y + kTextClearanceMm;
       text(pageX1 + 1, y0, w / 14 - 1, QStringLiteral("No"));
       text(pageX1 + 5 * w / 14 + 1, y0, 5 * w / 14 - 1, english ? QStringLiteral("PLAN") : QStringLiteral("予定"));
       text(pageX1 + 5 * w / 7 + 1, y0, w / 7 - 1, english ? QStringLiteral("DATE") : QStringLiteral("日付"));
@@ -59,7 +57,7 @@ void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double 
     }
     if (options.OptShading == 1 && n % 2 == 1) FillBox(0, pageX1, y, pageX2, y + h, p.ShadeColor);
     DrawStyledLine(1, pageX1, y, pageX2, y, p.LineColor);
-    text(pageX1 + 2, y + kRuleClearanceMm, w / 14 - 2, QString(QChar(char16_t(firstLetter + n))));
+    text(pageX1 + 2, y + kTextClearanceMm, w / 14 - 2, QString(QChar(char16_t(firstLetter + n))));
   }
   DrawStyledLine(1, pageX1 + w / 14, tableTop, pageX1 + w / 14, p.FootHeight, p.LineColor);
   DrawStyledLine(1, pageX1 + 6 * w / 7, tableTop, pageX1 + 6 * w / 7, p.FootHeight, p.LineColor);
