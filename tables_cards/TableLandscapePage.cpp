@@ -109,9 +109,10 @@ void FitTurnedLine(const QString& text, double room, float size, std::optional<i
 float SizeWithinRow(float size, double across) {
   const double height = 2 * HalfCharWidthMm(size);
   if (height <= across) return size;
-  float smaller = float(size * across / height);
-  while (smaller > kLeastTextSize && 2 * HalfCharWidthMm(smaller) > across) smaller -= 0.01f;
-  return std::max(smaller, kLeastTextSize);
+  // A line's height goes with its size: the share the row leaves, stepped
+  // down past a rounding.
+  const float share = std::max(float(size * across / height), kLeastTextSize);
+  return SteppedSizeWhere(share, kLeastTextSize, 0.01f, [across](float s) { return 2 * HalfCharWidthMm(s) <= across; });
 }
 
 // Prints the pieces of one cell, one line after another down the row from

@@ -98,9 +98,9 @@ class LineWrap {
   bool begun_ = false;
 };
 
-// Prints with the control characters read. Wrap breaks by
-// LineWrap, as WrappedTextLines does, and with a line cap ends the cap's last line of
-// a paragraph (the text up to a line break) with "…" and skips the rest of
+// Prints with the control characters read. Wrap breaks by LineWrap, as
+// WrappedTextLines does, and with a line cap ends the cap's last line of a
+// paragraph (the text up to a line break) with "…" and skips the rest of
 // that paragraph; Clip keeps every paragraph on one line and cuts it with
 // the mark, dropping everything after the first cut. Widths are the
 // surface's own measures of the characters as they are printed.
