@@ -90,13 +90,21 @@ function(ringpad_test_folder folder layer)
   # test case cost more than the cases themselves. A long program runs as
   # SHARDS tests, each a share of its cases (GoogleTest's sharding), so that
   # ctest -j spreads it over the cores.
+  #
+  # A sharded program only computes: it waits on no service, so nothing can
+  # hang it but a loop of its own, and a loop burns processor time. Its guard
+  # is therefore a limit on its own processor time (the kernel ends it with
+  # SIGXCPU), not on the clock: on a machine shared by many jobs a shard took
+  # over 1,300 s of wall time for under 90 s of its own, and a clock limit
+  # failed it for the machine's load. TIMEOUT 0 with no --timeout given to
+  # ctest leaves it without a clock limit.
   if(_arg_SHARDS)
     math(EXPR _last "${_arg_SHARDS} - 1")
     foreach(_shard RANGE ${_last})
-      add_test(NAME ${name}_${_shard} COMMAND ${name})
+      add_test(NAME ${name}_${_shard} COMMAND prlimit --cpu=600 -- $<TARGET_FILE:${name}>)
       set_tests_properties(${name}_${_shard} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_arg_SHARDS};GTEST_SHARD_INDEX=${_shard}"
-        TIMEOUT 600
+        TIMEOUT 0
         ${_lock})
     endforeach()
   else()
