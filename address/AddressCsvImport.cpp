@@ -73,9 +73,18 @@ void KeepNumbersApart(AddressImportColumns& columns) {
     for (int i = 0; i < columns.map.size(); ++i)
       if (columns.map.at(i) == single.field) feeding << i;
     if (feeding.size() < 2) continue;
-    // The mobile column is the one the 電話 field keeps.
-    const int mobile = columns.mobileColumn - 1;
-    const int kept = single.field == kFieldTel && feeding.contains(mobile) ? mobile : feeding.first();
+    // The 電話 field is the mobile's: a column named so (携帯電話番号 as much
+    // as 携帯) is the one it keeps.
+    int kept = feeding.first();
+    if (single.field == kFieldTel) {
+      for (int i : feeding) {
+        const QString heading = ToHalfWidthKana(columns.headings.value(i).toUpper());
+        if (heading.contains(QStringLiteral("携帯")) || heading.contains(QStringLiteral("PHS"))) {
+          kept = i;
+          break;
+        }
+      }
+    }
     bool spareFree = single.spare != 0 && !columns.map.contains(single.spare);
     for (int i : feeding) {
       if (i == kept) continue;

@@ -52,6 +52,7 @@ TEST(AddressImportHeader, MapsColumnsThroughTheVocabulary) {
       // A field holds one number or address: a second column goes to the
       // spare field beside it while that is free, else nowhere (and is told).
       {"氏名,電話,携帯", {3, 6, 5}, 0, 0, 0, 3, false, ""},
+      {"氏名,電話,携帯電話番号", {3, 6, 5}, 0, 0, 0, 0, false, ""},
       {"氏名,電話,電話番号1,携帯", {3, 6, 0, 5}, 0, 0, 0, 4, false, ""},
       {"氏名,電話,電話番号1", {3, 5, 6}, 0, 0, 0, 0, false, ""},
       {"氏名,電話,会社電話,勤務先電話番号", {3, 5, 9, 0}, 0, 0, 0, 0, false, ""},
