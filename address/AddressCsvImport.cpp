@@ -26,9 +26,10 @@ int TargetField(int list) {
   return 0;
 }
 
-// Name and address parts that a given-name-first file lists in reverse.
+// Name, reading and address parts that a given-name-first file lists in
+// reverse.
 bool JoinsInFront(int field) {
-  return field == kFieldName || field == kFieldZip || field == kFieldAddress1 || field == kFieldAddress2;
+  return field == kFieldKana || field == kFieldName || field == kFieldZip || field == kFieldAddress1 || field == kFieldAddress2;
 }
 
 QString CategoryOf(const QString& value) {
@@ -51,6 +52,46 @@ QString InitialReading(const QString& text) {
   const qsizetype len = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
   const QString initial = ToHalfWidthKana(text.left(len).toUpper());
   return platform::SjisByteLength(initial) == initial.size() ? initial : QString();
+}
+
+// A field that holds one number or address: two columns joined in it
+// (電話 and 携帯 as "03-… 090-…") would make a number no one can dial. A
+// second column goes to the spare field beside it while that is free, and
+// is otherwise left out, which the import tells before it writes.
+struct SingleValueField {
+  int field;
+  int spare;  // 0 for none
+};
+constexpr SingleValueField kSingleValueFields[] = {
+    {kFieldTel, kFieldJitaku}, {kFieldJitaku, kFieldTel}, {kFieldKaisyaTel, 0},
+    {kFieldMail, kFieldBikou}, {kFieldKaisyaFax, 0},      {kFieldYobi, 0},
+};
+
+void KeepNumbersApart(AddressImportColumns& columns) {
+  for (const SingleValueField& single : kSingleValueFields) {
+    QList<int> feeding;  // 0-based columns
+    for (int i = 0; i < columns.map.size(); ++i)
+      if (columns.map.at(i) == single.field) feeding << i;
+    if (feeding.size() < 2) continue;
+    // The 電話 field is the mobile's: a column named so (携帯電話番号 as much
+    // as 携帯) is the one it keeps.
+    int kept = feeding.first();
+    if (single.field == kFieldTel) {
+      for (int i : feeding) {
+        const QString heading = ToHalfWidthKana(columns.headings.value(i).toUpper());
+        if (heading.contains(QStringLiteral("携帯")) || heading.contains(QStringLiteral("PHS"))) {
+          kept = i;
+          break;
+        }
+      }
+    }
+    bool spareFree = single.spare != 0 && !columns.map.contains(single.spare);
+    for (int i : feeding) {
+      if (i == kept) continue;
+      columns.map[i] = spareFree ? single.spare : 0;
+      spareFree = false;
+    }
+  }
 }
 
 }  // namespace
@@ -79,6 +120,7 @@ AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine)
       if (heading.startsWith(first)) heading.remove(0, first.size());
     }
   }
+  for (const QString& heading : headings) columns.headings << TrimBlanks(heading);
 
   const qsizetype surname = headerLine.indexOf(u'姓');
   const qsizetype given = headerLine.indexOf(u'名');
@@ -98,6 +140,7 @@ AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine)
   // home telephone.
   if (columns.faxColumn > 0 && columns.map.contains(kFieldTel)) columns.map[columns.faxColumn - 1] = kFieldYobi;
   if (columns.mobileColumn > 0 && columns.telColumn > 0) columns.map[columns.telColumn - 1] = kFieldJitaku;
+  KeepNumbersApart(columns);
   return columns;
 }
 
@@ -188,6 +231,33 @@ QString AddressImportKey(const AddressRecord& record) {
   return PadCutBytes(TrimBlanks(HalfWidthReading(record.field(kFieldKana))), kKeyPartBytes) +
          PadCutBytes(TrimBlanks(record.field(kFieldName)), kKeyPartBytes) +
          PadCutBytes(TrimBlanks(record.field(kFieldHandle)), kKeyPartBytes);
+}
+
+QString LeftOutColumnsQuestion(const QList<LeftOutColumn>& columns) {
+  // A file of hundreds of columns would make a box taller than the screen.
+  constexpr int kNamedColumns = 15;
+  QString text = QStringLiteral("次の列は、住所録に入れる項目が無いので読み込みません。") + kCrLf + kCrLf;
+  int named = 0;
+  int othersValues = 0;
+  for (const LeftOutColumn& c : columns) {
+    if (named == kNamedColumns) {
+      othersValues += c.values;
+      continue;
+    }
+    ++named;
+    if (c.pastLimit)
+      text += QString::number(c.column) + QStringLiteral("列目から後の列");
+    else if (c.heading.isEmpty())
+      text += QString::number(c.column) + QStringLiteral("列目（見出しなし）");
+    else
+      text += QStringLiteral("「") + c.heading + QStringLiteral("」（") + QString::number(c.column) + QStringLiteral("列目）");
+    text += QStringLiteral("：") + QString::number(c.values) + QStringLiteral("件") + kCrLf;
+  }
+  if (columns.size() > named)
+    text += QStringLiteral("ほか") + QString::number(columns.size() - named) + QStringLiteral("列：") +
+            QString::number(othersValues) + QStringLiteral("件") + kCrLf;
+  return text + kCrLf + QStringLiteral("これらの値を読み込まずに、インポートを続けますか？") + kCrLf +
+         QStringLiteral("（「いいえ」なら住所録は変更しません。）");
 }
 
 QString SkippedHeaderLineMessage(int lineNumber) {

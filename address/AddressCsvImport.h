@@ -36,6 +36,12 @@ struct AddressImportColumns {
   int mobileColumn = 0;
   // A TAB-separated header splits the file at TABs only.
   CsvSeparator separator = CsvSeparator::Comma;
+  // The headings as the file writes them, trimmed, the common prefix off;
+  // what the user is told of a column that is left out.
+  QStringList headings;
+
+  // Whether the 1-based column's values go into the entry.
+  bool takes(int column) const { return column <= map.size() && map.at(column - 1) != 0; }
 
   static AddressImportColumns FromHeader(const QString& headerLine);
 };
@@ -62,6 +68,20 @@ QString AddressImportKey(const AddressRecord& record);
 // year, yy + 1988) and "yyyy/m/d" or "yyyy-m-d" become "yyyy/mm/dd"; anything
 // that is no valid date stays as it is.
 QString ImportedDateText(const QString& value);
+
+// A column whose values go nowhere: no heading of ours names it, a field
+// it would share already holds another column's number, it has no heading,
+// or it lies past the columns the import reads.
+struct LeftOutColumn {
+  int column = 0;    // 1-based; the first of them for the columns past the limit
+  QString heading;   // as the file writes it
+  int values = 0;    // entries with a value in it
+  bool pastLimit = false;
+};
+
+// The question before an import that would leave values out: which columns
+// and how many values each, and whether to import the rest.
+QString LeftOutColumnsQuestion(const QList<LeftOutColumn>& columns);
 
 // The messages of the header search.
 QString SkippedHeaderLineMessage(int lineNumber);

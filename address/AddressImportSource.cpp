@@ -1,9 +1,12 @@
 #include "AddressImportSource.h"
 
+#include <map>
+
 #include "PostalCodeData.h"
 #include "core/platform/Codec.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/TextEncoding.h"
+#include "core/platform/TextEncodingChoice.h"
 #include "core/platform/TextLines.h"
 #include "core/text/CsvRecords.h"
 #include "core/text/StringHelpers.h"
@@ -21,14 +24,56 @@ bool HasData(const QStringList& fields) {
   return false;
 }
 
+// Counts, per column that the entries leave out, the entries with a value
+// there; the columns past the import's limit count as one.
+class LeftOutCount {
+ public:
+  explicit LeftOutCount(const AddressImportColumns& columns) : columns_(columns) {}
+  void add(const QStringList& fields) {
+    bool pastLimitSeen = false;
+    for (int col = 1; col <= fields.size(); ++col) {
+      if (columns_.takes(col)) continue;
+      QString value = fields.at(col - 1);
+      if (!columns_.prefix.isEmpty() && value.startsWith(columns_.prefix)) value.remove(0, columns_.prefix.size());
+      if (TrimBlanks(value).isEmpty()) continue;
+      if (col > kImportMaxColumns) {
+        if (pastLimitSeen) continue;
+        pastLimitSeen = true;
+      }
+      ++values_[std::min(col, kImportMaxColumns + 1)];
+    }
+  }
+  QList<LeftOutColumn> columns() const {
+    QList<LeftOutColumn> out;
+    for (auto it = values_.cbegin(); it != values_.cend(); ++it) {
+      LeftOutColumn c;
+      c.column = it->first;
+      c.values = it->second;
+      c.pastLimit = c.column > kImportMaxColumns;
+      if (!c.pastLimit) c.heading = columns_.headings.value(c.column - 1);
+      out << c;
+    }
+    return out;
+  }
+
+ private:
+  const AddressImportColumns& columns_;
+  std::map<int, int> values_;  // column -> entries with a value
+};
+
 }  // namespace
 
 AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLineLookup& lookup) {
+  return ReadAddressImportFile(bytes, lookup, platform::TextFormOf(bytes));
+}
+
+AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLineLookup& lookup,
+                                        const platform::TextForm& form) {
   AddressImportFile file;
   // Address books come from other programs: a mail client's or a phone's
   // export is UTF-8, Excel's "Unicode text" is UTF-16. Read as code page 932
   // they would be imported as garbage, so the file is read as what it holds.
-  const QStringList lines = platform::DecodeLinesOf(bytes);
+  const QStringList lines = platform::DecodeLinesIn(bytes, form);
   int header = -1;  // index into lines
   for (int n = 1; n <= kHeaderSearchLines && n <= lines.size(); ++n) {
     if (IsAddressImportHeader(lines.at(n - 1))) {
@@ -44,12 +89,14 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   // in one quoted field: the records are read across lines.
   CsvRecordReader reader(columns.separator, header + 2);
   CsvRecord record;
+  LeftOutCount leftOut(columns);
   const auto take = [&] {
     while (reader.next(record)) {
       if (record.problem != CsvRecordProblem::None) {
         file.skipped.add(record.firstLine, CsvRecordProblemReason(record.problem), record.firstLineText);
       } else if (HasData(record.fields)) {
         file.records.append(BuildImportedRecord(record.fields, columns, lookup));
+        leftOut.add(record.fields);
       }
     }
   };
@@ -59,6 +106,7 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   }
   reader.finish();
   take();
+  file.leftOut = leftOut.columns();
   return file;
 }
 
@@ -67,11 +115,18 @@ bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records,
   skippedMessage.clear();
   QByteArray content;
   if (!platform::ReadWholeFileOrReport(path, content)) return false;
-  AddressImportFile file = ReadAddressImportFile(content, LookUpPostalLine);
+  AddressImportFile file = ReadAddressImportFile(content, LookUpPostalLine, platform::TextFormOfFile(path, content));
   for (int n = 1; n <= file.skippedHeaderLines; ++n) platform::ShowMessage(SkippedHeaderLineMessage(n));
   if (!file.hasHeader) {
     platform::ShowMessage(NoImportHeaderMessage(path), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     return false;
+  }
+  if (!file.leftOut.isEmpty() && !file.records.isEmpty()) {
+    platform::MessageRequest question;
+    question.text = LeftOutColumnsQuestion(file.leftOut);
+    question.buttons = platform::MsgButtons::YesNo;
+    question.icon = platform::MsgIcon::Question;
+    if (platform::ShowMessage(question) != platform::MsgResult::Yes) return false;
   }
   records = std::move(file.records);
   skippedMessage = file.skipped.message();

@@ -7,6 +7,7 @@
 
 #include "AddressCsvImport.h"
 #include "AddressRecord.h"
+#include "core/platform/TextEncoding.h"
 #include "core/text/SkippedCsvRecords.h"
 
 // What the bytes of such a file hold. The header is looked for in the first
@@ -17,14 +18,23 @@ struct AddressImportFile {
   bool hasHeader = false;
   QList<AddressRecord> records;  // file order; empty without a header
   SkippedCsvRecords skipped;
+  // The columns whose values the entries leave out, those holding a value
+  // only, in column order.
+  QList<LeftOutColumn> leftOut;
 };
 
-// Decodes and reads the file's bytes; the postal lookup completes addresses
-// from their codes. Shows nothing and touches no file of its own.
+// Reads the file's bytes decoded in the form; the postal lookup completes
+// addresses from their codes. Shows nothing and touches no file of its own.
+AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLineLookup& lookup,
+                                        const platform::TextForm& form);
+// The same in the form the bytes say they are (TextFormOf).
 AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLineLookup& lookup);
 
-// The entries of the file in file order. False when the file cannot be read
-// or has no header in its first three lines; the user has been told why.
+// The entries of the file in file order. Bytes that read both ways are asked
+// about as every data file's are (TextFormOfFile), and values the entries
+// would leave out are named before anything is written, the user choosing
+// whether to go on. False when the file cannot be read, has no header in its
+// first three lines (the user has been told why) or the user stops.
 // The message naming the records left out ("" for none) is the caller's to
 // show once the import has gone through.
 bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records, QString& skippedMessage);

@@ -1,9 +1,15 @@
 #include "AddressImportSynonyms.h"
 
+#include <vector>
+
+#include "ReadingKeys.h"
 #include "core/text/JapaneseText.h"
 #include "core/text/StringHelpers.h"
 
 namespace {
+
+constexpr int kListReading = 1;
+constexpr int kListName = 3;
 
 struct SynonymList {
   int number;
@@ -51,23 +57,103 @@ const SynonymList kLists[] = {
     {62, ",住所 2 (会社),住所 3 (会社),住所2(会社),住所3(会社),市町村(会社),番地(会社),勤務先の番地,"},
 };
 
-const QString& ListText(const SynonymList& list) {
-  // Decoded once: the lists are searched for every column of every import.
-  static QString decoded[std::size(kLists)];
-  const size_t at = static_cast<size_t>(&list - kLists);
-  if (decoded[at].isEmpty()) decoded[at] = QString::fromUtf8(list.names);
-  return decoded[at];
+// A name as headings are compared: trimmed, upper-cased, half-width, and
+// hiragana as katakana, so that ふりがな is the listed ﾌﾘｶﾞﾅ and メールアドレス
+// the listed ﾒｰﾙｱﾄﾞﾚｽ however the other program wrote their width.
+QString FoldedHeading(const QString& heading) { return HalfWidthReading(TrimBlanks(heading).toUpper()); }
+
+QStringList NamesOf(const SynonymList& list) {
+  return QString::fromUtf8(list.names).split(u',', Qt::SkipEmptyParts);
+}
+
+// A listed name said without what ends it: its trailing number (電話番号 for
+// 電話番号1, ﾒｰﾙｱﾄﾞﾚｽ for ﾒｰﾙｱﾄﾞﾚｽ1) or, for a telephone or fax, its 番号
+// (勤務先電話 for 勤務先電話番号). Empty when nothing is left or nothing was cut.
+QString ShortFormOf(const QString& name) {
+  QString cut = name;
+  while (!cut.isEmpty() && cut.back().isDigit()) cut.chop(1);
+  cut = TrimBlanks(cut);
+  if (cut == name) {
+    static const QString number = QStringLiteral("番号");
+    if (cut.endsWith(number)) {
+      const QString rest = TrimBlanks(cut.chopped(number.size()));
+      if (rest.endsWith(QStringLiteral("電話")) || rest.endsWith(QStringLiteral("ﾌｧｯｸｽ")) || rest.endsWith(QStringLiteral("FAX")))
+        cut = rest;
+    }
+  }
+  return cut == name ? QString() : cut;
+}
+
+QString WithoutBlanks(QString text) { return text.remove(u' ').remove(u'\u3000'); }
+
+struct FoldedList {
+  int number;
+  QString names;  // framed, each name folded
+  // Framed, without blanks: each name and the short form of each name that
+  // has one, so that 電話番号 is found for 電話番号1 and FAX番号 for FAX 番号.
+  QString looseNames;
+};
+
+// Folded once: the lists are searched for every column of every import.
+const std::vector<FoldedList>& FoldedLists() {
+  static const std::vector<FoldedList> lists = [] {
+    std::vector<FoldedList> out;
+    for (const SynonymList& list : kLists) {
+      FoldedList folded{list.number, QStringLiteral(","), QStringLiteral(",")};
+      for (const QString& name : NamesOf(list)) {
+        const QString one = FoldedHeading(name);
+        folded.names += one + u',';
+        folded.looseNames += WithoutBlanks(one) + u',';
+        const QString shortForm = ShortFormOf(one);
+        if (!shortForm.isEmpty()) folded.looseNames += WithoutBlanks(shortForm) + u',';
+      }
+      out.push_back(std::move(folded));
+    }
+    return out;
+  }();
+  return lists;
+}
+
+// A name part and a reading word, in either order, brackets and blanks
+// aside: 姓 (ふりがな), 名(フリガナ), ヨミ 名. Such a column is part of the
+// reading, as 姓 and 名 are parts of the name.
+bool IsNamePartReading(const QString& folded) {
+  QString bare;
+  for (QChar c : folded)
+    if (!c.isSpace() && !QStringLiteral("()（）[]［］「」").contains(c)) bare += c;
+  if (bare.isEmpty()) return false;
+  static const QStringList readingWords{QStringLiteral("ﾌﾘｶﾞﾅ"), QStringLiteral("ﾖﾐｶﾞﾅ"), QStringLiteral("ﾖﾐ"),
+                                        QStringLiteral("読み"), QStringLiteral("ｶﾅ"), QStringLiteral("YOMI")};
+  static const QStringList nameParts = [] {
+    QStringList parts;
+    for (const SynonymList& list : kLists)
+      if (list.number == kListName)
+        for (const QString& name : NamesOf(list)) parts << WithoutBlanks(FoldedHeading(name));
+    return parts;
+  }();
+  for (const QString& word : readingWords) {
+    for (const QString& part : nameParts)
+      if (bare == part + word || bare == word + part) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 QString FramedImportHeading(const QString& heading) {
-  return QStringLiteral(",") + ToHalfWidthKana(TrimBlanks(heading).toUpper()) + QStringLiteral(",");
+  return QStringLiteral(",") + FoldedHeading(heading) + QStringLiteral(",");
 }
 
 int AddressImportListOf(const QString& framedHeading) {
-  for (const SynonymList& list : kLists)
-    if (ListText(list).contains(framedHeading)) return list.number;
+  for (const FoldedList& list : FoldedLists())
+    if (list.names.contains(framedHeading)) return list.number;
+  if (IsNamePartReading(framedHeading.mid(1, framedHeading.size() - 2))) return kListReading;
+  // Only a heading no list names as it stands is taken by its loose form:
+  // the exact names decide first, in list order.
+  const QString loose = WithoutBlanks(framedHeading);
+  if (loose == QStringLiteral(",,")) return 0;
+  for (const FoldedList& list : FoldedLists())
+    if (list.looseNames.contains(loose)) return list.number;
   return 0;
 }
 

@@ -68,7 +68,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINGPAD_BENCH=ON -D
 # with --all-programs. Each links the whole program, so a CI run builds
 # only these. bench_startup brings its two probes.
 gated_programs=(bench_startup bench_schedule_print bench_table_print bench_address_print bench_address_text
-  bench_address_book bench_todo_open bench_print_paths bench_cups_job)
+  bench_address_book bench_todo_open bench_print_paths bench_cups_job bench_csv_records)
 [ $counts_only = 1 ] || gated_programs+=(bench_photo_print bench_schedule_open)
 if [ $all_programs = 1 ]; then
   cmake --build "$build" -j "$jobs"
@@ -156,6 +156,8 @@ count bench_print_paths 'BM_RuledDesign_Instructions' bench_print_paths_ruled_co
 count bench_print_paths 'BM_(AddressDesign|AddressBookPages|AddressCsvImport|ScheduleCsvImport)_Instructions' bench_print_paths_address_counted
 count bench_print_paths 'BM_(MemoJob|PhotoJob|CardJob|GanttJob|TreeJob|ToDoJob|ToDoCalendar|BusyMonthList|PreviewPicture|Sjis[A-Za-z]*)_Instructions' \
   bench_print_paths_counted
+# The CSV record reader alone, which every import reads through.
+count bench_csv_records 'BM_CsvRecordReader_Instructions' bench_csv_records_counted
 # A job through the printing system: submission to CUPS and the reading of
 # what became of each document (the test queue of tools/start-cups.sh).
 count bench_cups_job 'BM_CupsJob_Instructions' bench_cups_job_counted
@@ -526,7 +528,8 @@ explain("bench_todo_open_counted")
 
 # The print paths counted on their own (bench_print_paths): each held to its
 # budget only, below; a run that gave no count says why here.
-for program in ("bench_print_paths_ruled_counted", "bench_print_paths_address_counted", "bench_print_paths_counted"):
+for program in ("bench_print_paths_ruled_counted", "bench_print_paths_address_counted", "bench_print_paths_counted",
+                "bench_csv_records_counted"):
     explain(program)
 
 check_budgets()

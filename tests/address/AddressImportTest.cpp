@@ -48,7 +48,18 @@ TEST(AddressImportHeader, MapsColumnsThroughTheVocabulary) {
       {"氏名,電話2", {3, 6}, 0, 0, 0, 0, false, ""},
       // Full-width headings, lower case and blanks; a name of two lists
       // belongs to the lower one.
-      {" Name ,ＴＥＬ,e-mail,Category,メモ,電子メールアドレス", {3, 5, 13, 2, 15, 13}, 4, 2, 0, 0, false, ""},
+      {" Name ,ＴＥＬ,e-mail,Category,メモ,電子メールアドレス", {3, 5, 13, 2, 15, 14}, 4, 2, 0, 0, false, ""},
+      // A field holds one number or address: a second column goes to the
+      // spare field beside it while that is free, else nowhere (and is told).
+      {"氏名,電話,携帯", {3, 6, 5}, 0, 0, 0, 3, false, ""},
+      {"氏名,電話,携帯電話番号", {3, 6, 5}, 0, 0, 0, 0, false, ""},
+      {"氏名,電話,電話番号1,携帯", {3, 6, 0, 5}, 0, 0, 0, 4, false, ""},
+      {"氏名,電話,電話番号1", {3, 5, 6}, 0, 0, 0, 0, false, ""},
+      {"氏名,電話,会社電話,勤務先電話番号", {3, 5, 9, 0}, 0, 0, 0, 0, false, ""},
+      {"氏名,電話,E-mail,メール,備考", {3, 5, 13, 0, 14}, 0, 0, 0, 0, false, ""},
+      {"氏名,電話,FAX,誕生日", {3, 5, 17, 0}, 0, 0, 3, 0, false, ""},
+      // The name and reading parts of a mail client, surname first.
+      {"姓,名,姓 (ふりがな),名 (ふりがな),勤務先電話", {3, 3, 1, 1, 9}, 0, 0, 0, 0, false, ""},
       {"#氏名,#電話,#E-MAIL", {3, 5, 13}, 0, 0, 0, 0, false, "#"},
       {"氏名,電話,郵便番号(会社),勤務先住所,勤務先の番地,謎", {3, 5, 60, 61, 62, 0}, 0, 0, 0, 0, false, ""},
   };
@@ -129,6 +140,12 @@ TEST(AddressImportRecord, JoinsConvertsAndCompletesTheFields) {
       {"#氏名,#電話", "#A,#1", kFieldTel, "1"},
       {"\"'氏名\",'電話", "'A,'1", kFieldName, "A"},
       {"氏名,電話", "A,０３－１２３４", kFieldTel, "03-1234"},
+      // Separate readings make one, in the order the names take.
+      {"姓,名,姓(ふりがな),名(ふりがな),電話", "髙橋,美咲,たかはし,みさき,1", kFieldKana, "ﾀｶﾊｼ ﾐｻｷ"},
+      {"名,姓,名(ふりがな),姓(ふりがな),電話", "美咲,髙橋,みさき,たかはし,1", kFieldKana, "ﾀｶﾊｼ ﾐｻｷ"},
+      {"名,姓,名(ふりがな),姓(ふりがな),電話", "美咲,髙橋,みさき,たかはし,1", kFieldName, "髙橋 美咲"},
+      {"氏名,電話,携帯", "A,03-1111,090-2222", kFieldTel, "090-2222"},
+      {"氏名,電話,携帯", "A,03-1111,090-2222", kFieldJitaku, "03-1111"},
       {"電話,住所1,住所2", "1,東京都\\n千代田,", kFieldAddress1, "東京都"},
       {"電話,住所1,住所2", "1,東京都\\n千代田,", kFieldAddress2, "千代田"},
       {"電話,住所1,住所2", "1,東京都\\n千代田,ビル", kFieldAddress1, "東京都\\n千代田"},
@@ -196,12 +213,27 @@ TEST(AddressImportRecord, PostalDataIsSearchedOnlyWhenInstalled) {
   ImportDataFolder = saved;
 }
 
-TEST(AddressImportSynonyms, FramedHeadingsMatchWholeNamesOnly) {
-  EXPECT_EQ(AddressImportListOf(FramedImportHeading(QStringLiteral("電話"))), 5);
-  EXPECT_EQ(AddressImportListOf(FramedImportHeading(QStringLiteral("話"))), 0);
-  EXPECT_EQ(AddressImportListOf(FramedImportHeading(QStringLiteral(""))), 0);
-  EXPECT_EQ(AddressImportListOf(FramedImportHeading(QStringLiteral("ﾋﾞｼﾞﾈｽ Web ﾍﾟｰｼﾞ"))), 20);
-  EXPECT_EQ(AddressImportListOf(FramedImportHeading(QStringLiteral("http://"))), 20);
+TEST(AddressImportSynonyms, HeadingsThatArePlainlyAListedName) {
+  struct {
+    const char* heading;
+    int list;
+  } rows[] = {
+      {"電話", 5},  {"話", 0},  {"", 0},  {"ﾋﾞｼﾞﾈｽ Web ﾍﾟｰｼﾞ", 20},  {"http://", 20},
+      // Width folded both ways, hiragana as katakana.
+      {"ふりがな", 1},  {"フリガナ", 1},  {"ﾌﾘｶﾞﾅ", 1},  {"氏名ふりがな", 1},  {"氏名フリガナ", 1},
+      {"メール", 13},  {"ＭＡＩＬ", 13},
+      // A listed name without its trailing number, or a telephone or fax
+      // without its 番号; blanks inside do not count.
+      {"電話番号", 5},  {"メールアドレス", 13},  {"ﾒｰﾙｱﾄﾞﾚｽ", 13},  {"メール アドレス", 13},  {"勤務先電話", 9},
+      {"会社ファックス", 16},  {"FAX番号", 16},  {"ミドルネーム", 3},  {"自宅 電話 2", 6},
+      // Only the listed name's own number goes: another number is another column.
+      {"電話番号2", 0},  {"メールアドレス3", 0},  {"住所", 11},  {"社員", 0},  {"勤務先", 0},
+      // A name part with a reading word is a part of the reading.
+      {"姓 (ふりがな)", 1},  {"名(フリガナ)", 1},  {"名（ﾌﾘｶﾞﾅ）", 1},  {"よみ 名", 1},  {"姓名ヨミガナ", 1},
+      {"会社名ふりがな", 0},  {"ふりがな2", 0},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(AddressImportListOf(FramedImportHeading(QString::fromUtf8(r.heading))), r.list) << r.heading;
 }
 
 // ---- Many entries inserted at once give the file of one rewrite per entry.
@@ -336,3 +368,148 @@ TEST(AddressImportFileBytes, ReadsTheEncodingOtherProgramsSave) {
 }
 
 }  // namespace
+
+namespace {
+
+const QString kFixtures = QStringLiteral(RINGPAD_TEST_FIXTURES "/");
+
+QByteArray Utf16Le(const QString& text) {
+  QByteArray bytes("\xFF\xFE");
+  bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  return bytes;
+}
+
+struct LeftOut {
+  QString heading;
+  int column;
+  int values;
+  bool operator==(const LeftOut&) const = default;
+};
+
+QList<LeftOut> LeftOutOf(const AddressImportFile& file) {
+  QList<LeftOut> out;
+  for (const LeftOutColumn& c : file.leftOut) out << LeftOut{c.pastLimit ? QStringLiteral("past") : c.heading, c.column, c.values};
+  return out;
+}
+
+}  // namespace
+
+// Other programs' address books, each in the three encodings they come in:
+// every value lands in a field of its own, or its column is named with the
+// values it holds.
+TEST(AddressImportFileBytes, OtherProgramsColumnsLandOrAreNamed) {
+  struct Field {
+    int entry;
+    int field;
+    const char* value;
+  };
+  const struct {
+    const char* fixture;
+    QList<LeftOut> leftOut;
+    std::vector<Field> fields;
+  } books[] = {
+      {"postcard.csv",
+       {{QStringLiteral("敬称"), 3, 3}, {QStringLiteral("グループ"), 14, 2}},
+       {{0, kFieldName, "髙橋 美咲"},
+        {0, kFieldKana, "ﾀｶﾊｼ ﾐｻｷ"},
+        {0, kFieldTel, "03-3213-0001"},
+        {0, kFieldKaisyaFax, "03-3213-0002"},
+        {0, kFieldMail, "misaki@example.jp"},
+        {0, kFieldYobi, "1980/04/15"},
+        {0, kFieldBikou, "年賀状 \"済\""},
+        {0, kFieldBikou2, "健太"},
+        {0, kFieldAddress2, "丸の内ビル3階"},
+        {1, kFieldKana, "ﾀｶﾅｼ ｲﾁﾛｳ"},
+        {2, kFieldTel, "045-222-0003"}}},
+      {"mailclient.csv",
+       {{QStringLiteral("勤務先"), 11, 2}},
+       {{0, kFieldName, "髙橋 美咲"},
+        {0, kFieldKana, "ﾀｶﾊｼ ﾐｻｷ"},
+        {0, kFieldHandle, "みさき"},
+        {0, kFieldMail, "misaki@example.jp"},
+        {0, kFieldBikou, "m.takahashi@example.com"},
+        {0, kFieldKaisyaTel, "03-3213-1111"},
+        {0, kFieldJitaku, "03-3333-2222"},
+        {0, kFieldTel, "090-1111-3333"},
+        {0, kFieldKaisyaName, "営業部"},
+        {0, kFieldPost, "課長"},
+        {0, kFieldZip, "100-0005"},
+        {0, kFieldBikou2, "打合せは水曜\\n駐車場あり"},
+        {0, kFieldUrl, "http://example.jp/misaki"},
+        {1, kFieldName, "小鳥遊 一郎"},
+        {1, kFieldKana, "ﾀｶﾅｼ ｲﾁﾛｳ"},
+        {1, kFieldKaisyaTel, "06-6345-1111"},
+        {1, kFieldTel, "080-2222-4444"}}},
+      {"spreadsheet.txt",
+       {{QStringLiteral("メモ書き"), 9, 1}},
+       {{0, kFieldName, "髙橋 美咲"},
+        {0, kFieldKana, "ﾀｶﾊｼ ﾐｻｷ"},
+        {0, kFieldJitaku, "03-3333-2222"},
+        {0, kFieldTel, "090-1111-3333"},
+        {0, kFieldBunrui, "友人"},
+        {0, kFieldAddress1, "東京都千代田区丸の内1-1"},
+        {0, kFieldMail, "misaki@example.jp"},
+        {1, kFieldKana, "ﾀｶﾅｼ ｲﾁﾛｳ"},
+        {1, kFieldJitaku, "06-6345-1111"},
+        {1, kFieldTel, ""}}},
+  };
+  const PostalLineLookup none = [](const QString&) -> std::optional<QString> { return std::nullopt; };
+  for (const auto& book : books) {
+    QFile file(kFixtures + QLatin1String(book.fixture));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << book.fixture;
+    const QString text = QString::fromUtf8(file.readAll());
+    const std::pair<const char*, QByteArray> encodings[] = {
+        {"UTF-8", text.toUtf8()}, {"UTF-16", Utf16Le(text)}, {"Shift-JIS", platform::ToSjis(text)}};
+    for (const auto& [encoding, bytes] : encodings) {
+      const std::string what = std::string(book.fixture) + " in " + encoding;
+      const AddressImportFile read = ReadAddressImportFile(bytes, none);
+      ASSERT_TRUE(read.hasHeader) << what;
+      EXPECT_EQ(LeftOutOf(read), book.leftOut) << what;
+      for (const Field& f : book.fields) {
+        ASSERT_LT(f.entry, read.records.size()) << what;
+        EXPECT_EQ(read.records.at(f.entry).field(f.field), QString::fromUtf8(f.value))
+            << what << ": entry " << f.entry << " field " << f.field;
+      }
+    }
+  }
+}
+
+// What the question counts: entries with a value in a column left out, a
+// column with no heading or past the header, and everything past the
+// import's last column as one.
+TEST(AddressImportFileBytes, LeftOutColumnsAreCountedByTheirValues) {
+  QString wideHeader = QStringLiteral("氏名,電話");
+  QString wideRow = QStringLiteral("A,1");
+  for (int col = 3; col <= 310; ++col) {
+    wideHeader += QStringLiteral(",氏名");
+    wideRow += col > 300 ? QStringLiteral(",v") : QStringLiteral(",");
+  }
+  const struct {
+    QString text;
+    QList<LeftOut> leftOut;
+  } rows[] = {
+      {QStringLiteral("氏名,電話,謎\r\nA,1,x\r\nB,2, \r\nC,3,y\r\n"), {{QStringLiteral("謎"), 3, 2}}},
+      {QStringLiteral("氏名,電話,,謎\r\nA,1,z,\r\n"), {{QString(), 3, 1}}},
+      {QStringLiteral("氏名,電話\r\nA,1,extra,more\r\n"), {{QString(), 3, 1}, {QString(), 4, 1}}},
+      {QStringLiteral("#氏名,#電話,#謎\r\n#A,#1,#\r\n"), {}},
+      {wideHeader + QStringLiteral("\r\n") + wideRow + QStringLiteral("\r\n") + wideRow + QStringLiteral("\r\n"),
+       {{QStringLiteral("past"), 301, 2}}},
+      {QStringLiteral("氏名,電話,携帯,電話番号1\r\nA,1,2,3\r\n"), {{QStringLiteral("電話番号1"), 4, 1}}},
+  };
+  const PostalLineLookup none = [](const QString&) -> std::optional<QString> { return std::nullopt; };
+  for (const auto& r : rows)
+    EXPECT_EQ(LeftOutOf(ReadAddressImportFile(platform::ToSjis(r.text), none)), r.leftOut) << r.text.left(40).toStdString();
+
+  QList<LeftOutColumn> many;
+  for (int col = 1; col <= 17; ++col) many << LeftOutColumn{col, QStringLiteral("列%1").arg(col), col};
+  many.first().heading.clear();
+  many << LeftOutColumn{301, QString(), 4, true};
+  const QString question = LeftOutColumnsQuestion(many);
+  EXPECT_TRUE(question.startsWith(QStringLiteral("次の列は、住所録に入れる項目が無いので読み込みません。\r\n\r\n"
+                                                 "1列目（見出しなし）：1件\r\n「列2」（2列目）：2件\r\n")))
+      << question.toStdString();
+  EXPECT_TRUE(question.contains(QStringLiteral("「列15」（15列目）：15件\r\nほか3列：37件\r\n"))) << question.toStdString();
+  EXPECT_TRUE(question.endsWith(QStringLiteral("これらの値を読み込まずに、インポートを続けますか？\r\n"
+                                               "（「いいえ」なら住所録は変更しません。）")));
+  EXPECT_TRUE(LeftOutColumnsQuestion({LeftOutColumn{301, QString(), 4, true}}).contains(QStringLiteral("301列目から後の列：4件")));
+}

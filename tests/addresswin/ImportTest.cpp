@@ -12,6 +12,7 @@
 #include "app/RegisterPages.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/ProgramExit.h"
+#include "core/platform/TextEncodingChoice.h"
 #include "core/settings/DataFileRewrite.h"
 #include "core/ui/MainWindow.h"
 
@@ -163,6 +164,73 @@ TEST_F(AddressImport, FilesOtherProgramsSaveImportTheirText) {
   EXPECT_TRUE(messages().texts().join(u'\n').contains(QStringLiteral("「𠮷」はShift-JISで保存できない文字です。")))
       << messages().texts().join(u'\n').toStdString();
   EXPECT_TRUE(w.isEnabled());
+}
+
+// Columns the book has no field for are named with their values before
+// anything is written; いいえ leaves the book as it was.
+TEST_F(AddressImport, ColumnsLeftOutAreToldBeforeAnythingIsWritten) {
+  const QString source = homeFile("postcard.csv");
+  QFile fixture(QStringLiteral(RINGPAD_TEST_FIXTURES "/../../address/fixtures/postcard.csv"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  WriteBytes(source, platform::ToSjis(QString::fromUtf8(fixture.readAll())));
+  AddressWindow& w = Open();
+  const QByteArray before = ReadBytes(homeFile("doZir.csv"));
+  for (const platform::MsgResult answer : {platform::MsgResult::No, platform::MsgResult::Yes}) {
+    messages().clear();
+    messages().answer(platform::MsgResult::Ok);
+    messages().answer(answer);
+    ChooseFile(source);
+    w.Cmd_Fileimport->click();
+    ASSERT_GE(messages().shown().size(), 2u);
+    const platform::MessageRequest& question = messages().shown().at(1);
+    EXPECT_EQ(question.buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(question.text, QStringLiteral("次の列は、住所録に入れる項目が無いので読み込みません。\r\n\r\n"
+                                            "「敬称」（3列目）：3件\r\n「グループ」（14列目）：2件\r\n\r\n"
+                                            "これらの値を読み込まずに、インポートを続けますか？\r\n"
+                                            "（「いいえ」なら住所録は変更しません。）"));
+    EXPECT_TRUE(w.isEnabled());
+    if (answer == platform::MsgResult::No) {
+      EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+      EXPECT_FALSE(QFile::exists(TempCopyPath()));
+    }
+  }
+  QStringList names;
+  for (const QString& line : BookLines()) names << AddressRecord::FromLine(line).field(kFieldName);
+  EXPECT_TRUE(names.contains(QStringLiteral("小鳥遊 一郎"))) << names.join(u' ').toStdString();
+}
+
+// A UTF-8 file whose only letters beyond ASCII are accents reads as
+// half-width katakana too: the import asks, as every data file's read does,
+// and writes only what the answer means. The book is Shift-JIS: accented
+// letters it cannot hold stop the import with their name.
+TEST_F(AddressImport, BytesThatReadBothWaysAreAskedAbout) {
+  const QString source = homeFile("cafe.csv");
+  WriteBytes(source, QStringLiteral("name,tel\r\nCafé Lumière,03-1234-5678\r\n").toUtf8());
+  AddressWindow& w = Open();
+  const QByteArray before = ReadBytes(homeFile("doZir.csv"));
+  for (const platform::MsgResult answer : {platform::MsgResult::Yes, platform::MsgResult::No}) {
+    platform::ForgetEncodingAnswers();
+    messages().clear();
+    messages().answer(platform::MsgResult::Ok);
+    messages().answer(answer);
+    ChooseFile(source);
+    w.Cmd_Fileimport->click();
+    const QStringList texts = messages().texts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_TRUE(texts.at(1).contains(QDir::toNativeSeparators(source))) << texts.at(1).toStdString();
+    EXPECT_TRUE(texts.at(1).contains(QStringLiteral("UTF-8 として読みますか？")));
+    EXPECT_TRUE(texts.at(1).contains(QStringLiteral("Café Lumière")));
+    QStringList names;
+    for (const QString& line : BookLines()) names << AddressRecord::FromLine(line).field(kFieldName);
+    if (answer == platform::MsgResult::Yes) {
+      EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+      EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("「éè」はShift-JISで保存できない文字です。")))
+          << texts.join(u'\n').toStdString();
+    } else {
+      EXPECT_TRUE(names.contains(QStringLiteral("Cafﾃｩ Lumiﾃｨre"))) << names.join(u' ').toStdString();
+    }
+  }
+  platform::ForgetEncodingAnswers();
 }
 
 TEST_F(AddressImport, BrokenQuotesAreNamedAndWideLinesStillImport) {
