@@ -12,6 +12,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/StringHelpers.h"
+#include "core/ui/TabBar.h"
 
 namespace {
 const QString kRecoveredTableKey = QStringLiteral("table");
@@ -51,6 +52,10 @@ bool TableWindow::takeRecoveredWork(const RecoveryCopy& copy) {
   shownTemplate_ = 0;
   ShowOptions(options);
   TemplateApplying = false;
+  // The restored rows are what the user is asked to save: shown, not the
+  // sample list.
+  DrawTabBar(Picture3, QStringLiteral("サンプル,内容入力"), 2);
+  for (size_t i = 0; i < Picture1.size(); ++i) Picture1[i]->setVisible(i == 1);
   // savedTable_ stays what the file holds: the table is the window's unsaved work.
   return true;
 }

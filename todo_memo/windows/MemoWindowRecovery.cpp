@@ -78,9 +78,11 @@ bool MemoWindow::takeRecoveredWork(const RecoveryCopy& copy) {
   return true;
 }
 
-void MemoWindow::saveRecoveredWork() {
+bool MemoWindow::saveRecoveredWork() {
   if (ShownEntryIndex >= 0)
     updateEntry();
   else
     appendEntry();
+  // Written once the boxes hold nothing the file does not.
+  return !MemoChangeTest();
 }
