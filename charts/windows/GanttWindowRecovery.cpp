@@ -6,7 +6,6 @@
 #include <QLineEdit>
 
 #include "GanttWindow.h"
-#include "core/platform/MessageBox.h"
 #include "core/text/StringHelpers.h"
 
 namespace {
@@ -27,12 +26,6 @@ std::optional<RecoveryCopy> GanttWindow::unsavedWork() const {
 }
 
 bool GanttWindow::takeRecoveredWork(const RecoveryCopy& copy) {
-  if (ChartChanged()) {
-    platform::ShowMessage(QStringLiteral("ガントチャートに書き出されていない内容があるため、復元できません。\r\n"
-                                         "書き出してから、もう一度起動してください。"),
-                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-    return false;
-  }
   // Read as a UTF-8 file, so that every character typed comes back; the
   // write decides the file's encoding as it always does.
   const GanttFileContent content =

@@ -7,7 +7,6 @@
 #include <QSignalBlocker>
 
 #include "TreeWindow.h"
-#include "core/platform/MessageBox.h"
 #include "core/platform/TextLines.h"
 #include "core/text/StringHelpers.h"
 
@@ -33,12 +32,6 @@ std::optional<RecoveryCopy> TreeWindow::unsavedWork() const {
 }
 
 bool TreeWindow::takeRecoveredWork(const RecoveryCopy& copy) {
-  if (TreeChanged()) {
-    platform::ShowMessage(QStringLiteral("木に書き出されていない内容があるため、復元できません。\r\n"
-                                         "書き出してから、もう一度起動してください。"),
-                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-    return false;
-  }
   {
     const QSignalBlocker block(Cmb_Type);
     Cmb_Type->setCurrentRow(0);

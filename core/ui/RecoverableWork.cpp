@@ -69,6 +69,8 @@ RecoverableWork::~RecoverableWork() {
   std::erase(JoinedWindows(), this);
 }
 
+bool JoinsRecoverableWork(const QWidget* window) { return JoinedWorkOf(window) != nullptr; }
+
 QStringList KeepRecoverableWork() {
   QStringList written;
   for (RecoverableWork* work : JoinedWindows()) {
@@ -182,6 +184,15 @@ void OfferRecoveredWork(const RecoveryPageOpener& openPage) {
     RecoverableWork* work = page ? JoinedWorkOf(page) : nullptr;
     if (!work) {
       TellUnreadableCopy(path, QStringLiteral("戻すウィンドウがありません"));
+      continue;
+    }
+    // The window's own unsaved work is never replaced by a copy.
+    if (const std::optional<RecoveryCopy> own = work->hooks().keep ? work->hooks().keep() : std::nullopt) {
+      platform::ShowMessage(QStringLiteral("「%1」に保存されていない内容があるため、前回の内容を復元できません。\r\n"
+                                           "今の内容を保存してから、もう一度起動してください。"
+                                           "（復元用のコピーはそのまま残します）")
+                                .arg(own->windowName),
+                            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
       continue;
     }
     RecoveryCopy taken = *copy;

@@ -36,7 +36,9 @@ struct RecoverableWorkHooks {
   // which may be gone.
   std::function<std::optional<RecoveryCopy>()> keep;
   // Takes a copy back into the window as its unsaved work; false when the
-  // window cannot (it has told the user why), and the copy stays.
+  // window cannot (it has told the user why), and the copy stays. Asked
+  // only of a window that holds no unsaved work of its own (keep gives
+  // nothing): one that does is named and keeps it, and the copy waits.
   std::function<bool(const RecoveryCopy&)> take;
   // Saves what it took the window's ordinary way; true once it is written.
   // A save the user stops leaves the work in the window, where the close
@@ -71,6 +73,10 @@ class RecoverableWork {
   QString pageKind_;
   RecoverableWorkHooks hooks_;
 };
+
+// True when the window has joined: every window whose close asks about
+// unsaved work must (AskBeforeLosingChanges checks it).
+bool JoinsRecoverableWork(const QWidget* window);
 
 // Leaves a recovery copy of every joined window's unsaved work; the files
 // written. What an end from outside runs first; a copy that cannot be

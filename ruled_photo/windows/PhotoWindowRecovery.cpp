@@ -46,12 +46,6 @@ std::optional<RecoveryCopy> PhotoWindow::unsavedWork() const {
 }
 
 bool PhotoWindow::takeRecoveredWork(const RecoveryCopy& copy) {
-  if (PhotoChanged()) {
-    platform::ShowMessage(QStringLiteral("写真帳に保存されていない内容があるため、復元できません。\r\n"
-                                         "保存してから、もう一度起動してください。"),
-                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-    return false;
-  }
   const QImage picture =
       QImage::fromData(QByteArray::fromBase64(copy.field(kPictureKey).toLatin1(), QByteArray::AbortOnBase64DecodingErrors),
                        "PNG");

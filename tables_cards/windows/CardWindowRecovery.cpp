@@ -31,12 +31,6 @@ std::optional<RecoveryCopy> CardWindow::unsavedWork() const {
 }
 
 bool CardWindow::takeRecoveredWork(const RecoveryCopy& copy) {
-  if (LayoutChanged()) {
-    platform::ShowMessage(QStringLiteral("カードに書き込まれていない配置があるため、復元できません。\r\n"
-                                         "書き込んでから、もう一度起動してください。"),
-                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-    return false;
-  }
   // The layout belongs to the file it was made for, whichever the window
   // shows now; one that cannot be read has been named.
   if (!copy.dataFile.isEmpty() && copy.dataFile != CurrentCardFile) {

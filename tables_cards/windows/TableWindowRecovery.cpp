@@ -9,7 +9,6 @@
 
 #include "TableFile.h"
 #include "TableWindow.h"
-#include "core/platform/MessageBox.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/StringHelpers.h"
 #include "core/ui/TabBar.h"
@@ -33,12 +32,6 @@ std::optional<RecoveryCopy> TableWindow::unsavedWork() const {
 }
 
 bool TableWindow::takeRecoveredWork(const RecoveryCopy& copy) {
-  if (TableChanged()) {
-    platform::ShowMessage(QStringLiteral("表に書き出されていない内容があるため、復元できません。\r\n"
-                                         "書き出してから、もう一度起動してください。"),
-                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-    return false;
-  }
   // Read as a UTF-8 file, so that every character typed comes back; the
   // write decides the file's encoding as it always does.
   const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + copy.field(kRecoveredTableKey).toUtf8();
