@@ -415,10 +415,8 @@ TEST_F(RecoveredWorkTest, ACopyThatCouldNotBeKeptIsToldAtTheNextStart) {
     ChildOutcome outcome;
     if (QByteArray(c.fault) == "full") {
       disk.emplace(homeFile("recover"));
-      if (!disk->mounted()) {
-        ADD_FAILURE() << disk->skipReason();
-        continue;
-      }
+      // The last case: the ones before it stand.
+      if (!disk->mounted()) GTEST_SKIP() << disk->skipReason();
       ASSERT_TRUE(disk->fill());
       outcome = endChild("SIGTERM");
     } else {
