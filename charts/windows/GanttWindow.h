@@ -8,6 +8,7 @@
 #include "GanttFile.h"
 #include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
+#include "core/ui/RecoverableWork.h"
 
 class QCheckBox;
 class QComboBox;
@@ -98,4 +99,13 @@ class GanttWindow : public PageWindow {
   int shownTitleIndex_ = -1;
   // The text of a multi-line box with CR LF line ends.
   static QString BoxText(const QPlainTextEdit* box);
+  // GanttWindowRecovery.cpp: the chart not written kept over an end from
+  // outside, taken back and written with the write command.
+  std::optional<RecoveryCopy> unsavedWork() const;
+  bool takeRecoveredWork(const RecoveryCopy& copy);
+  RecoverableWork recoverable_{this,
+                               QStringLiteral("gant"),
+                               {.keep = [this] { return unsavedWork(); },
+                                .take = [this](const RecoveryCopy& copy) { return takeRecoveredWork(copy); },
+                                .save = [this] { return writeChart(); }}};
 };

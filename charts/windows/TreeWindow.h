@@ -6,6 +6,7 @@
 #include "TreeFile.h"
 #include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
+#include "core/ui/RecoverableWork.h"
 
 class QCheckBox;
 class QComboBox;
@@ -76,4 +77,13 @@ class TreeWindow : public PageWindow {
   // What saving writes: untouched boxes that show a long line cut give the
   // whole text they were read with.
   TreeDocument documentToSave() const;
+  // TreeWindowRecovery.cpp: the chart not written kept over an end from
+  // outside, taken back and written with the write command.
+  std::optional<RecoveryCopy> unsavedWork() const;
+  bool takeRecoveredWork(const RecoveryCopy& copy);
+  RecoverableWork recoverable_{this,
+                               QStringLiteral("tree"),
+                               {.keep = [this] { return unsavedWork(); },
+                                .take = [this](const RecoveryCopy& copy) { return takeRecoveredWork(copy); },
+                                .save = [this] { return writeTree(); }}};
 };

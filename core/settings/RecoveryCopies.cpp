@@ -1,13 +1,17 @@
 #include "RecoveryCopies.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <utility>
 
 #include "AppGlobals.h"
-#include "DataFileRead.h"
 #include "core/platform/Clock.h"
 #include "core/platform/SafeSave.h"
 
@@ -16,6 +20,37 @@ namespace {
 const QByteArray kRecoveryHeader = QByteArrayLiteral("Ringpad recovery copy 1");
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 const QString kFieldPrefix = QStringLiteral("field.");
+const QString kNoteSuffix = QStringLiteral(".unkept");
+// A note's reason is a line or two; anything longer is no note of ours.
+constexpr qint64 kNoteMaxBytes = 4096;
+
+// The time and process that name a copy's or a note's file: by the time
+// first, so that the names list them in the order they were kept.
+QString KeptStem(const QDateTime& at) {
+  return at.toString(QStringLiteral("yyyyMMdd-hhmmss-zzz")) + u'-' +
+         QString::number(QCoreApplication::applicationPid());
+}
+
+// Reads a whole file of at most limit bytes, every read checked.
+bool ReadWholeFile(const QString& path, qint64 limit, QByteArray& bytes, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  const qint64 size = file.size();
+  if (size > limit) {
+    if (error) *error = QStringLiteral("大きすぎます（%1MBまで）").arg(limit / (1024 * 1024));
+    return false;
+  }
+  bytes = file.read(size);
+  // A short read, or a file that grew meanwhile, is no whole copy.
+  if (bytes.size() != size || !file.atEnd()) {
+    if (error) *error = file.errorString().isEmpty() ? QStringLiteral("最後まで読めません") : file.errorString();
+    return false;
+  }
+  return true;
+}
 
 QString EscapeRecoveryValue(const QString& value) {
   QString out;
@@ -74,6 +109,20 @@ void RecoveryCopy::setField(const QString& key, const QString& value) {
 
 QString RecoveryFolder() { return ProgramFolder + QStringLiteral("recover/"); }
 
+QString DataFileStamp(const QString& path) {
+  if (!QFileInfo::exists(path)) return QStringLiteral("missing");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("unreadable");
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (!hash.addData(&file) || file.error() != QFileDevice::NoError) return QStringLiteral("unreadable");
+  return QStringLiteral("sha256:") + QString::fromLatin1(hash.result().toHex());
+}
+
+bool DataFileChangedSince(const QString& path, const QString& stamp) {
+  const QString now = DataFileStamp(path);
+  return now != stamp || now == QLatin1String("unreadable");
+}
+
 QByteArray WriteRecoveryCopy(const RecoveryCopy& copy) {
   QString text;
   const auto line = [&text](const QString& key, const QString& value) {
@@ -84,6 +133,7 @@ QByteArray WriteRecoveryCopy(const RecoveryCopy& copy) {
   line(QStringLiteral("file"), copy.dataFile);
   line(QStringLiteral("saved"), copy.savedAt.toString(Qt::ISODate));
   line(QStringLiteral("excerpt"), copy.excerpt);
+  if (!copy.fileStamp.isEmpty()) line(QStringLiteral("filestamp"), copy.fileStamp);
   for (const auto& [key, value] : copy.fields) line(kFieldPrefix + key, value);
   return kUtf8Mark + kRecoveryHeader + QByteArrayLiteral("\r\n") + text.toUtf8();
 }
@@ -119,6 +169,8 @@ std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes) {
       copy.savedAt = QDateTime::fromString(*value, Qt::ISODate);
     else if (key == QLatin1String("excerpt"))
       copy.excerpt = *value;
+    else if (key == QLatin1String("filestamp"))
+      copy.fileStamp = *value;
     else if (key.startsWith(kFieldPrefix))
       copy.setField(key.mid(kFieldPrefix.size()), *value);
   }
@@ -133,15 +185,19 @@ bool SaveRecoveryCopy(RecoveryCopy& copy, QString* error) {
     return false;
   }
   copy.savedAt = platform::CurrentDateTime();
-  // Named by the time first, so that the names list the copies in the order
-  // they were kept, and by the process and the page, so that no copy is
-  // ever written over another.
-  const QString stem = copy.savedAt.toString(QStringLiteral("yyyyMMdd-hhmmss-zzz")) + u'-' +
-                       QString::number(QCoreApplication::applicationPid()) + u'-' + copy.pageKind;
+  const QByteArray bytes = WriteRecoveryCopy(copy);
+  // Never a copy the next start would refuse to read.
+  if (bytes.size() > kRecoveryCopyMaxBytes) {
+    if (error) *error = QStringLiteral("内容が大きすぎます（%1MBまで）").arg(kRecoveryCopyMaxBytes / (1024 * 1024));
+    return false;
+  }
+  // By the process and the page too, so that no copy is ever written over
+  // another.
+  const QString stem = KeptStem(copy.savedAt) + u'-' + copy.pageKind;
   QString path = folder + stem + QStringLiteral(".txt");
   for (int n = 2; QFileInfo::exists(path); ++n)
     path = folder + stem + u'-' + QString::number(n) + QStringLiteral(".txt");
-  if (!platform::SaveFileAtomically(path, WriteRecoveryCopy(copy), error)) return false;
+  if (!platform::SaveFileAtomically(path, bytes, error)) return false;
   copy.path = path;
   return true;
 }
@@ -157,11 +213,7 @@ QStringList RecoveryCopyFiles() {
 
 std::optional<RecoveryCopy> LoadRecoveryCopy(const QString& path, QString* error) {
   QByteArray bytes;
-  platform::ProblemReport problem;
-  if (ReadDataFileWithinLimit(path, bytes, problem) != DataFileRead::Read) {
-    if (error) *error = problem.reason.isEmpty() ? problem.text : problem.reason;
-    return std::nullopt;
-  }
+  if (!ReadWholeFile(path, kRecoveryCopyMaxBytes, bytes, error)) return std::nullopt;
   std::optional<RecoveryCopy> copy = ReadRecoveryCopy(bytes);
   if (!copy) {
     if (error) *error = QStringLiteral("復元用のコピーの形式ではありません");
@@ -169,6 +221,59 @@ std::optional<RecoveryCopy> LoadRecoveryCopy(const QString& path, QString* error
   }
   copy->path = path;
   return copy;
+}
+
+void PrepareRecoveryFolder() { QDir().mkpath(RecoveryFolder()); }
+
+bool NoteUnkeptRecoveryCopy(const QString& windowName, const QString& reason) {
+  // No atomic save here: that needs room for a second file, and a note
+  // exists to survive a disk that has none. The name alone tells enough.
+  const QString folder = RecoveryFolder();
+  if (!QDir().mkpath(folder)) return false;
+  QString name = windowName;
+  name.replace(u'/', u'_');
+  const QString stem = folder + KeptStem(platform::CurrentDateTime()) + u'-';
+  QString path = stem + name + kNoteSuffix;
+  for (int n = 2; QFileInfo::exists(path); ++n) path = stem + QString::number(n) + u'-' + name + kNoteSuffix;
+  const QByteArray encoded = QFile::encodeName(path);
+  const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  // The reason is a bonus: a disk that refuses it leaves an empty note,
+  // which still names the window. The reason ends with a line end, so that
+  // one cut short is read as none.
+  const QByteArray text = reason.toUtf8() + '\n';
+  if (::write(fd, text.constData(), size_t(text.size())) == text.size()) ::fsync(fd);
+  ::close(fd);
+  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+QList<UnkeptRecoveryNote> UnkeptRecoveryNotes() {
+  const QString folder = RecoveryFolder();
+  if (!QFileInfo(folder).isDir()) return {};
+  QList<UnkeptRecoveryNote> notes;
+  for (const QString& name : QDir(folder).entryList({u'*' + kNoteSuffix}, QDir::Files, QDir::Name)) {
+    UnkeptRecoveryNote note;
+    note.path = folder + name;
+    // yyyyMMdd-hhmmss-zzz-pid[-n]-window.unkept
+    const QStringList parts = name.chopped(kNoteSuffix.size()).split(u'-');
+    if (parts.size() < 5) continue;
+    note.keptAt = QDateTime::fromString(parts.mid(0, 3).join(u'-'), QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    bool counted = false;
+    if (parts.size() > 5) parts[4].toInt(&counted);
+    note.windowName = parts.mid(counted ? 5 : 4).join(u'-');
+    QByteArray bytes;
+    if (ReadWholeFile(note.path, kNoteMaxBytes, bytes, nullptr)) {
+      const QString text = QString::fromUtf8(bytes);
+      if (bytes.endsWith('\n') && text.toUtf8() == bytes) note.reason = text.chopped(1);
+    }
+    notes << note;
+  }
+  return notes;
 }
 
 bool RemoveRecoveryCopy(const QString& path) {

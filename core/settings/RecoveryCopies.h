@@ -18,6 +18,7 @@
 //   file=dudezu.txt
 //   saved=2025-01-02T10:00:00
 //   excerpt=買い物\r\n牛乳
+//   filestamp=sha256:9f86…
 //   field.title=買い物
 //   field.body=牛乳\r\n卵
 #include <QByteArray>
@@ -34,6 +35,9 @@ struct RecoveryCopy {
   QString dataFile;    // the data file it belongs to, as the window names it; empty for work never saved
   QDateTime savedAt;
   QString excerpt;  // a few lines of the work, to recognise it by
+  // The data file as it stood when the copy was kept (DataFileStamp), so
+  // that a restore can tell a file changed since; empty when there is none.
+  QString fileStamp;
   // What the window needs to take the work back, in its own keys.
   QList<QPair<QString, QString>> fields;
   QString path;  // where the copy lies, once saved or read
@@ -46,6 +50,18 @@ struct RecoveryCopy {
 // The folder of the copies: the program folder's "recover/".
 QString RecoveryFolder();
 
+// The largest copy: the one size rule of the writer and the reader, so
+// that every copy written is one the next start reads. Work larger than
+// this is not written as a copy but told as not kept.
+constexpr qint64 kRecoveryCopyMaxBytes = 256LL * 1024 * 1024;
+
+// What a data file is now, to compare with a copy's fileStamp: its bytes'
+// SHA-256, "missing" when there is no file, "unreadable" when it cannot be
+// read (which never compares as unchanged).
+QString DataFileStamp(const QString& path);
+// True when the file is not as the stamp says it was.
+bool DataFileChangedSince(const QString& path, const QString& stamp);
+
 // The copy's bytes, and back; nothing for bytes that are no copy of this
 // form (another program's file, a copy cut short).
 QByteArray WriteRecoveryCopy(const RecoveryCopy& copy);
@@ -53,8 +69,29 @@ std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes);
 
 // Writes the copy as a new file in the folder (made when missing) through
 // the atomic save, stamped with the time now; sets path and savedAt. False,
-// with the reason in *error, when it could not be written.
+// with the reason in *error, when it could not be written (a copy over
+// kRecoveryCopyMaxBytes included).
 bool SaveRecoveryCopy(RecoveryCopy& copy, QString* error = nullptr);
+
+// Makes the folder while the disk still has room, so that a note of a
+// copy not kept (below) can still be made when a full disk refuses a new
+// folder as well as the copy.
+void PrepareRecoveryFolder();
+
+// A copy that could not be kept, told at the next start. The note is an
+// empty file in the folder whose name holds the window and the time (an
+// empty file needs no block of a full disk, only a name in the folder);
+// the reason is then written into it if the disk takes it. False when
+// even the name could not be made.
+struct UnkeptRecoveryNote {
+  QString windowName;
+  QDateTime keptAt;
+  QString reason;  // empty when the disk refused it too
+  QString path;
+};
+bool NoteUnkeptRecoveryCopy(const QString& windowName, const QString& reason);
+// The notes left, oldest first; nothing when the folder is not there.
+QList<UnkeptRecoveryNote> UnkeptRecoveryNotes();
 
 // The copies' files, oldest first; nothing, without listing anything, when
 // the folder is not there (the usual start).
@@ -64,8 +101,8 @@ QStringList RecoveryCopyFiles();
 // be read or is no copy.
 std::optional<RecoveryCopy> LoadRecoveryCopy(const QString& path, QString* error = nullptr);
 
-// Removes a copy's file, and the folder once it is empty. False when the
-// file is still there.
+// Removes a copy's (or a note's) file, and the folder once it is empty.
+// False when the file is still there.
 bool RemoveRecoveryCopy(const QString& path);
 
 // The excerpt of a text: its first lines that have anything on them, at

@@ -23,11 +23,15 @@ std::vector<RecoverableWork*>& JoinedWindows() {
 
 void TellOnStandardError(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
-const RecoverableWork* JoinedWorkOf(const QWidget* window) {
-  for (const RecoverableWork* work : JoinedWindows())
+RecoverableWork* JoinedWorkOf(const QWidget* window) {
+  for (RecoverableWork* work : JoinedWindows())
     if (work->window() == window) return work;
   return nullptr;
 }
+
+QString DiskPathOf(const QString& dataFile) { return RecoveryDataFilePath(dataFile); }
+
+QString ShownTime(const QDateTime& at) { return at.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
 
 void TellUnreadableCopy(const QString& path, const QString& reason) {
   platform::ShowMessage(
@@ -43,32 +47,62 @@ RecoverableWork::RecoverableWork(QWidget* window, QString pageKind, RecoverableW
   // Made with the first window that joins, so that a program without such
   // a window keeps nothing at its end.
   static platform::WorkBeforeEndFromOutside keepAtEnd([] { KeepRecoverableWork(); });
+  // The folder is there while such a window is, so that a disk full by the
+  // end still takes a note of a copy it refuses; an end that leaves nothing
+  // in it takes it away.
+  static platform::WorkBeforeEnd folderGoes([] {
+    // A copy whose work the window has saved since goes at an ordinary end.
+    for (RecoverableWork* work : JoinedWindows())
+      if (!work->takenFrom.isEmpty() && !platform::EndingFromOutside() &&
+          !(work->hooks().keep && work->hooks().keep()))
+        RemoveRecoveryCopy(std::exchange(work->takenFrom, {}));
+    QDir().rmdir(RecoveryFolder());
+  });
+  PrepareRecoveryFolder();
   JoinedWindows().push_back(this);
 }
 
-RecoverableWork::~RecoverableWork() { std::erase(JoinedWindows(), this); }
+RecoverableWork::~RecoverableWork() {
+  // A window closed after its close question: its work was saved or let go
+  // there, and the copy it was taken from goes with it.
+  if (!takenFrom.isEmpty() && !platform::EndingFromOutside()) RemoveRecoveryCopy(takenFrom);
+  std::erase(JoinedWindows(), this);
+}
+
+bool JoinsRecoverableWork(const QWidget* window) { return JoinedWorkOf(window) != nullptr; }
 
 QStringList KeepRecoverableWork() {
   QStringList written;
-  for (const RecoverableWork* work : JoinedWindows()) {
+  for (RecoverableWork* work : JoinedWindows()) {
     std::optional<RecoveryCopy> copy = work->hooks().keep ? work->hooks().keep() : std::nullopt;
-    if (!copy) continue;
+    if (!copy) {
+      // Work taken from a copy and saved since: the copy has done its part.
+      if (!work->takenFrom.isEmpty()) RemoveRecoveryCopy(std::exchange(work->takenFrom, {}));
+      continue;
+    }
     copy->pageKind = work->pageKind();
+    // The file as it stood at the first end the work outlived.
+    if (work->hooks().replacesFile && !copy->dataFile.isEmpty())
+      copy->fileStamp =
+          work->takenFrom.isEmpty() ? DataFileStamp(DiskPathOf(copy->dataFile)) : work->takenFileStamp;
     QString error;
-    if (SaveRecoveryCopy(*copy, &error))
+    if (SaveRecoveryCopy(*copy, &error)) {
       written << copy->path;
-    else
-      TellOnStandardError(QStringLiteral("「%1」の変更を復元用に残せませんでした。(%2)").arg(copy->windowName, error));
+      // The new copy holds all the old one did, and more.
+      if (!work->takenFrom.isEmpty()) RemoveRecoveryCopy(std::exchange(work->takenFrom, {}));
+      continue;
+    }
+    TellOnStandardError(QStringLiteral("「%1」の変更を復元用に残せませんでした。(%2)").arg(copy->windowName, error));
+    if (!NoteUnkeptRecoveryCopy(copy->windowName, error))
+      TellOnStandardError(QStringLiteral("その知らせも残せませんでした。"));
   }
   return written;
 }
 
 QString RecoveredWorkQuestion(const RecoveryCopy& copy) {
-  // A window names a file beside the program by its name alone; the
-  // question names it whole.
-  const QString file = copy.dataFile.isEmpty()               ? QStringLiteral("（まだ保存されていません）")
-                       : QDir::isRelativePath(copy.dataFile) ? ProgramFolder + copy.dataFile
-                                                             : copy.dataFile;
+  // The question names the file whole.
+  const QString file =
+      copy.dataFile.isEmpty() ? QStringLiteral("（まだ保存されていません）") : DiskPathOf(copy.dataFile);
   QString excerpt = copy.excerpt;
   excerpt.replace(QStringLiteral("\r\n"), QStringLiteral("\r\n　"));
   return QStringLiteral(
@@ -82,10 +116,56 @@ QString RecoveredWorkQuestion(const RecoveryCopy& copy) {
              "はい：ウィンドウに戻して保存します\r\n"
              "いいえ：復元用のコピーを削除します（内容は失われます）\r\n"
              "キャンセル：今は何もしません（次の起動時にもう一度確認します）")
-      .arg(copy.windowName, file, copy.savedAt.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")), excerpt);
+      .arg(copy.windowName, file, ShownTime(copy.savedAt), excerpt);
+}
+
+QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QString& newName) {
+  const QString file = DiskPathOf(copy.dataFile);
+  const QString what = QFileInfo::exists(file) ? QStringLiteral("変更されています") : QStringLiteral("削除されています");
+  return QStringLiteral(
+             "「%1」の復元用のコピーを残したあと（%2）で、ファイル\r\n　%3\r\nが%4。\r\n"
+             "このファイルに保存すると、そのあとの変更は失われます。\r\n\r\n"
+             "はい：別のファイル\r\n　%5\r\nに保存します（両方残ります）\r\n"
+             "いいえ：このファイルに上書きして保存します（そのあとの変更は失われます）\r\n"
+             "キャンセル：今は復元しません（次の起動時にもう一度確認します）")
+      .arg(copy.windowName, ShownTime(copy.savedAt), file, what, DiskPathOf(newName));
+}
+
+QString UnkeptWorkMessage(const UnkeptRecoveryNote& note) {
+  const QString reason = note.reason.isEmpty()
+                             ? QStringLiteral("理由は記録できませんでした。ディスクがいっぱいだった可能性があります")
+                             : note.reason;
+  return QStringLiteral(
+             "前回、ログアウトなどでプログラムが終了したとき、「%1」の保存されていない内容を"
+             "復元用に残せませんでした。その内容は失われています。\r\n\r\n"
+             "終了した日時：%2\r\n"
+             "理由：%3\r\n\r\n"
+             "ディスクの空きと、フォルダー\r\n　%4\r\nに書き込めるかを確かめてください。")
+      .arg(note.windowName, ShownTime(note.keptAt), reason, RecoveryFolder());
+}
+
+QString RecoveryDataFilePath(const QString& dataFile) {
+  return QDir::isRelativePath(dataFile) ? QDir::cleanPath(ProgramFolder + dataFile) : dataFile;
+}
+
+QString RecoveredFileNewName(const QString& dataFile) {
+  const qsizetype slash = dataFile.lastIndexOf(u'/');
+  const qsizetype dot = dataFile.lastIndexOf(u'.');
+  const qsizetype split = dot > slash + 1 ? dot : dataFile.size();
+  const QString stem = dataFile.left(split);
+  const QString suffix = dataFile.mid(split);
+  QString name = stem + QStringLiteral("（復元）") + suffix;
+  for (int n = 2; QFileInfo::exists(DiskPathOf(name)); ++n)
+    name = stem + QStringLiteral("（復元%1）").arg(n) + suffix;
+  return name;
 }
 
 void OfferRecoveredWork(const RecoveryPageOpener& openPage) {
+  // Told once: the note goes when it has been shown.
+  for (const UnkeptRecoveryNote& note : UnkeptRecoveryNotes()) {
+    platform::ShowMessage(UnkeptWorkMessage(note), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    RemoveRecoveryCopy(note.path);
+  }
   for (const QString& path : RecoveryCopyFiles()) {
     QString error;
     const std::optional<RecoveryCopy> copy = LoadRecoveryCopy(path, &error);
@@ -101,18 +181,45 @@ void OfferRecoveredWork(const RecoveryPageOpener& openPage) {
     }
     if (answer != platform::MsgResult::Yes) continue;
     PageWindow* page = openPage ? openPage(copy->pageKind) : nullptr;
-    const RecoverableWork* work = page ? JoinedWorkOf(page) : nullptr;
+    RecoverableWork* work = page ? JoinedWorkOf(page) : nullptr;
     if (!work) {
       TellUnreadableCopy(path, QStringLiteral("戻すウィンドウがありません"));
       continue;
     }
+    // The window's own unsaved work is never replaced by a copy.
+    if (const std::optional<RecoveryCopy> own = work->hooks().keep ? work->hooks().keep() : std::nullopt) {
+      platform::ShowMessage(QStringLiteral("「%1」に保存されていない内容があるため、前回の内容を復元できません。\r\n"
+                                           "今の内容を保存してから、もう一度起動してください。"
+                                           "（復元用のコピーはそのまま残します）")
+                                .arg(own->windowName),
+                            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+      continue;
+    }
+    RecoveryCopy taken = *copy;
+    if (work->hooks().replacesFile && !copy->dataFile.isEmpty() && !copy->fileStamp.isEmpty() &&
+        DataFileChangedSince(DiskPathOf(copy->dataFile), copy->fileStamp)) {
+      const QString newName = RecoveredFileNewName(copy->dataFile);
+      const platform::MsgResult where = platform::ShowMessage(
+          RecoveredFileChangedQuestion(*copy, newName), platform::MsgButtons::YesNoCancel,
+          platform::MsgIcon::Exclamation);
+      if (where == platform::MsgResult::Yes)
+        taken.dataFile = newName;
+      else if (where != platform::MsgResult::No)
+        continue;
+    }
     const QPointer<PageWindow> alive(page);
-    if (!work->hooks().take || !work->hooks().take(*copy)) continue;
-    // The window holds the work now, and an end from outside during its
-    // save keeps it again: the copy has done its part.
+    if (!work->hooks().take || !work->hooks().take(taken)) continue;
+    // Until its save has written it, the work lives in the window and in the
+    // copy; an end from outside meanwhile keeps it again in a copy of its own.
+    if (!alive) continue;
+    work->takenFrom = path;
+    work->takenFileStamp = copy->fileStamp;
+    if (!work->hooks().save || !work->hooks().save() || !alive) continue;
+    work->takenFrom.clear();
     RemoveRecoveryCopy(path);
-    if (alive && work->hooks().save) work->hooks().save();
   }
+  // Taking the last copy away took the folder too; the windows open keep it.
+  if (!JoinedWindows().empty()) PrepareRecoveryFolder();
 }
 
 void OfferRecoveredWorkAfterFirstPaint(QObject* context, RecoveryPageOpener openPage) {

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "RecoverableWork.h"
 #include "core/platform/MessageBox.h"
 #include "core/settings/AppGlobals.h"
 
@@ -45,6 +46,10 @@ QString WriteFirstQuestion(const QString& windowName, const QString& act, const 
 void AskBeforeLosingChanges(QWidget* window, bool changed, UnloadMode mode, const QString& question,
                             const std::function<bool()>& write, int16_t& cancel) {
   if (mode == UnloadMode::AppWindows || !changed) return;
+  // What the question guards must outlive an end from outside that never
+  // lets the user answer it.
+  Q_ASSERT_X(JoinsRecoverableWork(window), "AskBeforeLosingChanges",
+             "a window that asks about unsaved work at its close keeps it through RecoverableWork");
   if (ChangesMayGo(window, question, write)) return;
   CloseVeto = -1;
   cancel = 1;

@@ -5,6 +5,7 @@
 #include "PhotoPage.h"
 #include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
+#include "core/ui/RecoverableWork.h"
 
 class QCheckBox;
 class QComboBox;
@@ -84,4 +85,13 @@ class PhotoWindow : public PageWindow {
   QStringList savedPhoto_;
   // The title and description as read, where their boxes show them cut.
   BoxTextCuts cuts_;
+  // PhotoWindowRecovery.cpp: the picture not saved kept over an end from
+  // outside, taken back and saved with the save command.
+  std::optional<RecoveryCopy> unsavedWork() const;
+  bool takeRecoveredWork(const RecoveryCopy& copy);
+  RecoverableWork recoverable_{this,
+                               QStringLiteral("picture"),
+                               {.keep = [this] { return unsavedWork(); },
+                                .take = [this](const RecoveryCopy& copy) { return takeRecoveredWork(copy); },
+                                .save = [this] { return writePhoto(); }}};
 };

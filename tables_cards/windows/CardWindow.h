@@ -7,6 +7,7 @@
 #include "CardFile.h"
 #include "core/ui/BoxTextCuts.h"
 #include "core/ui/PageWindow.h"
+#include "core/ui/RecoverableWork.h"
 
 class CardColumnList;
 class CardLayoutPicture;
@@ -72,4 +73,15 @@ class CardWindow : public PageWindow {
   QStringList savedLayout_;
   // The title as read, for a title too long for its box.
   BoxTextCuts cuts_;
+  // CardWindowRecovery.cpp: the layout not stored kept over an end from
+  // outside, taken back and stored with the write command, which rewrites
+  // only the file's head as the file is then.
+  std::optional<RecoveryCopy> unsavedWork() const;
+  bool takeRecoveredWork(const RecoveryCopy& copy);
+  RecoverableWork recoverable_{this,
+                               QStringLiteral("csv"),
+                               {.keep = [this] { return unsavedWork(); },
+                                .take = [this](const RecoveryCopy& copy) { return takeRecoveredWork(copy); },
+                                .save = [this] { return writeLayout(); },
+                                .replacesFile = false}};
 };

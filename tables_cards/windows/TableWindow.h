@@ -119,5 +119,5 @@ class TableWindow : public PageWindow {
                                QStringLiteral("table"),
                                {.keep = [this] { return unsavedWork(); },
                                 .take = [this](const RecoveryCopy& copy) { return takeRecoveredWork(copy); },
-                                .save = [this] { writeTable(); }}};
+                                .save = [this] { return writeTable(); }}};
 };

@@ -9,9 +9,9 @@
 
 #include "TableFile.h"
 #include "TableWindow.h"
-#include "core/platform/MessageBox.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/StringHelpers.h"
+#include "core/ui/TabBar.h"
 
 namespace {
 const QString kRecoveredTableKey = QStringLiteral("table");
@@ -32,12 +32,6 @@ std::optional<RecoveryCopy> TableWindow::unsavedWork() const {
 }
 
 bool TableWindow::takeRecoveredWork(const RecoveryCopy& copy) {
-  if (TableChanged()) {
-    platform::ShowMessage(QStringLiteral("表に書き出されていない内容があるため、復元できません。\r\n"
-                                         "書き出してから、もう一度起動してください。"),
-                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-    return false;
-  }
   // Read as a UTF-8 file, so that every character typed comes back; the
   // write decides the file's encoding as it always does.
   const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + copy.field(kRecoveredTableKey).toUtf8();
@@ -51,6 +45,10 @@ bool TableWindow::takeRecoveredWork(const RecoveryCopy& copy) {
   shownTemplate_ = 0;
   ShowOptions(options);
   TemplateApplying = false;
+  // The restored rows are what the user is asked to save: shown, not the
+  // sample list.
+  DrawTabBar(Picture3, QStringLiteral("サンプル,内容入力"), 2);
+  for (size_t i = 0; i < Picture1.size(); ++i) Picture1[i]->setVisible(i == 1);
   // savedTable_ stays what the file holds: the table is the window's unsaved work.
   return true;
 }

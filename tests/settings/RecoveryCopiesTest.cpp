@@ -1,6 +1,8 @@
 // The recovery copy's file: what the user typed comes back exactly, in a
 // file of its own under "recover/", and bytes that are no copy are refused.
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "SettingsTestSupport.h"
@@ -53,6 +55,72 @@ TEST_F(RecoveryCopiesTest, BytesThatAreNoCopyAreRefused) {
        {QByteArray(), good.mid(3), QByteArray("page=memo\r\n"), good + "field.x=bad\\q\r\n",
         good + "no equals sign\r\n", good + "field.x=\xFF\xFE\r\n", QByteArray(good).replace("page=table", "page=")})
     EXPECT_FALSE(ReadRecoveryCopy(bad)) << bad.toStdString();
+}
+
+// Whatever the writer keeps, the reader takes: a memo body over the size
+// of a data file, full of what the copy escapes, comes back whole.
+TEST_F(RecoveryCopiesTest, AnyCopyTheWriterKeepsTheReaderTakes) {
+  QString body;
+  for (int i = 0; body.size() < 8'000'000; ++i) body += QStringLiteral("行%1 \\ 𠮷\r\n").arg(i);
+  RecoveryCopy copy;
+  copy.pageKind = QStringLiteral("memo");
+  copy.windowName = QStringLiteral("メモ帳");
+  copy.setField(QStringLiteral("body"), body);
+  ASSERT_TRUE(SaveRecoveryCopy(copy));
+  ASSERT_GT(QFileInfo(copy.path).size(), 11 * 1024 * 1024);
+  QString error;
+  const std::optional<RecoveryCopy> read = LoadRecoveryCopy(copy.path, &error);
+  ASSERT_TRUE(read) << error.toStdString();
+  EXPECT_EQ(read->field(QStringLiteral("body")), body);
+  // A file over the one limit is refused before it is read.
+  ASSERT_TRUE(QFile::resize(copy.path, kRecoveryCopyMaxBytes + 1));
+  EXPECT_FALSE(LoadRecoveryCopy(copy.path, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("大きすぎます"))) << error.toStdString();
+}
+
+// A copy that could not be kept leaves a note that tells the window, the
+// time and, where the disk took it, the reason; a note whose reason was cut
+// short still names the window.
+TEST_F(RecoveryCopiesTest, ANoteOfACopyNotKeptNamesItsWindow) {
+  EXPECT_TRUE(UnkeptRecoveryNotes().isEmpty());
+  ASSERT_TRUE(NoteUnkeptRecoveryCopy(QStringLiteral("ガントチャート"), QStringLiteral("ディスクがいっぱいです")));
+  ASSERT_TRUE(NoteUnkeptRecoveryCopy(QStringLiteral("a-b/c"), QStringLiteral("x")));
+  ASSERT_TRUE(NoteUnkeptRecoveryCopy(QStringLiteral("表"), QStringLiteral("入出力エラー")));
+  const QList<UnkeptRecoveryNote> notes = UnkeptRecoveryNotes();
+  ASSERT_EQ(notes.size(), 3);
+  EXPECT_EQ(notes[0].windowName, QStringLiteral("ガントチャート"));
+  EXPECT_EQ(notes[0].reason, QStringLiteral("ディスクがいっぱいです"));
+  EXPECT_TRUE(notes[0].keptAt.isValid());
+  EXPECT_EQ(notes[1].windowName, QStringLiteral("a-b_c"));
+  ASSERT_TRUE(QFile::resize(notes[2].path, 4));
+  const QList<UnkeptRecoveryNote> cut = UnkeptRecoveryNotes();
+  EXPECT_EQ(cut[2].windowName, QStringLiteral("表"));
+  EXPECT_TRUE(cut[2].reason.isEmpty());
+  // Copies and notes are told apart.
+  EXPECT_TRUE(RecoveryCopyFiles().isEmpty());
+  for (const UnkeptRecoveryNote& note : cut) EXPECT_TRUE(RemoveRecoveryCopy(note.path));
+  EXPECT_FALSE(QFileInfo::exists(RecoveryFolder()));
+}
+
+TEST(DataFileStampTest, TellsAChangedMissingOrUnreadableFile) {
+  const QString path = QDir::tempPath() + QStringLiteral("/ringpad-stamp-%1.txt").arg(QCoreApplication::applicationPid());
+  QFile::remove(path);
+  const QString missing = DataFileStamp(path);
+  EXPECT_FALSE(DataFileChangedSince(path, missing));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("a,b\r\n");
+  file.close();
+  EXPECT_TRUE(DataFileChangedSince(path, missing));
+  const QString kept = DataFileStamp(path);
+  EXPECT_FALSE(DataFileChangedSince(path, kept));
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("c,d\r\n");
+  file.close();
+  EXPECT_TRUE(DataFileChangedSince(path, kept));
+  EXPECT_TRUE(DataFileChangedSince(path, QStringLiteral("unreadable")));
+  QFile::remove(path);
+  EXPECT_TRUE(DataFileChangedSince(path, kept));
 }
 
 TEST(RecoveryExcerptTest, ShowsTheFirstChangedLinesShortened) {

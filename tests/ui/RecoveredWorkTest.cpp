@@ -1,16 +1,24 @@
 // Typing the user was never asked about, when the program is ended from
-// outside: a logout's SIGTERM, SIGHUP, or the X server gone. The memo's and
-// the table's unsaved work is kept as a recovery copy in the program
-// folder's "recover" folder, the data files keep every byte, and the next
-// start offers each copy: taken, it goes through the window's own save;
-// declined, it is removed; put off, it waits.
+// outside: a logout's SIGTERM, SIGHUP, SIGINT, or the X server gone. Every
+// window that asks before its unsaved work is lost (memo, table, Gantt
+// chart, tree, card, photo) keeps that work as a recovery copy in the
+// program folder's "recover" folder, the data files keep every byte, and
+// the next start offers each copy: taken, it goes through the window's own
+// save and goes once that save has written it; declined, it is removed; put
+// off, it waits. A data file changed since is never written over without a
+// question that says so, and a copy the disk refused is told.
 #include <csignal>
 #include <cstdlib>
 
+#include <algorithm>
+#include <map>
+
 #include <QApplication>
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcessEnvironment>
@@ -18,6 +26,11 @@
 
 #include "ChildProcess.h"
 #include "MainWindowFixture.h"
+#include "TinyFileSystem.h"
+#include "charts/GanttFile.h"
+#include "charts/TreeFile.h"
+#include "charts/windows/GanttWindow.h"
+#include "charts/windows/TreeWindow.h"
 #include "core/platform/Codec.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/ProgramExit.h"
@@ -25,6 +38,10 @@
 #include "core/settings/PaperSettings.h"
 #include "core/settings/RecoveryCopies.h"
 #include "core/ui/RecoverableWork.h"
+#include "ruled_photo/PhotoSidecar.h"
+#include "ruled_photo/windows/PhotoWindow.h"
+#include "tables_cards/CardFile.h"
+#include "tables_cards/windows/CardWindow.h"
 #include "tables_cards/windows/TableWindow.h"
 #include "todo_memo/windows/MemoWindow.h"
 
@@ -34,140 +51,320 @@ const QByteArray kMemoFile = platform::ToSjis(QStringLiteral(
     "@TITLE(2025/01/02 10:00:00)=買い物\r\n牛乳\r\n卵\r\n@TITLE(2025/01/03 10:00:00)=電話\r\n田中さん\r\n"));
 const QByteArray kTableFile =
     platform::ToSjis(QStringLiteral("@TITLE=交通費\r\n@CSV=\r\n月日,区間,金額\r\n05/10,名古屋-東京,9400\r\n"));
-// Typed in the child: a line of the first memo entry, and a table row.
+const QByteArray kCardFile = platform::ToSjis(QStringLiteral("氏名,電話\r\n田中,03-1111-2222\r\n"));
+
+// What the child types in each window: a memo line, a table row, a task, a
+// tree item, a card title and a photo title.
 const QString kTypedMemoLine = QStringLiteral("パン①");
 const QString kTypedRow = QStringLiteral("05/11,東京-大阪,4800");
+const QString kTypedTask = QStringLiteral("設計レビュー①");
+const QString kTypedItem = QStringLiteral("　営業部②");
+const QString kTypedCardTitle = QStringLiteral("名簿カード③");
+const QString kTypedPhotoTitle = QStringLiteral("旅行④");
+
+// Each window that asks at close: its page keyword, its name, its data file.
+struct Window {
+  const char* page;
+  QString name;
+  QString file;
+};
+const Window kWindows[] = {
+    {"memo", QStringLiteral("メモ帳"), QStringLiteral("dudezu.txt")},
+    {"table", QStringLiteral("表"), QStringLiteral("kotsuhi.csv")},
+    {"gant", QStringLiteral("ガントチャート"), QStringLiteral("kotei.csv")},
+    {"tree", QStringLiteral("木"), QStringLiteral("soshiki.txt")},
+    {"csv", QStringLiteral("カード"), QStringLiteral("meibo.csv")},
+    {"picture", QStringLiteral("写真帳"), QStringLiteral("shashin.png")},
+};
+// The windows whose save writes their file whole, and asks before a file
+// changed since the copy was kept.
+const QStringList kWholeFileWindows = {"table", "gant", "tree", "picture"};
 
 bool IsOffer(const QString& text) { return text.contains(QStringLiteral("この内容を復元しますか？")); }
+bool IsChangedFileQuestion(const QString& text) { return text.contains(QStringLiteral("のコピーを残したあと")); }
+bool IsUnkeptMessage(const QString& text) { return text.contains(QStringLiteral("復元用に残せませんでした")); }
 
 QByteArray Hash(const QString& path) { return QCryptographicHash::hash(ReadBytes(path), QCryptographicHash::Sha256); }
+
+QByteArray PngBytes(QColor colour) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return bytes;
+}
+
+// The save dialog's choice: the file it proposes (a bare name, in the
+// program folder).
+std::optional<QString> ProposedFile(const platform::FileDialogRequest& r) {
+  return QDir(r.folder.isEmpty() ? ProgramFolder : r.folder).filePath(QFileInfo(r.fileName).fileName());
+}
 
 class RecoveredWorkTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
+    writeDataFiles();
+  }
+  // The data files as the child finds them, with nothing an earlier save
+  // left beside them.
+  void writeDataFiles() {
+    for (const QString& name : QDir(home()).entryList({QStringLiteral("*（復元*")}, QDir::Files))
+      QFile::remove(homeFile(name));
+    QFile::remove(PhotoSidecarPath(homeFile("shashin.png")));
     WriteBytes(homeFile("dudezu.txt"), kMemoFile);
     WriteBytes(homeFile("kotsuhi.csv"), kTableFile);
-    memoHash_ = Hash(homeFile("dudezu.txt"));
-    tableHash_ = Hash(homeFile("kotsuhi.csv"));
+    GanttChartData chart;
+    chart.title = QStringLiteral("工程表");
+    chart.data = QStringLiteral("基本設計,2025/05/01,2025/05/09");
+    WriteBytes(homeFile("kotei.csv"), WriteGanttFile(chart));
+    WriteBytes(homeFile("soshiki.txt"), WriteTreeFile({QStringLiteral("組織図"), QStringLiteral("本社\r\n　総務部"), {}}));
+    WriteBytes(homeFile("meibo.csv"), kCardFile);
+    WriteBytes(homeFile("shashin.png"), PngBytes(Qt::blue));
+    for (const Window& w : kWindows) hashes_[w.page] = Hash(homeFile(w.file));
   }
+  bool unchanged(const Window& w) { return Hash(homeFile(w.file)) == hashes_[w.page]; }
   bool dataFilesUntouched() {
-    return Hash(homeFile("dudezu.txt")) == memoHash_ && Hash(homeFile("kotsuhi.csv")) == tableHash_;
+    return std::ranges::all_of(kWindows, [this](const Window& w) { return unchanged(w); });
   }
-  // The program ended from outside by request, with unsaved memo and table
-  // typing in a child process of its own.
-  ChildOutcome endChild(const char* request) {
+  // The program ended from outside by request, with unsaved typing in every
+  // window, in a child process of its own; with a fault, under the shim
+  // that fails that call on the copies' folder.
+  ChildOutcome endChild(const char* request, const char* fault = nullptr) {
     QProcessEnvironment env;
     env.insert("RINGPAD_HOME", home());
     env.insert("RINGPAD_CHILD_REQUEST", request);
-    return RunChildTest("DISABLED_RecoveredWorkChild.Run", env);
+    if (!fault) return RunChildTest("DISABLED_RecoveredWorkChild.Run", env);
+    env.insert("RINGPAD_FAULT_CALL", fault);
+    env.insert("RINGPAD_CHILD_FAULT_PATH", homeFile("recover/*"));
+    return RunChildTest("DISABLED_RecoveredWorkChild.Run", env, RINGPAD_FAULT_SHIM);
   }
-  // A new start of the program, each offer answered with the answer and
-  // every other question with its first button; asked holds the offers.
-  void startAnswering(platform::MsgResult answer) {
+  // A new start of the program: each offer answered with offer, each
+  // question about a changed file with changed, and every other question
+  // with other (its first button when none).
+  void startAnswering(platform::MsgResult offer, platform::MsgResult changed = platform::MsgResult::Cancel,
+                      std::optional<platform::MsgResult> other = std::nullopt) {
     asked.clear();
+    changedAsked.clear();
     others.clear();
-    platform::SetMessageHandler([this, answer](const platform::MessageRequest& r) {
-      if (!IsOffer(r.text)) {
-        others << r.text;
-        return r.buttons == platform::MsgButtons::YesNoCancel ? platform::MsgResult::Yes : platform::MsgResult::Ok;
+    platform::SetMessageHandler([=, this](const platform::MessageRequest& r) {
+      if (IsOffer(r.text)) {
+        asked << r.text;
+        return offer;
       }
-      asked << r.text;
-      return answer;
+      if (IsChangedFileQuestion(r.text)) {
+        changedAsked << r.text;
+        return changed;
+      }
+      others << r.text;
+      if (other) return *other;
+      return r.buttons == platform::MsgButtons::YesNoCancel ? platform::MsgResult::Yes : platform::MsgResult::Ok;
     });
     Start();
     // The offer comes on the loop's turn after the held start-up work.
     QCoreApplication::processEvents();
   }
-  QStringList copies() { return QDir(homeFile("recover")).entryList(QDir::Files); }
+  QStringList copies() { return QDir(homeFile("recover")).entryList({"*.txt"}, QDir::Files); }
+  std::map<QString, RecoveryCopy> copiesByPage() {
+    std::map<QString, RecoveryCopy> byPage;
+    for (const QString& name : copies()) {
+      std::optional<RecoveryCopy> copy = LoadRecoveryCopy(homeFile("recover/") + name);
+      EXPECT_TRUE(copy) << name.toStdString();
+      if (copy) byPage[copy->pageKind] = *copy;
+    }
+    return byPage;
+  }
+  // The typing of a window is in its file, or in the file given.
+  bool holdsTyping(const Window& w, QString file = {}) {
+    const QString path = homeFile(file.isEmpty() ? w.file : file);
+    const QByteArray bytes = ReadBytes(path);
+    const QString page = w.page;
+    if (page == "memo") return platform::FromSjis(bytes).contains(QStringLiteral("牛乳\r\n卵\r\n") + kTypedMemoLine);
+    if (page == "table") return platform::FromSjis(bytes).contains(QStringLiteral("05/10,名古屋-東京,9400\r\n") + kTypedRow);
+    if (page == "gant") return ReadGanttFile(bytes).data.endsWith(kTypedTask);
+    if (page == "tree") return ReadTreeFile(bytes).items.endsWith(kTypedItem + QStringLiteral("\r\n"));
+    if (page == "csv") return ReadCardFile(bytes).title == kTypedCardTitle;
+    return ReadPhotoSidecar(ReadBytes(PhotoSidecarPath(path))).title == kTypedPhotoTitle;
+  }
+  template <class W>
+  W* loaded(const char* page) {
+    return qobject_cast<W*>(window().LoadedPageWindow(QString::fromLatin1(page)));
+  }
 
   QStringList asked;
+  QStringList changedAsked;
   QStringList others;
 
  private:
-  QByteArray memoHash_;
-  QByteArray tableHash_;
+  std::map<QString, QByteArray> hashes_;
 };
 
-TEST_F(RecoveredWorkTest, EachEndFromOutsideKeepsTheTypingAndLeavesTheDataFiles) {
+TEST_F(RecoveredWorkTest, EachEndFromOutsideKeepsEveryWindowsTypingAndLeavesTheDataFiles) {
   struct Case {
     const char* request;
     int exitCode;
   };
-  for (const Case& c : {Case{"SIGTERM", 128 + SIGTERM}, Case{"SIGHUP", 128 + SIGHUP}, Case{"display", 1}}) {
+  for (const Case& c : {Case{"SIGTERM", 128 + SIGTERM}, Case{"SIGHUP", 128 + SIGHUP}, Case{"SIGINT", 128 + SIGINT},
+                        Case{"display", 1}}) {
     SCOPED_TRACE(c.request);
     QDir(homeFile("recover")).removeRecursively();
     const ChildOutcome outcome = endChild(c.request);
     EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.log.toStdString();
     EXPECT_EQ(outcome.reports, QStringList{"typed"}) << outcome.log.toStdString();
     EXPECT_TRUE(dataFilesUntouched());
-    ASSERT_EQ(copies().size(), 2) << copies().join(u' ').toStdString();
-    std::optional<RecoveryCopy> memo, table;
-    for (const QString& name : copies()) {
-      std::optional<RecoveryCopy> copy = LoadRecoveryCopy(homeFile("recover/") + name);
-      ASSERT_TRUE(copy) << name.toStdString();
-      (copy->pageKind == QLatin1String("memo") ? memo : table) = copy;
+    std::map<QString, RecoveryCopy> kept = copiesByPage();
+    ASSERT_EQ(kept.size(), std::size(kWindows)) << copies().join(u' ').toStdString();
+    for (const Window& w : kWindows) {
+      SCOPED_TRACE(w.page);
+      const RecoveryCopy& copy = kept[w.page];
+      EXPECT_EQ(copy.windowName, w.name);
+      EXPECT_TRUE(copy.dataFile.endsWith(w.file)) << copy.dataFile.toStdString();
+      // The file's state is kept for the saves that replace it whole.
+      EXPECT_EQ(!copy.fileStamp.isEmpty(), kWholeFileWindows.contains(w.page)) << copy.fileStamp.toStdString();
     }
-    ASSERT_TRUE(memo && table);
-    EXPECT_EQ(memo->windowName, QStringLiteral("メモ帳"));
-    EXPECT_TRUE(memo->dataFile.endsWith(QStringLiteral("dudezu.txt"))) << memo->dataFile.toStdString();
-    EXPECT_EQ(memo->field("title"), QStringLiteral("買い物"));
-    EXPECT_EQ(memo->field("body"), QStringLiteral("牛乳\r\n卵\r\n") + kTypedMemoLine);
+    const RecoveryCopy& memo = kept["memo"];
+    EXPECT_EQ(memo.field("title"), QStringLiteral("買い物"));
+    EXPECT_EQ(memo.field("body"), QStringLiteral("牛乳\r\n卵\r\n") + kTypedMemoLine);
     // The excerpt shows the change, not the entry's first lines.
-    EXPECT_EQ(memo->excerpt, QStringLiteral("買い物\r\n") + kTypedMemoLine);
-    EXPECT_EQ(table->windowName, QStringLiteral("表"));
+    EXPECT_EQ(memo.excerpt, QStringLiteral("買い物\r\n") + kTypedMemoLine);
     // As the window names it: beside the program, by its name alone.
-    EXPECT_EQ(table->dataFile, QStringLiteral("kotsuhi.csv"));
-    EXPECT_TRUE(table->field("table").contains(kTypedRow));
-    EXPECT_EQ(table->excerpt, QStringLiteral("交通費\r\n") + kTypedRow);
+    EXPECT_EQ(kept["table"].dataFile, QStringLiteral("kotsuhi.csv"));
+    EXPECT_EQ(kept["table"].excerpt, QStringLiteral("交通費\r\n") + kTypedRow);
+    EXPECT_EQ(kept["gant"].excerpt, QStringLiteral("工程表\r\n") + kTypedTask);
+    EXPECT_EQ(kept["tree"].excerpt, QStringLiteral("組織図\r\n") + kTypedItem.trimmed());
+    EXPECT_TRUE(kept["csv"].excerpt.contains(kTypedCardTitle));
+    EXPECT_TRUE(kept["picture"].excerpt.startsWith(kTypedPhotoTitle));
   }
 }
 
 TEST_F(RecoveredWorkTest, TheNextStartOffersEachCopyAndEachAnswerDoesWhatItSays) {
   ASSERT_EQ(endChild("SIGTERM").exitCode, 128 + SIGTERM);
   const QStringList kept = copies();
-  ASSERT_EQ(kept.size(), 2);
+  ASSERT_EQ(kept.size(), std::size(kWindows));
 
   // Put off: asked again at the next start, nothing written or removed.
   startAnswering(platform::MsgResult::Cancel);
-  ASSERT_EQ(asked.size(), 2) << asked.join(u'\n').toStdString();
-  for (const QString& text : asked) {
-    EXPECT_TRUE(text.contains(QStringLiteral("残した日時："))) << text.toStdString();
+  ASSERT_EQ(asked.size(), kept.size()) << asked.join(u'\n').toStdString();
+  const QString offers = asked.join(u'\n');
+  for (const Window& w : kWindows) {
+    EXPECT_TRUE(offers.contains(QStringLiteral("ウィンドウ：") + w.name)) << w.page;
+    EXPECT_TRUE(offers.contains(QStringLiteral("ファイル：") + homeFile(w.file))) << w.page;
   }
-  EXPECT_TRUE(asked.join(u'\n').contains(QStringLiteral("ウィンドウ：メモ帳")));
-  EXPECT_TRUE(asked.join(u'\n').contains(QStringLiteral("ファイル：") + homeFile("kotsuhi.csv")));
-  EXPECT_TRUE(asked.join(u'\n').contains(kTypedRow));
+  EXPECT_TRUE(offers.contains(kTypedRow));
   EXPECT_EQ(copies(), kept);
   EXPECT_TRUE(dataFilesUntouched());
 
-  // Taken: the memo entry is updated after its own question, the table is
-  // written with its write command, over its file after the overwrite
-  // question; the copies go.
-  platform::SetFileDialogHandler(
-      [this](const platform::FileDialogRequest&) { return std::optional<QString>(homeFile("kotsuhi.csv")); });
+  // Taken: each window saves its work its own way (the memo entry after its
+  // question, the others through their write command at their own file),
+  // restored exactly; the copies go; nothing is asked about a changed file.
+  platform::SetFileDialogHandler(ProposedFile);
   startAnswering(platform::MsgResult::Yes);
-  EXPECT_EQ(asked.size(), 2);
-  const QString all = others.join(u'\n');
-  EXPECT_TRUE(all.contains(QStringLiteral("更新します。"))) << all.toStdString();
-  EXPECT_TRUE(all.contains(QStringLiteral("上書きしますか"))) << all.toStdString();
+  EXPECT_EQ(asked.size(), kept.size());
+  EXPECT_TRUE(changedAsked.isEmpty()) << changedAsked.join(u'\n').toStdString();
+  EXPECT_TRUE(others.join(u'\n').contains(QStringLiteral("更新します。"))) << others.join(u'\n').toStdString();
   EXPECT_TRUE(copies().isEmpty()) << copies().join(u' ').toStdString();
+  for (const Window& w : kWindows) EXPECT_TRUE(holdsTyping(w)) << w.page;
   const QString memo = platform::FromSjis(ReadBytes(homeFile("dudezu.txt")));
-  EXPECT_TRUE(memo.contains(QStringLiteral("牛乳\r\n卵\r\n") + kTypedMemoLine)) << memo.toStdString();
   EXPECT_TRUE(memo.contains(QStringLiteral("=電話\r\n田中さん\r\n")));
   EXPECT_EQ(memo.count(QStringLiteral("=買い物")), 1);
-  const QString table = platform::FromSjis(ReadBytes(homeFile("kotsuhi.csv")));
-  EXPECT_TRUE(table.contains(QStringLiteral("05/10,名古屋-東京,9400\r\n") + kTypedRow)) << table.toStdString();
-  // The memo window's question about the changes, were it closed now, has
-  // nothing left to ask.
-  auto* memoWindow = qobject_cast<MemoWindow*>(window().LoadedPageWindow(QStringLiteral("memo")));
-  ASSERT_NE(memoWindow, nullptr);
-  EXPECT_FALSE(memoWindow->MemoChangeTest());
+  EXPECT_TRUE(ReadBytes(homeFile("meibo.csv")).endsWith(platform::ToSjis(QStringLiteral("田中,03-1111-2222\r\n"))));
+  // No window has anything left to ask about at its close.
+  EXPECT_FALSE(loaded<MemoWindow>("memo")->MemoChangeTest());
+  EXPECT_FALSE(loaded<TableWindow>("table")->TableChanged());
+  EXPECT_FALSE(loaded<GanttWindow>("gant")->ChartChanged());
+  EXPECT_FALSE(loaded<TreeWindow>("tree")->TreeChanged());
+  EXPECT_FALSE(loaded<CardWindow>("csv")->LayoutChanged());
+  EXPECT_FALSE(loaded<PhotoWindow>("picture")->PhotoChanged());
+}
+
+// A save the user stops keeps the copy, and the work in the window; the
+// table shows the rows it holds. A later end keeps the work again in one
+// copy a window, the older copy going.
+TEST_F(RecoveredWorkTest, ACopyGoesOnlyOnceItsSaveHasWrittenIt) {
+  ASSERT_EQ(endChild("SIGTERM").exitCode, 128 + SIGTERM);
+  const QStringList kept = copies();
+  platform::SetFileDialogHandler([](const platform::FileDialogRequest&) { return std::optional<QString>(); });
+  // Every question of the saves (更新します。, the card's 変更しますか) cancelled.
+  startAnswering(platform::MsgResult::Yes, platform::MsgResult::Cancel, platform::MsgResult::Cancel);
+  EXPECT_EQ(asked.size(), kept.size());
+  EXPECT_TRUE(others.join(u'\n').contains(QStringLiteral("更新します。")));
+  EXPECT_EQ(copies(), kept);
+  EXPECT_TRUE(dataFilesUntouched());
+  auto* table = loaded<TableWindow>("table");
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->TableChanged());
+  EXPECT_TRUE(table->Txt_Data->toPlainText().endsWith(kTypedRow));
+  EXPECT_FALSE(table->Picture1[1]->isHidden()) << "the 内容入力 page is shown";
+  EXPECT_TRUE(table->Picture1[0]->isHidden());
+  EXPECT_TRUE(loaded<GanttWindow>("gant")->ChartChanged());
+  EXPECT_TRUE(loaded<PhotoWindow>("picture")->PhotoChanged());
+
+  const QStringList again = KeepRecoverableWork();
+  EXPECT_EQ(again.size(), kept.size());
+  EXPECT_EQ(copies().size(), kept.size()) << copies().join(u' ').toStdString();
+  for (const QString& name : kept) EXPECT_FALSE(copies().contains(name)) << name.toStdString();
+}
+
+// A data file changed after the copy was kept is named before anything is
+// saved: yes keeps both files, no writes over it after the routine
+// questions, cancel leaves the file and the copy. The memo and the card
+// merge into the file as it is then and are not asked.
+TEST_F(RecoveredWorkTest, ADataFileChangedSinceTheEndIsNeverWrittenOverWithoutAQuestionSayingSo) {
+  struct Case {
+    platform::MsgResult answer;
+    const char* outcome;
+  };
+  for (const Case& c : {Case{platform::MsgResult::Yes, "both kept"}, Case{platform::MsgResult::No, "overwritten"},
+                        Case{platform::MsgResult::Cancel, "copy waits"}}) {
+    SCOPED_TRACE(c.outcome);
+    QDir(homeFile("recover")).removeRecursively();
+    writeDataFiles();
+    ASSERT_EQ(endChild("SIGHUP").exitCode, 128 + SIGHUP);
+    // Meanwhile, another program changes every file.
+    std::map<QString, QByteArray> meanwhile;
+    for (const Window& w : kWindows) {
+      const QByteArray bytes = QString(w.page) == "picture" ? PngBytes(Qt::red)
+                                                             : ReadBytes(homeFile(w.file)) + platform::ToSjis(QStringLiteral("追加,1\r\n"));
+      WriteBytes(homeFile(w.file), bytes);
+      meanwhile[w.page] = bytes;
+    }
+    platform::SetFileDialogHandler(ProposedFile);
+    startAnswering(platform::MsgResult::Yes, c.answer);
+    ASSERT_EQ(changedAsked.size(), kWholeFileWindows.size()) << changedAsked.join(u'\n').toStdString();
+    for (const Window& w : kWindows) {
+      SCOPED_TRACE(w.page);
+      if (!kWholeFileWindows.contains(w.page)) {
+        // Merged into the file as it is now: the line added meanwhile stays.
+        EXPECT_TRUE(holdsTyping(w));
+        EXPECT_TRUE(ReadBytes(homeFile(w.file)).contains(platform::ToSjis(QStringLiteral("追加,1\r\n"))));
+        continue;
+      }
+      const QString question = changedAsked.filter(homeFile(w.file)).value(0);
+      EXPECT_TRUE(question.contains(QStringLiteral("変更されています"))) << question.toStdString();
+      const QString newName = QFileInfo(w.file).completeBaseName() + QStringLiteral("（復元）.") + QFileInfo(w.file).suffix();
+      if (c.answer == platform::MsgResult::Yes) {
+        EXPECT_TRUE(question.contains(homeFile(newName))) << question.toStdString();
+        EXPECT_EQ(ReadBytes(homeFile(w.file)), meanwhile[w.page]);
+        EXPECT_TRUE(holdsTyping(w, newName));
+      } else if (c.answer == platform::MsgResult::No) {
+        EXPECT_TRUE(holdsTyping(w));
+        EXPECT_TRUE(others.join(u'\n').contains(QStringLiteral("上書きしますか")));
+      } else {
+        EXPECT_EQ(ReadBytes(homeFile(w.file)), meanwhile[w.page]);
+        EXPECT_FALSE(QFileInfo::exists(homeFile(newName)));
+      }
+    }
+    EXPECT_EQ(copies().size(), c.answer == platform::MsgResult::Cancel ? kWholeFileWindows.size() : 0);
+    QDir(homeFile("recover")).removeRecursively();
+  }
 }
 
 TEST_F(RecoveredWorkTest, DeclinedCopiesAreRemovedAndTheFilesKeepTheirBytes) {
   ASSERT_EQ(endChild("SIGHUP").exitCode, 128 + SIGHUP);
   startAnswering(platform::MsgResult::No);
-  EXPECT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked.size(), std::size(kWindows));
   EXPECT_TRUE(copies().isEmpty());
   EXPECT_FALSE(QFileInfo::exists(homeFile("recover")));
   EXPECT_TRUE(dataFilesUntouched());
@@ -182,11 +379,11 @@ TEST_F(RecoveredWorkTest, ACopyTheWindowCannotTakeOrReadStays) {
   ASSERT_EQ(endChild("SIGTERM").exitCode, 128 + SIGTERM);
   WriteBytes(homeFile("recover/zz-broken.txt"), "not a copy");
   startAnswering(platform::MsgResult::Cancel);
-  EXPECT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked.size(), std::size(kWindows));
   EXPECT_TRUE(others.join(u'\n').contains(QStringLiteral("zz-broken.txt")));
   QString page = QStringLiteral("memo");
   window().ShowPageForm(page);
-  auto* memoWindow = qobject_cast<MemoWindow*>(window().LoadedPageWindow(page));
+  auto* memoWindow = loaded<MemoWindow>("memo");
   ASSERT_NE(memoWindow, nullptr);
   memoWindow->Text2->setPlainText(QStringLiteral("今の入力"));
   asked.clear();
@@ -199,14 +396,63 @@ TEST_F(RecoveredWorkTest, ACopyTheWindowCannotTakeOrReadStays) {
   const QString all = asked.join(u'\n');
   EXPECT_TRUE(all.contains(QStringLiteral("復元できません"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("zz-broken.txt"))) << all.toStdString();
-  EXPECT_EQ(copies().size(), 3);
+  EXPECT_EQ(copies().size(), std::size(kWindows) + 1);
   EXPECT_EQ(memoWindow->Text2->toPlainText(), QStringLiteral("今の入力"));
   EXPECT_TRUE(dataFilesUntouched());
 }
 
-// In the child: the memo and the table as the user left them, then the
-// request. A display lost is what Qt's X11 plug-in does: its warning, then
-// exit(1).
+// A copy the disk refuses (a full folder, a failed write, data sync or
+// rename) is told at the next start, naming each window, once.
+TEST_F(RecoveredWorkTest, ACopyThatCouldNotBeKeptIsToldAtTheNextStart) {
+  struct Case {
+    const char* fault;  // the failing call, or "full" for a full disk
+    bool reasonKept;    // the note's reason reached the disk too
+  };
+  for (const Case& c : {Case{"write", false}, Case{"fdatasync", true}, Case{"rename", true}, Case{"full", false}}) {
+    SCOPED_TRACE(c.fault);
+    QDir(homeFile("recover")).removeRecursively();
+    std::optional<TinyFileSystem> disk;
+    ChildOutcome outcome;
+    if (QByteArray(c.fault) == "full") {
+      disk.emplace(homeFile("recover"));
+      // The last case: the ones before it stand.
+      if (!disk->mounted()) GTEST_SKIP() << disk->skipReason();
+      ASSERT_TRUE(disk->fill());
+      outcome = endChild("SIGTERM");
+    } else {
+      outcome = endChild("SIGTERM", c.fault);
+    }
+    EXPECT_EQ(outcome.exitCode, 128 + SIGTERM) << outcome.log.toStdString();
+    EXPECT_TRUE(copies().isEmpty()) << copies().join(u' ').toStdString();
+    EXPECT_TRUE(dataFilesUntouched());
+    startAnswering(platform::MsgResult::Cancel);
+    EXPECT_TRUE(asked.isEmpty());
+    const QStringList told = others.filter(QStringLiteral("復元用に残せませんでした"));
+    ASSERT_EQ(told.size(), std::size(kWindows)) << others.join(u'\n').toStdString();
+    for (const Window& w : kWindows)
+      EXPECT_EQ(told.filter(QStringLiteral("「") + w.name + QStringLiteral("」")).size(), 1) << w.page;
+    EXPECT_EQ(told.filter(QStringLiteral("理由は記録できませんでした")).isEmpty(), c.reasonKept)
+        << told.join(u'\n').toStdString();
+    // Told once.
+    startAnswering(platform::MsgResult::Cancel);
+    EXPECT_TRUE(others.filter(QStringLiteral("復元用に残せませんでした")).isEmpty());
+  }
+}
+
+TEST(RecoveredFileNewNameTest, NamesAFileBesideThatIsNotThere) {
+  const QString folder = QDir::tempPath() + QStringLiteral("/ringpad-newname-%1/").arg(QCoreApplication::applicationPid());
+  QDir().mkpath(folder + QStringLiteral("v1.2"));
+  EXPECT_EQ(RecoveredFileNewName(folder + QStringLiteral("kotsuhi.csv")), folder + QStringLiteral("kotsuhi（復元）.csv"));
+  WriteBytes(folder + QStringLiteral("kotsuhi（復元）.csv"), "x");
+  EXPECT_EQ(RecoveredFileNewName(folder + QStringLiteral("kotsuhi.csv")), folder + QStringLiteral("kotsuhi（復元2）.csv"));
+  // A point in a folder's name is no extension; a name that begins with one neither.
+  EXPECT_EQ(RecoveredFileNewName(folder + QStringLiteral("v1.2/memo")), folder + QStringLiteral("v1.2/memo（復元）"));
+  EXPECT_EQ(RecoveredFileNewName(folder + QStringLiteral(".hidden")), folder + QStringLiteral(".hidden（復元）"));
+  QDir(folder).removeRecursively();
+}
+
+// In the child: every window as the user left it, then the request. A
+// display lost is what Qt's X11 plug-in does: its warning, then exit(1).
 TEST(DISABLED_RecoveredWorkChild, Run) {
   const QString home = qEnvironmentVariable("RINGPAD_HOME");
   SetProgramPaths(home + QStringLiteral("ringpad"));
@@ -214,26 +460,52 @@ TEST(DISABLED_RecoveredWorkChild, Run) {
   PaperSettings = PaperSettingsData{};
   platform::EndOnRequestsFromOutside();
   platform::SetMessageHandler([](const platform::MessageRequest&) { return platform::MsgResult::Cancel; });
+  const auto choose = [&home](const QString& name) {
+    platform::SetFileDialogHandler(
+        [path = home + name](const platform::FileDialogRequest&) { return std::optional<QString>(path); });
+  };
+  const auto append = [](QPlainTextEdit* box, const QString& line) {
+    QString text = box->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
+    box->setPlainText(text + line);
+  };
   MemoWindow memo;
   memo.Form_Load();
-  QString body = memo.Text2->toPlainText();
-  if (!body.endsWith(u'\n')) body += u'\n';
-  memo.Text2->setPlainText(body + kTypedMemoLine);
+  append(memo.Text2, kTypedMemoLine);
   TableWindow table;
   table.Form_Load();
-  platform::SetFileDialogHandler(
-      [&](const platform::FileDialogRequest&) { return std::optional<QString>(home + QStringLiteral("kotsuhi.csv")); });
+  choose(QStringLiteral("kotsuhi.csv"));
   table.Cmd_FileRead_Click();
-  QString rows = table.Txt_Data->toPlainText();
-  if (!rows.endsWith(u'\n')) rows += u'\n';
-  table.Txt_Data->setPlainText(rows + kTypedRow);
+  append(table.Txt_Data, kTypedRow);
+  GanttWindow gantt;
+  gantt.Form_Load();
+  choose(QStringLiteral("kotei.csv"));
+  gantt.Cmd_FileRead_Click();
+  append(gantt.txt_data, kTypedTask);
+  TreeWindow tree;
+  tree.Form_Load();
+  choose(QStringLiteral("soshiki.txt"));
+  tree.Cmd_FileRead_Click();
+  append(tree.txt_data, kTypedItem);
+  CardWindow card;
+  card.Form_Load();
+  choose(QStringLiteral("meibo.csv"));
+  card.Cmd_FileRead_Click();
+  card.Txt_Title->setText(kTypedCardTitle);
+  PhotoWindow photo;
+  photo.Form_Load();
+  photo.LoadPhotoFile(home + QStringLiteral("shashin.png"));
+  photo.txt_title->setText(kTypedPhotoTitle);
   ReportToParent("typed");
+  // The shim fails its call on the copies from here on.
+  if (qEnvironmentVariableIsSet("RINGPAD_CHILD_FAULT_PATH"))
+    qputenv("RINGPAD_FAULT_PATH", qgetenv("RINGPAD_CHILD_FAULT_PATH"));
   const QByteArray request = qgetenv("RINGPAD_CHILD_REQUEST");
   if (request == "display") {
     qWarning("The X11 connection broke (error 1). Did the X11 server die?");
     std::exit(1);
   }
-  std::raise(request == "SIGHUP" ? SIGHUP : SIGTERM);
+  std::raise(request == "SIGHUP" ? SIGHUP : request == "SIGINT" ? SIGINT : SIGTERM);
   QElapsedTimer waited;
   waited.start();
   while (waited.elapsed() < 10000) {

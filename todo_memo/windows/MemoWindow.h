@@ -167,10 +167,11 @@ class MemoWindow : public PageWindow {
   // buttons do.
   std::optional<RecoveryCopy> unsavedWork() const;
   bool takeRecoveredWork(const RecoveryCopy& copy);
-  void saveRecoveredWork();
+  bool saveRecoveredWork();
   RecoverableWork recoverable_{this,
                                QStringLiteral("memo"),
                                {.keep = [this] { return unsavedWork(); },
                                 .take = [this](const RecoveryCopy& copy) { return takeRecoveredWork(copy); },
-                                .save = [this] { saveRecoveredWork(); }}};
+                                .save = [this] { return saveRecoveredWork(); },
+                                .replacesFile = false}};
 };

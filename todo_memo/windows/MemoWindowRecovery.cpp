@@ -10,7 +10,6 @@
 #include "LineItemList.h"
 #include "MemoFile.h"
 #include "MemoWindow.h"
-#include "core/platform/MessageBox.h"
 #include "core/platform/TextLines.h"
 #include "core/text/StringHelpers.h"
 
@@ -40,12 +39,6 @@ std::optional<RecoveryCopy> MemoWindow::unsavedWork() const {
 }
 
 bool MemoWindow::takeRecoveredWork(const RecoveryCopy& copy) {
-  if (MemoChangeTest()) {
-    platform::ShowMessage(QStringLiteral("メモ帳に書き込まれていない内容があるため、復元できません。\r\n"
-                                         "追加か更新をしてから、もう一度起動してください。"),
-                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-    return false;
-  }
   // The copy belongs to the memo file it was typed for, whichever the
   // window shows now; one that cannot be read has been named.
   if (!copy.dataFile.isEmpty() && copy.dataFile != MemoFilePath) {
@@ -78,9 +71,11 @@ bool MemoWindow::takeRecoveredWork(const RecoveryCopy& copy) {
   return true;
 }
 
-void MemoWindow::saveRecoveredWork() {
+bool MemoWindow::saveRecoveredWork() {
   if (ShownEntryIndex >= 0)
     updateEntry();
   else
     appendEntry();
+  // Written once the boxes hold nothing the file does not.
+  return !MemoChangeTest();
 }
