@@ -189,6 +189,24 @@ TEST_F(TypedInputTest, NumberBoxesReadFullWidthDigitsAsDigits) {
         << e.kind << '/' << e.box << " in " << numberBoxes.join(u',').toStdString();
 }
 
+// ２ committed into the schedule's 枚 prints two sheets, as 2 does.
+TEST_F(TypedInputTest, ASheetCountCommittedFullWidthPrintsThatManySheets) {
+  MainWindow& w = Start();
+  PageWindow* page = w.LoadPageWindow(QStringLiteral("yotei"), true);
+  auto* sheets = page->findChild<QLineEdit*>(QStringLiteral("Txt_maisu"));
+  auto* print = page->findChild<QAbstractButton*>(QStringLiteral("Cmd_print"));
+  ASSERT_TRUE(sheets && print);
+  const auto pagesFor = [&](const QString& typed) {
+    sheets->clear();
+    CommitThroughInputMethod(sheets, typed);
+    return PreviewSteps(*page, [&] { print->click(); }).count(QStringLiteral("page"));
+  };
+  const qsizetype one = pagesFor(QStringLiteral("１"));
+  ASSERT_GE(one, 1);
+  EXPECT_EQ(pagesFor(QStringLiteral("２")), 2 * one);
+  EXPECT_EQ(pagesFor(QStringLiteral("2")), 2 * one);
+}
+
 TEST_F(TypedInputTest, ACountThatReadsAsNoNumberIsToldAndNothingPrints) {
   MainWindow& w = Start();
   const struct {
