@@ -65,10 +65,7 @@ void SetUpTypedTextList(QComboBox* list) {
 
 bool IsTypedTextList(const QComboBox* list) { return list->property(kTypedTextListProperty).toBool(); }
 
-void SetUpNumberBox(QLineEdit* box) {
-  box->setValidator(new HalfWidthNumberValidator(box));
-  box->setText(box->text());
-}
+void SetUpNumberBox(QLineEdit* box) { box->setValidator(new HalfWidthNumberValidator(box)); }
 
 void SetUpCountBox(QLineEdit* box, const QString& caption) {
   SetUpNumberBox(box);
