@@ -13,6 +13,7 @@
 
 #include "AddressWindow.h"
 #include "core/ui/FormHelpers.h"
+#include "core/ui/TypedInput.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void AddressWindow::BuildLayout() {
   Txt_Kana->installEventFilter(this);
   Cmb_bunruiM = new QComboBox(this);
   Cmb_bunruiM->setObjectName(QStringLiteral("Cmb_bunruiM"));
-  Cmb_bunruiM->setEditable(true);
+  SetUpTypedTextList(Cmb_bunruiM);
   Txt_Name = NewBox(this, "Txt_Name", kImeHiragana);
   Txt_Handle = NewBox(this, "Txt_Handle", kImeHiragana);
   Txt_Tel = NewBox(this, "Txt_Tel", kImeDisabled);

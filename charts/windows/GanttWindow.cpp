@@ -20,6 +20,7 @@
 #include "core/ui/FormHelpers.h"
 #include "core/ui/ListControls.h"
 #include "core/ui/Twips.h"
+#include "core/ui/TypedInput.h"
 #include "core/ui/UnsavedChanges.h"
 
 QString GanttWindow::CurrentGanttFile;
@@ -40,12 +41,9 @@ GanttWindow::GanttWindow(QWidget* parent) : PageWindow(parent) {
 void GanttWindow::BuildLayout() {
   Cmb_title = new QComboBox(this);
   Cmb_title->setObjectName(QStringLiteral("Cmb_title"));
-  Cmb_title->setEditable(true);
-  Cmb_title->setInsertPolicy(QComboBox::NoInsert);
-  // A title typed, or read from a file, that reads like a sample's name is
-  // the chart's title, not a choice of that sample: the box's own matching
-  // of its text against the list when editing ends is left out.
-  QObject::disconnect(Cmb_title->lineEdit(), &QLineEdit::editingFinished, Cmb_title, nullptr);
+  // A title typed, or read from a file, that begins or reads like a sample's
+  // name is the chart's title, not a choice of that sample.
+  SetUpTypedTextList(Cmb_title);
   txt_name = new QLineEdit(this);
   txt_name->setObjectName(QStringLiteral("txt_name"));
   txt_makedate = new QLineEdit(this);

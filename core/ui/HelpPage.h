@@ -12,7 +12,6 @@ QString HelpPageHtml();
 void ShowHelpDocument();
 
 // The closing line of every page window's help box: where the rest of the
-// help is, by the path of the file that exists (the installed README, else
-// the page written into the program folder) and the menu item that opens
-// it. No full stop of its own: each box ends its lines its own way.
+// help is, by the path of the help page written into the program folder,
+// and the menu item that opens it. No full stop of its own: each box ends its lines its own way.
 QString MoreHelpLine();

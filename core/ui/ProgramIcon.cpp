@@ -37,4 +37,6 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+QImage ProgramIconImage(int size) { return RefillPage(size).toImage(); }
+
 void UseProgramIcon() { QApplication::setWindowIcon(ProgramIcon()); }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "SettingsForm.h"
+#include "TypedInput.h"
 #include "core/print/FontMapping.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 QLineEdit* measurementBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setMaximumWidth(60);
+  SetUpNumberBox(box);
   return box;
 }
 

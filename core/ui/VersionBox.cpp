@@ -1,6 +1,5 @@
 #include "VersionBox.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,7 +12,6 @@
 #include "core/settings/AppGlobals.h"
 
 namespace {
-const QString kReadme = QStringLiteral("README.md");
 const QString kHelpPage = QStringLiteral("ringpad-help.html");
 
 bool helpPageIsCurrent(const QString& path, const QByteArray& text) {
@@ -36,21 +34,12 @@ QString spareHelpPage() {
 }
 }  // namespace
 
-QString InstalledReadme(const QString& exeFolder) {
-  const QString folder = QDir(exeFolder).absolutePath() + QStringLiteral("/");
-  for (const QString& path : {folder + QStringLiteral("../share/doc/ringpad/") + kReadme, folder + kReadme})
-    if (QFileInfo(path).isFile()) return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-  return QString();
-}
-
 QString HelpPagePath() {
   const QString folder = ProgramFolder.isEmpty() ? platform::PerUserDataFolder() : ProgramFolder;
   return folder + kHelpPage;
 }
 
 QString HomePageAddress() {
-  const QString readme = InstalledReadme(QCoreApplication::applicationDirPath());
-  if (!readme.isEmpty()) return readme;
   const QString page = HelpPagePath();
   if (helpPageIsCurrent(page, HelpPageHtml().toUtf8())) return page;
   if (!platform::IsWritableFolder(QFileInfo(page).absolutePath())) return spareHelpPage();

@@ -1,20 +1,15 @@
 #pragma once
-// The texts of the version box and the help it points to: the README of the
-// installed program, or else the program's own help page, written into the
-// program folder, so that the address shown always exists.
+// The texts of the version box and the help it points to: the program's own
+// Japanese help page, written into the program folder, so that the address
+// shown always exists and says the same wherever the program was started
+// from (an installed program, a portable copy, a build folder).
 #include <QString>
 
-// The help the version box and the home page items name: the installed
-// README when there is one, else the program's help page (written when
-// missing or out of date; during start-up, once the main window has
-// painted).
+// The help the version box and the home page items name: the program's
+// help page (written when missing or out of date; during start-up, once the
+// main window has painted). The English README installed for developers is
+// never the user's help.
 QString HomePageAddress();
-
-// The README installed with an executable in exeFolder: the shared
-// documentation folder of its installation prefix, or a copy beside it (a
-// portable copy); "" when there is none. A source checkout above a build
-// folder does not count: deleting it would leave the address dangling.
-QString InstalledReadme(const QString& exeFolder);
 
 // Where the program's own help page lives in the program folder.
 QString HelpPagePath();

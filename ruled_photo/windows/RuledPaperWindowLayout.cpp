@@ -16,6 +16,7 @@
 #include "RuledPaperDesigns.h"
 #include "RuledPaperWindow.h"
 #include "core/ui/FormHelpers.h"
+#include "core/ui/TypedInput.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void RuledPaperWindow::buildControls() {
   Cmb_men = NewList(this, "Cmb_men");
   Txt_Title = NewBox(this, "Txt_Title");
   Txt_maisu = NewBox(this, "Txt_maisu", QStringLiteral("1"), 5);
+  SetUpCountBox(Txt_maisu, QStringLiteral("枚"));
   Txt_maisu->setProperty(kImeModeProperty, 8);
   Cmd_print = NewCommandButton("Cmd_print", QStringLiteral("印刷"));
   chk_hizuke = NewCheck(this, "chk_hizuke", QStringLiteral("日付"));
@@ -137,7 +139,9 @@ void RuledPaperWindow::buildControls() {
     auto* g = grid(4);
     chk_5yoko = NewCheck(f, "chk_5yoko", QStringLiteral("横長"));
     txt_5kankaku = NewBox(f, "txt_5kankaku", QStringLiteral("20"), 5);
+    SetUpNumberBox(txt_5kankaku);
     Txt_5haba = NewBox(f, "Txt_5haba", QStringLiteral("2"), 5);
+    SetUpNumberBox(Txt_5haba);
     AddWide(g, chk_5yoko);
     AddRow(g, QStringLiteral("五線の間隔(mm)"), txt_5kankaku);
     AddRow(g, QStringLiteral("線の間隔(mm)"), Txt_5haba);
@@ -147,6 +151,7 @@ void RuledPaperWindow::buildControls() {
     QGroupBox* f = Frame1[5];
     auto* g = grid(5);
     Txt_monosasi = NewBox(f, "Txt_monosasi", QString(), 8);
+    SetUpNumberBox(Txt_monosasi);
     AddRow(g, QStringLiteral("精度微調整(約1/1000mm)："), Txt_monosasi);
     AddWide(g, new QLabel(QStringLiteral("プリンターの精度により、正しく計れない事があります。"), f));
   }
@@ -175,8 +180,10 @@ void RuledPaperWindow::buildControls() {
     AddWide(g, new QLabel(QStringLiteral("健康状態を記録する用紙です"), f));
     AddWide(g, new QLabel(QStringLiteral("[おまけ(計算機能)]"), f));
     Txt_sincyo = NewBox(f, "Txt_sincyo", QString(), 6);
+    SetUpNumberBox(Txt_sincyo);
     Lbl_taiju = WithObjectName(new QLabel(QStringLiteral("00.0"), f), "Lbl_taiju");
     txt_taijyu = NewBox(f, "txt_taijyu", QString(), 6);
+    SetUpNumberBox(txt_taijyu);
     lbl_himan = WithObjectName(new QLabel(QStringLiteral("00.0"), f), "lbl_himan");
     AddRow(g, QStringLiteral("身長(Cm)"), Txt_sincyo);
     AddRow(g, QStringLiteral("標準体重(Kg)"), Lbl_taiju);
@@ -195,6 +202,7 @@ void RuledPaperWindow::buildControls() {
     }
     Opt_genko_type[2]->setChecked(true);
     txt_genko_meyasu = NewBox(f, "txt_genko_meyasu", QString(), 4);
+    SetUpNumberBox(txt_genko_meyasu);
     AddRow(g, QStringLiteral("目安線"), txt_genko_meyasu);
     AddWide(g, new QLabel(QStringLiteral("原稿用紙です"), f));
   }
@@ -222,20 +230,25 @@ void RuledPaperWindow::buildControls() {
   }
   // リスク分析
   txt_risk_yokokei = NewBox(Frame1[10], "txt_risk_yokokei", QStringLiteral("4"), 4);
+  SetUpNumberBox(txt_risk_yokokei);
   AddRow(grid(10), QStringLiteral("横罫の間隔　　　　ミリ"), txt_risk_yokokei);
   // マス目(ナンプレ)
   {
     QGroupBox* f = Frame1[11];
     auto* g = grid(11);
     txt_keisen_honsu = NewBox(f, "txt_keisen_honsu", QStringLiteral("9"), 4);
+    SetUpNumberBox(txt_keisen_honsu);
     txt_keisen_futoji = NewBox(f, "txt_keisen_futoji", QStringLiteral("3"), 4);
+    SetUpNumberBox(txt_keisen_futoji);
     Txt_keisen_yohaku = NewBox(f, "Txt_keisen_yohaku", QStringLiteral("8"), 4);
+    SetUpNumberBox(Txt_keisen_yohaku);
     AddRow(g, QStringLiteral("マス目の数："), txt_keisen_honsu);
     AddRow(g, QStringLiteral("罫線          本ごとに太字"), txt_keisen_futoji);
     AddRow(g, QStringLiteral("枠の周りの余白    　  ミリ"), Txt_keisen_yohaku);
   }
   // ショップリスト
   txt_shop_gyou = NewBox(Frame1[12], "txt_shop_gyou", QStringLiteral("3"), 4);
+  SetUpNumberBox(txt_shop_gyou);
   AddRow(grid(12), QStringLiteral("１頁の店舗数"), txt_shop_gyou);
   // プロジェクト
   {
@@ -258,6 +271,7 @@ void RuledPaperWindow::buildControls() {
     QGroupBox* f = Frame1[15];
     auto* g = grid(15);
     Txt_KmkSu = NewBox(f, "Txt_KmkSu", QStringLiteral("7"), 4);
+    SetUpNumberBox(Txt_KmkSu);
     Cmb_jikan = NewList(f, "Cmb_jikan");
     AddRow(g, QStringLiteral("項目数(7～40):"), Txt_KmkSu);
     AddWide(g, Cmb_jikan);
@@ -265,8 +279,10 @@ void RuledPaperWindow::buildControls() {
   }
   // ToDo横, 付箋貼付用紙
   txt_todoYoko_item = NewBox(Frame1[16], "txt_todoYoko_item", QStringLiteral("12"), 4);
+  SetUpNumberBox(txt_todoYoko_item);
   AddRow(grid(16), QStringLiteral("項目数(7～40):"), txt_todoYoko_item);
   txt_waku = NewBox(Frame1[17], "txt_waku", QStringLiteral("3"), 4);
+  SetUpNumberBox(txt_waku);
   AddRow(grid(17), QStringLiteral("枠の数:"), txt_waku);
   // 格子
   {
@@ -287,6 +303,7 @@ void RuledPaperWindow::buildControls() {
     auto* g = grid(19);
     chk_gijiroku_sirusi = NewCheck(f, "chk_gijiroku_sirusi", QStringLiteral("罫線の目印"), true);
     txt_gijiroku_yokokei = NewBox(f, "txt_gijiroku_yokokei", QStringLiteral("4"), 4);
+    SetUpNumberBox(txt_gijiroku_yokokei);
     AddWide(g, chk_gijiroku_sirusi);
     AddRow(g, QStringLiteral("横罫の間隔　　　　ミリ"), txt_gijiroku_yokokei);
   }

@@ -10,8 +10,9 @@
 #include "RuledPaperOptions.h"
 #include "RuledPaperPrintJob.h"
 #include "RuledPaperWindow.h"
-#include "core/print/PrintJob.h"
 #include "core/dates/DateLists.h"
+#include "core/print/PrintJob.h"
+#include "core/ui/TypedInput.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ void RuledPaperWindow::WriteBackOptions(const RuledPaperOptions& o) {
 }
 
 void RuledPaperWindow::Cmd_print_Click() {
+  if (!CountBoxesHoldNumbers(this)) return;
   RuledPrintRequest r;
   r.design = Cmb_Type->currentRow();
   r.side = Cmb_men->currentIndex();

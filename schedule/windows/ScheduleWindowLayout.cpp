@@ -15,6 +15,7 @@
 #include "core/print/FontMapping.h"
 #include "core/ui/FormHelpers.h"
 #include "core/ui/TabBar.h"
+#include "core/ui/TypedInput.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr int kOptionColumns = 4;
 
 QComboBox* NewList(QWidget* parent, const char* name, bool editable = false) {
   auto* list = WithObjectName(new QComboBox(parent), QString::fromLatin1(name));
-  list->setEditable(editable);
+  if (editable) SetUpTypedTextList(list);
   list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return list;
 }
@@ -69,6 +70,7 @@ void ScheduleWindow::buildControls() {
   Txt_maisu = WithObjectName(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("Txt_maisu"));
   Txt_maisu->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")));
   Txt_maisu->setProperty(kImeModeProperty, 8);
+  SetUpCountBox(Txt_maisu, QStringLiteral("枚"));
   lbl_mai = WithObjectName(new QLabel(QStringLiteral("枚"), this), QStringLiteral("lbl_mai"));
   Picture1 = WithObjectName(new QLabel(this), QStringLiteral("Picture1"));
   Picture3 = WithObjectName(new TabBar(this), QStringLiteral("Picture3"));
@@ -117,7 +119,6 @@ QWidget* ScheduleWindow::buildEntryPanel() {
   Cmb_yasumi = NewList(panel, "Cmb_yasumi");
   Cmb_naiyou = NewList(panel, "Cmb_naiyou", true);
   Cmb_naiyou->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  Cmb_naiyou->setInsertPolicy(QComboBox::NoInsert);
   lbl_naiyou = WithObjectName(new QLabel(QStringLiteral("内容"), panel), QStringLiteral("lbl_naiyou"));
   const char* const captions[] = {"表示", "追加", "更新", "削除"};
   for (int i = 0; i < 4; ++i)

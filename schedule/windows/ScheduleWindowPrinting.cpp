@@ -7,6 +7,7 @@
 
 #include "ScheduleWindow.h"
 #include "ScheduleWindowCheckBoxes.h"
+#include "core/ui/TypedInput.h"
 #include "schedule/DesignCatalog.h"
 #include "schedule/ScheduleFile.h"
 
@@ -69,6 +70,7 @@ QWidget* ScheduleWindow::PrintBusyWindow() { return this; }
 void ScheduleWindow::HoldScheduleFileForJob(bool hold) { daySchedule_.HoldFile(hold); }
 
 void ScheduleWindow::Cmd_print_Click() {
+  if (!CountBoxesHoldNumbers(this)) return;
   printedOptions_ = OptionsAsShown();
   if (const SchedulePrintHandler& handler = CurrentSchedulePrintHandler()) handler(*this);
 }

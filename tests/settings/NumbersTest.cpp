@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/text/Numbers.h"
+#include "core/text/TypedNumbers.h"
 
 namespace {
 
@@ -71,6 +72,34 @@ TEST(ParseNumber, AbsurdNumbersStayFinite) {
   EXPECT_EQ(ParseInt16(QStringLiteral("-99999")), -32768);
   EXPECT_EQ(ParseInt32(QStringLiteral("1e20")), 2147483647);
   EXPECT_EQ(ParseInt32(QStringLiteral("-1e20")), std::numeric_limits<int32_t>::min());
+}
+
+// What a user types into a number box, through an input method or not: the
+// stored-number rule on the ASCII form, and no number told apart from 0.
+TEST(ReadTypedNumber, ReadsFullWidthDigitsAndTellsNoNumberApart) {
+  const struct {
+    const char16_t* typed;
+    std::optional<double> read;
+  } cases[] = {
+      {u"２０", 20},         {u"20", 20},
+      {u"　２", 2},          {u"－３", -3},
+      {u"ー３", -3},         {u"−３", -3},
+      {u"１．５", 1.5},      {u"１。５", 1.5},
+      {u"２枚", 2},          {u"0", 0},
+      {u"&H1F", 31},         {u"＆Ｈ１Ｆ", 31},
+      {u"", std::nullopt},   {u"  ", std::nullopt},
+      {u"あ", std::nullopt}, {u"枚２", std::nullopt},
+      {u"-", std::nullopt},  {u".", std::nullopt},
+      {u"&H", std::nullopt}, {u"&HZ", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const QString typed = QString::fromUtf16(c.typed);
+    EXPECT_EQ(ReadTypedNumber(typed), c.read) << typed.toStdString();
+  }
+  // One character for one, so that a box's cursor keeps its place; letters
+  // that are no number's marks stay as they are.
+  const QString mixed = QStringLiteral("Ａｂ１２．　ー−。、漢字ｶﾅ");
+  EXPECT_EQ(HalfWidthNumberText(mixed), QStringLiteral("Ab12. --.,漢字ｶﾅ"));
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {

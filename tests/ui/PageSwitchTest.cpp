@@ -10,6 +10,7 @@
 
 #include "MainWindowFixture.h"
 #include "core/ui/FindDialog.h"
+#include "core/ui/FirstPaintDeferral.h"
 #include "core/ui/HelpPage.h"
 #include "core/ui/PageRegistry.h"
 #include "core/ui/SearchDialog.h"
@@ -244,18 +245,16 @@ TEST_F(MainWindowTest, HomePageItemWithoutALauncherSaysWhereTheHelpIs) {
   EXPECT_TRUE(QFileInfo(HelpPagePath()).isFile());
 }
 
-TEST_F(MainWindowTest, AnInstalledReadmeIsTheHelp) {
-  QTemporaryDir prefix;
-  const QString bin = prefix.filePath(QStringLiteral("bin"));
-  QDir().mkpath(bin);
-  EXPECT_EQ(InstalledReadme(bin), QString());
-  WriteBytes(prefix.filePath(QStringLiteral("share/doc/ringpad/README.md")), "# Ringpad\n");
-  EXPECT_EQ(InstalledReadme(bin), prefix.filePath(QStringLiteral("share/doc/ringpad/README.md")));
-  // A source checkout above a build folder is not an installation.
-  QTemporaryDir checkout;
-  WriteBytes(checkout.filePath(QStringLiteral("README.md")), "# Ringpad\n");
-  QDir().mkpath(checkout.filePath(QStringLiteral("build/dev")));
-  EXPECT_EQ(InstalledReadme(checkout.filePath(QStringLiteral("build/dev"))), QString());
+// Wherever the program was started from (installed, a portable copy, the
+// build folder), its help is its own Japanese page in the program folder,
+// never the developers' README that an installation carries as well.
+TEST_F(MainWindowTest, TheHelpIsTheProgramsOwnJapanesePage) {
+  Start();
+  FinishHeldStartupWork();
+  EXPECT_EQ(HomePageAddress(), HelpPagePath());
+  EXPECT_FALSE(HomePageAddress().contains(QStringLiteral("README"), Qt::CaseInsensitive));
+  EXPECT_EQ(ReadBytes(HomePageAddress()), HelpPageHtml().toUtf8());
+  EXPECT_TRUE(HelpPageHtml().contains(QStringLiteral("<html lang=\"ja\">")));
 }
 
 TEST(PageRegistry, ButtonsAreFoundWhateverTheirLetterCase) {

@@ -13,6 +13,7 @@
 #include "LineItemList.h"
 #include "MemoWindow.h"
 #include "core/ui/FormHelpers.h"
+#include "core/ui/TypedInput.h"
 
 MemoWindow::MemoWindow(QWidget* parent) : PageWindow(parent) {
   setWindowTitle(QStringLiteral("メモ帳"));
@@ -22,7 +23,7 @@ MemoWindow::MemoWindow(QWidget* parent) : PageWindow(parent) {
 
 void MemoWindow::buildControls() {
   Text1 = WithObjectName(new QLineEdit(this), "Text1");
-  Text1->setMaxLength(40);
+  LimitTypedLength(Text1, 40);
   Text2 = WithObjectName(new QPlainTextEdit(this), "Text2");
   Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
   Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -41,7 +42,8 @@ void MemoWindow::buildControls() {
   Cmb_men = WithObjectName(new QComboBox(this), "Cmb_men");
   cmb_size = WithObjectName(new QComboBox(this), "cmb_size");
   txt_start = WithObjectName(new QLineEdit(QStringLiteral("1"), this), "txt_start");
-  txt_start->setMaxLength(3);
+  LimitTypedLength(txt_start, 3);
+  SetUpNumberBox(txt_start);
   txt_start->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
   Chk_Auto = WithObjectName(new QCheckBox(QStringLiteral("整形"), this), "Chk_Auto");
   Chk_Auto->setChecked(true);

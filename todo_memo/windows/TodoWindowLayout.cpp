@@ -20,6 +20,7 @@
 #include "core/ui/FormHelpers.h"
 #include "core/ui/ListControls.h"
 #include "core/ui/Twips.h"
+#include "core/ui/TypedInput.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void TodoWindow::buildControls() {
   Cmb_jikan = WithObjectName(new QComboBox(this), "Cmb_jikan");
   Txt_KmkSu = WithObjectName(new QLineEdit(this), "Txt_KmkSu");
   Txt_KmkSu->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+  SetUpCountBox(Txt_KmkSu, QStringLiteral("行数"));
   Cmb_men = WithObjectName(new QComboBox(this), "Cmb_men");
   Chk_ListDay = WithObjectName(new QCheckBox(QStringLiteral("当日"), this), "Chk_ListDay");
   Chk_sumi = WithObjectName(new QCheckBox(QStringLiteral("済"), this), "Chk_sumi");

@@ -7,6 +7,7 @@
 #include "ToDoPrintJob.h"
 #include "TodoWindow.h"
 #include "core/print/PrintJob.h"
+#include "core/ui/TypedInput.h"
 
 ToDoPageOptions TodoWindow::PageOptions() const {
   ToDoPageOptions options;
@@ -22,6 +23,7 @@ ToDoPageOptions TodoWindow::PageOptions() const {
 }
 
 void TodoWindow::Cmd_print_Click() {
+  if (!CountBoxesHoldNumbers(this)) return;
   if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
   // The whole window waits for the job; the menus and other windows do not.
   BeginBusy(this);
