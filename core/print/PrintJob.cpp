@@ -11,6 +11,7 @@
 #include "PrintSeams.h"
 #include "PrintSurface.h"
 #include "PrinterInfo.h"
+#include "ServiceReasons.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/ScreenCursor.h"
 #include "core/settings/AppGlobals.h"
@@ -68,14 +69,27 @@ void CheckQueueBeforeDocument() {
   }
 }
 
+// What the paper prompt after a document said it was; a document after a
+// front is its back.
+SheetSide SideOfNextDocument(const PrintJobState& job) {
+  if (job.documentsTaken.empty()) return SheetSide::Sheet;
+  return job.documentsTaken.back().side == SheetSide::Front && job.lastDocumentSideKnown ? SheetSide::Back
+                                                                                         : SheetSide::Sheet;
+}
+
 // The message for a document the print service would not take, or a job it
 // gave up; "" when the document printed or may still print.
 QString LostDocumentText(const QString& queue, const DocumentFate& fate) {
   using Outcome = DocumentSubmission::Outcome;
   const QString notArrived = QStringLiteral("\r\n印刷データがプリンターに届いていません。印刷を中止します。");
   switch (fate.submission.outcome) {
-    case Outcome::Refused:
-      return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。\r\n印刷されていません。").arg(queue);
+    case Outcome::Refused: {
+      // A queue that refuses every job says why in its state message
+      // (cupsreject -r); one that refuses this user only says nothing there.
+      const QueueReport printer = QueueReportOf(queue);
+      return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。").arg(queue) +
+             ReasonLine(printer.message, printer.reasons) + QStringLiteral("\r\n印刷されていません。");
+    }
     case Outcome::NoSuchQueue:
       return UnusablePrinterText(queue) + notArrived;
     case Outcome::Unanswered:
@@ -86,14 +100,62 @@ QString LostDocumentText(const QString& queue, const DocumentFate& fate) {
     case Outcome::Accepted:
       break;
   }
-  switch (fate.job) {
-    case JobState::Canceled:
-      return QStringLiteral("プリンター「%1」の印刷が取り消されました。\r\n印刷を中止します。").arg(queue);
-    case JobState::Aborted:
-      return QStringLiteral("プリンター「%1」が印刷できませんでした。\r\n印刷を中止します。").arg(queue);
-    default:
-      return {};
+  if (fate.job != JobState::Canceled && fate.job != JobState::Aborted && fate.job != JobState::Stopped) return {};
+  JobReport report = JobReportOf(queue, fate.submission.jobId);
+  if (report.state == JobState::Unknown || report.state == JobState::Unanswered) report.state = fate.job;
+  // A job CUPS stopped on a printer that is not stopped (an output it cannot
+  // open) waits for no one; a job waiting on a stopped queue is told below.
+  if (fate.job == JobState::Stopped && !report.jobItselfStopped()) return {};
+  // Told as the follow-up after the last document tells it, with the sides
+  // of the job so far: the front printed, this back not.
+  const PrintJobState& job = CurrentPrintJob();
+  std::vector<FollowedDocument> documents = job.documentsTaken;
+  if (documents.empty() || documents.back().jobId != fate.submission.jobId) {
+    FollowedDocument document;
+    document.jobId = fate.submission.jobId;
+    document.side = SideOfNextDocument(job);
+    documents.push_back(document);
   }
+  documents.back().report = report;
+  return FollowUpWord(queue, documents, true) + QStringLiteral("\r\n印刷を中止します。");
+}
+
+void KeepDocumentTaken(const DocumentFate& fate) {
+  PrintJobState& job = CurrentPrintJob();
+  FollowedDocument document;
+  document.jobId = fate.submission.jobId;
+  document.side = SideOfNextDocument(job);
+  document.report.state = fate.job;
+  job.documentsTaken.push_back(document);
+  job.lastDocumentSideKnown = document.side == SheetSide::Back;
+}
+
+void RecordPaperPrompt(int16_t side) {
+  PrintJobState& job = CurrentPrintJob();
+  // With one document for the whole job the prompts fall inside it.
+  if (job.documentsTaken.empty() || job.lastDocumentSideKnown || PrinterSurfaceTarget().documentOpen()) return;
+  if (side == 1) job.documentsTaken.back().side = SheetSide::Front;
+  job.lastDocumentSideKnown = true;
+}
+
+// The follow-up after the job's last document: what the service does with
+// the documents it took once the program has let go of them.
+void FollowDocumentsTaken() {
+  PrintJobState& job = CurrentPrintJob();
+  const QString queue = CurrentPrinterName();
+  std::vector<FollowedDocument> documents = std::exchange(job.documentsTaken, {});
+  if (Previewing() || documents.empty() || queue == kPdfPrinterName || !PrinterSurfaceTarget().jobUsable()) return;
+  FollowJobAfterLastDocument(std::make_shared<JobFollowUp>(queue, std::move(documents), job.queueStoppedTold));
+}
+
+// Before the job's first document: the last job followed on this queue is
+// told now if it failed, before this one goes out.
+void SettleEarlierJobBeforeFirstDocument() {
+  PrintJobState& job = CurrentPrintJob();
+  if (job.earlierJobSettled) return;
+  job.earlierJobSettled = true;
+  const QString queue = CurrentPrinterName();
+  if (!queue.isEmpty() && queue != kPdfPrinterName) SettleFollowUpOf(queue);
 }
 
 // Hands the open document to the printer and follows it: the printer
@@ -114,19 +176,26 @@ void HandOverDocument() {
     return;
   }
   PrintJobState& job = CurrentPrintJob();
-  if (fate.submission.outcome == DocumentSubmission::Outcome::Accepted) job.documentHandedOver = true;
+  if (fate.submission.outcome == DocumentSubmission::Outcome::Accepted) {
+    job.documentHandedOver = true;
+    KeepDocumentTaken(fate);
+  }
   if (fate.job == JobState::Held && !job.queueHoldTold) {
     job.queueHoldTold = true;
-    platform::ShowMessage(QStringLiteral("プリンター「%1」は印刷を保留しました。\r\n"
-                                         "保留が解除されるまで印刷されません。")
-                              .arg(queue),
+    const JobReport report = JobReportOf(queue, fate.submission.jobId);
+    platform::ShowMessage(QStringLiteral("プリンター「%1」は印刷を保留しました。").arg(queue) +
+                              ReasonLine(report.message, report.reasons) +
+                              QStringLiteral("\r\n保留が解除されるまで印刷されません。"),
                           platform::MsgButtons::Ok, platform::MsgIcon::Information);
   }
   if (fate.job == JobState::Stopped && !job.queueStoppedTold) {
     job.queueStoppedTold = true;
-    platform::ShowMessage(QStringLiteral("プリンター「%1」は停止しています。\r\n"
-                                         "印刷は、プリンターが再開されるまで待機します。")
-                              .arg(queue),
+    // Why the queue stopped: a jam told by the printer, or an administrator's
+    // cupsdisable -r, is the user's to know.
+    const QueueReport printer = QueueReportOf(queue);
+    platform::ShowMessage(QStringLiteral("プリンター「%1」は停止しています。").arg(queue) +
+                              ReasonLine(printer.message, printer.reasons) +
+                              QStringLiteral("\r\n印刷は、プリンターが再開されるまで待機します。"),
                           platform::MsgButtons::Ok, platform::MsgIcon::Information);
   }
 }
@@ -139,7 +208,8 @@ void CheckEarlierDocumentBeforeNext() {
   const QString queue = CurrentPrinterName();
   if (!CurrentPrintJob().documentHandedOver || queue.isEmpty() || queue == kPdfPrinterName) return;
   const DocumentFate fate = FateOfEndedDocument(queue);
-  if (fate.job == JobState::Canceled || fate.job == JobState::Aborted) TellJobStopped(LostDocumentText(queue, fate));
+  if (fate.job != JobState::Canceled && fate.job != JobState::Aborted && fate.job != JobState::Stopped) return;
+  if (const QString lost = LostDocumentText(queue, fate); !lost.isEmpty()) TellJobStopped(lost);
 }
 
 void ShowPreviewPage() {
@@ -192,6 +262,9 @@ PrintDialogResult ShowPrintDialog() {
   job.queueStoppedTold = false;
   job.queueHoldTold = false;
   job.documentHandedOver = false;
+  job.documentsTaken.clear();
+  job.lastDocumentSideKnown = false;
+  job.earlierJobSettled = false;
   job.documentTitle.clear();
   ForgetLaidOutSideWidth();
   ForgetQueueDefaultPageSizes();
@@ -221,6 +294,7 @@ void BeginPage() {
   } else {
     PrintSurface& printer = PrinterSurfaceTarget();
     printer.setScaleMode(kScaleMillimetres);
+    if (printer.jobUsable() && !printer.documentOpen()) SettleEarlierJobBeforeFirstDocument();
     if (printer.jobUsable() && !printer.documentOpen()) CheckEarlierDocumentBeforeNext();
     // A queue that is gone is told before anything is asked about its paper.
     if (printer.jobUsable() && !printer.documentOpen()) CheckQueueBeforeDocument();
@@ -285,6 +359,7 @@ QString PaperSetMessage(int16_t side) {
 bool ConfirmPaperSet(int16_t side) {
   // A job whose printer could not be opened stops at the first chance.
   if (!Previewing() && !PrinterSurfaceTarget().jobUsable()) return false;
+  if (!Previewing()) RecordPaperPrompt(side);
   if (CurrentPrintJob().confirmPrompts != 1) return true;
   const QString text = PaperSetMessage(side);
   if (text.isEmpty()) return false;
@@ -299,6 +374,7 @@ void EndPrintDocument() {
   // Whatever the page loop left open ends with the job, and the PDF file of
   // the job is complete only now.
   if (CurrentPrintJob().endDocPerPage == 0 || !Previewing()) HandOverDocument();
+  FollowDocumentsTaken();
   if (!Previewing()) PrinterSurfaceTarget().endJob();
   CurrentPrintJob().paperChecked = false;
   ForgetLaidOutSideWidth();

@@ -8,6 +8,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "JobFollowUp.h"
 
 class QWidget;
 
@@ -36,6 +39,15 @@ struct PrintJobState {
   // A document of the job became a job of the print service: before the
   // next document, what became of it is read again.
   bool documentHandedOver = false;
+  // Every document the print service took as a job of its own, with what
+  // it was on the paper; followed after the last one until the service has
+  // finished them (JobFollowUp).
+  std::vector<FollowedDocument> documentsTaken;
+  // The paper prompt after the last document taken said what it was.
+  bool lastDocumentSideKnown = false;
+  // The last job followed on the queue was looked at once more before this
+  // job's first document.
+  bool earlierJobSettled = false;
   // What the print service calls the job, the page window's caption when
   // it made itself busy for the job ("" names the program only).
   QString documentTitle;

@@ -46,3 +46,31 @@ JobState AskCupsJobState(const QString& queue, int jobId) {
       QueueStateFromCups(printer.status.answered, printer.status.ipp, printer.acceptingJobs, printer.printerState);
   return JobStateFromCups(job.status.answered, job.status.ipp, job.jobState, job.reasons, queueState);
 }
+
+namespace {
+QueueReport QueueReportFrom(const CupsQueueAnswer& answer) {
+  QueueReport report;
+  report.state =
+      QueueStateFromCups(answer.status.answered, answer.status.ipp, answer.acceptingJobs, answer.printerState);
+  report.printerState = answer.printerState;
+  report.message = answer.stateMessage;
+  report.reasons = answer.stateReasons;
+  return report;
+}
+}  // namespace
+
+QueueReport AskCupsQueueReport(const QString& queue) { return QueueReportFrom(AskCupsQueue(queue)); }
+
+JobReport AskCupsJobReport(const QString& queue, int jobId) {
+  const CupsJobAnswer job = AskCupsJob(jobId);
+  JobReport report;
+  // The queue's word is asked only while the job is still its business: a
+  // job that ended keeps what the printer said of it.
+  const bool ended = job.status.answered && job.jobState >= 7;
+  if (job.status.answered && !ended) report.queue = QueueReportFrom(AskCupsQueue(queue));
+  report.state = JobStateFromCups(job.status.answered, job.status.ipp, job.jobState, job.reasons, report.queue.state);
+  report.jobState = job.status.answered && job.status.ipp < 0x0100 ? job.jobState : 0;
+  report.message = job.stateMessage;
+  report.reasons = job.reasons + job.printerReasons;
+  return report;
+}

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/print/PrinterInfo.h"
+#include "core/print/ServiceReasons.h"
 
 // The queue's state as the service's answer gives it (status as in
 // CupsStatus; printerState 5 is stopped).
@@ -18,3 +19,8 @@ JobState JobStateFromCups(bool answered, int ippStatus, int jobState, const QByt
 
 QueueState AskCupsQueueState(const QString& queue);
 JobState AskCupsJobState(const QString& queue, int jobId);
+
+// The same with the service's own words: the queue's state message and
+// reasons, and for a job what the printer said of it, the queue's now beside.
+QueueReport AskCupsQueueReport(const QString& queue);
+JobReport AskCupsJobReport(const QString& queue, int jobId);

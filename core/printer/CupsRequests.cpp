@@ -97,6 +97,20 @@ CupsStatus Unanswered() {
 
 bool Succeeded(const CupsStatus& status) { return status.answered && status.ipp < 0x0100; }
 
+QString TextOf(ipp_t* response, const char* name) {
+  ipp_attribute_t* attribute = response ? ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr;
+  const char* text = attribute ? ippGetString(attribute, 0, nullptr) : nullptr;
+  return QString::fromUtf8(text ? text : "").trimmed();
+}
+
+QByteArrayList KeywordsOf(ipp_t* response, const char* name) {
+  QByteArrayList keywords;
+  if (ipp_attribute_t* attribute = response ? ippFindAttribute(response, name, IPP_TAG_KEYWORD) : nullptr) {
+    for (int i = 0; i < ippGetCount(attribute); ++i) keywords << QByteArray(ippGetString(attribute, i, nullptr));
+  }
+  return keywords;
+}
+
 int IntegerOf(ipp_t* response, const char* name, ipp_tag_t tag) {
   ipp_attribute_t* attribute = response ? ippFindAttribute(response, name, tag) : nullptr;
   return attribute ? ippGetInteger(attribute, 0) : 0;
@@ -112,13 +126,15 @@ CupsQueueAnswer AskCupsQueue(const QString& queue) {
     return answer;
   }
   ipp_t* request = NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", PrinterUri(queue));
-  AskFor(request, {"printer-state", "printer-is-accepting-jobs"});
+  AskFor(request, {"printer-state", "printer-is-accepting-jobs", "printer-state-message", "printer-state-reasons"});
   const IppMessage response(cupsDoRequest(connection.http, request, "/"));
   answer.status = StatusOf(response.get());
   if (!Succeeded(answer.status)) return answer;
   answer.printerState = IntegerOf(response.get(), "printer-state", IPP_TAG_ENUM);
   ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
   answer.acceptingJobs = !accepting || ippGetBoolean(accepting, 0);
+  answer.stateMessage = TextOf(response.get(), "printer-state-message");
+  answer.stateReasons = KeywordsOf(response.get(), "printer-state-reasons");
   return answer;
 }
 
@@ -181,13 +197,15 @@ CupsJobAnswer AskCupsJob(int jobId) {
     return answer;
   }
   ipp_t* request = NewRequest(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", UriOf("/jobs/%s", QByteArray::number(jobId)));
-  AskFor(request, {"job-state", "job-state-reasons"});
+  AskFor(request, {"job-state", "job-state-reasons", "job-state-message", "job-printer-state-message",
+                   "job-printer-state-reasons"});
   const IppMessage response(cupsDoRequest(connection.http, request, "/"));
   answer.status = StatusOf(response.get());
   if (!Succeeded(answer.status)) return answer;
   answer.jobState = IntegerOf(response.get(), "job-state", IPP_TAG_ENUM);
-  if (ipp_attribute_t* reasons = ippFindAttribute(response.get(), "job-state-reasons", IPP_TAG_KEYWORD)) {
-    for (int i = 0; i < ippGetCount(reasons); ++i) answer.reasons << QByteArray(ippGetString(reasons, i, nullptr));
-  }
+  answer.reasons = KeywordsOf(response.get(), "job-state-reasons");
+  answer.stateMessage = TextOf(response.get(), "job-state-message");
+  if (answer.stateMessage.isEmpty()) answer.stateMessage = TextOf(response.get(), "job-printer-state-message");
+  answer.printerReasons = KeywordsOf(response.get(), "job-printer-state-reasons");
   return answer;
 }

@@ -6,6 +6,7 @@
 // and gives up when the service stays silent for kCupsSilenceLimitMs; none
 // starts a program. They may run on any thread.
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -23,6 +24,8 @@ struct CupsQueueAnswer {
   CupsStatus status;
   bool acceptingJobs = true;
   int printerState = 0;  // 3 idle, 4 processing, 5 stopped; 0 not said
+  QString stateMessage;  // printer-state-message (cupsdisable -r, a backend's own words)
+  QByteArrayList stateReasons;  // printer-state-reasons keywords
 };
 CupsQueueAnswer AskCupsQueue(const QString& queue);
 
@@ -38,6 +41,9 @@ struct CupsJobAnswer {
   CupsStatus status;
   int jobState = 0;        // ipp_jstate_t: 3 pending ... 9 completed; 0 not said
   QByteArrayList reasons;  // job-state-reasons
+  QString stateMessage;    // job-state-message, else job-printer-state-message: the
+                           // printer's words when the job ended or stopped
+  QByteArrayList printerReasons;  // job-printer-state-reasons, kept with the job
 };
 CupsJobAnswer AskCupsJob(int jobId);
 

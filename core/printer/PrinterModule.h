@@ -21,6 +21,7 @@
 
 #include "CupsRequests.h"
 #include "core/print/PrinterInfo.h"
+#include "core/print/ServiceReasons.h"
 
 class QPagedPaintDevice;
 
@@ -56,6 +57,10 @@ class PrinterModule {
   virtual double queuePhysicalOffsetXMm(const QString& queue) = 0;
   virtual QueueState queueState(const QString& queue) = 0;
   virtual JobState jobState(const QString& queue, int jobId) = 0;
+  // The same with the service's own reasons (its state message and
+  // keywords) for the boxes that tell a state.
+  virtual QueueReport queueReport(const QString& queue) = 0;
+  virtual JobReport jobReport(const QString& queue, int jobId) = 0;
   // The print service the user would know it by (its host, or "localhost"
   // for the local socket).
   virtual QString serviceName() = 0;
@@ -76,5 +81,5 @@ class PrinterModulePlugin {
 
 // A change to the classes above takes a new number here: a module built
 // before it is then refused (told to the user) instead of called wrongly.
-#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/2"
+#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/3"
 Q_DECLARE_INTERFACE(PrinterModulePlugin, RINGPAD_PRINTER_MODULE_IID)

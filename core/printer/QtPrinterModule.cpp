@@ -47,6 +47,8 @@ class QtPrinting final : public PrinterModule {
   }
   QueueState queueState(const QString& queue) override { return AskCupsQueueState(queue); }
   JobState jobState(const QString& queue, int jobId) override { return AskCupsJobState(queue, jobId); }
+  QueueReport queueReport(const QString& queue) override { return AskCupsQueueReport(queue); }
+  JobReport jobReport(const QString& queue, int jobId) override { return AskCupsJobReport(queue, jobId); }
   QString serviceName() override { return CupsServerName(); }
   std::unique_ptr<QueuePrinter> queuePrinter(const QString& queue) override {
     return std::make_unique<QtQueuePrinter>(queue);

@@ -12,6 +12,7 @@
 #include "core/platform/BesideWindow.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/PrinterInfo.h"
+#include "core/print/ServiceReasons.h"
 
 namespace {
 
@@ -139,4 +140,16 @@ void InstallQtPrinterSystem() {
   };
   system.printer = []() -> PrintSurface& { return ThePrinter(); };
   InstallPrinterSystem(std::move(system));
+  ServiceReporter reporter;
+  reporter.queue = [](const QString& queue) {
+    QueueReport report;
+    if (module()) RunBesideWindow([&] { report = module()->queueReport(queue); });
+    return report;
+  };
+  reporter.job = [](const QString& queue, int jobId) {
+    JobReport report;
+    if (module()) RunBesideWindow([&] { report = module()->jobReport(queue, jobId); });
+    return report;
+  };
+  InstallServiceReporter(std::move(reporter));
 }

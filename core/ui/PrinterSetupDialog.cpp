@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/print/PrinterInfo.h"
+#include "core/print/ServiceReasons.h"
 
 namespace {
 
@@ -85,8 +87,12 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  Lbl_state = new QLabel(this);
+  Lbl_state->setObjectName(QStringLiteral("Lbl_state"));
+  Lbl_state->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(Lbl_state);
   layout->addWidget(buttons);
 
   showPaperOf(choice.paper);
@@ -118,6 +124,8 @@ void PrinterSetupDialog::showPaperOf(const PaperChoice& paper) {
   if (!sources.contains(paper.paperSource)) sources.append(paper.paperSource);
   for (int source : sources) Cmb_source->addItem(PaperSourceName(source), source);
   Cmb_source->setCurrentIndex(Cmb_source->findData(paper.paperSource));
+  Lbl_state->setText(QueueStateLine(QueueReportOf(printer)));
+  Lbl_state->setVisible(!Lbl_state->text().isEmpty());
 }
 
 // Another printer shows the paper its next job would get.

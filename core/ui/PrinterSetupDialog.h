@@ -25,6 +25,8 @@ class PrinterSetupDialog : public QDialog {
   QRadioButton* Opt_portrait = nullptr;
   QRadioButton* Opt_landscape = nullptr;
   QComboBox* Cmb_source = nullptr;
+  // The chosen queue's state and the service's reason, when it is not idle.
+  QLabel* Lbl_state = nullptr;
 
  private:
   // Lists the printers, the one shown selected (added when not listed).

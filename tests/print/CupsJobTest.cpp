@@ -281,9 +281,10 @@ TEST_F(CupsJobTest, RefusingStoppedAndHoldingQueuesAreTold) {
   EXPECT_EQ(QueueStateOf(QStringLiteral("Stopped")), QueueState::Stopped);
   printTwoPages(QStringLiteral("Stopped"));
   EXPECT_EQ(told(), QStringList({QStringLiteral("プリンター「Stopped」は停止しています。\r\n"
+                                                "理由：プリンターが一時停止しています\r\n"
                                                 "印刷は、プリンターが再開されるまで待機します。"),
                                  QStringLiteral("prompt")}))
-      << "told once, then on";
+      << "told once, with CUPS's reason for the stop, then on";
   EXPECT_EQ(cups.jobs(QStringLiteral("Stopped")), QStringList({me + " 3", me + " 3"}));
 
   messages().clear();
@@ -291,6 +292,7 @@ TEST_F(CupsJobTest, RefusingStoppedAndHoldingQueuesAreTold) {
                             {QStringLiteral("-o"), QStringLiteral("job-hold-until-default=indefinite")}));
   printTwoPages(QStringLiteral("Holding"));
   EXPECT_EQ(told(), QStringList({QStringLiteral("プリンター「Holding」は印刷を保留しました。\r\n"
+                                                "理由：保留が指定されています\r\n"
                                                 "保留が解除されるまで印刷されません。"),
                                  QStringLiteral("prompt")}));
   EXPECT_EQ(cups.jobs(QStringLiteral("Holding")), QStringList({me + " 4", me + " 4"}));
@@ -450,7 +452,9 @@ TEST_F(CupsJobTest, AFrontCanceledAtThePaperPromptIsToldAndNoBackFollows) {
   printTwoPages(queue);
   ASSERT_EQ(shown.size(), 3) << shown.join('|').toStdString();
   EXPECT_TRUE(shown[1].startsWith(kPrompt));
-  EXPECT_EQ(shown[2], QStringLiteral("プリンター「%1」の印刷が取り消されました。\r\n印刷を中止します。").arg(queue));
+  EXPECT_EQ(shown[2],
+            QStringLiteral("プリンター「%1」の印刷が取り消されました。\r\n印刷されていません。\r\n印刷を中止します。")
+                .arg(queue));
   const QString me = QString::fromUtf8(cupsUser());
   EXPECT_EQ(cups.jobs(queue), QStringList{me + " 7"}) << "the canceled front only";
 }

@@ -235,8 +235,10 @@ TEST_F(PrintJobTest, WhatBecameOfEachDocumentIsTold) {
   const QString failed = QStringLiteral(
       "プリンター「Laser」に印刷できませんでした（Unsupported format）。\r\n"
       "印刷データがプリンターに届いていません。印刷を中止します。");
-  const QString aborted = QStringLiteral("プリンター「Laser」が印刷できませんでした。\r\n印刷を中止します。");
-  const QString canceled = QStringLiteral("プリンター「Laser」の印刷が取り消されました。\r\n印刷を中止します。");
+  const QString aborted =
+      QStringLiteral("プリンター「Laser」で印刷できませんでした。\r\n印刷されていません。\r\n印刷を中止します。");
+  const QString canceled =
+      QStringLiteral("プリンター「Laser」の印刷が取り消されました。\r\n印刷されていません。\r\n印刷を中止します。");
   const QString held =
       QStringLiteral("プリンター「Laser」は印刷を保留しました。\r\n保留が解除されるまで印刷されません。");
   const QString stopped =

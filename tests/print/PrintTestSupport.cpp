@@ -1,5 +1,6 @@
 #include "PrintTestSupport.h"
 
+#include "core/print/JobFollowUp.h"
 #include "core/print/PaperChoice.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
@@ -30,6 +31,7 @@ void PrintTest::TearDown() {
   SetInstalledPrintersOverride(std::nullopt);
   SetQueueDefaultMediaOverride({});
   ForgetPaperChoices();
+  StopFollowingJobs();
   recorder_.reset();
   SetCurrentPrinter(DefaultPrinterName());
   CurrentPrintJob().previewMode = 0;

@@ -35,6 +35,42 @@ void UseServer(const QByteArray& server) {
     qputenv("CUPS_SERVER", server);
   cupsSetServer(nullptr);
 }
+// The folder of the service's helper programs: the machine's own filters
+// and helpers, and one backend of the tests' own, "ringpadfail", whose
+// device URI ringpadfail:/<exit code>/<good jobs> says how it fails. It
+// runs as root (mode 0700), as CUPS runs such a backend, and counts the
+// jobs it was given in the service's temporary folder.
+const char kFailingBackend[] =
+    "#!/bin/sh\n"
+    "if [ $# -eq 0 ]; then echo 'direct ringpadfail \"Ringpad\" \"Failing printer\"'; exit 0; fi\n"
+    "spec=${DEVICE_URI#ringpadfail:/}\n"
+    "code=${spec%%/*}\n"
+    "good=${spec#*/}\n"
+    "count_file=\"$TMPDIR/ringpadfail.count\"\n"
+    "count=$(cat \"$count_file\" 2>/dev/null || echo 0)\n"
+    "echo $((count + 1)) > \"$count_file\"\n"
+    "if [ $# -lt 6 ]; then cat > /dev/null; fi\n"
+    "if [ \"$count\" -lt \"$good\" ]; then exit 0; fi\n"
+    // A printer finds it is out of paper only once it tries to print.
+    "sleep 1\n"
+    "echo 'STATE: +media-empty-error' >&2\n"
+    "echo 'ERROR: 用紙がありません' >&2\n"
+    "exit $code\n";
+
+bool WriteServerBin(const QString& folder) {
+  const QDir system(QStringLiteral("/usr/lib/cups"));
+  for (const QString& part : system.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (part == QStringLiteral("backend")) continue;
+    QFile::link(system.filePath(part), folder + u'/' + part);
+  }
+  const auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+  const QString backend = folder + QStringLiteral("/backend/ringpadfail");
+  return WriteText(backend, QString::fromUtf8(kFailingBackend)) &&
+         QFile::setPermissions(backend, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) &&
+         QFile::setPermissions(folder, readable) &&
+         QFile::setPermissions(folder + QStringLiteral("/backend"), readable);
+}
 }  // namespace
 
 PrivateCups::PrivateCups(Settings settings) {
@@ -48,13 +84,14 @@ PrivateCups::PrivateCups(Settings settings) {
     return;
   }
   const QString root = dir_.path();
-  for (const char* folder : {"etc", "spool", "spool/tmp", "cache", "state", "log"})
+  for (const char* folder : {"etc", "spool", "spool/tmp", "cache", "state", "log", "serverbin/backend"})
     QDir(root).mkpath(QString::fromLatin1(folder));
   // Every folder above the spool must let the filters (user lp) through.
   QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                   QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                   QFileDevice::ExeOther);
   const bool written =
+      WriteServerBin(root + QStringLiteral("/serverbin")) &&
       WriteText(root + QStringLiteral("/etc/cupsd.conf"),
                 QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
                                "PreserveJobHistory %2\nMaxJobs %3\nMaxJobsPerUser 0\nMaxJobsPerPrinter 0\n"
@@ -65,7 +102,7 @@ PrivateCups::PrivateCups(Settings settings) {
       WriteText(root + QStringLiteral("/etc/cups-files.conf"),
                 QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
                                "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
-                               "PageLog %1/log/page_log\nFileDevice Yes\n")
+                               "PageLog %1/log/page_log\nFileDevice Yes\nServerBin %1/serverbin\n")
                     .arg(root));
   if (!written) {
     why_ = QStringLiteral("cannot write the print service's configuration in %1").arg(root);
@@ -141,6 +178,21 @@ bool PrivateCups::addQueue(const QString& name, const QStringList& options) {
                                        QStringLiteral("file:///dev/null")} +
                            options;
   // A scheduler just started may still be reading its folders.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (run(QStringLiteral("lpadmin"), args) == 0) return true;
+    QThread::msleep(300);
+  }
+  return false;
+}
+
+bool PrivateCups::addFailingQueue(const QString& name, int backendExit, const QString& errorPolicy, int goodJobs) {
+  const QStringList args{QStringLiteral("-p"),
+                         name,
+                         QStringLiteral("-E"),
+                         QStringLiteral("-v"),
+                         QStringLiteral("ringpadfail:/%1/%2").arg(backendExit).arg(goodJobs),
+                         QStringLiteral("-o"),
+                         QStringLiteral("printer-error-policy=") + errorPolicy};
   for (int attempt = 0; attempt < 5; ++attempt) {
     if (run(QStringLiteral("lpadmin"), args) == 0) return true;
     QThread::msleep(300);

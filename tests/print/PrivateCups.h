@@ -28,6 +28,12 @@ class PrivateCups {
   // A queue that takes jobs and finishes them at once (its device is
   // /dev/null), with any further lpadmin options.
   bool addQueue(const QString& name, const QStringList& options = {});
+  // A queue whose printer fails as one out of paper does: after the first
+  // `goodJobs` jobs of the run, its backend says "用紙がありません" (a
+  // state message and media-empty-error) and ends with `backendExit`
+  // (CUPS_BACKEND_FAILED 1, _STOP 4, _CANCEL 5); `errorPolicy` is the
+  // queue's printer-error-policy (abort-job, stop-printer ...).
+  bool addFailingQueue(const QString& name, int backendExit, const QString& errorPolicy, int goodJobs = 0);
   // Runs one of CUPS's command-line tools against this service; its exit code.
   int run(const QString& tool, const QStringList& args) const;
   // The jobs the service keeps, done ones included, as "user job-state" lines.
