@@ -1,6 +1,7 @@
 #include "GanttPage.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "GanttPageGeometry.h"
 #include "GanttPrintPlan.h"
@@ -103,39 +104,52 @@ void DrawAuthorLine(const AuthorLine& a, const GanttPageGeometry& g) {
 }
 
 // Months too narrow for their number at the body's size are shown in
-// groups of months that divide a year (two, three, six, twelve), each
-// numbered by its first month at the full size: a number shrunk to a
-// narrow month's width could not be read, and the same months begin a group
-// every year. The month rules inside a group stay in the chart and leave
-// the heading band to its number.
+// groups of months that divide a year (two, three, six, twelve), or of
+// whole years on a plan of many years, each numbered by its first month at
+// the full size: a number shrunk to a narrow month's width could not be
+// read, and the same months begin a group every year. The month rules
+// inside a group stay in the chart and leave the heading band to its
+// number.
 int MonthsPerLabel(const GanttPageGeometry& g, const QString& font, float size) {
   SetFontName(font);
   const double label = SurfaceTextMeasure().length(QStringLiteral("00"), size) + 2 * kTextClearanceMm;
   const double narrowest = 28.0 * (g.yL - g.yR) / g.D;
-  for (const int n : {1, 2, 3, 6, 12})
+  static const int kGroups[] = {1, 2, 3, 6, 12, 24, 60, 120, 240, 600, 1200, 2400, 6000, 12000};
+  for (const int n : kGroups)
     if (n * narrowest >= label) return n;
-  return 12;
+  return kGroups[std::size(kGroups) - 1];
 }
+
+// Month rules closer than this make a tone rather than a scale: where the
+// months are narrower, only the rules that open a label's group are drawn.
+constexpr double kLeastMonthRulePitchMm = 1.0;
+
+// The month's place counted from year 0, so that groups of whole years
+// open on the same Januaries on every chart.
+int MonthIndex(const QDate& d) { return d.year() * 12 + d.month() - 1; }
 
 void DrawMonthAxis(const GanttPageOptions& o, const GanttPageGeometry& g) {
   QDate d = o.PeriodStart;
-  if (!d.isValid()) return;
+  if (!d.isValid() || !o.PeriodEnd.isValid()) return;
   const QString& font = PaperSettings.DataFontName;
   const float size = PaperSettings.DataFontSize;
   const int per = MonthsPerLabel(g, font, size);
-  const auto opensGroup = [per](const QDate& m) { return (m.month() - 1) % per == 0; };
-  for (int i = 1; i <= 100; ++i) {
+  const auto opensGroup = [per](const QDate& m) { return MonthIndex(m) % per == 0; };
+  const bool everyMonthRuled = 28.0 * (g.yL - g.yR) / g.D >= kLeastMonthRulePitchMm;
+  // The scale runs to the period's end, however many months that is.
+  for (bool first = true; d < o.PeriodEnd || first; first = false) {
     const double y = g.y(d);
-    if (i > 1) DrawStyledLine(-1, opensGroup(d) ? g.xT : g.xH, y, g.xB, y, PaperSettings.LineColor);
+    if (!first && (opensGroup(d) || everyMonthRuled))
+      DrawStyledLine(-1, opensGroup(d) ? g.xT : g.xH, y, g.xB, y, PaperSettings.LineColor);
     const QDate next = NextMonthStart(d);
     const QString number = QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
     if (per == 1) {
       const double w = static_cast<double>(d.daysTo(next)) * (g.yL - g.yR) / g.D;
       TextAt(font, size, g.xT + 0.3, y - w / 2 + g.h, number);
-    } else if (i == 1 || opensGroup(d)) {
+    } else if (first || opensGroup(d)) {
       // The group runs to the next month that opens one, or to the period's end.
       QDate end = next;
-      for (int k = i + 1; k <= 100 && end < o.PeriodEnd && !opensGroup(end); ++k) end = NextMonthStart(end);
+      while (end < o.PeriodEnd && !opensGroup(end)) end = NextMonthStart(end);
       const double to = g.y(std::min(end, o.PeriodEnd.addDays(1)));
       const double room = y - to - 2 * kTextClearanceMm;
       SetFontName(font);
@@ -147,7 +161,6 @@ void DrawMonthAxis(const GanttPageOptions& o, const GanttPageGeometry& g) {
       }
     }
     d = next;
-    if (d >= o.PeriodEnd) break;
   }
 }
 

@@ -120,7 +120,7 @@ float SizeWithinRow(float size, double across) {
 // cell with more lines than the row has room for ends its last line that
 // fits with the mark. The first line is set smaller where it would reach
 // clearOf, where the next row's first line (or the remarks) begins. Says
-// whether anything of the cell printed.
+// whether anything of the cell's own printed (more than a lone mark).
 bool PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch, double clearOf, double start,
                      double end, double kind) {
   const float size = GetFontSize();
@@ -154,7 +154,7 @@ bool PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch
       y = end + w + 0.5;
     }
     if (!text.isEmpty()) PrintTurnedAt(lineX, y, text);
-    printed = printed || !text.isEmpty();
+    printed = printed || TableTextShown(text);
     lineX += lineHeight;
     if (text != piece.text) break;
   }
@@ -165,7 +165,7 @@ bool PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch
 QString FormatTurnedCell(const QString& text, double kind, bool lastLine) {
   if (kind == ColumnKindUnitPrice && !lastLine) {
     double value = 0;
-    if (!IsPlainTableNumber(text, value)) return text;
+    if (!IsPlainTableNumber(text, value)) return TableVisibleText(text);
     return FormatNumberPattern(value, QStringLiteral("###.###"));
   }
   return FormatTableCell(text, kind);
@@ -219,14 +219,19 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
       SetForeColor(PaperSettings.DefaultColor);
       QString text = TablePrintedHeading(raw);
       ApplyColorTag(text);
-      // Shrunk, then cut with the mark, short of the column's far edge.
+      text = TableVisibleText(text);
+      // Shrunk, then cut with the mark, short of the column's far edge; one
+      // with not one character shown is named after the job.
       const QString fitted =
           FitTextToRoom(text, float(columns.edges[c] - 1 - columns.edges[c + 1] - kTurnedClearanceMm));
       if (!fitted.isEmpty()) PrintTurnedAt(leftX + 1, columns.edges[c] - 1, fitted);
+      if (!TableTextShown(fitted) && !text.isEmpty()) job.NoteLeftOutHeading(c, text);
     }
     if (c < columns.fixedCount && o.keisenYoko > 0)
       DrawStyledLine(1, leftX, columns.edges[c + 1], rowsEnd, columns.edges[c + 1], PaperSettings.LineColor);
   }
+
+  if (o.midasi != 1) job.NoteHeadingsPastTheEdge(headings, ncols);
 
   QList<double> totals(ncols, 0.0);
   auto slotX = [&](int slot) { return rowsStart + (slot - 1) * rowPitch; };

@@ -1,5 +1,7 @@
 #include "TablePage.h"
 
+#include <algorithm>
+
 #include "TableColumnKind.h"
 #include "core/platform/Clock.h"
 #include "core/print/ColorTagOutput.h"
@@ -7,13 +9,15 @@
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/ColorTag.h"
 #include "core/text/CsvLine.h"
-#include "core/text/StringHelpers.h"
+#include "core/text/NumberFormat.h"
 #include "core/text/Numbers.h"
 #include "core/text/OptionLine.h"
-#include "core/text/NumberFormat.h"
+#include "core/text/StringHelpers.h"
 
 namespace {
 
@@ -21,6 +25,18 @@ namespace {
 // the 0.5 mm a number set against the rule leaves, so that one that fits is
 // never shrunk by a rounding.
 constexpr double kCellTextClearanceMm = 0.4;
+
+// How much of a heading's or a cell's text a notice quotes.
+constexpr qsizetype kNoticeQuoteChars = 20;
+
+// The start of a text a notice quotes, whole characters, with the mark where
+// the text goes on.
+QString QuotedInNotice(const QString& text) {
+  if (text.size() <= kNoticeQuoteChars) return text;
+  qsizetype n = kNoticeQuoteChars;
+  if (text.at(n - 1).isHighSurrogate()) --n;
+  return text.left(n) + CutMark();
+}
 
 }  // namespace
 
@@ -78,19 +94,47 @@ void TablePrintJob::NoteLeftOutCell(const TableSlot& row, int column) const {
 }
 
 void TablePrintJob::NoteCellsPastTheEdge(const TableSlot& row, const QStringList& cells, int laidColumns) const {
-  for (int c = laidColumns; c < cells.size(); ++c)
-    if (!TrimBlanks(cells.at(c)).isEmpty()) NoteLeftOutCell(row, c);
+  // The working tables hold kTableMaxColumns fields; a row with more has
+  // its further fields told too.
+  const QStringList all = cells.size() < kTableMaxColumns ? cells : SplitCsvFields(row.line);
+  for (int c = laidColumns; c < all.size(); ++c)
+    if (!TableVisibleText(all.at(c)).isEmpty()) NoteLeftOutCell(row, c);
+}
+
+void TablePrintJob::NoteLeftOutHeading(int column, const QString& heading) const {
+  leftOutHeadings.emplace(column, heading);
+}
+
+void TablePrintJob::NoteHeadingsPastTheEdge(const QStringList& headings, int laidColumns) const {
+  const int asked = std::min<int>(TableColumnsAsked(options), headings.size());
+  for (int c = laidColumns; c < asked; ++c) {
+    QString text = TablePrintedHeading(headings.at(c));
+    TakeColorTag(text);
+    if (!TableVisibleText(text).isEmpty()) NoteLeftOutHeading(c, text);
+  }
 }
 
 QString TablePrintJob::LeftOutCellsNotice() const {
-  if (leftOutCells.empty()) return QString();
-  const QString first = TrimBlanks(SplitCsvFields(firstLeftOut.line).value(0)).left(40);
-  return QStringLiteral(
-             "列の幅が足りず、またはページの右端を越えて印刷できなかったセル: %1件\n(最初は%2行目「%3」の%4列目)")
-      .arg(leftOutCells.size())
-      .arg(firstLeftOut.rowNumber)
-      .arg(first)
-      .arg(leftOutCells.begin()->second + 1);
+  QStringList parts;
+  if (!leftOutHeadings.empty()) {
+    QStringList names;
+    for (const auto& [column, heading] : leftOutHeadings)
+      names << QStringLiteral("%1列目「%2」").arg(column + 1).arg(QuotedInNotice(TrimBlanks(heading)));
+    parts << QStringLiteral("列の幅が足りず、またはページの右端や列の数を越えて印刷できなかった見出し: %1件\n%2")
+                 .arg(leftOutHeadings.size())
+                 .arg(names.join(QStringLiteral("、")));
+  }
+  if (!leftOutCells.empty()) {
+    const QString first = QuotedInNotice(TrimBlanks(SplitCsvFields(firstLeftOut.line).value(0)));
+    parts << QStringLiteral(
+                 "列の幅が足りず、またはページの右端や列の数を越えて印刷できなかったセル: "
+                 "%1件\n(最初は%2行目「%3」の%4列目)")
+                 .arg(leftOutCells.size())
+                 .arg(firstLeftOut.rowNumber)
+                 .arg(first)
+                 .arg(leftOutCells.begin()->second + 1);
+  }
+  return parts.join(QStringLiteral("\n\n"));
 }
 
 TableColumns LayTableColumns(const TableOptions& o, double leftX, double rightX) {
@@ -115,6 +159,11 @@ TableColumns LayTableColumns(const TableOptions& o, double leftX, double rightX)
   return columns;
 }
 
+int TableColumnsAsked(const TableOptions& o) {
+  const int fixed = int(std::count_if(o.widthPos.begin(), o.widthPos.end(), [](int16_t w) { return w > 0; }));
+  return std::min(kTableMaxColumns, fixed + std::max(0, o.colsPos + 1));
+}
+
 QString TableTotalText(double total) {
   QString text = QString::number(total, 'f', 6);
   while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.'))) text.chop(1);
@@ -122,14 +171,26 @@ QString TableTotalText(double total) {
   return text;
 }
 
+QString TableVisibleText(const QString& text) {
+  for (const QChar c : text)
+    if (!c.isSpace()) return text;
+  return QString();
+}
+
+bool TableTextShown(const QString& printed) {
+  QString own = printed;
+  if (own.endsWith(CutMark())) own.chop(CutMark().size());
+  return !TableVisibleText(own).isEmpty();
+}
+
 QString FormatTableCell(const QString& text, double kind) {
   if (kind == ColumnKindAmount) {
     double value = 0;
-    if (!IsPlainTableNumber(text, value)) return text;
+    if (!IsPlainTableNumber(text, value)) return TableVisibleText(text);
     return FormatNumberPattern(RoundHalfEven(value), QStringLiteral("###,###"));
   }
   if (kind == ColumnKindUnitPrice) return FormatNumberBlankZeros(text, QStringLiteral("##0.000"));
-  return text;
+  return TableVisibleText(text);
 }
 
 int TableRemarkLineCount(const TablePrintJob& job, int16_t page, double room, double lineHeight) {
@@ -206,8 +267,12 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
     SetForeColor(PaperSettings.DefaultColor);
     QString text = TablePrintedHeading(raw);
     ApplyColorTag(text);
-    PrintTextWithin(text, float(columns.edges[c + 1] - kCellTextClearanceMm));
+    text = TableVisibleText(text);
+    // A heading with not one character shown is named after the job.
+    if (!TableTextShown(PrintTextWithin(text, float(columns.edges[c + 1] - kCellTextClearanceMm))) && !text.isEmpty())
+      job.NoteLeftOutHeading(c, text);
   }
+  if (o.midasi != 1) job.NoteHeadingsPastTheEdge(headings, ncols);
 
   QList<double> totals(ncols, 0.0);
   const int ruleEvery = o.keisenYoko;
@@ -267,8 +332,10 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
         // A cell's text too long for its column is shrunk, then cut with
         // the mark, short of the next column's rule (a number set against
         // the rule ends 0.5 mm before it).
+        // A cell cut to the mark alone keeps it, and is named after the job
+        // too: the mark says where, the notice what.
         SetCurrentX(x);
-        if (PrintTextWithin(text, float(right - kCellTextClearanceMm), true).isEmpty() && !text.isEmpty())
+        if (!TableTextShown(PrintTextWithin(text, float(right - kCellTextClearanceMm), true)) && !text.isEmpty())
           job.NoteLeftOutCell(s, c);
       }
     }

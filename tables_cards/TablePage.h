@@ -2,6 +2,7 @@
 // The upright table page: one page of the table between two x positions.
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -29,7 +30,16 @@ struct TablePrintJob {
   void NoteLeftOutCell(const TableSlot& row, int column) const;
   // The cells of a row from the first column not laid on the page on.
   void NoteCellsPastTheEdge(const TableSlot& row, const QStringList& cells, int laidColumns) const;
-  // The cells left out in some rows with the first of them; empty when none.
+  // Headings that show not one character of their own: their column is too
+  // narrow even for one at half size, or is not laid, lying past the page's
+  // right edge. The same on every page, so kept by column. A heading past
+  // the column count names no column and is not printed, by choice.
+  mutable std::map<int, QString> leftOutHeadings;  // column -> heading as it prints
+  void NoteLeftOutHeading(int column, const QString& heading) const;
+  // The headings of the columns asked for after the laid ones.
+  void NoteHeadingsPastTheEdge(const QStringList& headings, int laidColumns) const;
+  // The headings left out by name, and the cells left out in some rows with
+  // the first of them; empty when none.
   QString LeftOutCellsNotice() const;
 };
 
@@ -42,6 +52,8 @@ struct TableColumns {
   int count() const { return static_cast<int>(edges.size()) - 1; }
 };
 TableColumns LayTableColumns(const TableOptions& options, double leftX, double rightX);
+// The columns the options ask for, laid on the page or not.
+int TableColumnsAsked(const TableOptions& options);
 
 // Draws the table page; 1 when the body's lines ran out on it.
 int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX, double rightX);
@@ -61,5 +73,12 @@ void DrawTableTitleAndFooter(const TableOptions& options, int16_t page, double l
 
 // The text a cell line prints in a column of the kind.
 QString FormatTableCell(const QString& text, double kind);
+// A heading or cell text as it prints: nothing where nothing visible was
+// typed (only blanks, full-width or half-width, or tabs), so that such a
+// text, however wide, is never cut to a lone mark.
+QString TableVisibleText(const QString& text);
+// Whether a text as printed shows something of its own: more than the mark
+// a cut leaves.
+bool TableTextShown(const QString& printed);
 // A column total as plain decimals, never in exponent form.
 QString TableTotalText(double total);

@@ -2,10 +2,12 @@
 // month axis, frame, bars in every style, colours, clamping and remarks.
 #include <QCheckBox>
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "GanttTestSupport.h"
 #include "LayoutCheck.h"
+#include "charts/GanttPageGeometry.h"
 #include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/text/ColorTable.h"
@@ -373,8 +375,8 @@ TEST_F(GanttPageTest, HostileChartsDrawWhatTheRulesGive) {
       ++remarks;
     }
   }
-  // Eleven centuries: no month is wide enough for its number.
-  EXPECT_EQ(months, 0);
+  // Eleven centuries: numbered half a century at a time (1900, 1950, ... 2950).
+  EXPECT_EQ(months, 22);
   EXPECT_EQ(remarks, 5);
   // "1e9" shades no further than the bar's end.
   for (const RecordedOp& op : OfKind(ops, RecordedOp::FilledBox)) {
@@ -520,6 +522,69 @@ TEST_F(GanttPageTest, LongTitleAndLongPeriodLeaveTheTitleBlockAndTheMonthsReadab
     const auto findings = check.checkPage(ops, QSizeF(204, 291), 1);
     EXPECT_TRUE(findings.empty()) << LayoutCheck::Report(findings).toStdString();
     w().Cmb_title->setEditText(title);
+  }
+}
+
+// A plan of any span has its month scale to the end of its axis: a rule
+// at the start of every group of months its numbers stand in, or of every
+// month where months are a millimetre wide or more, and a number in every
+// group, up to the period's last one. Rules closer than that would make a
+// tone: there only the groups' rules are drawn.
+TEST_F(GanttPageTest, MonthScaleRunsToTheEndOfAnyPeriod) {
+  const struct {
+    const char* span;
+    const char* from;
+    const char* to;
+    int monthsPerNumber;
+    bool everyMonthRuled;
+  } plans[] = {
+      {"five years", "2002/01/01", "2006/12/20", 3, true},
+      {"a hundred and one months", "2000/01/01", "2008/05/31", 6, false},
+      {"ten years", "2020/01/01", "2029/12/31", 6, false},
+      {"thirty years", "2000/01/01", "2029/12/31", 24, false},
+  };
+  for (const auto& c : plans) {
+    SCOPED_TRACE(c.span);
+    w().txt_data->setPlainText(kDatedHeader + QStringLiteral("a,") + QString::fromUtf8(c.from) + u',' +
+                               QString::fromUtf8(c.to) + QStringLiteral("\r\n"));
+    w().Cmd_print_Click();
+    const auto ops = PrintedPages().back();
+    GanttPageOptions o;
+    o.TitleBlockHeight = w().TitleBlockHeight;
+    o.RemarkLineCount = w().RemarkLineCount;
+    o.PeriodStart = w().PeriodStart;
+    o.PeriodEnd = w().PeriodEnd;
+    const GanttPageGeometry g = MakeGanttPageGeometry(o, 8, 88);
+    // The dotted rules across the chart, by their place on the time axis.
+    std::map<long, int> dotsAt;
+    for (const RecordedOp& p : OfKind(ops, RecordedOp::Point))
+      if (p.x1 > g.xH) ++dotsAt[std::lround(p.y1 * 100)];
+    const auto ruledAt = [&](const QDate& d) {
+      for (const auto& [y, dots] : dotsAt)
+        if (std::abs(y / 100.0 - g.y(d)) < 0.02 && dots > 10) return true;
+      return false;
+    };
+    int rules = 0;
+    QDate lastGroup;
+    for (QDate m = o.PeriodStart.addMonths(1); m < o.PeriodEnd; m = m.addMonths(1)) {
+      const bool opens = (m.year() * 12 + m.month() - 1) % c.monthsPerNumber == 0;
+      if (opens) lastGroup = m;
+      if (opens || c.everyMonthRuled) {
+        EXPECT_TRUE(ruledAt(m)) << m.toString(Qt::ISODate).toStdString();
+        ++rules;
+      }
+    }
+    int dottedRules = 0;
+    for (const auto& [y, dots] : dotsAt) dottedRules += dots > 10;
+    EXPECT_EQ(dottedRules, rules) << "no rule between the groups' where months are narrow";
+    // The last group's number stands between its rule and the axis's end.
+    double lastNumber = 1e9;
+    for (const RecordedOp& op : ops)
+      if (op.kind == RecordedOp::RotatedText && op.text.size() == 2 && op.text[0].isDigit() && op.x1 < g.xH)
+        lastNumber = std::min(lastNumber, op.y1);
+    ASSERT_TRUE(lastGroup.isValid());
+    EXPECT_LT(lastNumber, g.y(lastGroup));
+    EXPECT_GT(lastNumber, g.yR);
   }
 }
 

@@ -118,7 +118,7 @@ GeneratedCases::GeneratedCases(GeneratedWindow window, const QString& home)
 
 GeneratedCases::~GeneratedCases() = default;
 
-QString GeneratedCases::generate(ExtremeChoices& c) {
+QString GeneratedCases::generate(ExtremeChoices& c, const ExtremeShape& shape) {
   Data& d = *data_;
   Windows& w = *windows_;
   w.layouts.clear();
@@ -132,7 +132,7 @@ QString GeneratedCases::generate(ExtremeChoices& c) {
       d.items = &d.memo.items;
       return QStringLiteral("%1 lines a page").arg(d.memo.linesPerPage);
     case GeneratedWindow::Gantt:
-      d.gantt = GenerateGantt(c);
+      d.gantt = GenerateGantt(c, shape);
       d.items = &d.gantt.items;
       if (!w.gantt) {
         w.gantt = std::make_unique<GanttWindow>();
@@ -153,7 +153,7 @@ QString GeneratedCases::generate(ExtremeChoices& c) {
       d.items = &d.todo.items;
       return QStringLiteral("%1 items").arg(d.todo.lines.size());
     case GeneratedWindow::Table: {
-      d.table = GenerateTable(c);
+      d.table = GenerateTable(c, shape);
       d.items = &d.table.items;
       if (!w.table) {
         w.table = std::make_unique<TableWindow>();

@@ -43,8 +43,9 @@ class GeneratedCases {
   GeneratedCases& operator=(const GeneratedCases&) = delete;
 
   GeneratedWindow window() const { return window_; }
-  // New data from the choices; what it holds, for the log.
-  QString generate(ExtremeChoices& choices);
+  // New data from the choices, of the shape asked for where it says; what
+  // it holds, for the log.
+  QString generate(ExtremeChoices& choices, const ExtremeShape& shape = {});
   // The layouts printed at a size.
   int count(const SweepSize& size) const;
   // "217 日予定", "表裏交互": the case's name after its prefix and seed.

@@ -107,6 +107,38 @@ class OtherWindowsSweepTest : public GeneratedSweepTest {
   }
 };
 
+// Tables wider than any page (28 and 32 columns, and 60 fields a row over
+// 32 columns) with cells of blanks alone, and plans of ten and thirty years,
+// at every size: every heading and cell shown, cut with its mark or told
+// after the job, no mark where only blanks were typed, nothing over
+// anything.
+TEST_P(OtherWindowsSweepTest, WideTablesAndLongPlansAccountForEveryItem) {
+  const SweepSize& size = GetParam();
+  UseSize(size);
+  const uint32_t seed = FirstOtherWindowSeed(size);
+  GeneratedCases table(GeneratedWindow::Table, home()), gantt(GeneratedWindow::Gantt, home());
+  const struct {
+    GeneratedCases& cases;
+    ExtremeShape shape;
+    const char* name;
+  } shapes[] = {
+      {table, {.tableColumns = 28, .blankCells = true}, "28列"},
+      {table, {.tableColumns = 32, .blankCells = true}, "32列"},
+      {table, {.tableColumns = 32, .tableFields = 60, .blankCells = true}, "32列60項目"},
+      {gantt, {.ganttSpanDays = 3652}, "10年"},
+      {gantt, {.ganttSpanDays = 10957}, "30年"},
+  };
+  for (const auto& s : shapes) {
+    ExtremeChoices choices(seed);
+    std::printf("%s seed %u %s: %s\n", qPrintable(GeneratedWindowPrefix(s.cases.window())), seed, s.name,
+                qPrintable(s.cases.generate(choices, s.shape)));
+    runGenerated(s.cases, QStringLiteral("%1 %2").arg(seed).arg(QString::fromUtf8(s.name)), size);
+  }
+  accountFor({});
+  expectOnlyNotYetMended(GeneratedWindowPrefix(GeneratedWindow::Table), size);
+  expectOnlyNotYetMended(GeneratedWindowPrefix(GeneratedWindow::Gantt), size);
+}
+
 TEST_P(OtherWindowsSweepTest, ToDoAccountsForEveryItem) { sweep(GeneratedWindow::ToDo); }
 TEST_P(OtherWindowsSweepTest, TableAccountsForEveryCell) { sweep(GeneratedWindow::Table); }
 TEST_P(OtherWindowsSweepTest, TreeAccountsForEveryItem) { sweep(GeneratedWindow::Tree); }

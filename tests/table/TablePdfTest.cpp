@@ -105,3 +105,39 @@ TEST_F(TablePdfTest, TravelLogTurnedOnTheFrontOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// 28 columns on the bible page: no heading has room for a character, and
+// every cell shows at most its mark. The page keeps to its rules, and the
+// user is told after the job which headings and how many cells it could
+// not show; a cell of blanks alone leaves no mark.
+TEST_F(TablePdfTest, WideTableNamesWhatItCannotShow) {
+  TableWindow w;
+  w.Form_Load();
+  TableOptions o = w.Options();
+  QStringList heading, row;
+  for (int c = 1; c <= 28; ++c) {
+    heading << QStringLiteral("品目%1").arg(c);
+    row << (c == 2 ? QString(30, u'　') : QStringLiteral("値%1").arg(c));
+  }
+  o.heading = heading.join(u',');
+  o.body = row.join(u',');
+  o.colsPos = 27;
+  o.widthPos = {};
+  w.ShowOptions(o);
+  w.Cmb_men->setCurrentIndex(2);
+  const QString pdf = pdfArtefact(QStringLiteral("table-28-columns"));
+  w.Cmd_print_Click();
+  ASSERT_EQ(PdfPageCount(pdf), 1);
+  for (const PdfWord& word : PdfWords(pdf)) {
+    EXPECT_FALSE(word.text.startsWith(QStringLiteral("品目"))) << word.text.toStdString();
+    EXPECT_FALSE(word.text.startsWith(QStringLiteral("値"))) << word.text.toStdString();
+  }
+  ASSERT_EQ(messages().shown().size(), 1u) << messages().texts().join(u'|').toStdString();
+  const QString told = messages().texts().last();
+  for (int c = 1; c <= 28; ++c) EXPECT_TRUE(told.contains(QStringLiteral("%1列目「品目%1」").arg(c))) << c;
+  EXPECT_TRUE(told.contains(QStringLiteral("セル: 27件"))) << told.toStdString();
+}
+
+}  // namespace

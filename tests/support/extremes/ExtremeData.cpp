@@ -160,13 +160,13 @@ ExtremeMemo GenerateMemo(ExtremeChoices& c) {
   return m;
 }
 
-ExtremeGantt GenerateGantt(ExtremeChoices& c) {
+ExtremeGantt GenerateGantt(ExtremeChoices& c, const ExtremeShape& shape) {
   ExtremeGantt g;
   const QString group = QStringLiteral("gantt");
   g.title = ExtremeText(c, 12, 100, &g.items, group);
   g.author = ExtremeText(c, 8, 60, &g.items, group);
   const int spans[] = {0, 1, 30, 365, 730, 1826};
-  const int span = c.pick(spans);
+  const int span = shape.ganttSpanDays >= 0 ? shape.ganttSpanDays : c.pick(spans);
   const QDate start = QDate(2008, 1, 1).addDays(c.below(365));
   g.tasks = QStringLiteral("項目,予定開始,予定終了,,担当,,タイプ,実績開始,実績終了\r\n");
   const int counts[] = {1, 2, 8, 30};
@@ -230,20 +230,34 @@ ExtremeToDo GenerateToDo(ExtremeChoices& c) {
   return t;
 }
 
-ExtremeTable GenerateTable(ExtremeChoices& c) {
+ExtremeTable GenerateTable(ExtremeChoices& c, const ExtremeShape& shape) {
   ExtremeTable t;
   const QString group = QStringLiteral("table");
+  const bool shaped = shape.tableColumns > 0;
   const int columns[] = {2, 4, 9};
-  t.columns = c.pick(columns);
-  const int cellLimit = kLineLimit / t.columns;
+  t.columns = shaped ? shape.tableColumns : c.pick(columns);
+  const int fields = shape.tableFields > 0 ? shape.tableFields : t.columns;
+  const int cellLimit = kLineLimit / fields;
   t.title = ExtremeText(c, 15, kTitleLimit, nullptr, QString());
   QStringList heading;
-  for (int k = 0; k < t.columns; ++k) heading << ExtremeText(c, 4, cellLimit, nullptr, QString()).remove(u',');
+  for (int k = 0; k < fields; ++k) {
+    // A heading past the column count names no column: it is not printed.
+    ExtremeItems* marked = shaped && k < t.columns ? &t.items : nullptr;
+    heading << ExtremeText(c, 4, cellLimit, marked, QStringLiteral("table headings")).remove(u',');
+  }
   t.heading = heading.join(u',');
   const int counts[] = {0, 1, 5, 45, 120};
-  for (int r = c.pick(counts); r > 0; --r) {
+  const int wideCounts[] = {1, 5, 12};
+  for (int r = shaped ? c.pick(wideCounts) : c.pick(counts); r > 0; --r) {
     QStringList cells;
-    for (int k = 0; k < t.columns; ++k) cells << ExtremeText(c, 8, cellLimit, &t.items, group).remove(u',');
+    for (int k = 0; k < fields; ++k) {
+      if (shape.blankCells && c.chance(15)) {
+        const int lengths[] = {1, 12, 60};
+        cells << QString(c.pick(lengths), c.chance(50) ? u'\u3000' : u' ');
+        continue;
+      }
+      cells << ExtremeText(c, 8, cellLimit, &t.items, group).remove(u',');
+    }
     t.body += cells.join(u',') + QStringLiteral("\r\n");
   }
   t.remarks = ExtremeText(c, 20, kLineLimit, nullptr, QString());

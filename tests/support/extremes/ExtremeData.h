@@ -86,15 +86,24 @@ struct ExtremeMemo {
 };
 ExtremeMemo GenerateMemo(ExtremeChoices& choices);
 
+// The shape of a table or a plan a case asks for in place of the
+// generator's own choice.
+struct ExtremeShape {
+  int tableColumns = 0;     // the columns laid, at most the window's 32; 0: chosen
+  int tableFields = 0;      // the fields of the heading and of every row; 0: one a column
+  bool blankCells = false;  // some cells of blanks alone, as wide as a long cell
+  int ganttSpanDays = -1;   // the plan's span; -1: chosen
+};
+
 // A Gantt chart: title, author and tasks (header line first, CR LF after
-// each), spanning from a day to five years.
+// each), spanning from a day to five years, or the span the shape asks for.
 struct ExtremeGantt {
   QString title;
   QString author;
   QString tasks;
   ExtremeItems items;  // one group: the chart
 };
-ExtremeGantt GenerateGantt(ExtremeChoices& choices);
+ExtremeGantt GenerateGantt(ExtremeChoices& choices, const ExtremeShape& shape = {});
 
 // A card file (layout lines, heading line, cards) whose items share lines,
 // an English word's item among them.
@@ -117,16 +126,18 @@ struct ExtremeToDo {
 };
 ExtremeToDo GenerateToDo(ExtremeChoices& choices);
 
-// A table: title, heading line, rows (CR LF after each) and remarks.
+// A table: title, heading line, rows (CR LF after each) and remarks. A
+// table of the shape a case asks for marks its laid columns' headings too,
+// as a group of their own.
 struct ExtremeTable {
   QString title;
   QString heading;
   QString body;
   QString remarks;
   int columns = 4;
-  ExtremeItems items;  // one group: the table
+  ExtremeItems items;  // the table's cells; a shaped table's headings
 };
-ExtremeTable GenerateTable(ExtremeChoices& choices);
+ExtremeTable GenerateTable(ExtremeChoices& choices, const ExtremeShape& shape = {});
 
 // A tree chart's items (one a line, a blank a level deeper) and its remark.
 struct ExtremeTree {
