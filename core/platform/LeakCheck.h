@@ -26,4 +26,9 @@ inline constexpr const char kKnownSystemLeaks[] =
     "leak:_dl_map_object_deps\n"
     "leak:dl_open_worker\n"
     "leak:_dlerror_run\n"
-    "leak:__cxa_thread_atexit_impl\n";
+    "leak:__cxa_thread_atexit_impl\n"
+    // glibc's resolver state of a thread that lives as long as the program
+    // (the print service's worker looks up the server's name), also held
+    // in thread-local storage.
+    "leak:__res_context_send\n"
+    "leak:res_context_send\n";

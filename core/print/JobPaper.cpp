@@ -29,10 +29,17 @@ QSizeF Oriented(const QPageSize& size, QPageLayout::Orientation orientation) {
 // Whether the paper's printable area holds a sheet measured from the paper's
 // top-left corner: a mark in the margin the printer keeps at the right or
 // bottom edge is inside the sheet but never printed.
-bool Holds(QSizeF paper, QSizeF sheet) {
+// What of the paper a sheet laid out from its corner may use: the print
+// margin stays clear on the far edges too. The check and the question to the
+// user both measure against this one size.
+QSizeF UsableOfPaperMm(QSizeF paper) {
   const double margin = std::max(0, int(PaperSettings.PrintMargin));
-  return sheet.width() <= paper.width() - margin + kToleranceMm &&
-         sheet.height() <= paper.height() - margin + kToleranceMm;
+  return {paper.width() - margin, paper.height() - margin};
+}
+
+bool Holds(QSizeF paper, QSizeF sheet) {
+  const QSizeF usable = UsableOfPaperMm(paper);
+  return sheet.width() <= usable.width() + kToleranceMm && sheet.height() <= usable.height() + kToleranceMm;
 }
 
 QString Millimetres(QSizeF mm) {
@@ -157,8 +164,10 @@ QString SheetMismatchText(QSizeF sheetMm, const JobPaper& paper) {
   const QSizeF paperMm = paper.sizeMm();
   if (Holds(paperMm, sheetMm)) return {};
   const QString turn = paper.orientation == QPageLayout::Landscape ? QStringLiteral("横") : QStringLiteral("縦");
-  return QStringLiteral("印刷する大きさ（%1 %2）が用紙（%3%4 %5）に収まりません。\r\n"
+  return QStringLiteral("印刷する大きさ（%1 %2）が用紙（%3%4 %5）の余白%6mmを除いた範囲（%7）に収まりません。\r\n"
                         "はみ出した部分は印刷されません。\r\n\r\n"
                         "このまま印刷しますか？")
-      .arg(OrganiserSizeName(), Millimetres(sheetMm), paper.size.name(), turn, Millimetres(paperMm));
+      .arg(OrganiserSizeName(), Millimetres(sheetMm), paper.size.name(), turn, Millimetres(paperMm))
+      .arg(std::max(0, int(PaperSettings.PrintMargin)))
+      .arg(Millimetres(UsableOfPaperMm(paperMm)));
 }

@@ -2,13 +2,12 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QThread>
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
 
 #include "PrintSeams.h"
+#include "PrintService.h"
 #include "PrintSurface.h"
 #include "RecordingSurface.h"
 #include "core/platform/BesideWindow.h"
@@ -44,64 +43,39 @@ struct KnownAnswers {
   std::optional<QStringList> queues;
   QString defaultQueue;
   QHash<QString, QPageSize> media;
+  QHash<QString, QList<QPageSize>> papers;
 };
 KnownAnswers& known() {
   static KnownAnswers answers;
   return answers;
 }
 
-// Questions the print service left unanswered and that are still waiting
-// for it on threads of their own: a libcups request without a time limit of
-// its own can wait minutes. None is asked again until they end, so a hung
-// service neither piles up threads nor makes every step wait the limit anew.
-std::atomic<int> questionsLeftWaiting{0};
-// The user was told that the service does not answer; told again only after
-// it has answered since.
-bool silenceTold = false;
+// The user was told of this outage of the service; told again only after
+// it has answered since. Touched on the window's thread only.
+bool outageTold = false;
 
 QString ServiceName() {
   if (printerSystem.serviceName) {
-    const QString name = printerSystem.serviceName();
+    const QString name = PrintService::instance().ask<QString>(QStringLiteral("server"), printerSystem.serviceName);
     if (!name.isEmpty()) return name;
   }
   return QStringLiteral("localhost");
 }
 
-void HeardFromService() {
-  if (OnWindowThread()) silenceTold = false;
-}
-
 // Only the window's thread tells; the start-up's lookup leaves it to the
 // first question the user waits for.
-void TellServiceSilentOnce() {
-  if (!OnWindowThread() || silenceTold) return;
-  silenceTold = true;
-  platform::ShowMessage(PrintServiceSilentText(ServiceName()), platform::MsgButtons::Ok,
+void TellHeard(ServiceHeard heard) {
+  if (!OnWindowThread()) return;
+  if (heard == ServiceHeard::Answered) {
+    outageTold = false;
+    return;
+  }
+  // The user cancelled the service's question for a password, or the
+  // service refuses this user: nothing to tell beyond what the user did.
+  if (heard == ServiceHeard::NotAllowed || outageTold) return;
+  outageTold = true;
+  platform::ShowMessage(PrintServiceHeardText(heard, ServiceName()), platform::MsgButtons::Ok,
                         platform::MsgIcon::Exclamation);
-}
-
-// Asks the printing system beside the window, within the limit; nullopt when
-// it did not answer in time (then told) or a question is still waiting.
-template <class T>
-std::optional<T> AskSystem(std::function<T()> ask) {
-  if (questionsLeftWaiting.load() > 0) {
-    TellServiceSilentOnce();
-    return std::nullopt;
-  }
-  auto answer = std::make_shared<std::optional<T>>();
-  ++questionsLeftWaiting;
-  const bool ended = RunBesideWindowWithin(
-      [answer, ask = std::move(ask)] {
-        *answer = ask();
-        --questionsLeftWaiting;
-      },
-      kCupsSilenceLimitMs);
-  if (!ended) {
-    TellServiceSilentOnce();
-    return std::nullopt;
-  }
-  HeardFromService();
-  return std::move(*answer);
 }
 
 QStringList WithPdfPrinter(QStringList names) {
@@ -115,27 +89,71 @@ QStringList KnownQueues() {
   return known().queues.value_or(QStringList());
 }
 
-void KeepQueues(const QStringList& queues) {
+// Keeps what the service listed; a list it did not give keeps the one
+// known before, so the user's printers stay in the dialogs.
+void KeepPrinterList(const PrinterListAnswer& answer) {
+  if (answer.heard != ServiceHeard::Answered) return;
   const std::lock_guard lock(known().mutex);
-  known().queues = queues;
+  known().queues = answer.queues;
+  known().defaultQueue = answer.defaultQueue;
+}
+
+PrinterListAnswer AskPrinterList() {
+  return PrintService::instance().ask<PrinterListAnswer>(QStringLiteral("printers"), printerSystem.printers);
+}
+
+QueuePapersAnswer AskQueuePapers(const QString& queue) {
+  if (queue.isEmpty() || queue == kPdfPrinterName || !printerSystem.queuePapers) return {};
+  QueuePapersAnswer answer = PrintService::instance().ask<QueuePapersAnswer>(
+      QStringLiteral("papers:") + queue, [ask = printerSystem.queuePapers, queue] { return ask(queue); });
+  TellHeard(answer.heard);
+  const std::lock_guard lock(known().mutex);
+  if (answer.heard == ServiceHeard::Answered) {
+    known().papers.insert(queue, answer.sizes);
+    known().media.insert(queue, answer.defaultSize.isValid() ? answer.defaultSize : QPageSize(QPageSize::A4));
+  } else {
+    answer.sizes = known().papers.value(queue);
+    answer.defaultSize = known().media.value(queue);
+  }
+  return answer;
 }
 
 }  // namespace
 
+QString PrintServiceHeardText(ServiceHeard heard, const QString& service) {
+  const QString kept = QStringLiteral("\r\nプリンターの一覧と用紙は、前に読んだものを表示しています。");
+  switch (heard) {
+    case ServiceHeard::Busy:
+      return QStringLiteral("印刷サービス（CUPS：%1）は混み合っていて、いまは応じられないと答えました。").arg(service) +
+             kept;
+    case ServiceHeard::Unavailable:
+      return QStringLiteral("印刷サービス（CUPS：%1）は、いまは使えないと答えました。").arg(service) + kept;
+    case ServiceHeard::Unreachable:
+      return QStringLiteral(
+                 "印刷サービス（CUPS：%1）に接続できません。\r\n"
+                 "サーバー名（CUPS_SERVER、client.conf）と、印刷サービスが動いているかを確かめてください。")
+                 .arg(service) +
+             kept;
+    case ServiceHeard::Silent:
+    case ServiceHeard::Answered:
+    case ServiceHeard::NotAllowed: break;
+  }
+  return PrintServiceSilentText(service);
+}
+
 QString PrintServiceSilentText(const QString& service) {
   return QStringLiteral(
              "印刷サービス（CUPS：%1）が応答しません。\r\n"
-             "応答があるまで、プリンターの一覧と用紙は前に読んだものを使います。")
+             "プリンターの一覧と用紙は、前に読んだものを表示しています。")
       .arg(service);
 }
 
 QStringList InstalledPrinterNames() {
   if (const std::optional<QStringList>& queues = InstalledQueuesOverride()) return WithPdfPrinter(*queues);
-  if (!printerSystem.queueNames) return WithPdfPrinter({});
-  if (std::optional<QStringList> queues = AskSystem(printerSystem.queueNames)) {
-    KeepQueues(*queues);
-    return WithPdfPrinter(*queues);
-  }
+  if (!printerSystem.printers) return WithPdfPrinter({});
+  const PrinterListAnswer answer = AskPrinterList();
+  TellHeard(answer.heard);
+  KeepPrinterList(answer);
   return WithPdfPrinter(KnownQueues());
 }
 
@@ -145,46 +163,28 @@ QStringList KnownPrinterNames() {
 }
 
 void AskInstalledPrinterNames(QObject* receiver, std::function<void(const QStringList& names)> done) {
-  if (InstalledQueuesOverride() || !printerSystem.queueNames || questionsLeftWaiting.load() > 0) {
-    if (!InstalledQueuesOverride() && printerSystem.queueNames) TellServiceSilentOnce();
+  if (InstalledQueuesOverride() || !printerSystem.printers) {
     done(KnownPrinterNames());
     return;
   }
-  auto answer = std::make_shared<QStringList>();
-  ++questionsLeftWaiting;
-  StartBesideWindow(
-      [answer, ask = printerSystem.queueNames] {
-        *answer = ask();
-        --questionsLeftWaiting;
-      },
-      kCupsSilenceLimitMs, receiver,
-      [answer, done = std::move(done)](bool ended) {
-        if (ended) {
-          HeardFromService();
-          KeepQueues(*answer);
-        } else {
-          TellServiceSilentOnce();
-        }
-        done(KnownPrinterNames());
-      });
+  PrintService::instance().post<PrinterListAnswer>(QStringLiteral("printers"), printerSystem.printers, receiver,
+                                                   [done = std::move(done)](const PrinterListAnswer& answer) {
+                                                     KeepPrinterList(answer);
+                                                     TellHeard(answer.heard);
+                                                     done(KnownPrinterNames());
+                                                   });
 }
 
 QString DefaultPrinterName() {
   const std::optional<QStringList>& queues = InstalledQueuesOverride();
   QString queue;
-  if (!queues && printerSystem.defaultQueueName) {
+  if (!queues && printerSystem.printers) {
     // The list comes with it, so that the print dialog can open at once
     // with what the start-up's lookup read.
-    using Both = std::pair<QString, std::optional<QStringList>>;
-    const std::optional<Both> both =
-        AskSystem<Both>([name = printerSystem.defaultQueueName, names = printerSystem.queueNames] {
-          return Both{name(), names ? std::optional<QStringList>(names()) : std::nullopt};
-        });
+    const PrinterListAnswer answer = AskPrinterList();
+    TellHeard(answer.heard);
+    KeepPrinterList(answer);
     const std::lock_guard lock(known().mutex);
-    if (both) {
-      known().defaultQueue = both->first;
-      if (both->second) known().queues = both->second;
-    }
     queue = known().defaultQueue;
   }
   if (!queue.isEmpty()) return queue;
@@ -195,21 +195,15 @@ QString DefaultPrinterName() {
 double DefaultPrinterPhysicalOffsetXMm() {
   const QString name = DefaultPrinterName();
   if (name.isEmpty() || name == kPdfPrinterName || !printerSystem.queuePhysicalOffsetXMm) return -1;
-  const std::optional<double> offset =
-      AskSystem<double>([ask = printerSystem.queuePhysicalOffsetXMm, name] { return ask(name); });
-  return offset.value_or(-1);
+  return PrintService::instance().ask<double>(QStringLiteral("offset:") + name,
+                                              [ask = printerSystem.queuePhysicalOffsetXMm, name] { return ask(name); });
 }
 
-QList<QPageSize> QueuePageSizes(const QString& queue) {
-  if (queue.isEmpty() || queue == kPdfPrinterName || !printerSystem.queuePageSizes) return {};
-  return AskSystem<QList<QPageSize>>([ask = printerSystem.queuePageSizes, queue] { return ask(queue); })
-      .value_or(QList<QPageSize>());
-}
+QList<QPageSize> QueuePageSizes(const QString& queue) { return AskQueuePapers(queue).sizes; }
 
 namespace {
-// Asking CUPS means reading the queue's PPD; a job asks for every document
-// (every page while each page is sent at once), so the answer is kept until
-// the next job.
+// A job asks for every document (every page while each page is sent at
+// once), so the answer is kept until the next job.
 QHash<QString, QPageSize>& queueMedia() {
   static QHash<QString, QPageSize> media;
   return media;
@@ -221,21 +215,13 @@ QPageSize QueueDefaultPageSize(const QString& queue) {
   if (overridden != QueueDefaultMediaOverride().cend()) return *overridden;
   const auto kept = queueMedia().constFind(queue);
   if (kept != queueMedia().cend()) return *kept;
-  std::optional<QPageSize> size;
-  if (printerSystem.queueDefaultPageSize)
-    size = AskSystem<QPageSize>([ask = printerSystem.queueDefaultPageSize, queue] { return ask(queue); });
-  else
-    size = QPageSize();
-  if (!size) {
-    // Not kept for the job: the next question may find the service back.
-    const std::lock_guard lock(known().mutex);
-    return known().media.value(queue, QPageSize(QPageSize::A4));
-  }
-  if (!size->isValid()) size = QPageSize(QPageSize::A4);
-  queueMedia().insert(queue, *size);
-  const std::lock_guard lock(known().mutex);
-  known().media.insert(queue, *size);
-  return *size;
+  if (!printerSystem.queuePapers) return QPageSize(QPageSize::A4);
+  const QueuePapersAnswer answer = AskQueuePapers(queue);
+  const QPageSize size = answer.defaultSize.isValid() ? answer.defaultSize : QPageSize(QPageSize::A4);
+  // One the service did not give now is not kept for the job: the next
+  // question may find the service back.
+  if (answer.heard == ServiceHeard::Answered) queueMedia().insert(queue, size);
+  return size;
 }
 
 void ForgetQueueDefaultPageSizes() { queueMedia().clear(); }
@@ -245,7 +231,9 @@ QueueState QueueStateOf(const QString& queue) {
   if (overridden != QueueStateOverride().cend()) return *overridden;
   // Queues that replace the system's list are not the system's to answer for.
   if (InstalledQueuesOverride()) return QueueState::Unknown;
-  return printerSystem.queueState ? printerSystem.queueState(queue) : QueueState::Unknown;
+  if (!printerSystem.queueState) return QueueState::Unknown;
+  return PrintService::instance().ask<QueueState>(QStringLiteral("queue-state:") + queue,
+                                                  [ask = printerSystem.queueState, queue] { return ask(queue); });
 }
 
 DocumentFate FateOfEndedDocument(const QString& queue) {
@@ -257,7 +245,9 @@ DocumentFate FateOfEndedDocument(const QString& queue) {
   DocumentFate fate;
   fate.submission = printer.lastSubmission();
   if (fate.submission.outcome == DocumentSubmission::Outcome::Accepted && printerSystem.jobState)
-    fate.job = printerSystem.jobState(queue, fate.submission.jobId);
+    fate.job = PrintService::instance().ask<JobState>(
+        QStringLiteral("job-state:%1").arg(fate.submission.jobId),
+        [ask = printerSystem.jobState, queue, id = fate.submission.jobId] { return ask(queue, id); });
   return fate;
 }
 

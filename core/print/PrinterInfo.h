@@ -11,10 +11,36 @@ class QObject;
 
 class PrintSurface;
 
-// How long the print service may stay silent before a request to it counts
-// as unanswered: each of the program's own requests, and each question to
-// the printing system (the queue list, a queue's paper), however it asks.
+// How long the print service may stay silent on a connection (no byte at
+// all) before the request on it counts as unanswered. It measures the
+// service, never the program: a request answered in time is answered,
+// however many a question takes and however slow this program runs.
 inline constexpr int kCupsSilenceLimitMs = 5000;
+
+// How the print service took a question.
+enum class ServiceHeard {
+  Answered,     // it answered, whatever it said
+  Silent,       // it took the connection and then said nothing within the limit
+  Busy,         // it answered that it is busy (server-error-busy)
+  Unavailable,  // it answered that it cannot serve now (server-error-service-unavailable, HTTP 503)
+  Unreachable,  // no connection: the name does not resolve, or nothing listens there
+  NotAllowed,   // it wanted a user name and password that were not given, or refused this user
+};
+
+// The queues and the default one ("" none), as the print service lists them.
+struct PrinterListAnswer {
+  QStringList queues;
+  QString defaultQueue;
+  ServiceHeard heard = ServiceHeard::Answered;
+};
+
+// The papers a queue names as its own (empty when it names none) and its
+// default one (invalid when it names none).
+struct QueuePapersAnswer {
+  QList<QPageSize> sizes;
+  QPageSize defaultSize;
+  ServiceHeard heard = ServiceHeard::Answered;
+};
 
 // Device name of the PDF printer.
 inline const QString kPdfPrinterName = QStringLiteral("PDF");
@@ -73,12 +99,10 @@ QString UnusablePrinterText(const QString& name);
 // is), every queue prints on A4, and the printer fails to open, so a job
 // says the printer cannot be used and prints nothing.
 struct PrinterSystem {
-  std::function<QStringList()> queueNames;    // in the system's order
-  std::function<QString()> defaultQueueName;  // "" when there is none
-  // The queue's default media; an invalid size when the system names none.
-  std::function<QPageSize(const QString& queue)> queueDefaultPageSize;
-  // The papers the queue names as its own (empty when it names none).
-  std::function<QList<QPageSize>(const QString& queue)> queuePageSizes;
+  // The queues in the system's order, and the default one.
+  std::function<PrinterListAnswer()> printers;
+  // The papers the queue names as its own, and its default.
+  std::function<QueuePapersAnswer(const QString& queue)> queuePapers;
   // The queue's physical left offset on A4 portrait in millimetres;
   // negative when it cannot be read.
   std::function<double(const QString& queue)> queuePhysicalOffsetXMm;
@@ -96,12 +120,12 @@ void InstallPrinterSystem(PrinterSystem system);
 // is never replaced by a test surface.
 PrintSurface& SystemPrinter();
 
-// Every question below that goes to the printing system runs beside the
-// window (the window keeps painting) and waits for the print service no
-// longer than kCupsSilenceLimitMs. A service that does not answer in time is
-// told once, naming it, until it answers again; meanwhile the answers known
-// from before stand in, and while a question left unanswered is still
-// pending, none is asked again.
+// Every question below that goes to the printing system is put to the one
+// print service object (PrintService.h): the window keeps painting while it
+// is asked, and each request waits only as long as the service keeps
+// talking (kCupsSilenceLimitMs of silence). A service that is silent, busy,
+// unavailable or cannot be reached is told once, naming the server, until it
+// answers again; meanwhile the answers known from before stand in.
 
 // Device names in the platform's order: the CUPS queues, then "PDF".
 QStringList InstalledPrinterNames();
@@ -111,7 +135,7 @@ QStringList InstalledPrinterNames();
 QStringList KnownPrinterNames();
 // Asks for the printer list as InstalledPrinterNames does, but returns at
 // once: done(names) runs on receiver's thread with the answer, or with the
-// known list once the limit has passed (the silence then told).
+// known list when the service did not answer (that then told).
 void AskInstalledPrinterNames(QObject* receiver, std::function<void(const QStringList& names)> done);
 
 // Device name of the default printer: the CUPS default queue, else "PDF";
@@ -126,8 +150,9 @@ double DefaultPrinterPhysicalOffsetXMm();
 // that names none, or a service that does not answer.
 QList<QPageSize> QueuePageSizes(const QString& queue);
 
-// What the user is told when the print service does not answer a question
-// about its printers.
+// What the user is told when the print service did not answer a question
+// about its printers as it should (heard is not Answered).
+QString PrintServiceHeardText(ServiceHeard heard, const QString& service);
 QString PrintServiceSilentText(const QString& service);
 
 // The paper a queue prints on unless told otherwise: its default media in

@@ -1,43 +1,16 @@
 #include "CupsRequests.h"
 
+#include "CupsConnection.h"
+
 #include <cups/cups.h>
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <memory>
 
 namespace {
 
-constexpr int kCupsRetryConnectMs = 1000;
-
-// libcups calls this when a wait for the service has lasted the whole limit;
-// answering 0 gives the request up there and then.
-int GiveUpWhenSilent(http_t*, void*) { return 0; }
-
 // A connection of its own for each request: libcups's shared one belongs to
 // whichever thread opened it, and a service restarted since is found again.
-struct Connection {
-  // A service busy starting up, or with a full queue of connections, turns
-  // a connection away at once; it is tried again for a moment before the
-  // service counts as not running.
-  Connection() {
-    QElapsedTimer trying;
-    trying.start();
-    for (;;) {
-      http =
-          httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kCupsSilenceLimitMs, nullptr);
-      if (http || trying.elapsed() >= kCupsRetryConnectMs) break;
-      QThread::msleep(100);
-    }
-    if (http) httpSetTimeout(http, kCupsSilenceLimitMs / 1000.0, GiveUpWhenSilent, nullptr);
-  }
-  ~Connection() {
-    if (http) httpClose(http);
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  http_t* http = nullptr;
-};
+using Connection = CupsConnection;
 
 struct IppDeleter {
   void operator()(ipp_t* ipp) const { ippDelete(ipp); }
@@ -75,8 +48,11 @@ CupsStatus StatusOf(ipp_t* response) {
   CupsStatus status;
   if (!response) {
     const int last = int(cupsLastError());
-    status.answered = last >= 0x0400 && last < 0x0500;
-    status.ipp = last;
+    // A question for a password the user cancelled: the service answered
+    // at once that it wants one.
+    const bool cancelled = last == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED;
+    status.answered = (last >= 0x0400 && last < 0x0500) || cancelled;
+    status.ipp = cancelled ? kIppNotAuthenticated : last;
     status.text = QString::fromUtf8(cupsLastErrorString());
     return status;
   }
@@ -185,8 +161,12 @@ CupsSubmitAnswer SubmitPdfToCups(const QString& queue, const QString& pdfFile, c
 }
 
 QString CupsServerName() {
+  // As the next request finds it (CUPS_SERVER, client.conf), with the port
+  // when it is not the usual one: the server a user would look up.
+  cupsSetServer(nullptr);
   const QString server = QString::fromUtf8(cupsServer());
-  return server.startsWith(u'/') ? QStringLiteral("localhost") : server;
+  if (server.startsWith(u'/')) return QStringLiteral("localhost");
+  return ippPort() == 631 ? server : QStringLiteral("%1:%2").arg(server).arg(ippPort());
 }
 
 CupsJobAnswer AskCupsJob(int jobId) {

@@ -9,7 +9,7 @@
 // surface and the settings stay in the program, which asks the module only
 // through the classes below. Their functions may run on any thread; those
 // that ask the print service wait for it (each request within its silence
-// limit), so the program calls them beside the window.
+// limit), so the program asks them through its print service object.
 #include <QByteArray>
 #include <QList>
 #include <QPageSize>
@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtPlugin>
+#include <functional>
 #include <memory>
 
 #include "CupsRequests.h"
@@ -45,13 +46,19 @@ class QueuePrinter {
 class PrinterModule {
  public:
   virtual ~PrinterModule() = default;
-  // The CUPS queues in the system's order, and the default one ("" none).
-  virtual QStringList queueNames() = 0;
-  virtual QString defaultQueueName() = 0;
-  // The queue's default media; an invalid size when the queue names none.
-  virtual QPageSize queueDefaultPageSize(const QString& queue) = 0;
-  // The paper sizes the queue offers (empty when it names none).
-  virtual QList<QPageSize> queueSupportedPageSizes(const QString& queue) = 0;
+  // The CUPS queues in the system's order and the default one, asked on a
+  // connection with the silence limit; how the service took it.
+  virtual PrinterListAnswer printers() = 0;
+  // The papers the queue offers and its default media, asked the same way.
+  virtual QueuePapersAnswer queuePapers(const QString& queue) = 0;
+  // Who answers when the print service asks for a user name and password:
+  // called on the thread that made the request, with the service's name and
+  // whether the last answer was refused; false when the user cancelled.
+  // Without one the request is refused unanswered (libcups never reads a
+  // terminal).
+  using PasswordAsker =
+      std::function<bool(const QString& service, bool afterWrongAnswer, QString& user, QString& password)>;
+  virtual void askPasswordsWith(PasswordAsker asker) = 0;
   // The queue's physical left offset on A4 portrait in millimetres,
   // negative when it cannot be read.
   virtual double queuePhysicalOffsetXMm(const QString& queue) = 0;

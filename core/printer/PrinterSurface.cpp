@@ -12,10 +12,10 @@
 
 #include "PrinterModule.h"
 #include "QtPrinterSystem.h"
-#include "core/platform/BesideWindow.h"
 #include "core/print/JobPaper.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
+#include "core/print/PrintService.h"
 #include "core/print/PrinterInfo.h"
 #include "core/settings/PaperSettings.h"
 
@@ -264,7 +264,7 @@ void PrinterSurface::submitSpooledDocument() {
   if (layout.orientation() == QPageLayout::Landscape) options.append(qMakePair(QByteArray("landscape"), QByteArray()));
   const QString title = PrintJobTitle(CurrentPrintJob().documentTitle);
   CupsSubmitAnswer answer;
-  RunBesideWindow([&] { answer = ThePrinterModule()->submitPdf(name_, spoolFile_, title, options); });
+  PrintService::instance().run([&] { answer = ThePrinterModule()->submitPdf(name_, spoolFile_, title, options); });
   using Outcome = DocumentSubmission::Outcome;
   DocumentSubmission& made = lastSubmission_;
   made.jobId = answer.jobId;

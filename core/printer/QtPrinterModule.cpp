@@ -4,13 +4,19 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "CupsConnection.h"
+#include "CupsPrinterList.h"
 #include "CupsQueueState.h"
 
 namespace {
 
 class QtQueuePrinter final : public QueuePrinter {
  public:
-  explicit QtQueuePrinter(const QString& queue) : printer_(QPrinterInfo::printerInfo(queue), QPrinter::HighResolution) {
+  explicit QtQueuePrinter(const QString& queue)
+      : printer_((UseProgramPasswordQuestion(), QPrinterInfo::printerInfo(queue)), QPrinter::HighResolution) {
+    // Qt's CUPS plug-in puts a password question of its own on the thread
+    // that first loads it: the program's stays on this one.
+    UseProgramPasswordQuestion();
     printer_.setFullPage(false);
     printer_.setDocName(QStringLiteral("Ringpad"));
   }
@@ -28,14 +34,9 @@ class QtQueuePrinter final : public QueuePrinter {
 
 class QtPrinting final : public PrinterModule {
  public:
-  QStringList queueNames() override { return QPrinterInfo::availablePrinterNames(); }
-  QString defaultQueueName() override { return QPrinterInfo::defaultPrinterName(); }
-  QPageSize queueDefaultPageSize(const QString& queue) override {
-    return QPrinterInfo::printerInfo(queue).defaultPageSize();
-  }
-  QList<QPageSize> queueSupportedPageSizes(const QString& queue) override {
-    return QPrinterInfo::printerInfo(queue).supportedPageSizes();
-  }
+  PrinterListAnswer printers() override { return AskCupsPrinterList(); }
+  QueuePapersAnswer queuePapers(const QString& queue) override { return AskCupsQueuePapers(queue); }
+  void askPasswordsWith(PasswordAsker asker) override { AskCupsPasswordsWith(std::move(asker)); }
   double queuePhysicalOffsetXMm(const QString& queue) override {
     const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
     if (info.isNull()) return -1;

@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QStringList>
+#include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "PrinterModule.h"
 #include "PrinterSurface.h"
-#include "core/platform/BesideWindow.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/PasswordQuestion.h"
 #include "core/print/PrinterInfo.h"
 #include "core/print/ServiceReasons.h"
 
@@ -64,8 +67,8 @@ PrinterModule* loadModule() {
   QObject* root = loader->instance();
   auto* plugin = qobject_cast<PrinterModulePlugin*>(root);
   if (!plugin) {
-    const QString why =
-        root ? QStringLiteral("%1 is not this program's printing module").arg(file) : loader->errorString();
+    const QString why = root ? QStringLiteral("このプログラムの印刷モジュールではありません。")
+                             : DescribeModuleLoadFailure(loader->errorString(), QFileInfo::exists(file));
     delete loader;
     tellModuleMissing(file, why);
     return nullptr;
@@ -76,18 +79,52 @@ PrinterModule* loadModule() {
   return &plugin->printerModule();
 }
 
+// The program's own box answers the print service's question for a user name
+// and password, on whichever module is in use.
+PrinterModule* AskingPasswordsInABox(PrinterModule* module) {
+  static std::atomic<PrinterModule*> asking{nullptr};
+  if (module && asking.exchange(module) != module)
+    module->askPasswordsWith([](const QString& service, bool afterWrongAnswer, QString& user, QString& password) {
+      const std::optional<platform::PasswordAnswer> answer =
+          platform::AskPassword({QStringLiteral("印刷サービス（CUPS：%1）").arg(service), user, afterWrongAnswer});
+      if (!answer) return false;
+      user = answer->user;
+      password = answer->password;
+      return true;
+    });
+  return module;
+}
+
 PrinterModule* module() { return ThePrinterModule(); }
 
 }  // namespace
 
 PrinterModule* ThePrinterModule() {
   const std::lock_guard lock(moduleMutex);
-  if (linkedModule) return linkedModule;
+  if (linkedModule) return AskingPasswordsInABox(linkedModule);
   if (!moduleLooked) {
     loadedModule = loadModule();
     moduleLooked = true;
   }
-  return loadedModule;
+  return AskingPasswordsInABox(loadedModule);
+}
+
+QString DescribeModuleLoadFailure(const QString& loaderText, bool fileExists) {
+  if (!fileExists) return QStringLiteral("ファイルがありません。");
+  // Qt's loader says in English which library the module needs and the
+  // system could not find: that name is kept, the rest told in Japanese.
+  static const QRegularExpression missingLibrary(
+      QStringLiteral(R"(([^\s:()/]+\.so[^\s:()]*): cannot open shared object file)"));
+  if (const QRegularExpressionMatch match = missingLibrary.match(loaderText); match.hasMatch())
+    return QStringLiteral("必要なライブラリ（%1）が見つかりません。").arg(match.captured(1));
+  if (loaderText.contains(QStringLiteral("undefined symbol")))
+    return QStringLiteral("必要なライブラリの版が合いません。");
+  if (loaderText.contains(QStringLiteral("not a Qt plugin")) ||
+      loaderText.contains(QStringLiteral("not a valid Qt plugin")) ||
+      loaderText.contains(QStringLiteral("invalid ELF header")) ||
+      loaderText.contains(QStringLiteral("file too short")))
+    return QStringLiteral("このプログラムの印刷モジュールではありません。");
+  return QStringLiteral("ライブラリとして読み込めませんでした。");
 }
 
 QString PrinterModuleUnavailableText(const QString& file, const QString& why) {
@@ -114,29 +151,18 @@ void SetPrinterModuleFile(const QString& file) {
 
 void InstallQtPrinterSystem() {
   PrinterSystem system;
-  system.queueNames = [] { return module() ? module()->queueNames() : QStringList(); };
-  system.defaultQueueName = [] { return module() ? module()->defaultQueueName() : QString(); };
-  system.queueDefaultPageSize = [](const QString& queue) {
-    return module() ? module()->queueDefaultPageSize(queue) : QPageSize();
-  };
-  system.queuePageSizes = [](const QString& queue) {
-    return module() ? module()->queueSupportedPageSizes(queue) : QList<QPageSize>();
+  // Each runs on the print service's worker (PrinterInfo asks through it).
+  system.printers = [] { return module() ? module()->printers() : PrinterListAnswer{}; };
+  system.queuePapers = [](const QString& queue) {
+    return module() ? module()->queuePapers(queue) : QueuePapersAnswer{};
   };
   system.queuePhysicalOffsetXMm = [](const QString& queue) {
     return module() ? module()->queuePhysicalOffsetXMm(queue) : -1.0;
   };
   system.serviceName = [] { return module() ? module()->serviceName() : QString(); };
-  // The module's requests wait on the print service (each within its
-  // silence limit); the window goes on painting meanwhile.
-  system.queueState = [](const QString& queue) {
-    QueueState state = QueueState::Unknown;
-    if (module()) RunBesideWindow([&] { state = module()->queueState(queue); });
-    return state;
-  };
+  system.queueState = [](const QString& queue) { return module() ? module()->queueState(queue) : QueueState::Unknown; };
   system.jobState = [](const QString& queue, int jobId) {
-    JobState state = JobState::Unknown;
-    if (module()) RunBesideWindow([&] { state = module()->jobState(queue, jobId); });
-    return state;
+    return module() ? module()->jobState(queue, jobId) : JobState::Unknown;
   };
   system.printer = []() -> PrintSurface& { return ThePrinter(); };
   InstallPrinterSystem(std::move(system));

@@ -26,6 +26,9 @@ void InstallQtPrinterSystem();
 PrinterModule* ThePrinterModule();
 // The message for a module that could not be loaded from `file` for `why`.
 QString PrinterModuleUnavailableText(const QString& file, const QString& why);
+// Why, in Japanese, from Qt's loader's own (English) words: the name of a
+// library that is missing is kept.
+QString DescribeModuleLoadFailure(const QString& loaderText, bool fileExists);
 
 // A module already linked into the program (test and benchmark programs,
 // which link Qt's printing library anyway) in place of loading one; nullptr

@@ -77,8 +77,16 @@ TEST(SheetMismatchText, NamesBothSizesOnlyWhenTheSheetDoesNotFit) {
   JobPaper a6;
   a6.size = QPageSize(QPageSize::A6);
   const QString text = SheetMismatchText({91, 170}, a6);
-  EXPECT_EQ(text, QStringLiteral("印刷する大きさ（バイブル 91×170mm）が用紙（A6縦 105×148mm）に収まりません。\r\n"
+  EXPECT_EQ(text, QStringLiteral("印刷する大きさ（バイブル 91×170mm）が用紙（A6縦 105×148mm）の余白3mmを除いた範囲"
+                                 "（102×145mm）に収まりません。\r\n"
                                  "はみ出した部分は印刷されません。\r\n\r\nこのまま印刷しますか？"));
+  // A queue's own 95 × 170 mm paper holds the sheet's height only without
+  // the margin: the question shows the height it compared, which does not fit.
+  JobPaper own;
+  own.size = QPageSize(QSizeF(95, 170), QPageSize::Millimeter, QStringLiteral("95x170"));
+  EXPECT_TRUE(SheetMismatchText({91, 170}, own).contains(QStringLiteral("（バイブル 91×170mm）が用紙（95x170縦 95×170mm）の余白3mmを除いた範囲（92×167mm）")))
+      << SheetMismatchText({91, 170}, own).toStdString();
+  EXPECT_TRUE(SheetMismatchText({91, 167}, own).isEmpty());
   JobPaper letter;
   letter.size = QPageSize(QPageSize::Letter);
   // Letter is 215.9 × 279.4: its printable area ends 3 mm in.

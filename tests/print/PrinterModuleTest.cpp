@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include "EndToEndSupport.h"
 #include "PdfReadBack.h"
@@ -54,13 +56,17 @@ TEST_F(PrinterModuleTest, TheBuiltModuleAnswersEveryCallAsTheLinkedCodeDoes) {
   EXPECT_NE(loaded, &QtPrinterModule()) << "the module's own code, not the test program's";
   PrinterModule& linked = QtPrinterModule();
 
-  EXPECT_EQ(loaded->queueNames(), linked.queueNames());
-  EXPECT_EQ(loaded->defaultQueueName(), linked.defaultQueueName());
-  EXPECT_EQ(InstalledPrinterNames(), linked.queueNames() << kPdfPrinterName);
+  // The program's own requests list what Qt's printer info lists.
+  const PrinterListAnswer list = loaded->printers();
+  EXPECT_EQ(list.heard, ServiceHeard::Answered);
+  EXPECT_EQ(list.queues, QPrinterInfo::availablePrinterNames());
+  EXPECT_EQ(list.defaultQueue, QPrinterInfo::defaultPrinterName());
+  EXPECT_EQ(linked.printers().queues, list.queues);
+  EXPECT_EQ(InstalledPrinterNames(), QStringList(list.queues) << kPdfPrinterName);
 
   // What is asked of a queue, on the test queue where CUPS is there to answer.
   const QString unknown = QStringLiteral("RingpadNoSuchQueue");
-  EXPECT_FALSE(loaded->queueDefaultPageSize(unknown).isValid());
+  EXPECT_FALSE(loaded->queuePapers(unknown).defaultSize.isValid());
   const CupsSubmitAnswer refused =
       loaded->submitPdf(unknown, QStringLiteral(RINGPAD_TEST_FIXTURES "/missing.pdf"), QStringLiteral("t"), {});
   EXPECT_EQ(refused.jobId, 0);
@@ -70,9 +76,17 @@ TEST_F(PrinterModuleTest, TheBuiltModuleAnswersEveryCallAsTheLinkedCodeDoes) {
   EXPECT_EQ(loaded->queueState(unknown), QueueState::Gone);
   EXPECT_EQ(loaded->queueState(kTestQueue), linked.queueState(kTestQueue));
   EXPECT_EQ(loaded->jobState(kTestQueue, 0x7ffffff0), linked.jobState(kTestQueue, 0x7ffffff0));
-  EXPECT_EQ(loaded->queueDefaultPageSize(kTestQueue), linked.queueDefaultPageSize(kTestQueue));
-  EXPECT_FALSE(loaded->queueSupportedPageSizes(kTestQueue).isEmpty());
-  EXPECT_EQ(QueuePageSizes(kTestQueue), linked.queueSupportedPageSizes(kTestQueue));
+  // The queue's papers as the service names them: the standard sizes by
+  // their own names (so that printer setup shows "A4", never a custom size
+  // of 210 x 297 mm), and its default as Qt reads it from the PPD.
+  const QueuePapersAnswer papers = loaded->queuePapers(kTestQueue);
+  EXPECT_EQ(papers.heard, ServiceHeard::Answered);
+  EXPECT_EQ(papers.defaultSize.id(), QPrinterInfo::printerInfo(kTestQueue).defaultPageSize().id());
+  for (const QPageSize::PageSizeId id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::Letter})
+    EXPECT_TRUE(std::any_of(papers.sizes.cbegin(), papers.sizes.cend(), [&](const QPageSize& own) {
+      return own.id() == id;
+    })) << QPageSize(id).name().toStdString();
+  EXPECT_EQ(QueuePageSizes(kTestQueue), linked.queuePapers(kTestQueue).sizes);
   EXPECT_GE(loaded->queuePhysicalOffsetXMm(kTestQueue), 0);
   EXPECT_EQ(loaded->queuePhysicalOffsetXMm(kTestQueue), linked.queuePhysicalOffsetXMm(kTestQueue));
 
@@ -111,9 +125,10 @@ TEST_F(PrinterModuleTest, WithoutItsModuleTheProgramSaysSoOnceAndStillPrintsPdfA
   ASSERT_EQ(broken.write(bytes), bytes.size());
   broken.close();
 
-  for (const Case& c : {Case{"missing", missing, QStringLiteral("not found")},
-                        Case{"not a Qt plug-in", other, QStringLiteral("not a Qt plugin")},
-                        Case{"without libcups", withoutCups, QStringLiteral("libcupX.so.2")}}) {
+  for (const Case& c :
+       {Case{"missing", missing, QStringLiteral("ファイルがありません。")},
+        Case{"not a Qt plug-in", other, QStringLiteral("このプログラムの印刷モジュールではありません。")},
+        Case{"without libcups", withoutCups, QStringLiteral("必要なライブラリ（libcupX.so.2）が見つかりません。")}}) {
     SCOPED_TRACE(c.name);
     messages().clear();
     EXPECT_EQ(loadFrom(c.file), nullptr);
@@ -126,6 +141,11 @@ TEST_F(PrinterModuleTest, WithoutItsModuleTheProgramSaysSoOnceAndStillPrintsPdfA
     EXPECT_TRUE(told[0].contains(QStringLiteral("印刷モジュール"))) << told[0].toStdString();
     EXPECT_TRUE(told[0].contains(c.file)) << told[0].toStdString();
     EXPECT_TRUE(told[0].contains(c.why)) << told[0].toStdString();
+    // Wholly Japanese but for the file names (and "PDF").
+    QString words = told[0];
+    words.remove(c.file).remove(QDir::toNativeSeparators(c.file)).remove(QStringLiteral("libcupX.so.2"));
+    words.remove(QStringLiteral("PDF"));
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("[A-Za-z]{3,}")).match(words).hasMatch()) << told[0].toStdString();
     EXPECT_EQ(InstalledPrinterNames(), QStringList{kPdfPrinterName});
     EXPECT_EQ(toldTexts().size(), 1) << "told once";
   }

@@ -21,6 +21,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/PasswordQuestion.h"
 #include "core/platform/ProgramExit.h"
 #include "core/platform/ProgramPaths.h"
 #include "core/platform/Shell.h"
@@ -93,6 +94,7 @@ struct SeamRow {
 const std::vector<SeamRow>& SeamRows() {
   static const std::vector<SeamRow> rows = {
       {"SetMessageHandler", [](auto& t) { platform::SetMessageHandler(Holding<platform::MessageHandler>(t)); }},
+      {"SetPasswordHandler", [](auto& t) { platform::SetPasswordHandler(Holding<platform::PasswordHandler>(t)); }},
       {"SetFileDialogHandler",
        [](auto& t) { platform::SetFileDialogHandler(Holding<platform::FileDialogHandler>(t)); }},
       {"SetShellHandler", [](auto& t) { platform::SetShellHandler(Holding<platform::ShellHandler>(t)); }},

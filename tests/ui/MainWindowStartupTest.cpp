@@ -134,9 +134,9 @@ TEST_F(MainWindowTest, ThePrinterLookupRunsOffTheWindowsThread) {
   MainWindow& w = Start();
   std::atomic<QThread*> askedOn{nullptr};
   PrinterSystem system;
-  system.defaultQueueName = [&askedOn] {
+  system.printers = [&askedOn] {
     askedOn = QThread::currentThread();
-    return QString();
+    return PrinterListAnswer{};
   };
   InstallPrinterSystem(system);
   // A bound on the wait should the lookup never come; it fails below.

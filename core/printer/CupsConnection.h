@@ -1,0 +1,46 @@
+#pragma once
+// One connection to the print service for one request, through libcups, and
+// what the service's side of it came to. The limit is on the service's
+// silence on this connection (no byte within kCupsSilenceLimitMs), set with
+// libcups's own per-connection timeout: a service that answers each request
+// in time is never called silent, however slow this program is itself.
+#include <cups/cups.h>
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "core/print/PrinterInfo.h"
+
+class CupsConnection {
+ public:
+  CupsConnection();
+  ~CupsConnection();
+  CupsConnection(const CupsConnection&) = delete;
+  CupsConnection& operator=(const CupsConnection&) = delete;
+
+  http_t* http = nullptr;  // null when the service could not be reached
+  // How the service took what was asked on this connection: a response's
+  // IPP status (busy, unavailable) when given, else silent or unreachable.
+  ServiceHeard heard(ipp_t* response) const;
+
+ private:
+  friend void UseProgramPasswordQuestion();
+  struct NoConnection {};
+  explicit CupsConnection(NoConnection);
+  static int GaveUpWhenSilent(http_t*, void* self);
+  static const char* PasswordFor(const char* prompt, http_t*, const char* method, const char* resource, void*);
+  bool silent_ = false;
+  int passwordsGiven_ = 0;  // on this connection
+  bool passwordCancelled_ = false;
+  QByteArray password_;
+};
+
+// Who answers libcups's question for a user name and password (any thread);
+// see PrinterModule::askPasswordsWith.
+using CupsPasswordAsker =
+    std::function<bool(const QString& service, bool afterWrongAnswer, QString& user, QString& password)>;
+void AskCupsPasswordsWith(CupsPasswordAsker asker);
+// Makes libcups on this thread ask through that asker (libcups keeps the
+// callback per thread; without it, it reads the terminal).
+void UseProgramPasswordQuestion();

@@ -1,0 +1,278 @@
+// The print service as the program meets it through its one print-service
+// object: a private cupsd behind a proxy that passes, slows, hangs, or
+// answers busy or unavailable, and a server that cannot be reached. Each case
+// says what the user is told and what the dialogs show; none measures time
+// (a slow service's 3 s are its behaviour, never a limit on the program).
+#include <cups/cups.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "EndToEndSupport.h"
+#include "PrintTestSupport.h"
+#include "PrivateCups.h"
+#include "ServiceProxy.h"
+#include "core/platform/PasswordQuestion.h"
+#include "core/print/PrintJob.h"
+#include "core/print/PrinterInfo.h"
+#include "core/ui/PrintDialog.h"
+#include "core/ui/PrinterSetup.h"
+#include "core/ui/PrinterSetupDialog.h"
+
+namespace {
+
+#define START_CUPS_BEHIND_PROXY(cups) \
+  PrivateCups cups;                   \
+  if (!cups.unavailableReason().isEmpty()) GTEST_SKIP() << cups.unavailableReason().toStdString()
+
+const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+const QString kSheetPrompt = QStringLiteral("印刷が終わるのを待ってください。");
+
+// Runs the window's events until the condition holds; the bound only keeps
+// a broken case from running for ever (its verdict comes after).
+bool EventsUntil(const std::function<bool()>& condition) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!condition() && waited.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return condition();
+}
+
+QStringList Items(const QComboBox& box) {
+  QStringList items;
+  for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
+  return items;
+}
+
+class PrintServiceTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    useRealSurfaces();
+    oldServer_ = qgetenv("CUPS_SERVER");
+  }
+  void TearDown() override {
+    // Heard from again, so the next case starts without an outage told.
+    if (proxy_) {
+      proxy_->setMode(ServiceProxy::Mode::Pass);
+      InstalledPrinterNames();
+    }
+    qputenv("CUPS_SERVER", oldServer_);
+    proxy_.reset();
+    ForgetQueueDefaultPageSizes();
+    PrintTest::TearDown();
+  }
+
+  // A queue on the private service with the cups-pdf PPD, A5 by default,
+  // reached through the proxy from here on (the program's own requests; Qt's
+  // printer on this thread keeps the service it found).
+  bool startQueue(PrivateCups& cups, const QString& queue) {
+    if (!QFileInfo::exists(kPpd) ||
+        !cups.addQueue(queue, {QStringLiteral("-P"), kPpd, QStringLiteral("-o"), QStringLiteral("PageSize=A5")}))
+      return false;
+    proxy_ = std::make_unique<ServiceProxy>(cups.socket());
+    if (!proxy_->ok()) return false;
+    // libcups keeps the server a thread read first: this one (Qt's printer
+    // during a job) reads the private service's now, before the proxy is
+    // named.
+    cupsServer();
+    qputenv("CUPS_SERVER", proxy_->server());
+    // Heard from: an outage told in an earlier case is over.
+    return InstalledPrinterNames().contains(queue) && messages().texts().isEmpty();
+  }
+  ServiceProxy& proxy() { return *proxy_; }
+  QString server() const { return QString::fromLatin1(proxy_->server()); }
+
+  QStringList told() {
+    QStringList texts = messages().texts();
+    for (QString& text : texts)
+      if (text.startsWith(kSheetPrompt)) text = QStringLiteral("prompt");
+    return texts;
+  }
+
+ private:
+  QByteArray oldServer_;
+  std::unique_ptr<ServiceProxy> proxy_;
+};
+
+// Printer setup on a healthy queue asks for the list and the queue's papers
+// at once: neither question is refused because the other is on its way, no
+// box comes, and the papers are the queue's own with its default chosen.
+TEST_F(PrintServiceTest, PrinterSetupOnAHealthyQueueShowsItsOwnPapersAndNoBox) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("Healthy");
+  ASSERT_TRUE(startQueue(cups, queue));
+  for (const ServiceProxy::Mode mode : {ServiceProxy::Mode::Pass, ServiceProxy::Mode::Slow}) {
+    SCOPED_TRACE(mode == ServiceProxy::Mode::Pass ? "at once" : "each answer 3 s late");
+    proxy().setMode(mode);
+    ForgetQueueDefaultPageSizes();
+    SetCurrentPrinter(queue);
+    PrinterSetupDialog dialog({queue, ShownPaperChoice(queue)}, nullptr);
+    EXPECT_EQ(dialog.Cmb_printer->currentText(), queue);
+    EXPECT_EQ(dialog.Cmb_paper->currentText(), QPageSize(QPageSize::A5).name());
+    // Sizes of the queue's PPD that are none of the common ten.
+    EXPECT_TRUE(Items(*dialog.Cmb_paper).contains(QPageSize(QPageSize::A0).name()))
+        << Items(*dialog.Cmb_paper).join(' ').toStdString();
+    EXPECT_TRUE(
+        EventsUntil([&] { return proxy().requests() > 0 && dialog.Cmb_printer->findText(kPdfPrinterName) >= 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().texts(), QStringList());
+  }
+}
+
+// 印刷 pressed while the print dialog's list question is still on its way
+// to a slow service: the job's paper is the queue's default, and nothing
+// calls the service silent.
+TEST_F(PrintServiceTest, AQuickPrintBeforeASlowListKeepsTheQueuesPaper) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("Quick");
+  ASSERT_TRUE(startQueue(cups, queue));
+  proxy().setMode(ServiceProxy::Mode::Slow);
+  ForgetQueueDefaultPageSizes();
+  PrintDialog dialog;
+  EXPECT_TRUE(QueueDefaultPageSize(queue).isEquivalentTo(QPageSize(QPageSize::A5)));
+  EXPECT_TRUE(EventsUntil([&] { return dialog.Combo1->findText(queue) >= 0; }));
+  EXPECT_EQ(messages().texts(), QStringList());
+}
+
+// Every request of a job answered 3 s late: many requests, each in time, so
+// the job prints and no box calls the service silent.
+TEST_F(PrintServiceTest, ASlowServicePrintsTheJobWithoutABox) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("Slow");
+  ASSERT_TRUE(startQueue(cups, queue));
+  proxy().setMode(ServiceProxy::Mode::Slow);
+  ForgetQueueDefaultPageSizes();
+  answerDialog({1, true, queue});
+  ASSERT_TRUE(PrintTwoEndToEndPages());
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  EXPECT_EQ(cups.jobs(queue).size(), 2);
+}
+
+// A service that answers busy or unavailable is named as such, once, and the
+// queues read before stay in the list, so a printer that exists is never
+// called unusable.
+TEST_F(PrintServiceTest, BusyAndUnavailableAreNamedOnceAndTheQueuesStay) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("Kept");
+  ASSERT_TRUE(startQueue(cups, queue));
+  for (const auto& [mode, heard] : {std::pair{ServiceProxy::Mode::Busy, ServiceHeard::Busy},
+                                    std::pair{ServiceProxy::Mode::Unavailable, ServiceHeard::Unavailable}}) {
+    SCOPED_TRACE(int(heard));
+    proxy().setMode(ServiceProxy::Mode::Pass);
+    ASSERT_TRUE(InstalledPrinterNames().contains(queue));
+    messages().clear();
+    proxy().setMode(mode);
+    EXPECT_TRUE(InstalledPrinterNames().contains(queue));
+    PrintDialog dialog;
+    EXPECT_TRUE(EventsUntil([&] { return messages().texts().size() >= 1 && dialog.Combo1->findText(queue) >= 0; }));
+    EXPECT_TRUE(InstalledPrinterNames().contains(queue));
+    EXPECT_EQ(messages().texts(), QStringList{PrintServiceHeardText(heard, server())});
+    EXPECT_TRUE(messages().texts().value(0).contains(heard == ServiceHeard::Busy ? QStringLiteral("混み合って")
+                                                                                 : QStringLiteral("いまは使えない")));
+  }
+}
+
+// A service that takes requests and never answers: told once for the
+// outage, the queues kept; heard from again and silent again, told again.
+TEST_F(PrintServiceTest, ASilentServiceIsToldOncePerOutage) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("Hung");
+  ASSERT_TRUE(startQueue(cups, queue));
+  const QStringList oneBox{PrintServiceSilentText(server())};
+  for (int outage = 0; outage < 2; ++outage) {
+    SCOPED_TRACE(outage);
+    proxy().setMode(ServiceProxy::Mode::Pass);
+    ASSERT_TRUE(InstalledPrinterNames().contains(queue));
+    const QList<QPageSize> papers = QueuePageSizes(queue);
+    ASSERT_FALSE(papers.isEmpty());
+    messages().clear();
+    proxy().setMode(ServiceProxy::Mode::Hang);
+    EXPECT_TRUE(InstalledPrinterNames().contains(queue));
+    EXPECT_EQ(QueuePageSizes(queue), papers) << "the papers read before stand in";
+    EXPECT_EQ(messages().texts(), oneBox);
+  }
+}
+
+// A service that answers 401: the program's own box asks (never a terminal),
+// a refused answer is told in the next question, キャンセル ends the asking;
+// the queues read before stay, no box calls the service silent, and a job
+// whose every question is cancelled sends nothing.
+TEST_F(PrintServiceTest, AServiceAskingForAPasswordAsksInTheProgramsBox) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("Locked");
+  ASSERT_TRUE(startQueue(cups, queue));
+  // As at start-up, the default printer's lookup loads Qt's CUPS plug-in
+  // beside the window.
+  ASSERT_EQ(cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), 0);
+  DefaultPrinterPhysicalOffsetXMm();
+  std::vector<platform::PasswordRequest> asked;
+  std::deque<std::optional<platform::PasswordAnswer>> answers{platform::PasswordAnswer{"ringpad", "wrong"},
+                                                              std::nullopt};
+  platform::SetPasswordHandler([&](const platform::PasswordRequest& request) {
+    asked.push_back(request);
+    if (answers.empty()) return std::optional<platform::PasswordAnswer>();
+    std::optional<platform::PasswordAnswer> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  });
+  proxy().setMode(ServiceProxy::Mode::AskPassword);
+  EXPECT_TRUE(InstalledPrinterNames().contains(queue));
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_FALSE(asked[0].afterWrongAnswer);
+  EXPECT_TRUE(asked[1].afterWrongAnswer);
+  EXPECT_EQ(asked[1].user, QStringLiteral("ringpad")) << "the name given is offered again";
+  EXPECT_TRUE(asked[0].service.contains(server())) << asked[0].service.toStdString();
+  EXPECT_TRUE(
+      platform::PasswordQuestionText(asked[1]).startsWith(QStringLiteral("ユーザー名またはパスワードが違います。")));
+  EXPECT_EQ(messages().texts(), QStringList());
+
+  asked.clear();
+  answerDialog({1, false, queue});
+  PrintTwoEndToEndPages();
+  EXPECT_FALSE(asked.empty()) << "the job's requests ask in the box too: "
+                              << messages().texts().join(" / ").toStdString();
+  for (const QString& text : messages().texts())
+    EXPECT_FALSE(text.contains(QStringLiteral("応答しません"))) << text.toStdString();
+  EXPECT_TRUE(messages().texts().join(' ').contains(QStringLiteral("印刷を受け付けませんでした")))
+      << messages().texts().join(" / ").toStdString();
+  EXPECT_TRUE(cups.jobs(queue).isEmpty());
+}
+
+// A server that cannot be reached (nothing listens on the port, a name that
+// does not resolve) is named with the server tried; the print dialog opens
+// at once with the PDF printer.
+TEST_F(PrintServiceTest, AServerThatCannotBeReachedIsNamed) {
+  // A port that was free a moment ago: nothing listens there.
+  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  ::close(probe);
+  const QByteArray oldServer = qgetenv("CUPS_SERVER");
+  for (const QByteArray& server :
+       {"127.0.0.1:" + QByteArray::number(ntohs(address.sin_port)), QByteArray("no-such-host.invalid")}) {
+    SCOPED_TRACE(server.toStdString());
+    messages().clear();
+    qputenv("CUPS_SERVER", server);
+    PrintDialog dialog;
+    EXPECT_GE(dialog.Combo1->findText(kPdfPrinterName), 0) << "open at once, with the PDF printer";
+    EXPECT_TRUE(EventsUntil([&] { return !messages().texts().isEmpty(); }));
+    EXPECT_EQ(messages().texts(),
+              QStringList{PrintServiceHeardText(ServiceHeard::Unreachable, QString::fromLatin1(server))});
+    qputenv("CUPS_SERVER", oldServer);
+    InstalledPrinterNames();  // heard from again
+  }
+  qputenv("CUPS_SERVER", oldServer);
+}
+
+}  // namespace
