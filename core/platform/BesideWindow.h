@@ -1,13 +1,6 @@
 #pragma once
-// Work that may wait on another process (the print service) runs on a thread
-// of its own while the window's thread goes on painting. Input stays held
-// back while the window's thread waits for it, as during the rest of a print
-// job.
-#include <functional>
+// Which thread a piece of work is on: the print service's questions and the
+// program's end from outside differ on the window's thread.
 
 // True on the thread of the application's event loop, the window's.
 bool OnWindowThread();
-
-// Returns when the work is done, however long that takes: for work bounded
-// by its own time limits.
-void RunBesideWindow(const std::function<void()>& work);

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "core/platform/BesideWindow.h"
+#include "PrintService.h"
 #include "core/platform/MessageBox.h"
 
 namespace {
@@ -168,18 +168,24 @@ void StepNow(const std::shared_ptr<Following>& following) {
     StepLater(following, kJobFollowUpStepMs);
     return;
   }
-  StartBesideWindow(
+  // Each follow-up asks under a key of its own, so two followed jobs are
+  // never joined into one question.
+  const QString key = QStringLiteral("follow-up:%1").arg(reinterpret_cast<quintptr>(following.get()));
+  PrintService::instance().post<bool>(
+      key,
       [following] {
+        bool finished = false;
         {
           const std::lock_guard lock(following->stepping);
-          following->followUp->step(JobReportOf);
+          finished = following->followUp->step(JobReportOf);
         }
         following->stepInFlight = false;
+        return finished;
       },
-      4 * kCupsSilenceLimitMs, QCoreApplication::instance(),
-      [following](bool ended) {
+      QCoreApplication::instance(),
+      [following](const bool& finished) {
         if (following->over) return;
-        if (ended && following->followUp->finished()) {
+        if (finished) {
           Forget(following);
           TellWordOf(*following->followUp);
           return;
@@ -208,7 +214,7 @@ void SettleFollowUpOf(const QString& queue) {
   for (const std::shared_ptr<Following>& following : all) {
     if (following->followUp->queue() != queue) continue;
     Forget(following);
-    RunBesideWindow([&following] {
+    PrintService::instance().run([&following] {
       const std::lock_guard lock(following->stepping);
       following->followUp->step(JobReportOf);
     });

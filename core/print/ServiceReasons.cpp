@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "PrintSeams.h"
+#include "PrintService.h"
 
 namespace {
 
@@ -153,10 +154,12 @@ QueueReport QueueReportOf(const QString& queue) {
   }
   // Queues that replace the system's list are not the system's to answer for.
   if (InstalledQueuesOverride() || !serviceReporter.queue || queue.isEmpty() || queue == kPdfPrinterName) return report;
-  return serviceReporter.queue(queue);
+  return PrintService::instance().ask<QueueReport>(QStringLiteral("queue-report:") + queue,
+                                                   [queue] { return serviceReporter.queue(queue); });
 }
 
 JobReport JobReportOf(const QString& queue, int jobId) {
   if (InstalledQueuesOverride() || !serviceReporter.job || jobId <= 0) return {};
-  return serviceReporter.job(queue, jobId);
+  return PrintService::instance().ask<JobReport>(
+      QStringLiteral("job-report:%1:%2").arg(queue).arg(jobId), [queue, jobId] { return serviceReporter.job(queue, jobId); });
 }

@@ -88,5 +88,5 @@ class PrinterModulePlugin {
 
 // A change to the classes above takes a new number here: a module built
 // before it is then refused (told to the user) instead of called wrongly.
-#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/3"
+#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/4"
 Q_DECLARE_INTERFACE(PrinterModulePlugin, RINGPAD_PRINTER_MODULE_IID)

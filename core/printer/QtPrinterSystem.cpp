@@ -167,15 +167,10 @@ void InstallQtPrinterSystem() {
   system.printer = []() -> PrintSurface& { return ThePrinter(); };
   InstallPrinterSystem(std::move(system));
   ServiceReporter reporter;
-  reporter.queue = [](const QString& queue) {
-    QueueReport report;
-    if (module()) RunBesideWindow([&] { report = module()->queueReport(queue); });
-    return report;
-  };
+  // Asked on the print service's worker, as the rest above.
+  reporter.queue = [](const QString& queue) { return module() ? module()->queueReport(queue) : QueueReport{}; };
   reporter.job = [](const QString& queue, int jobId) {
-    JobReport report;
-    if (module()) RunBesideWindow([&] { report = module()->jobReport(queue, jobId); });
-    return report;
+    return module() ? module()->jobReport(queue, jobId) : JobReport{};
   };
   InstallServiceReporter(std::move(reporter));
 }

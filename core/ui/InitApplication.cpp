@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
-#include <future>
+#include <optional>
 #include <memory>
 
 #include "FirstPaintDeferral.h"
@@ -23,11 +23,11 @@
 #include "RecoverableWork.h"
 #include "StartupRules.h"
 #include "Twips.h"
-#include "core/platform/BesideWindow.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/ProgramPaths.h"
 #include "core/print/PrintJob.h"
+#include "core/print/PrintService.h"
 #include "core/print/PrinterInfo.h"
 #include "core/printer/QtPrinterSystem.h"
 #include "core/settings/AppGlobals.h"
@@ -59,32 +59,35 @@ void useDefaultPrinterFound(const DefaultPrinterFound& found) {
   PaperSettings.PrintMargin = PrinterOffsetMargin(found.offsetXMm, PaperSettings.PageLeft, PaperSettings.PrintMargin);
 }
 
-// The lookup on a thread of its own, started once and waited for by
-// whoever needs its answer first, both on the window's thread. The thread
-// hands the answer over on the window's thread's next turn.
-class DefaultPrinterLookup {
+// The lookup is one question to the print service, put once and waited
+// for by whoever needs its answer first, both on the window's thread. Its
+// answer comes back on the window's thread's next turn.
+class DefaultPrinterLookup : public std::enable_shared_from_this<DefaultPrinterLookup> {
  public:
   void start() {
-    if (found_.valid()) return;
-    found_ = std::async(std::launch::async, [] {
-               const DefaultPrinterFound found = lookUpDefaultPrinter();
-               QMetaObject::invokeMethod(
-                   QCoreApplication::instance(), [] { RunWorkHeldForNextJob(); }, Qt::QueuedConnection);
-               return found;
-             }).share();
+    if (started_) return;
+    started_ = true;
+    PrintService::instance().post<DefaultPrinterFound>(
+        key(), lookUpDefaultPrinter, QCoreApplication::instance(),
+        [self = shared_from_this()](const DefaultPrinterFound& found) {
+          if (!self->found_) self->found_ = found;
+          RunWorkHeldForNextJob();
+        });
   }
+  // Waits no longer than the service's own silence limit per request; the
+  // window goes on painting meanwhile. A lookup still queued or being asked
+  // is joined, not asked again.
   DefaultPrinterFound wait() {
     start();
-    // Each question of the lookup waits for the print service no longer
-    // than its limit; the window goes on painting while it waits.
-    DefaultPrinterFound found;
-    RunBesideWindow([&] { found = found_.get(); });
-    return found;
+    if (!found_) found_ = PrintService::instance().ask<DefaultPrinterFound>(key(), lookUpDefaultPrinter);
+    return *found_;
   }
-  bool started() const { return found_.valid(); }
+  bool started() const { return started_; }
 
  private:
-  std::shared_future<DefaultPrinterFound> found_;
+  static QString key() { return QStringLiteral("default-printer"); }
+  bool started_ = false;
+  std::optional<DefaultPrinterFound> found_;
 };
 
 // Bare file names (the temporary copy, companion programs, decoration
@@ -228,8 +231,8 @@ int16_t InitApplication(MainWindow& form, const QString& version) {
 void ProbePrinterOnceTakingInput(MainWindow& form) {
   // Loading the printing module and asking CUPS costs as much as
   // a quarter of the window's own start-up, time in which the painted
-  // window would take no input. The lookup therefore runs on a thread of its
-  // own from the loop's first wait; its answer is used on the window's
+  // window would take no input. The lookup therefore goes to the print
+  // service's worker from the loop's first wait; its answer is used on the window's
   // thread once it is there, or first thing before the first print dialog
   // or printer setup, which waits for it. Tied to this run's window: a
   // probe left over from a window that has gone (a test's) still waits for
@@ -242,7 +245,7 @@ void ProbePrinterOnceTakingInput(MainWindow& form) {
       lookup->wait();
   });
   // Waiting means the window has painted and taken everything queued for
-  // it; the thread starts then.
+  // it; the question is put then.
   QObject::connect(
       QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &form,
       [lookup] { lookup->start(); }, Qt::SingleShotConnection);
