@@ -26,6 +26,9 @@ void PrintTest::SetUp() {
 }
 
 void PrintTest::TearDown() {
+  // The printer put back below asks the print service, which a test's own
+  // service, gone with its body, may leave silent: that is told.
+  TakeBackMessages();
   SetPrintDialogHandler({});
   SetPreviewPageHandler({});
   SetInstalledPrintersOverride(std::nullopt);

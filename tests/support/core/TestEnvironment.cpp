@@ -60,6 +60,12 @@ void RingpadTest::SetUp() {
   for (void (*step)() : testSetUpSteps()) step();
 }
 
+void RingpadTest::TakeBackMessages() {
+  // The old handler goes first: its end clears whatever handler is set.
+  messages_.reset();
+  messages_ = std::make_unique<ScriptedMessages>();
+}
+
 void RingpadTest::TearDown() {
   ResetAllTestSeams();
   // Notices given once per run start again with the next test (those of

@@ -39,6 +39,10 @@ class RingpadTest : public ::testing::Test {
   QString home() const { return home_; }
   QString homeFile(const QString& name) const { return home_ + name; }
   ScriptedMessages& messages() { return *messages_; }
+  // Puts the scripted answers back in place of a test's own message
+  // handler, whose captures die with the test's body: a fixture whose
+  // TearDown may still bring up a message calls this first.
+  void TakeBackMessages();
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
