@@ -4,9 +4,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "FormsTestSupport.h"
+#include "LiveHeap.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/FileDialogFilter.h"
 #include "core/ui/FileDialogWindow.h"
@@ -151,6 +154,26 @@ TEST_F(FileDialogTest, QtsDialogIsSetUpFromTheRequest) {
   EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
   dialog = CreateFileDialog(MakeFileDialogRequest(true, OFN_NOCHANGEDIR, home(), {}, {}, {}, 1, {}), nullptr);
   EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+}
+
+// Every dialog's file list painted its headings with a new blank picture,
+// which Qt keeps in its process-wide pixmap cache: a long run of the
+// program grew by some 35 kB a PDF saved.
+TEST_F(FileDialogTest, PaintingTheFileListKeepsNothingNew) {
+  auto dialog = CreateFileDialog(MakeFileDialogRequest(false, 0, home(), {}, {}, {}, 1, {}), nullptr);
+  dialog->show();
+  QHeaderView* headings = nullptr;
+  for (QTreeView* list : dialog->findChildren<QTreeView*>())
+    if (list->isVisible()) headings = list->header();
+  ASSERT_NE(headings, nullptr);
+  // What the first paints keep once (the style's pictures) is in.
+  for (int i = 0; i < 20; ++i) headings->grab();
+  const size_t before = LiveHeapBytes();
+  constexpr int kPaints = 1000;
+  for (int i = 0; i < kPaints; ++i) headings->grab();
+  const long long growth = static_cast<long long>(LiveHeapBytes()) - static_cast<long long>(before);
+  // Each paint kept some 400 to 600 bytes, 400 kB or more over these.
+  EXPECT_LT(growth, 64 * 1024) << "the headings' paints kept " << growth << " bytes";
 }
 
 QStringList ButtonTexts(QWidget* dialog) {

@@ -16,14 +16,7 @@
 #include <functional>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's count of the bytes allocated and not yet freed (its
-// allocator stands in for malloc's, whose figures then say nothing).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
+#include "LiveHeap.h"
 #include "PdfPrinterFixture.h"
 #include "charts/windows/GanttWindow.h"
 #include "charts/windows/TreeWindow.h"
@@ -39,16 +32,6 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "todo_memo/windows/MemoWindow.h"
 
 namespace {
-
-// The bytes the program holds on its heap now: allocated and not freed.
-size_t LiveHeapBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  const struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
-#endif
-}
 
 // Answers the dialogs of one job as a user does: 印刷 in the print dialog,
 // with the printer it offers (the PDF printer, made current), and the PDF
