@@ -211,6 +211,7 @@ void GanttWindow::showTitleChoice() {
   const int index = Cmb_title->currentIndex();
   if (index == 1) {
     CurrentGanttFile.clear();
+    chartFile_.clear();
     WriteIniValue(QString(), QStringLiteral("FILE"), QString());
     cuts_.Show(Cmb_title->lineEdit(), QString(), QString());
     cuts_.Show(txt_data, QString(), QString());
