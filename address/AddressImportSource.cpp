@@ -3,6 +3,7 @@
 #include <map>
 
 #include "PostalCodeData.h"
+#include "core/platform/CodePageChecks.h"
 #include "core/platform/Codec.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/TextEncoding.h"
@@ -96,6 +97,7 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
         file.skipped.add(record.firstLine, CsvRecordProblemReason(record.problem), record.firstLineText);
       } else if (HasData(record.fields)) {
         file.records.append(BuildImportedRecord(record.fields, columns, lookup));
+        file.recordLines.append(record.firstLine);
         leftOut.add(record.fields);
       }
     }
@@ -110,6 +112,33 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   return file;
 }
 
+QString UnkeepableImportMessage(const QString& path, const AddressImportFile& file) {
+  constexpr int kNamedEntries = 10;
+  const QString crlf = QStringLiteral("\r\n");
+  QStringList named;
+  int unkeepable = 0;
+  for (qsizetype i = 0; i < file.records.size(); ++i) {
+    const AddressRecord& record = file.records.at(i);
+    const QString characters = platform::UnsavableCharacters(record.toLine());
+    if (characters.isEmpty()) continue;
+    if (++unkeepable > kNamedEntries) continue;
+    QString name;
+    for (const int field : {kFieldName, kFieldHandle, kFieldKana, kFieldKaisyaName, kFieldMail}) {
+      name = TrimBlanks(record.field(field));
+      if (!name.isEmpty()) break;
+    }
+    if (name.isEmpty()) name = QStringLiteral("（名前なし）");
+    named << QStringLiteral("　%1行目 %2：「%3」").arg(QString::number(file.recordLines.value(i)), name, characters);
+  }
+  if (unkeepable == 0) return {};
+  if (unkeepable > kNamedEntries) named << QStringLiteral("　ほか%1件").arg(unkeepable - kNamedEntries);
+  return QStringLiteral("「%1」の次の%2件には、住所録に保存できない文字（Shift-JISに無い文字）があります。")
+             .arg(path, QString::number(unkeepable)) +
+         crlf + named.join(crlf) + crlf + crlf +
+         QStringLiteral("そのためインポートを中止しました。住所録は変更していません。") + crlf +
+         QStringLiteral("これらの文字を別の文字に直してから、もう一度インポートしてください。");
+}
+
 bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records, QString& skippedMessage) {
   records.clear();
   skippedMessage.clear();
@@ -119,6 +148,11 @@ bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records,
   for (int n = 1; n <= file.skippedHeaderLines; ++n) platform::ShowMessage(SkippedHeaderLineMessage(n));
   if (!file.hasHeader) {
     platform::ShowMessage(NoImportHeaderMessage(path), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return false;
+  }
+  // Told before the columns left out: no answer there would let these in.
+  if (const QString unkeepable = UnkeepableImportMessage(path, file); !unkeepable.isEmpty()) {
+    platform::ShowMessage(unkeepable, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     return false;
   }
   if (!file.leftOut.isEmpty() && !file.records.isEmpty()) {

@@ -17,6 +17,7 @@ struct AddressImportFile {
   int skippedHeaderLines = 0;
   bool hasHeader = false;
   QList<AddressRecord> records;  // file order; empty without a header
+  QList<int> recordLines;        // the line each record begins on
   SkippedCsvRecords skipped;
   // The columns whose values the entries leave out, those holding a value
   // only, in column order.
@@ -30,11 +31,19 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
 // The same in the form the bytes say they are (TextFormOf).
 AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLineLookup& lookup);
 
+// The message that stops an import whose entries hold characters the
+// address book cannot keep (none in code page 932, such as 𠮷 or 😀, which
+// a UTF-8 or UTF-16 file may hold): each such entry by its line and name with
+// its characters, and that nothing was imported. Empty when every entry can
+// be kept.
+QString UnkeepableImportMessage(const QString& path, const AddressImportFile& file);
+
 // The entries of the file in file order. Bytes that read both ways are asked
 // about as every data file's are (TextFormOfFile), and values the entries
 // would leave out are named before anything is written, the user choosing
 // whether to go on. False when the file cannot be read, has no header in its
-// first three lines (the user has been told why) or the user stops.
+// first three lines, holds characters the book cannot keep (the user has
+// been told why) or the user stops.
 // The message naming the records left out ("" for none) is the caller's to
 // show once the import has gone through.
 bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records, QString& skippedMessage);

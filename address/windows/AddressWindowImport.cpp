@@ -53,7 +53,8 @@ void AddressWindow::Cmd_Fileimport_Click() {
   if (read && !records.isEmpty()) {
     // The entries are merged as code page 932 lines: a character a UTF-8
     // or UTF-16 source holds beyond it would be written as "?" without a
-    // word. The user is told which, and the book stays as it was.
+    // word. The source's reading has named such entries and stopped; this
+    // holds the merge to it whatever reaches it.
     QString imported;
     for (const AddressRecord& record : records) imported += record.toLine();
     if (!platform::CheckSavableText(imported)) {

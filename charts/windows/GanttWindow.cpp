@@ -48,6 +48,9 @@ void GanttWindow::BuildLayout() {
   txt_name->setObjectName(QStringLiteral("txt_name"));
   txt_makedate = new QLineEdit(this);
   txt_makedate->setObjectName(QStringLiteral("txt_makedate"));
+  // The date is printed as typed, and read as a date for the sign-off and
+  // the first month: typed full width it is still that date.
+  SetUpDateBox(txt_makedate);
   txt_data = new QPlainTextEdit(this);
   txt_data->setObjectName(QStringLiteral("txt_data"));
   txt_data->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -208,6 +211,7 @@ void GanttWindow::showTitleChoice() {
   const int index = Cmb_title->currentIndex();
   if (index == 1) {
     CurrentGanttFile.clear();
+    chartFile_.clear();
     WriteIniValue(QString(), QStringLiteral("FILE"), QString());
     cuts_.Show(Cmb_title->lineEdit(), QString(), QString());
     cuts_.Show(txt_data, QString(), QString());

@@ -91,6 +91,11 @@ class GanttWindow : public PageWindow {
   bool writeChart();
   // The chart as last read or written: what closing compares with.
   GanttChartData savedChart_;
+  // The file that chart was last read from or written to, as the settings
+  // name it; empty for a chart never read nor written. The next save's
+  // dialog still proposes CurrentGanttFile, but unsaved work belongs to
+  // this file: its recovery copy names it.
+  QString chartFile_;
   // The texts as read, where their boxes show them cut.
   BoxTextCuts cuts_;
   // The title and sample list position the chart was last shown with; a

@@ -97,6 +97,7 @@ bool GanttWindow::LoadGanttFile() {
   GanttFileContent content;
   if (!readGanttContent(CurrentGanttFile, content)) return false;
   showGanttContent(content);
+  chartFile_ = CurrentGanttFile;
   cuts_.TellCuts();
   return true;
 }
@@ -118,6 +119,7 @@ void GanttWindow::Cmd_FileRead_Click() {
     CurrentGanttFile = stored;
     SelectTitleIndex(0);
     showGanttContent(content);
+    chartFile_ = stored;
     WriteIniValue(QString(), QStringLiteral("FILE"), CurrentGanttFile);
   }
   EndBusy(this);
@@ -166,7 +168,8 @@ bool GanttWindow::writeChart() {
     savedChart_ = chart;
     const QFileInfo info(chosen);
     const QString folder = info.absolutePath() + QLatin1Char('/');
-    WriteIniValue(QString(), QStringLiteral("FILE"), folder == ProgramFolder ? info.fileName() : chosen);
+    chartFile_ = folder == ProgramFolder ? info.fileName() : chosen;
+    WriteIniValue(QString(), QStringLiteral("FILE"), chartFile_);
   }
   EndBusy(this);
   return saved;

@@ -17,8 +17,10 @@ std::optional<RecoveryCopy> GanttWindow::unsavedWork() const {
   const GanttChartData chart = ChartData();
   RecoveryCopy copy;
   copy.windowName = QStringLiteral("ガントチャート");
+  // The file the chart was last read from or written to: saved under a new
+  // name, the chart is that file's, though the dialog proposes the old one.
   // Settings written on Windows may name the file with "\".
-  copy.dataFile = QString(CurrentGanttFile).replace(u'\\', u'/');
+  copy.dataFile = QString(chartFile_.isEmpty() ? CurrentGanttFile : chartFile_).replace(u'\\', u'/');
   copy.excerpt = RecoveryExcerpt({chart.title}, {}, 1) + kCrLf +
                  RecoveryExcerpt(chart.data.split(kCrLf), savedChart_.data.split(kCrLf), 2);
   copy.setField(kChartKey, GanttFileText(chart));
@@ -30,7 +32,7 @@ bool GanttWindow::takeRecoveredWork(const RecoveryCopy& copy) {
   // write decides the file's encoding as it always does.
   const GanttFileContent content =
       ReadGanttFile(QByteArrayLiteral("\xEF\xBB\xBF") + copy.field(kChartKey).toUtf8());
-  if (!copy.dataFile.isEmpty()) CurrentGanttFile = copy.dataFile;
+  if (!copy.dataFile.isEmpty()) CurrentGanttFile = chartFile_ = copy.dataFile;
   SelectTitleIndex(0);
   // The chart shown is the window's unsaved work: what it compares with
   // stays what the file holds.

@@ -47,6 +47,7 @@ QString LevelColourDefault(int level) {
 TreeWindow::TreeWindow(QWidget* parent) : PageWindow(parent) {
   setWindowTitle(QStringLiteral("木"));
   Txt_Title = new QLineEdit(this);
+  Txt_Title->setObjectName(QStringLiteral("Txt_Title"));
   txt_data = new QPlainTextEdit(this);
   txt_data->setLineWrapMode(QPlainTextEdit::NoWrap);
   txt_biko = new QPlainTextEdit(this);

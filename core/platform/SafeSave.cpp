@@ -17,8 +17,8 @@
 namespace platform {
 namespace {
 
-bool Fail(QString* error, int code) {
-  if (error) *error = SystemErrorText(code);
+bool Fail(SaveFailure& failure, SaveFailure::Step step, int code) {
+  failure = SaveFailure{step, code};
   return false;
 }
 
@@ -49,24 +49,32 @@ void SyncFolder(const QByteArray& folder) {
 }  // namespace
 
 bool SaveFileAtomically(const QString& path, const QByteArray& content, QString* error) {
+  SaveFailure failure;
+  if (SaveFileAtomically(path, content, failure)) return true;
+  if (error) *error = SystemErrorText(failure.code);
+  return false;
+}
+
+bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFailure& failure) {
+  using Step = SaveFailure::Step;
   const QFileInfo info(path);
   const QByteArray target = QFile::encodeName(info.absoluteFilePath());
   const QByteArray folder = QFile::encodeName(info.absolutePath());
 
   struct stat old {};
   const bool replacesFile = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
-  if (replacesFile && ::access(target.constData(), W_OK) != 0) return Fail(error, errno);
-  if (::lstat(target.constData(), &old) == 0 && S_ISDIR(old.st_mode)) return Fail(error, EISDIR);
+  if (replacesFile && ::access(target.constData(), W_OK) != 0) return Fail(failure, Step::Check, errno);
+  if (::lstat(target.constData(), &old) == 0 && S_ISDIR(old.st_mode)) return Fail(failure, Step::Check, EISDIR);
 
   QByteArray temp = folder + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return Fail(error, errno);
-  auto abandon = [&](int code, bool open) {
+  if (fd < 0) return Fail(failure, Step::Create, errno);
+  auto abandon = [&](Step step, int code, bool open) {
     if (open) ::close(fd);
     ::unlink(temp.constData());
-    return Fail(error, code);
+    return Fail(failure, step, code);
   };
-  if (!WriteAll(fd, content)) return abandon(errno, true);
+  if (!WriteAll(fd, content)) return abandon(Step::Write, errno, true);
   // mkostemp makes the file private; a replaced file keeps its permissions,
   // a new one gets the usual ones.
   if (replacesFile) {
@@ -76,9 +84,9 @@ bool SaveFileAtomically(const QString& path, const QByteArray& content, QString*
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
   }
-  if (::fdatasync(fd) != 0) return abandon(errno, true);
-  if (::close(fd) != 0) return abandon(errno, false);
-  if (::rename(temp.constData(), target.constData()) != 0) return abandon(errno, false);
+  if (::fdatasync(fd) != 0) return abandon(Step::Sync, errno, true);
+  if (::close(fd) != 0) return abandon(Step::Sync, errno, false);
+  if (::rename(temp.constData(), target.constData()) != 0) return abandon(Step::Rename, errno, false);
   SyncFolder(folder);
   return true;
 }

@@ -16,6 +16,23 @@ namespace platform {
 // program folder whatever a link points to.
 bool SaveFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
 
+// Where a save failed and the system's code for why, for a caller that
+// words the failure itself (a recovery copy's note says it in Japanese).
+struct SaveFailure {
+  enum class Step {
+    None,
+    Check,   // the file there may not be replaced
+    Create,  // the temporary file could not be made
+    Write,
+    Sync,    // the data sync or the close after it
+    Rename,  // the temporary file could not take the file's place
+  };
+  Step step = Step::None;
+  int code = 0;  // errno
+};
+// As SaveFileAtomically, telling the failure as that.
+bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFailure& failure);
+
 // The file a path names: a symbolic link is followed to the file it names
 // (also when that file is not there yet), anything else is the path itself.
 QString FollowedLinkPath(const QString& path);

@@ -14,6 +14,7 @@
 #include "AppGlobals.h"
 #include "core/platform/Clock.h"
 #include "core/platform/SafeSave.h"
+#include "core/platform/SystemError.h"
 
 namespace {
 
@@ -23,6 +24,27 @@ const QString kFieldPrefix = QStringLiteral("field.");
 const QString kNoteSuffix = QStringLiteral(".unkept");
 // A note's reason is a line or two; anything longer is no note of ours.
 constexpr qint64 kNoteMaxBytes = 4096;
+
+// The reasons as a note names them on its first line: words that mean the
+// same to every later version, whatever it says to the user.
+const std::pair<UnkeptReason, const char*> kReasonWords[] = {
+    {UnkeptReason::DiskFull, "disk-full"},         {UnkeptReason::NoPermission, "no-permission"},
+    {UnkeptReason::WriteFailed, "write-failed"},   {UnkeptReason::SyncFailed, "sync-failed"},
+    {UnkeptReason::RenameFailed, "rename-failed"}, {UnkeptReason::TooLarge, "too-large"},
+    {UnkeptReason::NoFolder, "no-folder"},
+};
+
+QByteArray WordOfReason(UnkeptReason reason) {
+  for (const auto& [r, word] : kReasonWords)
+    if (r == reason) return word;
+  return "unknown";
+}
+
+UnkeptReason ReasonOfWord(const QString& word) {
+  for (const auto& [r, w] : kReasonWords)
+    if (word == QLatin1String(w)) return r;
+  return UnkeptReason::Unknown;
+}
 
 // The time and process that name a copy's or a note's file: by the time
 // first, so that the names list them in the order they were kept.
@@ -123,6 +145,21 @@ bool DataFileChangedSince(const QString& path, const QString& stamp) {
   return now != stamp || now == QLatin1String("unreadable");
 }
 
+QString DataFilesStamp(const QStringList& paths) {
+  QStringList stamps;
+  for (const QString& path : paths) stamps << DataFileStamp(path);
+  return stamps.join(u' ');
+}
+
+QStringList DataFilesChangedSince(const QStringList& paths, const QString& stamp) {
+  const QStringList was = stamp.split(u' ');
+  if (was.size() != paths.size()) return paths;
+  QStringList changed;
+  for (qsizetype i = 0; i < paths.size(); ++i)
+    if (DataFileChangedSince(paths[i], was[i])) changed << paths[i];
+  return changed;
+}
+
 QByteArray WriteRecoveryCopy(const RecoveryCopy& copy) {
   QString text;
   const auto line = [&text](const QString& key, const QString& value) {
@@ -178,17 +215,50 @@ std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes) {
   return copy;
 }
 
-bool SaveRecoveryCopy(RecoveryCopy& copy, QString* error) {
+QString UnkeptReasonText(UnkeptReason reason) {
+  switch (reason) {
+    case UnkeptReason::DiskFull: return QStringLiteral("ディスクの空きが足りませんでした。");
+    case UnkeptReason::NoPermission: return QStringLiteral("フォルダーに書き込む権限がありませんでした。");
+    case UnkeptReason::WriteFailed: return QStringLiteral("ファイルに書き込めませんでした。");
+    case UnkeptReason::SyncFailed: return QStringLiteral("書き込んだ内容をディスクに確定できませんでした。");
+    case UnkeptReason::RenameFailed: return QStringLiteral("書き込んだファイルに名前を付けられませんでした。");
+    case UnkeptReason::TooLarge:
+      return QStringLiteral("内容が大きすぎました（%1MBまで）。").arg(kRecoveryCopyMaxBytes / (1024 * 1024));
+    case UnkeptReason::NoFolder: return QStringLiteral("復元用のフォルダーを作れませんでした。");
+    case UnkeptReason::Unknown: break;
+  }
+  return QStringLiteral("原因は分かりません。");
+}
+
+RecoveryCopyFailure RecoveryFailureOfSave(const platform::SaveFailure& save) {
+  using Step = platform::SaveFailure::Step;
+  const int code = save.code;
+  RecoveryCopyFailure failure;
+  failure.detail = platform::SystemErrorText(code);
+  if (code == ENOSPC || code == EDQUOT)
+    failure.reason = UnkeptReason::DiskFull;
+  else if (code == EACCES || code == EPERM || code == EROFS)
+    failure.reason = UnkeptReason::NoPermission;
+  else if (save.step == Step::Sync)
+    failure.reason = UnkeptReason::SyncFailed;
+  else if (save.step == Step::Rename)
+    failure.reason = UnkeptReason::RenameFailed;
+  else
+    failure.reason = UnkeptReason::WriteFailed;
+  return failure;
+}
+
+bool SaveRecoveryCopy(RecoveryCopy& copy, RecoveryCopyFailure* failure) {
   const QString folder = RecoveryFolder();
   if (!QDir().mkpath(folder)) {
-    if (error) *error = QStringLiteral("フォルダー「%1」を作れません").arg(folder);
+    if (failure) *failure = {UnkeptReason::NoFolder, folder};
     return false;
   }
   copy.savedAt = platform::CurrentDateTime();
   const QByteArray bytes = WriteRecoveryCopy(copy);
   // Never a copy the next start would refuse to read.
   if (bytes.size() > kRecoveryCopyMaxBytes) {
-    if (error) *error = QStringLiteral("内容が大きすぎます（%1MBまで）").arg(kRecoveryCopyMaxBytes / (1024 * 1024));
+    if (failure) *failure = {UnkeptReason::TooLarge, {}};
     return false;
   }
   // By the process and the page too, so that no copy is ever written over
@@ -197,7 +267,11 @@ bool SaveRecoveryCopy(RecoveryCopy& copy, QString* error) {
   QString path = folder + stem + QStringLiteral(".txt");
   for (int n = 2; QFileInfo::exists(path); ++n)
     path = folder + stem + u'-' + QString::number(n) + QStringLiteral(".txt");
-  if (!platform::SaveFileAtomically(path, bytes, error)) return false;
+  platform::SaveFailure saveFailure;
+  if (!platform::SaveFileAtomically(path, bytes, saveFailure)) {
+    if (failure) *failure = RecoveryFailureOfSave(saveFailure);
+    return false;
+  }
   copy.path = path;
   return true;
 }
@@ -225,7 +299,7 @@ std::optional<RecoveryCopy> LoadRecoveryCopy(const QString& path, QString* error
 
 void PrepareRecoveryFolder() { QDir().mkpath(RecoveryFolder()); }
 
-bool NoteUnkeptRecoveryCopy(const QString& windowName, const QString& reason) {
+bool NoteUnkeptRecoveryCopy(const QString& windowName, const RecoveryCopyFailure& failure) {
   // No atomic save here: that needs room for a second file, and a note
   // exists to survive a disk that has none. The name alone tells enough.
   const QString folder = RecoveryFolder();
@@ -239,9 +313,11 @@ bool NoteUnkeptRecoveryCopy(const QString& windowName, const QString& reason) {
   const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   // The reason is a bonus: a disk that refuses it leaves an empty note,
-  // which still names the window. The reason ends with a line end, so that
-  // one cut short is read as none.
-  const QByteArray text = reason.toUtf8() + '\n';
+  // which still names the window. Its word, then the system's text, each
+  // on a line of its own: a note cut short is read as no reason.
+  QString detail = failure.detail;
+  detail.replace(u'\n', u' ').replace(u'\r', u' ');
+  const QByteArray text = WordOfReason(failure.reason) + '\n' + detail.toUtf8() + '\n';
   if (::write(fd, text.constData(), size_t(text.size())) == text.size()) ::fsync(fd);
   ::close(fd);
   const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -269,7 +345,9 @@ QList<UnkeptRecoveryNote> UnkeptRecoveryNotes() {
     QByteArray bytes;
     if (ReadWholeFile(note.path, kNoteMaxBytes, bytes, nullptr)) {
       const QString text = QString::fromUtf8(bytes);
-      if (bytes.endsWith('\n') && text.toUtf8() == bytes) note.reason = text.chopped(1);
+      const QStringList lines = text.split(u'\n');
+      if (bytes.endsWith('\n') && text.toUtf8() == bytes && lines.size() == 3)
+        note.failure = RecoveryCopyFailure{ReasonOfWord(lines[0]), lines[1]};
     }
     notes << note;
   }

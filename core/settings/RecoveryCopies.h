@@ -29,6 +29,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/platform/SafeSave.h"
+
 struct RecoveryCopy {
   QString pageKind;    // the page keyword of the window that kept it
   QString windowName;  // as the user knows the window: "メモ帳", "表"
@@ -61,17 +63,37 @@ constexpr qint64 kRecoveryCopyMaxBytes = 256LL * 1024 * 1024;
 QString DataFileStamp(const QString& path);
 // True when the file is not as the stamp says it was.
 bool DataFileChangedSince(const QString& path, const QString& stamp);
+// The same for the files one save writes together (a picture and its side
+// file): each file's stamp in order, a blank between; for one file, its
+// DataFileStamp. The files changed since are those whose stamp differs, or
+// all of them when the stamp names another number of files.
+QString DataFilesStamp(const QStringList& paths);
+QStringList DataFilesChangedSince(const QStringList& paths, const QString& stamp);
 
 // The copy's bytes, and back; nothing for bytes that are no copy of this
 // form (another program's file, a copy cut short).
 QByteArray WriteRecoveryCopy(const RecoveryCopy& copy);
 std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes);
 
+// Why a copy could not be kept, as the next start tells it: a short
+// Japanese sentence for each kind (UnkeptReasonText), the system's own text
+// beside it only as detail.
+enum class UnkeptReason { Unknown, DiskFull, NoPermission, WriteFailed, SyncFailed, RenameFailed, TooLarge, NoFolder };
+struct RecoveryCopyFailure {
+  UnkeptReason reason = UnkeptReason::Unknown;
+  QString detail;  // the system's text ("No space left on device"); may be empty
+  bool operator==(const RecoveryCopyFailure&) const = default;
+};
+QString UnkeptReasonText(UnkeptReason reason);
+// The kind of a failed atomic save: a full disk or quota and a refused
+// permission by the system's code, anything else by the step that failed.
+RecoveryCopyFailure RecoveryFailureOfSave(const platform::SaveFailure& failure);
+
 // Writes the copy as a new file in the folder (made when missing) through
 // the atomic save, stamped with the time now; sets path and savedAt. False,
-// with the reason in *error, when it could not be written (a copy over
+// with why in *failure, when it could not be written (a copy over
 // kRecoveryCopyMaxBytes included).
-bool SaveRecoveryCopy(RecoveryCopy& copy, QString* error = nullptr);
+bool SaveRecoveryCopy(RecoveryCopy& copy, RecoveryCopyFailure* failure = nullptr);
 
 // Makes the folder while the disk still has room, so that a note of a
 // copy not kept (below) can still be made when a full disk refuses a new
@@ -86,10 +108,10 @@ void PrepareRecoveryFolder();
 struct UnkeptRecoveryNote {
   QString windowName;
   QDateTime keptAt;
-  QString reason;  // empty when the disk refused it too
+  std::optional<RecoveryCopyFailure> failure;  // nothing when the disk refused it too
   QString path;
 };
-bool NoteUnkeptRecoveryCopy(const QString& windowName, const QString& reason);
+bool NoteUnkeptRecoveryCopy(const QString& windowName, const RecoveryCopyFailure& failure);
 // The notes left, oldest first; nothing when the folder is not there.
 QList<UnkeptRecoveryNote> UnkeptRecoveryNotes();
 

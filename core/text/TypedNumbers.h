@@ -4,11 +4,12 @@
 #include <QString>
 #include <optional>
 
-// A number box's text with the marks an input method gives for the keys of a
-// number in their ASCII form: full-width letters, digits and signs (U+FF01 to
-// U+FF5E), the ideographic blank, the minus sign and, typed in hiragana mode,
-// "ー" for "-", "。" for "." and "、" for ",". Every other character stays;
-// each character maps to one, so a cursor position keeps its place.
+// A number or date box's text with the marks an input method gives for the
+// keys of a number or a date in their ASCII form: full-width letters, digits
+// and signs (U+FF01 to U+FF5E: "／", "－" and "：" among them), the
+// ideographic blank, the minus sign and, typed in hiragana mode, "ー" for
+// "-", "。" for "." and "、" for ",". Every other character stays; each
+// character maps to one, so a cursor position keeps its place.
 QString HalfWidthNumberText(const QString& text);
 
 // What a user typed into a box that asks for a number, read by ParseNumber

@@ -31,6 +31,12 @@ RecoverableWork* JoinedWorkOf(const QWidget* window) {
 
 QString DiskPathOf(const QString& dataFile) { return RecoveryDataFilePath(dataFile); }
 
+// What the window's save writes for its data file.
+QStringList SavedFilesOf(const RecoverableWork& work, const QString& dataFile) {
+  const QString path = DiskPathOf(dataFile);
+  return work.hooks().savedFiles ? work.hooks().savedFiles(path) : QStringList{path};
+}
+
 QString ShownTime(const QDateTime& at) { return at.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
 
 void TellUnreadableCopy(const QString& path, const QString& reason) {
@@ -84,16 +90,18 @@ QStringList KeepRecoverableWork() {
     // The file as it stood at the first end the work outlived.
     if (work->hooks().replacesFile && !copy->dataFile.isEmpty())
       copy->fileStamp =
-          work->takenFrom.isEmpty() ? DataFileStamp(DiskPathOf(copy->dataFile)) : work->takenFileStamp;
-    QString error;
-    if (SaveRecoveryCopy(*copy, &error)) {
+          work->takenFrom.isEmpty() ? DataFilesStamp(SavedFilesOf(*work, copy->dataFile)) : work->takenFileStamp;
+    RecoveryCopyFailure failure;
+    if (SaveRecoveryCopy(*copy, &failure)) {
       written << copy->path;
       // The new copy holds all the old one did, and more.
       if (!work->takenFrom.isEmpty()) RemoveRecoveryCopy(std::exchange(work->takenFrom, {}));
       continue;
     }
-    TellOnStandardError(QStringLiteral("「%1」の変更を復元用に残せませんでした。(%2)").arg(copy->windowName, error));
-    if (!NoteUnkeptRecoveryCopy(copy->windowName, error))
+    TellOnStandardError(QStringLiteral("「%1」の変更を復元用に残せませんでした。%2")
+                            .arg(copy->windowName, UnkeptReasonText(failure.reason)) +
+                        (failure.detail.isEmpty() ? QString() : QStringLiteral("(%1)").arg(failure.detail)));
+    if (!NoteUnkeptRecoveryCopy(copy->windowName, failure))
       TellOnStandardError(QStringLiteral("その知らせも残せませんでした。"));
   }
   return written;
@@ -119,22 +127,39 @@ QString RecoveredWorkQuestion(const RecoveryCopy& copy) {
       .arg(copy.windowName, file, ShownTime(copy.savedAt), excerpt);
 }
 
-QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QString& newName) {
-  const QString file = DiskPathOf(copy.dataFile);
-  const QString what = QFileInfo::exists(file) ? QStringLiteral("変更されています") : QStringLiteral("削除されています");
+QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QStringList& changedFiles,
+                                     const QString& newName) {
+  const auto what = [](const QString& file) {
+    return QFileInfo::exists(file) ? QStringLiteral("変更されています") : QStringLiteral("削除されています");
+  };
+  if (changedFiles.size() == 1) {
+    const QString& file = changedFiles.first();
+    return QStringLiteral(
+               "「%1」の復元用のコピーを残したあと（%2）で、ファイル\r\n　%3\r\nが%4。\r\n"
+               "このファイルに保存すると、そのあとの変更は失われます。\r\n\r\n"
+               "はい：別のファイル\r\n　%5\r\nに保存します（両方残ります）\r\n"
+               "いいえ：このファイルに上書きして保存します（そのあとの変更は失われます）\r\n"
+               "キャンセル：今は復元しません（次の起動時にもう一度確認します）")
+        .arg(copy.windowName, ShownTime(copy.savedAt), file, what(file), DiskPathOf(newName));
+  }
+  QStringList lines;
+  for (const QString& file : changedFiles) lines << QStringLiteral("　%1（%2）").arg(file, what(file));
   return QStringLiteral(
-             "「%1」の復元用のコピーを残したあと（%2）で、ファイル\r\n　%3\r\nが%4。\r\n"
-             "このファイルに保存すると、そのあとの変更は失われます。\r\n\r\n"
-             "はい：別のファイル\r\n　%5\r\nに保存します（両方残ります）\r\n"
-             "いいえ：このファイルに上書きして保存します（そのあとの変更は失われます）\r\n"
+             "「%1」の復元用のコピーを残したあと（%2）で、次のファイルが変わっています。\r\n%3\r\n"
+             "これらのファイルに保存すると、そのあとの変更は失われます。\r\n\r\n"
+             "はい：別のファイル\r\n　%4\r\nに保存します（両方残ります）\r\n"
+             "いいえ：これらのファイルに上書きして保存します（そのあとの変更は失われます）\r\n"
              "キャンセル：今は復元しません（次の起動時にもう一度確認します）")
-      .arg(copy.windowName, ShownTime(copy.savedAt), file, what, DiskPathOf(newName));
+      .arg(copy.windowName, ShownTime(copy.savedAt), lines.join(QStringLiteral("\r\n")), DiskPathOf(newName));
 }
 
 QString UnkeptWorkMessage(const UnkeptRecoveryNote& note) {
-  const QString reason = note.reason.isEmpty()
-                             ? QStringLiteral("理由は記録できませんでした。ディスクがいっぱいだった可能性があります")
-                             : note.reason;
+  // Said in the user's words; the system's own text only follows as detail.
+  QString reason = QStringLiteral("理由は記録できませんでした。ディスクがいっぱいだった可能性があります。");
+  if (note.failure) {
+    reason = UnkeptReasonText(note.failure->reason);
+    if (!note.failure->detail.isEmpty()) reason += QStringLiteral("\r\n（詳細：%1）").arg(note.failure->detail);
+  }
   return QStringLiteral(
              "前回、ログアウトなどでプログラムが終了したとき、「%1」の保存されていない内容を"
              "復元用に残せませんでした。その内容は失われています。\r\n\r\n"
@@ -196,12 +221,14 @@ void OfferRecoveredWork(const RecoveryPageOpener& openPage) {
       continue;
     }
     RecoveryCopy taken = *copy;
-    if (work->hooks().replacesFile && !copy->dataFile.isEmpty() && !copy->fileStamp.isEmpty() &&
-        DataFileChangedSince(DiskPathOf(copy->dataFile), copy->fileStamp)) {
+    const QStringList changed = work->hooks().replacesFile && !copy->dataFile.isEmpty() && !copy->fileStamp.isEmpty()
+                                    ? DataFilesChangedSince(SavedFilesOf(*work, copy->dataFile), copy->fileStamp)
+                                    : QStringList();
+    if (!changed.isEmpty()) {
       const QString newName = RecoveredFileNewName(copy->dataFile);
-      const platform::MsgResult where = platform::ShowMessage(
-          RecoveredFileChangedQuestion(*copy, newName), platform::MsgButtons::YesNoCancel,
-          platform::MsgIcon::Exclamation);
+      const platform::MsgResult where =
+          platform::ShowMessage(RecoveredFileChangedQuestion(*copy, changed, newName),
+                                platform::MsgButtons::YesNoCancel, platform::MsgIcon::Exclamation);
       if (where == platform::MsgResult::Yes)
         taken.dataFile = newName;
       else if (where != platform::MsgResult::No)

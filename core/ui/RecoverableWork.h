@@ -49,6 +49,10 @@ struct RecoverableWorkHooks {
   // then (the memo's entries, the card's head), and a file changed since
   // loses nothing.
   bool replacesFile = true;
+  // The files the save writes for a data file (its path on disk), the data
+  // file first: a picture and its side file. Each is stamped with the copy
+  // and named when it changed since. Without it, the data file alone.
+  std::function<QStringList(const QString& dataFilePath)> savedFiles;
 };
 
 class RecoverableWork {
@@ -100,9 +104,10 @@ void OfferRecoveredWork(const RecoveryPageOpener& openPage);
 
 // The question asked for a copy.
 QString RecoveredWorkQuestion(const RecoveryCopy& copy);
-// The question asked before a copy is saved over a data file that changed
-// after the copy was kept; yes saves to newName beside it.
-QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QString& newName);
+// The question asked before a copy is saved over a data file (or a file
+// saved with it) that changed after the copy was kept, naming those files;
+// yes saves to newName beside it.
+QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QStringList& changedFiles, const QString& newName);
 // The message of a copy that could not be kept.
 QString UnkeptWorkMessage(const UnkeptRecoveryNote& note);
 // Where a copy's data file lies: a window names a file beside the program

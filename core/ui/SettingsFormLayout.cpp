@@ -17,8 +17,9 @@
 
 namespace {
 
-QLineEdit* measurementBox(QWidget* parent) {
+QLineEdit* measurementBox(QWidget* parent, const char* name) {
   auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
   box->setMaximumWidth(60);
   SetUpNumberBox(box);
   return box;
@@ -67,11 +68,11 @@ void SettingsForm::buildControls() {
   Line3 = pageLine(page, QRect(5, 20, 80, 1));    // header rule
   Line4 = pageLine(page, QRect(5, 30, 80, 1));    // top of the body
   Line8 = pageLine(page, QRect(75, 5, 1, 120));   // right edge of the content
-  Txt_x = measurementBox(this);
-  txt_x_max = measurementBox(this);
-  Txt_y_head = measurementBox(this);
-  Txt_y_data = measurementBox(this);
-  Txt_Yohaku = measurementBox(this);
+  Txt_x = measurementBox(this, "Txt_x");
+  txt_x_max = measurementBox(this, "txt_x_max");
+  Txt_y_head = measurementBox(this, "Txt_y_head");
+  Txt_y_data = measurementBox(this, "Txt_y_data");
+  Txt_Yohaku = measurementBox(this, "Txt_Yohaku");
   auto* measures = new QGridLayout;
   measures->addWidget(page, 0, 0, 5, 1);
   const std::pair<const char16_t*, QLineEdit*> boxes[] = {

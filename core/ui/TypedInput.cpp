@@ -15,6 +15,7 @@ namespace {
 
 const char* const kTypedTextListProperty = "ringpadTypedTextList";
 const char* const kCountCaptionProperty = "ringpadCountCaption";
+const char* const kDateBoxProperty = "ringpadDateBox";
 
 // Never refuses: it only rewrites the text, so the box's Return and
 // editing-finished signals come as without it.
@@ -73,7 +74,17 @@ void SetUpCountBox(QLineEdit* box, const QString& caption) {
 }
 
 bool IsNumberBox(const QLineEdit* box) {
-  return dynamic_cast<const HalfWidthNumberValidator*>(box->validator()) != nullptr;
+  return dynamic_cast<const HalfWidthNumberValidator*>(box->validator()) != nullptr && !IsDateBox(box);
+}
+
+void SetUpDateBox(QLineEdit* box) {
+  box->setValidator(new HalfWidthNumberValidator(box));
+  box->setProperty(kDateBoxProperty, true);
+}
+
+bool IsDateBox(const QLineEdit* box) {
+  return box->property(kDateBoxProperty).toBool() &&
+         dynamic_cast<const HalfWidthNumberValidator*>(box->validator()) != nullptr;
 }
 
 bool CountBoxesHoldNumbers(QWidget* window) {

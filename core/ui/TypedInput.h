@@ -30,6 +30,13 @@ void SetUpNumberBox(QLineEdit* box);
 void SetUpCountBox(QLineEdit* box, const QString& caption);
 bool IsNumberBox(const QLineEdit* box);
 
+// A box for a date ("yyyy/mm/dd") or a time. The input method gives its
+// digits, slashes, hyphens and colons full width (２０２５／０１／０２): the
+// box holds them as ASCII by the number boxes' own rule, so that a date
+// typed either way is the same date to everything that reads it.
+void SetUpDateBox(QLineEdit* box);
+bool IsDateBox(const QLineEdit* box);
+
 // Before a window acts on its counts (prints): the first count box shown in
 // the window whose text reads as no number is named in a message, given the
 // focus, and false is returned; true when every one holds a number.

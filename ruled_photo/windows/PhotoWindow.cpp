@@ -71,6 +71,7 @@ PhotoWindow::PhotoWindow(QWidget* parent) : PageWindow(parent) {
   chk_color = new QCheckBox(QStringLiteral("白黒用"), this);
   Label1 = new QLabel(QStringLiteral("題"), this);
   txt_title = new QLineEdit(this);
+  txt_title->setObjectName(QStringLiteral("txt_title"));
   lbl_setumei = new QLabel(QStringLiteral("写真の説明"), this);
   txt_data = new QPlainTextEdit(this);
   Picture1 = new QLabel(this);

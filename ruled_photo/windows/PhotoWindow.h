@@ -89,9 +89,12 @@ class PhotoWindow : public PageWindow {
   // outside, taken back and saved with the save command.
   std::optional<RecoveryCopy> unsavedWork() const;
   bool takeRecoveredWork(const RecoveryCopy& copy);
+  // The picture and its side file: the save writes both.
+  static QStringList SavedPhotoFiles(const QString& picturePath);
   RecoverableWork recoverable_{this,
                                QStringLiteral("picture"),
                                {.keep = [this] { return unsavedWork(); },
                                 .take = [this](const RecoveryCopy& copy) { return takeRecoveredWork(copy); },
-                                .save = [this] { return writePhoto(); }}};
+                                .save = [this] { return writePhoto(); },
+                                .savedFiles = [](const QString& path) { return SavedPhotoFiles(path); }}};
 };

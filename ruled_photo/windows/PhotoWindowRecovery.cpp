@@ -45,6 +45,13 @@ std::optional<RecoveryCopy> PhotoWindow::unsavedWork() const {
   return copy;
 }
 
+QStringList PhotoWindow::SavedPhotoFiles(const QString& picturePath) {
+  QStringList files{picturePath};
+  // A title or text changed meanwhile is as much the user's as the picture.
+  if (const QString sidecar = PhotoSidecarPath(picturePath); !sidecar.isEmpty()) files << sidecar;
+  return files;
+}
+
 bool PhotoWindow::takeRecoveredWork(const RecoveryCopy& copy) {
   const QImage picture =
       QImage::fromData(QByteArray::fromBase64(copy.field(kPictureKey).toLatin1(), QByteArray::AbortOnBase64DecodingErrors),

@@ -175,6 +175,7 @@ void RuledPaperWindow::buildControls() {
     for (int i = 0; i < 9; ++i) checks->addWidget(const_cast<QCheckBox*>(boxes[i]), i / 3, i % 3);
     g->addLayout(checks, 0, 0, 1, 4);
     txt_kenko_yyyymmdd = NewBox(f, "txt_kenko_yyyymmdd", QString(), 10);
+    SetUpDateBox(txt_kenko_yyyymmdd);
     Cmb_kenko = NewList(f, "Cmb_kenko");
     AddRow(g, QStringLiteral("開始日"), txt_kenko_yyyymmdd, Cmb_kenko);
     AddWide(g, new QLabel(QStringLiteral("健康状態を記録する用紙です"), f));

@@ -24,7 +24,9 @@ CardWindow::CardWindow(QWidget* parent) : PageWindow(parent) {
   Pic1 = new CardLayoutPicture(this);
   Pic1->setColumns(&columns);
   Txt_csvFile = new QLineEdit(this);
+  Txt_csvFile->setObjectName(QStringLiteral("Txt_csvFile"));
   Txt_Title = new QLineEdit(this);
+  Txt_Title->setObjectName(QStringLiteral("Txt_Title"));
   Cmb_men = new QComboBox(this);
   Chk_midasi = new QCheckBox(QStringLiteral("見出"), this);
   Pic_tool = new QPushButton(QStringLiteral("□"), this);

@@ -124,6 +124,7 @@ TEST(AddressImportRecord, JoinsConvertsAndCompletesTheFields) {
       {"氏名,電話,印刷不要", "A,1,1|1|0|0|0|0|0|", kFieldFlags, "1|1|0|0|0|0|0|"},
       // Only a company: it names the entry.
       {"会社名,電話", "株式会社ミチ,1", kFieldName, "株式会社ミチ"},
+      {"氏名,電話,勤務先", "A,1,株式会社ミチ", kFieldKaisyaName, "株式会社ミチ"},
       // Only a mail address: the nickname, and its initial as the reading.
       {"氏名,電話,mail", ",,a@x.jp", kFieldHandle, "a@x.jp"},
       {"氏名,電話,mail", ",,a@x.jp", kFieldKana, "A"},
@@ -227,7 +228,11 @@ TEST(AddressImportSynonyms, HeadingsThatArePlainlyAListedName) {
       {"電話番号", 5},  {"メールアドレス", 13},  {"ﾒｰﾙｱﾄﾞﾚｽ", 13},  {"メール アドレス", 13},  {"勤務先電話", 9},
       {"会社ファックス", 16},  {"FAX番号", 16},  {"ミドルネーム", 3},  {"自宅 電話 2", 6},
       // Only the listed name's own number goes: another number is another column.
-      {"電話番号2", 0},  {"メールアドレス3", 0},  {"住所", 11},  {"社員", 0},  {"勤務先", 0},
+      {"電話番号2", 0},  {"メールアドレス3", 0},  {"住所", 11},  {"社員", 0},
+      // The company as other programs head it; the company's telephone,
+      // address and postal code stay theirs.
+      {"勤務先", 8},  {"勤務先名", 8},  {"会社名", 8},  {"会社", 8},  {"社名", 8},  {"ＣＯＭＰＡＮＹ", 8},  {"勤務先 名", 8},
+      {"勤務先電話", 9},  {"勤務先住所", 61},  {"勤務先の郵便番号", 60},  {"勤務先の番地", 62},
       // A name part with a reading word is a part of the reading.
       {"姓 (ふりがな)", 1},  {"名(フリガナ)", 1},  {"名（ﾌﾘｶﾞﾅ）", 1},  {"よみ 名", 1},  {"姓名ヨミガナ", 1},
       {"会社名ふりがな", 0},  {"ふりがな2", 0},
@@ -367,6 +372,7 @@ TEST(AddressImportFileBytes, ReadsTheEncodingOtherProgramsSave) {
   }
 }
 
+
 }  // namespace
 
 namespace {
@@ -390,6 +396,28 @@ QList<LeftOut> LeftOutOf(const AddressImportFile& file) {
   QList<LeftOut> out;
   for (const LeftOutColumn& c : file.leftOut) out << LeftOut{c.pastLimit ? QStringLiteral("past") : c.heading, c.column, c.values};
   return out;
+}
+
+// Characters a code page 932 book cannot keep stop the import, each entry
+// holding them named by the line it begins on (after a note over two lines)
+// and the characters, in whatever field; the tenth and later as a count.
+TEST(AddressImportFileBytes, EntriesTheBookCannotKeepAreNamedWithTheirCharacters) {
+  const PostalLineLookup none = [](const QString&) -> std::optional<QString> { return std::nullopt; };
+  QString text = QStringLiteral("氏名,電話,備考\r\n髙橋 美咲,1,\"二行の\r\n備考\"\r\n𠮷田 一郎,2,\r\n,3,家族😀\r\n");
+  const AddressImportFile three = ReadAddressImportFile(text.toUtf8(), none);
+  const QString told = UnkeepableImportMessage(QStringLiteral("/tmp/x.csv"), three);
+  EXPECT_TRUE(told.startsWith(QStringLiteral("「/tmp/x.csv」の次の2件には、住所録に保存できない文字（Shift-JISに無い文字）があります。\r\n"
+                                             "　4行目 𠮷田 一郎：「𠮷」\r\n　5行目 （名前なし）：「😀」\r\n\r\n")))
+      << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("インポートを中止しました。住所録は変更していません。")));
+  for (int n = 0; n < 11; ++n) text += QStringLiteral("吉田%1 😀,%1,\r\n").arg(n);
+  const QString many = UnkeepableImportMessage(QStringLiteral("x.csv"), ReadAddressImportFile(Utf16Le(text), none));
+  EXPECT_TRUE(many.contains(QStringLiteral("次の13件")));
+  EXPECT_TRUE(many.contains(QStringLiteral("　13行目 吉田7 😀：「😀」\r\n　ほか3件\r\n"))) << many.toStdString();
+  // 髙, ①, ｶﾅ and ～ are code page 932's own: nothing to tell.
+  EXPECT_EQ(UnkeepableImportMessage(QStringLiteral("x.csv"),
+                                    ReadAddressImportFile(QStringLiteral("氏名,電話\r\n髙① ｶﾅ～,1\r\n").toUtf8(), none)),
+            QString());
 }
 
 }  // namespace
@@ -422,7 +450,7 @@ TEST(AddressImportFileBytes, OtherProgramsColumnsLandOrAreNamed) {
         {1, kFieldKana, "ﾀｶﾅｼ ｲﾁﾛｳ"},
         {2, kFieldTel, "045-222-0003"}}},
       {"mailclient.csv",
-       {{QStringLiteral("勤務先"), 11, 2}},
+       {},
        {{0, kFieldName, "髙橋 美咲"},
         {0, kFieldKana, "ﾀｶﾊｼ ﾐｻｷ"},
         {0, kFieldHandle, "みさき"},
@@ -431,7 +459,7 @@ TEST(AddressImportFileBytes, OtherProgramsColumnsLandOrAreNamed) {
         {0, kFieldKaisyaTel, "03-3213-1111"},
         {0, kFieldJitaku, "03-3333-2222"},
         {0, kFieldTel, "090-1111-3333"},
-        {0, kFieldKaisyaName, "営業部"},
+        {0, kFieldKaisyaName, "株式会社ミチ 営業部"},
         {0, kFieldPost, "課長"},
         {0, kFieldZip, "100-0005"},
         {0, kFieldBikou2, "打合せは水曜\\n駐車場あり"},

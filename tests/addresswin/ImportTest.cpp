@@ -155,14 +155,19 @@ TEST_F(AddressImport, FilesOtherProgramsSaveImportTheirText) {
     EXPECT_TRUE(names.contains(r.name)) << r.what << ": " << names.join(u' ').toStdString();
   }
 
+  // Characters the book cannot keep: the entries holding them are named
+  // with their characters, the import stops before anything is asked or
+  // written, and nothing says it went through.
   const QByteArray before = ReadBytes(homeFile("doZir.csv"));
-  WriteBytes(path, QStringLiteral("氏名,電話\r\n𠮷田 一郎,090-0000-0000\r\n").toUtf8());
+  WriteBytes(path, QStringLiteral("氏名,電話,謎\r\n𠮷田 一郎,090-0000-0000,x\r\n佐藤,1,y\r\n😀,2,z\r\n").toUtf8());
   messages().clear();
   ChooseFile(path);
   w.Cmd_Fileimport->click();
   EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
-  EXPECT_TRUE(messages().texts().join(u'\n').contains(QStringLiteral("「𠮷」はShift-JISで保存できない文字です。")))
-      << messages().texts().join(u'\n').toStdString();
+  const QStringList told = messages().texts();
+  ASSERT_EQ(told.size(), 2u) << told.join(u'\n').toStdString();  // the warning, then why it stopped
+  EXPECT_TRUE(told[1].contains(QStringLiteral("2行目 𠮷田 一郎：「𠮷」\r\n　4行目 😀：「😀」"))) << told[1].toStdString();
+  EXPECT_TRUE(told[1].contains(QStringLiteral("インポートを中止しました。住所録は変更していません。")));
   EXPECT_TRUE(w.isEnabled());
 }
 
@@ -224,7 +229,7 @@ TEST_F(AddressImport, BytesThatReadBothWaysAreAskedAbout) {
     for (const QString& line : BookLines()) names << AddressRecord::FromLine(line).field(kFieldName);
     if (answer == platform::MsgResult::Yes) {
       EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
-      EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("「éè」はShift-JISで保存できない文字です。")))
+      EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("　2行目 Café Lumière：「éè」")))
           << texts.join(u'\n').toStdString();
     } else {
       EXPECT_TRUE(names.contains(QStringLiteral("Cafﾃｩ Lumiﾃｨre"))) << names.join(u' ').toStdString();

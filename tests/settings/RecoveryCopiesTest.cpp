@@ -1,11 +1,15 @@
 // The recovery copy's file: what the user typed comes back exactly, in a
 // file of its own under "recover/", and bytes that are no copy are refused.
+#include <cerrno>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "SettingsTestSupport.h"
+#include "core/platform/Clock.h"
+#include "core/platform/SystemError.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/RecoveryCopies.h"
 
@@ -79,27 +83,83 @@ TEST_F(RecoveryCopiesTest, AnyCopyTheWriterKeepsTheReaderTakes) {
 }
 
 // A copy that could not be kept leaves a note that tells the window, the
-// time and, where the disk took it, the reason; a note whose reason was cut
-// short still names the window.
-TEST_F(RecoveryCopiesTest, ANoteOfACopyNotKeptNamesItsWindow) {
+// time and, where the disk took it, why: its kind, which the next start
+// says in Japanese, and the system's text as detail. A note whose reason
+// was cut short still names the window.
+TEST_F(RecoveryCopiesTest, ANoteOfACopyNotKeptNamesItsWindowAndWhy) {
   EXPECT_TRUE(UnkeptRecoveryNotes().isEmpty());
-  ASSERT_TRUE(NoteUnkeptRecoveryCopy(QStringLiteral("ガントチャート"), QStringLiteral("ディスクがいっぱいです")));
-  ASSERT_TRUE(NoteUnkeptRecoveryCopy(QStringLiteral("a-b/c"), QStringLiteral("x")));
-  ASSERT_TRUE(NoteUnkeptRecoveryCopy(QStringLiteral("表"), QStringLiteral("入出力エラー")));
-  const QList<UnkeptRecoveryNote> notes = UnkeptRecoveryNotes();
-  ASSERT_EQ(notes.size(), 3);
+  const RecoveryCopyFailure failures[] = {
+      {UnkeptReason::DiskFull, QStringLiteral("No space left on device")},
+      {UnkeptReason::NoPermission, QStringLiteral("Permission denied")},
+      {UnkeptReason::WriteFailed, QStringLiteral("Input/output error")},
+      {UnkeptReason::SyncFailed, QStringLiteral("Input/output error")},
+      {UnkeptReason::RenameFailed, QStringLiteral("Input/output error")},
+      {UnkeptReason::TooLarge, QString()},
+      {UnkeptReason::NoFolder, QStringLiteral("/home/a\nb/recover/")},
+  };
+  // A second apart, so that the names list them in this order.
+  int second = 0;
+  for (const RecoveryCopyFailure& failure : failures) {
+    platform::SetFixedTime(QTime(10, 0, second++));
+    ASSERT_TRUE(NoteUnkeptRecoveryCopy(QStringLiteral("ガントチャート"), failure));
+  }
+  platform::SetFixedTime(QTime(10, 0, second));
+  ASSERT_TRUE(NoteUnkeptRecoveryCopy(QStringLiteral("a-b/c"), failures[0]));
+  QList<UnkeptRecoveryNote> notes = UnkeptRecoveryNotes();
+  ASSERT_EQ(notes.size(), std::ssize(failures) + 1);
+  QStringList sentences;
+  for (qsizetype i = 0; i < std::ssize(failures); ++i) {
+    EXPECT_EQ(notes[i].windowName, QStringLiteral("ガントチャート"));
+    EXPECT_TRUE(notes[i].keptAt.isValid());
+    ASSERT_TRUE(notes[i].failure) << i;
+    EXPECT_EQ(notes[i].failure->reason, failures[i].reason) << i;
+    // A line end in the detail would end the note early: it reads as a blank.
+    EXPECT_EQ(notes[i].failure->detail, QString(failures[i].detail).replace(u'\n', u' ')) << i;
+    const QString sentence = UnkeptReasonText(failures[i].reason);
+    EXPECT_TRUE(sentence.endsWith(u'。')) << sentence.toStdString();
+    EXPECT_FALSE(sentence.contains(QStringLiteral("error"), Qt::CaseInsensitive)) << sentence.toStdString();
+    sentences << sentence;
+  }
+  sentences.removeDuplicates();
+  EXPECT_EQ(sentences.size(), std::ssize(failures)) << "one sentence for each kind";
+  EXPECT_EQ(notes.last().windowName, QStringLiteral("a-b_c"));
+  ASSERT_TRUE(QFile::resize(notes[0].path, 4));
+  notes = UnkeptRecoveryNotes();
   EXPECT_EQ(notes[0].windowName, QStringLiteral("ガントチャート"));
-  EXPECT_EQ(notes[0].reason, QStringLiteral("ディスクがいっぱいです"));
-  EXPECT_TRUE(notes[0].keptAt.isValid());
-  EXPECT_EQ(notes[1].windowName, QStringLiteral("a-b_c"));
-  ASSERT_TRUE(QFile::resize(notes[2].path, 4));
-  const QList<UnkeptRecoveryNote> cut = UnkeptRecoveryNotes();
-  EXPECT_EQ(cut[2].windowName, QStringLiteral("表"));
-  EXPECT_TRUE(cut[2].reason.isEmpty());
+  EXPECT_FALSE(notes[0].failure);
   // Copies and notes are told apart.
   EXPECT_TRUE(RecoveryCopyFiles().isEmpty());
-  for (const UnkeptRecoveryNote& note : cut) EXPECT_TRUE(RemoveRecoveryCopy(note.path));
+  for (const UnkeptRecoveryNote& note : notes) EXPECT_TRUE(RemoveRecoveryCopy(note.path));
   EXPECT_FALSE(QFileInfo::exists(RecoveryFolder()));
+}
+
+// What a failed save was, from the system's code first, then from its step.
+TEST_F(RecoveryCopiesTest, AFailedSaveIsToldByItsKind) {
+  using Step = platform::SaveFailure::Step;
+  const struct {
+    Step step;
+    int code;
+    UnkeptReason reason;
+  } rows[] = {
+      {Step::Write, ENOSPC, UnkeptReason::DiskFull},      {Step::Sync, EDQUOT, UnkeptReason::DiskFull},
+      {Step::Create, EACCES, UnkeptReason::NoPermission}, {Step::Check, EPERM, UnkeptReason::NoPermission},
+      {Step::Create, EROFS, UnkeptReason::NoPermission},  {Step::Write, EIO, UnkeptReason::WriteFailed},
+      {Step::Create, EMFILE, UnkeptReason::WriteFailed},  {Step::Sync, EIO, UnkeptReason::SyncFailed},
+      {Step::Rename, EIO, UnkeptReason::RenameFailed},    {Step::Rename, EXDEV, UnkeptReason::RenameFailed},
+  };
+  for (const auto& r : rows) {
+    const RecoveryCopyFailure failure = RecoveryFailureOfSave({r.step, r.code});
+    EXPECT_EQ(failure.reason, r.reason) << r.code;
+    EXPECT_EQ(failure.detail, platform::SystemErrorText(r.code));
+  }
+  // A folder that cannot be made: a file stands where it would be.
+  WriteBytes(ProgramFolder + QStringLiteral("recover"), "x");
+  RecoveryCopy copy;
+  copy.pageKind = QStringLiteral("memo");
+  RecoveryCopyFailure failure;
+  EXPECT_FALSE(SaveRecoveryCopy(copy, &failure));
+  EXPECT_EQ(failure.reason, UnkeptReason::NoFolder);
+  QFile::remove(ProgramFolder + QStringLiteral("recover"));
 }
 
 TEST(DataFileStampTest, TellsAChangedMissingOrUnreadableFile) {

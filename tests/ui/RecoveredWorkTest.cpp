@@ -34,6 +34,7 @@
 #include "core/platform/Codec.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/ProgramExit.h"
+#include "core/platform/SystemError.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
 #include "core/settings/RecoveryCopies.h"
@@ -361,6 +362,82 @@ TEST_F(RecoveredWorkTest, ADataFileChangedSinceTheEndIsNeverWrittenOverWithoutAQ
   }
 }
 
+// The photo's save writes its side file too: a title given meanwhile (by
+// another copy of the program) is named as a change since, the picture
+// itself being as it was, and yes keeps it.
+TEST_F(RecoveredWorkTest, APhotoSideFileChangedSinceIsNamedBeforeAnythingIsSaved) {
+  ASSERT_EQ(endChild("SIGHUP").exitCode, 128 + SIGHUP);
+  const QString picture = homeFile("shashin.png");
+  const QString sidecar = PhotoSidecarPath(picture);
+  const QByteArray meanwhile =
+      platform::ToSjis(PhotoSidecarText(PhotoSidecar{.hasTitle = true, .title = QStringLiteral("別の題")}));
+  WriteBytes(sidecar, meanwhile);
+  platform::SetFileDialogHandler(ProposedFile);
+  startAnswering(platform::MsgResult::Yes, platform::MsgResult::Yes);
+  ASSERT_EQ(changedAsked.size(), 1) << changedAsked.join(u'\n').toStdString();
+  EXPECT_TRUE(changedAsked[0].contains(QStringLiteral("「写真帳」")));
+  EXPECT_TRUE(
+      changedAsked[0].contains(QStringLiteral("ファイル\r\n　") + sidecar + QStringLiteral("\r\nが変更されています")))
+      << changedAsked[0].toStdString();
+  EXPECT_EQ(ReadBytes(sidecar), meanwhile);
+  EXPECT_TRUE(holdsTyping(kWindows[5], QStringLiteral("shashin（復元）.png")));
+  EXPECT_TRUE(copies().isEmpty()) << copies().join(u' ').toStdString();
+}
+
+// A chart written under a new name, never read from a file or read from
+// another, is that file's work: typed on after the write, its copy names
+// and stamps that file, and a restore asks about that file changed since.
+TEST_F(RecoveredWorkTest, AChartWrittenUnderANewNameKeepsThatFileWithItsCopy) {
+  Start();
+  const auto chartCopy = [this] {
+    const QStringList kept = KeepRecoverableWork();
+    EXPECT_EQ(kept.size(), 1) << kept.join(u' ').toStdString();
+    return kept.isEmpty() ? std::nullopt : LoadRecoveryCopy(kept.first());
+  };
+  const auto chooseFile = [this](const QString& name) {
+    platform::SetFileDialogHandler(
+        [path = homeFile(name)](const platform::FileDialogRequest&) { return std::optional<QString>(path); });
+  };
+  for (const bool readFirst : {false, true}) {
+    SCOPED_TRACE(readFirst ? "read, then written under a new name" : "never read");
+    QDir(homeFile("recover")).removeRecursively();
+    GanttWindow::CurrentGanttFile.clear();
+    const QString name = readFirst ? QStringLiteral("kotei2.csv") : QStringLiteral("shinki.csv");
+    QFile::remove(homeFile(name));
+    std::optional<RecoveryCopy> copy;
+    {
+      GanttWindow chart;
+      chart.Form_Load();
+      if (readFirst) {
+        chooseFile(QStringLiteral("kotei.csv"));
+        chart.Cmd_FileRead_Click();
+      }
+      chart.txt_data->setPlainText(chart.txt_data->toPlainText() + QStringLiteral("\r\n") + kTypedTask);
+      chooseFile(name);
+      chart.Cmd_FileWrite_Click();
+      ASSERT_TRUE(QFileInfo::exists(homeFile(name)));
+      chart.txt_data->setPlainText(chart.txt_data->toPlainText() + QStringLiteral("\r\n追加の作業"));
+      copy = chartCopy();
+      ASSERT_TRUE(copy);
+      EXPECT_EQ(RecoveryDataFilePath(copy->dataFile), homeFile(name));
+      EXPECT_EQ(copy->fileStamp, DataFileStamp(homeFile(name)));
+    }
+    // The file changed after the end: the restore names it.
+    WriteBytes(homeFile(name), ReadBytes(homeFile(name)) + "x\r\n");
+    GanttWindow again;
+    again.Form_Load();
+    changedAsked.clear();
+    platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+      if (IsChangedFileQuestion(r.text)) changedAsked << r.text;
+      return IsOffer(r.text) ? platform::MsgResult::Yes : platform::MsgResult::Cancel;
+    });
+    OfferRecoveredWork([&again](const QString&) -> PageWindow* { return &again; });
+    ASSERT_EQ(changedAsked.size(), 1);
+    EXPECT_TRUE(changedAsked[0].contains(homeFile(name))) << changedAsked[0].toStdString();
+    QDir(homeFile("recover")).removeRecursively();
+  }
+}
+
 TEST_F(RecoveredWorkTest, DeclinedCopiesAreRemovedAndTheFilesKeepTheirBytes) {
   ASSERT_EQ(endChild("SIGHUP").exitCode, 128 + SIGHUP);
   startAnswering(platform::MsgResult::No);
@@ -402,13 +479,17 @@ TEST_F(RecoveredWorkTest, ACopyTheWindowCannotTakeOrReadStays) {
 }
 
 // A copy the disk refuses (a full folder, a failed write, data sync or
-// rename) is told at the next start, naming each window, once.
+// rename) is told at the next start, naming each window, once, and why in
+// Japanese, the system's text only as detail.
 TEST_F(RecoveredWorkTest, ACopyThatCouldNotBeKeptIsToldAtTheNextStart) {
   struct Case {
     const char* fault;  // the failing call, or "full" for a full disk
     bool reasonKept;    // the note's reason reached the disk too
+    UnkeptReason reason;
   };
-  for (const Case& c : {Case{"write", false}, Case{"fdatasync", true}, Case{"rename", true}, Case{"full", false}}) {
+  for (const Case& c :
+       {Case{"write", false, UnkeptReason::DiskFull}, Case{"fdatasync", true, UnkeptReason::SyncFailed},
+        Case{"rename", true, UnkeptReason::RenameFailed}, Case{"full", false, UnkeptReason::DiskFull}}) {
     SCOPED_TRACE(c.fault);
     QDir(homeFile("recover")).removeRecursively();
     std::optional<TinyFileSystem> disk;
@@ -433,6 +514,11 @@ TEST_F(RecoveredWorkTest, ACopyThatCouldNotBeKeptIsToldAtTheNextStart) {
       EXPECT_EQ(told.filter(QStringLiteral("「") + w.name + QStringLiteral("」")).size(), 1) << w.page;
     EXPECT_EQ(told.filter(QStringLiteral("理由は記録できませんでした")).isEmpty(), c.reasonKept)
         << told.join(u'\n').toStdString();
+    if (c.reasonKept) {
+      const QString said = QStringLiteral("理由：") + UnkeptReasonText(c.reason) +
+                           QStringLiteral("\r\n（詳細：%1）").arg(platform::SystemErrorText(EIO));
+      EXPECT_EQ(told.filter(said).size(), told.size()) << told.join(u'\n').toStdString();
+    }
     // Told once.
     startAnswering(platform::MsgResult::Cancel);
     EXPECT_TRUE(others.filter(QStringLiteral("復元用に残せませんでした")).isEmpty());

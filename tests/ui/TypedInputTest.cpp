@@ -8,9 +8,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <random>
 
 #include "MainWindowFixture.h"
 #include "core/platform/Codec.h"
@@ -18,7 +20,9 @@
 #include "core/print/PrintSeams.h"
 #include "core/ui/PageRegistry.h"
 #include "core/ui/PageWindow.h"
+#include "core/ui/SettingsForm.h"
 #include "core/ui/TypedInput.h"
+#include "ruled_photo/RuledPaperDesigns.h"
 
 namespace {
 
@@ -154,39 +158,125 @@ TEST_F(TypedInputTest, AWordThatBeginsAListItemIsSavedAsTyped) {
   EXPECT_TRUE(written.startsWith(QStringLiteral("@TITLE=工程\r\n"))) << written.left(80).toStdString();
 }
 
-TEST_F(TypedInputTest, NumberBoxesReadFullWidthDigitsAsDigits) {
+// Every box a user types a number or a date into reads what an input method
+// gives for it, whatever way the text comes: pasted or read from a file,
+// typed key by key, or committed. Fed generated texts at the extremes: all
+// full width, all half width, mixed, empty and longer than the box.
+TEST_F(TypedInputTest, EveryBoxForANumberOrADateReadsFullWidthDigits) {
   MainWindow& w = Start();
+  // The boxes that take free text: anything else a window shows must be set
+  // up as a number or a date box, so that a new one cannot skip it.
+  const QStringList textBoxes = {
+      "yotei/txt_midasi", "action/Txt_ToDoItem", "memo/Text1",           "memo/txt_file",    "tel/Txt_Kana",
+      "tel/Txt_Name",     "tel/Txt_Handle",      "tel/Txt_Tel",          "tel/Txt_Jitaku",   "tel/Txt_KaisyaName",
+      "tel/Txt_Kaisya",   "tel/Txt_Zip",         "tel/Txt_Address1",     "tel/Txt_Address2", "tel/Txt_Mail",
+      "tel/Txt_Bikou_0",  "tel/Txt_Bikou_1",     "tel/Txt_Bikou_2",      "tel/Txt_Bikou_3",  "tel/Txt_Fax",
+      "tel/Txt_Birthday", "tel/Txt_No",          "tel/txt_post",         "yousi/Txt_Title",  "yousi/txt_syougi_title",
+      "yousi/txt_kosi",   "table/Txt_Title",     "table/Txt_MidasiRetu", "csv/Txt_csvFile",  "csv/Txt_Title",
+      "gant/txt_name",    "tree/Txt_Title",      "picture/txt_title"};
   const struct {
-    const char* kind;
     const char* box;
-  } expected[] = {{"yotei", "Txt_maisu"}, {"action", "Txt_KmkSu"},       {"memo", "txt_start"},
-                  {"yousi", "Txt_maisu"}, {"yousi", "txt_keisen_honsu"}, {"yousi", "Txt_sincyo"}};
-  QStringList numberBoxes;
-  for (const auto& [kind, page] : EveryPage(w)) {
-    for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
-      if (!IsNumberBox(box)) continue;
-      numberBoxes << kind + u'/' + box->objectName();
-      const std::string where = (kind + u'/' + box->objectName()).toStdString();
-      const struct {
-        QString typed;
-        QString held;
-      } cases[] = {{QStringLiteral("２０"), QStringLiteral("20")},
-                   {QStringLiteral("１。５"), QStringLiteral("1.5")},
-                   {QStringLiteral("ー３"), QStringLiteral("-3")}};
-      for (const auto& c : cases) {
-        box->clear();
-        CommitThroughInputMethod(box, c.typed);
-        // A box with a length limit may refuse the longer words whole.
-        if (!box->text().isEmpty() || c.typed.size() <= box->maxLength()) EXPECT_EQ(box->text(), c.held) << where;
-        box->clear();
-        TypeKeys(box, c.typed.left(std::min<qsizetype>(c.typed.size(), box->maxLength())));
-        EXPECT_EQ(box->text(), c.held.left(box->maxLength())) << where << " typed";
-      }
+    bool date;
+  } expected[] = {{"yotei/Txt_maisu", false},  {"action/Txt_KmkSu", false},        {"action/txt_start", true},
+                  {"memo/txt_start", false},   {"yousi/Txt_maisu", false},         {"yousi/txt_keisen_honsu", false},
+                  {"yousi/Txt_sincyo", false}, {"yousi/txt_kenko_yyyymmdd", true}, {"gant/txt_makedate", true},
+                  {"settings/Txt_x", false}};
+
+  std::vector<std::pair<QString, QLineEdit*>> boxes;
+  for (const auto& [kind, page] : EveryPage(w))
+    for (QLineEdit* box : page->findChildren<QLineEdit*>())
+      if (!qobject_cast<QComboBox*>(box->parentWidget())) boxes.emplace_back(kind + u'/' + box->objectName(), box);
+  SettingsForm settings(&w);
+  for (QLineEdit* box : settings.findChildren<QLineEdit*>())
+    boxes.emplace_back(QStringLiteral("settings/") + box->objectName(), box);
+
+  // What each character an input method gives for a key of a number or a
+  // date stands for.
+  const std::pair<QChar, QChar> keys[] = {{u'０', u'0'}, {u'１', u'1'}, {u'２', u'2'}, {u'３', u'3'}, {u'４', u'4'},
+                                          {u'５', u'5'}, {u'６', u'6'}, {u'７', u'7'}, {u'８', u'8'}, {u'９', u'9'},
+                                          {u'／', u'/'}, {u'－', u'-'}, {u'：', u':'}, {u'．', u'.'}, {u'ー', u'-'},
+                                          {u'。', u'.'}, {u'　', u' '}};
+  std::mt19937 random(90);
+  // A text of n keys, each full width (1), half width (0) or either (-1),
+  // and what it stands for.
+  const auto generate = [&](qsizetype n, int fullWidth) {
+    std::pair<QString, QString> text;
+    for (qsizetype i = 0; i < n; ++i) {
+      const auto& [full, half] = keys[random() % std::size(keys)];
+      const bool wide = fullWidth < 0 ? random() % 2 == 0 : fullWidth == 1;
+      text.first += wide ? full : half;
+      text.second += half;
+    }
+    return text;
+  };
+
+  QStringList digitBoxes;
+  for (const auto& [where, box] : boxes) {
+    const std::string at = where.toStdString();
+    if (!IsNumberBox(box) && !IsDateBox(box)) {
+      EXPECT_TRUE(textBoxes.contains(where)) << at << ": a box neither for free text nor set up for typed digits";
+      continue;
+    }
+    digitBoxes << where + (IsDateBox(box) ? QStringLiteral(" date") : QString());
+    const qsizetype limit = box->maxLength();
+    const qsizetype longest = std::min<qsizetype>(limit, 200);
+    struct Sample {
+      const char* what;
+      qsizetype keys;
+      int fullWidth;
+    };
+    for (const Sample& sample :
+         {Sample{"full width", longest, 1}, Sample{"half width", longest, 0}, Sample{"mixed", longest, -1},
+          Sample{"one", 1, 1}, Sample{"empty", 0, 1}, Sample{"over-long", longest + 7, -1}}) {
+      const std::string how = at + ' ' + sample.what;
+      const auto [typed, held] = generate(sample.keys, sample.fullWidth);
+      // Pasted, or read from a file.
+      box->setText(typed);
+      EXPECT_EQ(box->text(), held.left(limit)) << how << " set";
+      // Key by key, the box refusing the keys past its limit.
+      box->clear();
+      box->setFocus();
+      TypeKeys(box, typed);
+      EXPECT_EQ(box->text(), held.left(limit)) << how << " typed";
+      // Committed: whole, or refused whole where it would pass the limit.
+      box->clear();
+      CommitThroughInputMethod(box, typed);
+      EXPECT_EQ(box->text(), typed.size() <= limit ? held : QString()) << how << " committed";
+      QToolTip::hideText();
+    }
+    // A word committed inside the text lands where the cursor was, and the
+    // cursor after it.
+    box->setText(QStringLiteral("12"));
+    box->setCursorPosition(1);
+    if (limit >= 3) {
+      CommitThroughInputMethod(box, QStringLiteral("３"));
+      EXPECT_EQ(box->text(), QStringLiteral("132")) << at;
+      EXPECT_EQ(box->cursorPosition(), 2) << at;
     }
   }
-  for (const auto& e : expected)
-    EXPECT_TRUE(numberBoxes.contains(QString::fromLatin1(e.kind) + u'/' + QString::fromLatin1(e.box)))
-        << e.kind << '/' << e.box << " in " << numberBoxes.join(u',').toStdString();
+  for (const auto& e : expected) {
+    const QString name = QString::fromLatin1(e.box) + (e.date ? QStringLiteral(" date") : QString());
+    EXPECT_TRUE(digitBoxes.contains(name)) << e.box << " in " << digitBoxes.join(u',').toStdString();
+  }
+}
+
+// A date committed full width is a date to what reads it: the health
+// sheet's start date prints, where it was refused as no date.
+TEST_F(TypedInputTest, AStartDateCommittedFullWidthPrints) {
+  MainWindow& w = Start();
+  PageWindow* ruled = w.LoadPageWindow(QStringLiteral("yousi"), true);
+  auto* designs = ruled->findChild<QListWidget*>(QStringLiteral("Cmb_Type"));
+  auto* start = ruled->findChild<QLineEdit*>(QStringLiteral("txt_kenko_yyyymmdd"));
+  ASSERT_TRUE(designs && start);
+  designs->setCurrentRow(kDesignHealth);
+  ASSERT_TRUE(designs->currentItem()->text().contains(QStringLiteral("ダイエット")));
+  start->clear();
+  CommitThroughInputMethod(start, QStringLiteral("２０２５／０３／１０"));
+  messages().clear();
+  const QStringList steps =
+      PreviewSteps(*ruled, [&] { ruled->findChild<QAbstractButton*>(QStringLiteral("Cmd_print"))->click(); });
+  EXPECT_TRUE(steps.contains(QStringLiteral("page"))) << steps.join(u' ').toStdString();
+  EXPECT_FALSE(messages().texts().join(u'\n').contains(QStringLiteral("日付を正しく入力してください")));
 }
 
 // ２ committed into the schedule's 枚 prints two sheets, as 2 does.

@@ -76,6 +76,7 @@ void TodoWindow::buildControls() {
   List2->setItemDelegate(new TabStopDelegate(kTabStopDialogUnits, List2));
   Txt_ToDoItem = WithObjectName(new QLineEdit(this), "Txt_ToDoItem");
   txt_start = WithObjectName(new QLineEdit(this), "txt_start");
+  SetUpDateBox(txt_start);
   const char* captions[] = {"表示", "追加", "更新", "削除", "↑", "↓", "済", "←", "→", "重要度"};
   for (int i = 0; i < 10; ++i) {
     Cmd_Update[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
