@@ -164,7 +164,7 @@ const KindBytes& KindBytesIn(platform::TextEncoding held) {
 
 // The bytes that hold a line's first thirteen characters at most: two a
 // character in code page 932, four in UTF-8.
-qsizetype LineStartBytes(const char* p, qsizetype n, platform::TextEncoding held) {
+qsizetype LineStartBytes(qsizetype n, platform::TextEncoding held) {
   return std::min<qsizetype>(n, held == platform::TextEncoding::Utf8 ? 52 : 26);
 }
 
@@ -175,7 +175,7 @@ qsizetype LineStartBytes(const char* p, qsizetype n, platform::TextEncoding held
 LineClass ClassOfLineBytes(const char* p, qsizetype n, platform::TextEncoding held) {
   const KindBytes& kinds = KindBytesIn(held);
   const qsizetype kindSize = kinds.everyWeek.size();
-  const auto start = [&] { return ClassOfLineStart(platform::DecodeLineIn(p, LineStartBytes(p, n, held), held)); };
+  const auto start = [&] { return ClassOfLineStart(platform::DecodeLineIn(p, LineStartBytes(n, held), held)); };
   const bool plainStart =
       n >= 11 + kindSize && std::all_of(p, p + 11, [](char b) { return (unsigned char)b < 0x80; });
   if (!plainStart) return start();
@@ -496,7 +496,7 @@ QByteArray HeldLinesBytes(const QStringList& lines, platform::TextEncoding& enco
     const QByteArray encoded = platform::ToSjis(line);
     // The code page has no "?" inside a double-byte character: any "?"
     // more than the line holds stands for a character it lacks.
-    if (encoded.count('?') != line.count(u'?')) {
+    if (encoded.contains('?') && encoded.count('?') != line.count(u'?')) {
       encoding = platform::TextEncoding::Utf8;
       bytes.clear();
       for (const QString& each : lines) bytes.append(each.toUtf8()).append("\r\n");
