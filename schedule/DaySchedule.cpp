@@ -176,8 +176,7 @@ LineClass ClassOfLineBytes(const char* p, qsizetype n, platform::TextEncoding he
   const KindBytes& kinds = KindBytesIn(held);
   const qsizetype kindSize = kinds.everyWeek.size();
   const auto start = [&] { return ClassOfLineStart(platform::DecodeLineIn(p, LineStartBytes(n, held), held)); };
-  const bool plainStart =
-      n >= 11 + kindSize && std::all_of(p, p + 11, [](char b) { return (unsigned char)b < 0x80; });
+  const bool plainStart = n >= 11 + kindSize && std::all_of(p, p + 11, [](char b) { return (unsigned char)b < 0x80; });
   if (!plainStart) return start();
   const QByteArrayView kind(p + 11, kindSize);
   if (kind == kinds.everyWeek || kind == kinds.everyMonth) {

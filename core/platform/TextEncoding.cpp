@@ -349,8 +349,7 @@ QByteArray JoinLinesHeldIn(const QList<QByteArray>& lines, TextEncoding held, co
   };
   QHash<QByteArray, Queue> byHeld;
   if (encoding != held) {
-    for (const QByteArray& raw : original)
-      byHeld[EncodeLineIn(DecodeLineIn(raw, encoding), held)].raws.append(raw);
+    for (const QByteArray& raw : original) byHeld[EncodeLineIn(DecodeLineIn(raw, encoding), held)].raws.append(raw);
   }
   const QByteArray endBytes[] = {QByteArray(), LineEndOf(encoding), LineEndOf(encoding, LineEnd::Lf),
                                  LineEndOf(encoding, LineEnd::Cr)};
@@ -402,7 +401,8 @@ QByteArray HeldContentOf(QByteArray content, const TextForm& form) {
   }
   QByteArray held;
   held.reserve(content.size());
-  for (const QByteArray& raw : SplitLinesIn(content, form)) held.append(DecodeLineIn(raw, form.encoding).toUtf8()).append("\r\n");
+  for (const QByteArray& raw : SplitLinesIn(content, form))
+    held.append(DecodeLineIn(raw, form.encoding).toUtf8()).append("\r\n");
   return held;
 }
 

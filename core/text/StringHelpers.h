@@ -1,8 +1,8 @@
 #pragma once
 // Small text routines the whole program shares.
 #include <QString>
-#include <QStringView>
 #include <QStringList>
+#include <QStringView>
 
 // The line end of every file the program writes.
 inline const QString kCrLf = QStringLiteral("\r\n");

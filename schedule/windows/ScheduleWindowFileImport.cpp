@@ -112,11 +112,11 @@ void ScheduleWindow::Cmd_Fileimport_Click() {
                                 platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation) ==
               platform::MsgResult::Ok;
       // The copy "ringpad.tmp" keeps the schedule as it was before the import.
-      imported = write && ScheduleFile::RewriteHeldLines(ScheduleFileLocalPath(),
-                                                         [&merge](QList<QByteArray>& lines, platform::TextEncoding held) {
-                                                           merge.moveAddedInto(lines, held);
-                                                           return true;
-                                                         });
+      imported = write && ScheduleFile::RewriteHeldLines(
+                              ScheduleFileLocalPath(), [&merge](QList<QByteArray>& lines, platform::TextEncoding held) {
+                                merge.moveAddedInto(lines, held);
+                                return true;
+                              });
       RefreshScheduleList();
     } else if (!run.refusal().isEmpty()) {
       progress.close();

@@ -426,7 +426,9 @@ struct AnyTextDay {
   DayKind kind;
 };
 const AnyTextDay kAnyTextDays[] = {
-    {QDate(2024, 5, 8), {"", "　𠮷野家", "時12:00 " + kVoiced + "😀", "　ｶﾀｶﾅ😀", "　" + kVoiced + "会"}, DayKind::Ordinary},
+    {QDate(2024, 5, 8),
+     {"", "　𠮷野家", "時12:00 " + kVoiced + "😀", "　ｶﾀｶﾅ😀", "　" + kVoiced + "会"},
+     DayKind::Ordinary},
     {QDate(2024, 5, 15), {"", "　ｶﾀｶﾅ😀", "　𠮷の日"}, DayKind::Ordinary},
     {QDate(2024, 11, 28), {"", "　𠮷祭"}, DayKind::Ordinary},
     {QDate(2024, 5, 9), {"", "　𠮷野家開店(34)"}, DayKind::Ordinary},

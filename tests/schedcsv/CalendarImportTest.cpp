@@ -208,10 +208,11 @@ TEST_F(CalendarImport, AReadThatFailsOnTheWayWritesNothing) {
 // into the file, each new line once, as the window and its print show them.
 TEST_F(CalendarImport, AScheduleOfAnyTextTakesEveryCharacter) {
   const QString kept = QStringLiteral("2025/05/01,　　,𠮷野家");
-  const QByteArray old = QByteArray("\xFF\xFE") + platform::EncodeLineIn(kept + "\r\n", platform::TextEncoding::Utf16Le);
+  const QByteArray old =
+      QByteArray("\xFF\xFE") + platform::EncodeLineIn(kept + "\r\n", platform::TextEncoding::Utf16Le);
   const QString voiced = QStringLiteral(u"か\u3099");
-  const QString csv = QStringLiteral("Subject,Start Date\r\n😀野家,2025/05/01\r\n𠮷野家,2025/05/01\r\n") +
-                         voiced + QStringLiteral("ｶﾀｶﾅ,2025/05/02\r\n");
+  const QString csv = QStringLiteral("Subject,Start Date\r\n😀野家,2025/05/01\r\n𠮷野家,2025/05/01\r\n") + voiced +
+                      QStringLiteral("ｶﾀｶﾅ,2025/05/02\r\n");
   WriteBytes(homeFile(QStringLiteral("diduvuv.txt")), old);
   ScheduleWindow& w = Open();
   WriteBytes(homeFile(QStringLiteral("in.csv")), csv.toUtf8());

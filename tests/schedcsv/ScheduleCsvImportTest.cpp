@@ -147,8 +147,7 @@ TEST(ScheduleLineMerge, AddedLinesJoinTheFileAsItStandsAtTheWrite) {
 // and 😀, which code page 932 would both make "?", stay two lines.
 TEST(ScheduleLineMerge, AScheduleOfAnyTextLosesNoCharacter) {
   const QString old = QStringLiteral("2001/05/01,　　,𠮷野家");
-  const QStringList added = {QStringLiteral("2001/05/01,　　,😀野家"),
-                             QStringLiteral(u"2001/05/02,　　,か\u3099ｶﾀｶﾅ")};
+  const QStringList added = {QStringLiteral("2001/05/01,　　,😀野家"), QStringLiteral(u"2001/05/02,　　,か\u3099ｶﾀｶﾅ")};
   ScheduleLineMerge merge({old}, platform::TextEncoding::Utf8);
   EXPECT_FALSE(merge.append(old));
   for (const QString& line : added) EXPECT_TRUE(merge.append(line)) << line.toStdString();

@@ -53,11 +53,15 @@ TEST_F(AnyTextEntriesTest, EveryDesignDrawsTheEntriesAsTheFileHoldsThem) {
     QDate day;
     QStringList entries;  // what the design has room for whole
   } designs[] = {
-      {"month list", 2, kMonday,
+      {"month list",
+       2,
+       kMonday,
        {"😀誕生日", "𠮷野家", timed, "ｶﾀｶﾅ😀", "𠮷の日", ordinal, "𠮷開店(19)", colour, "ｶﾀｶﾅ休 😀", "𠮷の祝日"}},
       // Its cells cut the longer entries with "…".
       {"month grid", 5, kMonday, {"𠮷野家", "ｶﾀｶﾅ😀", "𠮷の日", ordinal, colour, "ｶﾀｶﾅ休 😀", "𠮷の祝日"}},
-      {"weekly", 12, kMonday,
+      {"weekly",
+       12,
+       kMonday,
        {"😀誕生日", "𠮷野家", timed, "ｶﾀｶﾅ😀", "𠮷の日", ordinal, "𠮷開店(19)", colour, "ｶﾀｶﾅ休 😀"}},
       {"day", 21, QDate(2009, 3, 6), {"𠮷の日"}},
       {"day, a holiday", 21, QDate(2009, 3, 20), {"𠮷の祝日"}},

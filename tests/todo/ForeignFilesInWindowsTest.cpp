@@ -13,14 +13,14 @@
 #include <memory>
 
 #include "TodoTestSupport.h"
-#include "core/print/PrintJob.h"
-#include "core/print/PrintSeams.h"
-#include "core/print/SurfaceRecorder.h"
-#include "core/settings/PaperSettings.h"
 #include "address/windows/AddressWindow.h"
 #include "core/platform/CodePageChecks.h"
 #include "core/platform/TextEncoding.h"
 #include "core/platform/TextEncodingChoice.h"
+#include "core/print/PrintJob.h"
+#include "core/print/PrintSeams.h"
+#include "core/print/SurfaceRecorder.h"
+#include "core/settings/PaperSettings.h"
 #include "todo_memo/windows/MemoWindow.h"
 
 namespace {
@@ -264,7 +264,9 @@ TEST_F(ForeignFilesInWindowsTest, Utf8FilesPrintAsTheirText) {
     std::function<std::shared_ptr<QWidget>()> open;
     std::function<void(QWidget*)> print;
   } windows[] = {
-      {"to-do", "VIDAZU.txt", {QStringLiteral("□ 　") + text, QStringLiteral("□ 　電話")},
+      {"to-do",
+       "VIDAZU.txt",
+       {QStringLiteral("□ 　") + text, QStringLiteral("□ 　電話")},
        [] {
          auto w = std::make_shared<TodoWindow>();
          w->Form_Load();
@@ -272,7 +274,9 @@ TEST_F(ForeignFilesInWindowsTest, Utf8FilesPrintAsTheirText) {
          return w;
        },
        [](QWidget* w) { static_cast<TodoWindow*>(w)->Cmd_print->click(); }},
-      {"memo", "dudezu.txt", {QStringLiteral("@TITLE(01-01-2009 10:00:00)=") + text, text},
+      {"memo",
+       "dudezu.txt",
+       {QStringLiteral("@TITLE(01-01-2009 10:00:00)=") + text, text},
        [] {
          auto w = std::make_shared<MemoWindow>();
          w->Form_Load();
