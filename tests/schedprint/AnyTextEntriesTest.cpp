@@ -77,4 +77,17 @@ TEST_F(AnyTextEntriesTest, EveryDesignDrawsTheEntriesAsTheFileHoldsThem) {
   }
 }
 
+// The preview takes the same way to its picture.
+TEST_F(AnyTextEntriesTest, ThePreviewShowsThemAsPrinted) {
+  source.choose(2, 0, kMonday, QStringLiteral("1"));
+  previewNext();
+  Cmd_print_Click(source);
+  ASSERT_GE(previewPagesShown(), 1);
+  const QString drawn = DrawnText(preview().ops());
+  for (const QString& entry :
+       {QStringLiteral("😀誕生日"), QStringLiteral("𠮷野家"), QStringLiteral("ｶﾀｶﾅ😀"), kVoiced + QStringLiteral("会")})
+    EXPECT_TRUE(drawn.contains(entry)) << entry.toStdString() << " not in " << drawn.toStdString();
+  ExpectWholeCharacters(preview().ops(), "preview");
+}
+
 }  // namespace
