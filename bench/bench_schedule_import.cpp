@@ -70,8 +70,8 @@ void BM_Import200MegabyteCsv(benchmark::State& state) {
     stored.clear();
     run.importRows(merge, {});
     state.counters["added_lines"] = merge.appendedCount();
-    ScheduleFile::RewriteBytes(fixture.schedule, [&merge](QList<QByteArray>& lines) {
-      merge.moveAddedInto(lines);
+    ScheduleFile::RewriteHeldLines(fixture.schedule, [&merge](QList<QByteArray>& lines, platform::TextEncoding held) {
+      merge.moveAddedInto(lines, held);
       return true;
     });
   }

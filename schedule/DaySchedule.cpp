@@ -20,6 +20,7 @@
 #include "core/platform/TextEncodingChoice.h"
 #include "core/platform/TextLines.h"
 #include "core/text/Numbers.h"
+#include "core/text/StringHelpers.h"
 
 namespace {
 
@@ -137,31 +138,52 @@ LineClass ClassOfLineStart(QStringView start) {
   return c;
 }
 
-// The kinds whose bytes decide a line's place, as the file holds them.
+// The kinds whose bytes decide a line's place, as the file's lines are
+// held: code page 932 (two bytes a kind character) or UTF-8 (three).
 struct KindBytes {
-  QByteArray everyWeek = platform::ToSjis(EntryKind::EveryWeek);
-  QByteArray everyMonth = platform::ToSjis(EntryKind::EveryMonth);
-  QByteArray anniversary = platform::ToSjis(EntryKind::Anniversary);
-  QByteArray everyYear = platform::ToSjis(EntryKind::EveryYear);
-  QByteArray ordinalWeek = platform::ToSjis(QStringLiteral("第"));
-  QByteArray ordinalMonth = platform::ToSjis(QStringLiteral("月"));
+  explicit KindBytes(platform::TextEncoding held)
+      : everyWeek(platform::EncodeLineIn(EntryKind::EveryWeek, held)),
+        everyMonth(platform::EncodeLineIn(EntryKind::EveryMonth, held)),
+        anniversary(platform::EncodeLineIn(EntryKind::Anniversary, held)),
+        everyYear(platform::EncodeLineIn(EntryKind::EveryYear, held)),
+        ordinalWeek(platform::EncodeLineIn(QStringLiteral("第"), held)),
+        ordinalMonth(platform::EncodeLineIn(QStringLiteral("月"), held)) {}
+  QByteArray everyWeek;
+  QByteArray everyMonth;
+  QByteArray anniversary;
+  QByteArray everyYear;
+  QByteArray ordinalWeek;
+  QByteArray ordinalMonth;
 };
+
+const KindBytes& KindBytesIn(platform::TextEncoding held) {
+  static const KindBytes codePage(platform::TextEncoding::CodePage932);
+  static const KindBytes utf8(platform::TextEncoding::Utf8);
+  return held == platform::TextEncoding::Utf8 ? utf8 : codePage;
+}
+
+// The bytes that hold a line's first thirteen characters at most: two a
+// character in code page 932, four in UTF-8.
+qsizetype LineStartBytes(qsizetype n, platform::TextEncoding held) {
+  return std::min<qsizetype>(n, held == platform::TextEncoding::Utf8 ? 52 : 26);
+}
 
 // A line's place from its bytes. Most lines begin with eleven plain ASCII
 // bytes (the date and a comma): their columns are those bytes and the kind
 // follows, so only a line that may be a numbered rule is decoded; any other
-// line has its first thirteen characters (at most 26 bytes) decoded.
-LineClass ClassOfLineBytes(const char* p, qsizetype n) {
-  static const KindBytes kinds;
-  const bool plainStart = n >= 15 && std::all_of(p, p + 11, [](char b) { return (unsigned char)b < 0x80; });
-  if (!plainStart) return ClassOfLineStart(platform::FromSjis(p, std::min<qsizetype>(n, 26)));
-  const QByteArrayView kind(p + 11, 4);
+// line has its first thirteen characters decoded.
+LineClass ClassOfLineBytes(const char* p, qsizetype n, platform::TextEncoding held) {
+  const KindBytes& kinds = KindBytesIn(held);
+  const qsizetype kindSize = kinds.everyWeek.size();
+  const auto start = [&] { return ClassOfLineStart(platform::DecodeLineIn(p, LineStartBytes(n, held), held)); };
+  const bool plainStart = n >= 11 + kindSize && std::all_of(p, p + 11, [](char b) { return (unsigned char)b < 0x80; });
+  if (!plainStart) return start();
+  const QByteArrayView kind(p + 11, kindSize);
   if (kind == kinds.everyWeek || kind == kinds.everyMonth) {
     const int m = TwoDigitNumber(QChar(p[5]), QChar(p[6])), d = TwoDigitNumber(QChar(p[8]), QChar(p[9]));
     return {LinePlace::Rule, p[7] == '/' && m >= 0 && d >= 0 ? DatedMonthOfRule(m * 100 + d) : 0, 0};
   }
-  if (kind.startsWith(kinds.ordinalWeek) || kind.startsWith(kinds.ordinalMonth))
-    return ClassOfLineStart(platform::FromSjis(p, std::min<qsizetype>(n, 26)));
+  if (kind.startsWith(kinds.ordinalWeek) || kind.startsWith(kinds.ordinalMonth)) return start();
   LineClass c;
   c.month = TwoDigitNumber(QChar(p[5]), QChar(p[6]));
   if (c.month < 1 || c.month > 12) return c;
@@ -300,7 +322,10 @@ void ApplyDatedLine(const CachedScheduleLine& c, const QDate& day, const DaySche
       entry += u'(' + QString::number(day.year() - eventYear) + u')';
     state.addEntry(kPlainMarker, entry);
   } else if (kind == EntryKind::Symbol) {
-    const QString first = ScheduleLine(c.line).text().left(1);
+    // The first character whole: an emoji is two code units, a letter
+    // may carry combining marks.
+    const QString text = ScheduleLine(c.line).text();
+    const QString first = text.left(CharacterEnd(text, 0));
     if (first != QStringLiteral(" ")) state.symbols += first;
   } else if (kind == EntryKind::Detail) {
     if (options.OptDetailEntries == 1) state.addEntry(kPlainMarker, c.trimmedText());
@@ -446,26 +471,49 @@ void LookUpDaySchedule(const ScheduleMonthCache& cache, const QDate& day,
 }
 
 DaySchedule::DaySchedule()
-    : DaySchedule(ByteReader([](const QString& path, QByteArray& bytes) {
+    : DaySchedule(ByteReader([](const QString& path, QByteArray& bytes, platform::TextEncoding& encoding) {
         if (!platform::ReadWholeFile(path, bytes)) return false;
-        // The lookup reads code page 932 bytes; a UTF-8 or UTF-16 file is
-        // looked up through its text. A lookup runs inside a print job,
-        // where no question may come: a file that reads both ways is taken
-        // as the window's read settled it.
+        // A lookup runs inside a print job, where no question may come: a
+        // file that reads both ways is taken as the window's read settled it.
         const platform::TextForm form = platform::TextFormOfFile(path, bytes, false);
-        if (form.holdsAnyText()) bytes = WriteScheduleFile(platform::DecodeLinesIn(bytes, form));
+        encoding = platform::HeldEncodingOf(form);
+        bytes = platform::HeldContentOf(std::move(bytes), form);
         return true;
       })) {}
 
 DaySchedule::DaySchedule(ByteReader reader, ChangeStamp stamp)
     : reader_(std::move(reader)), stamp_(std::move(stamp)) {}
 
+namespace {
+
+// Lines as held bytes: code page 932 while it holds every line, as the
+// program's own files do, else UTF-8 for all of them.
+QByteArray HeldLinesBytes(const QStringList& lines, platform::TextEncoding& encoding) {
+  encoding = platform::TextEncoding::CodePage932;
+  QByteArray bytes;
+  for (const QString& line : lines) {
+    const QByteArray encoded = platform::ToSjis(line);
+    // The code page has no "?" inside a double-byte character: any "?"
+    // more than the line holds stands for a character it lacks.
+    if (encoded.contains('?') && encoded.count('?') != line.count(u'?')) {
+      encoding = platform::TextEncoding::Utf8;
+      bytes.clear();
+      for (const QString& each : lines) bytes.append(each.toUtf8()).append("\r\n");
+      return bytes;
+    }
+    bytes.append(encoded).append("\r\n");
+  }
+  return bytes;
+}
+
+}  // namespace
+
 DaySchedule::DaySchedule(LineReader reader, ChangeStamp stamp)
     : DaySchedule(
-          [reader = std::move(reader)](const QString& path, QByteArray& bytes) {
+          [reader = std::move(reader)](const QString& path, QByteArray& bytes, platform::TextEncoding& encoding) {
             QStringList lines;
             if (!reader(path, lines)) return false;
-            bytes = WriteScheduleFile(lines);
+            bytes = HeldLinesBytes(lines, encoding);
             return true;
           },
           std::move(stamp)) {}
@@ -525,7 +573,7 @@ void DaySchedule::sortOutLines() {
   QHash<int, int> groupOfKey;
   int lastKey = 0, lastGroup = -1;  // neighbouring lines mostly share a month
   ForEachLine(fileBytes_, [&](qsizetype start, qsizetype end) {
-    const LineClass c = ClassOfLineBytes(data + start, end - start);
+    const LineClass c = ClassOfLineBytes(data + start, end - start, fileEncoding_);
     int key = 0;
     if (c.place == LinePlace::Rule) ruleStarts_.push_back(start);
     if (c.place == LinePlace::AnyYear || (c.place == LinePlace::Rule && c.month != 0))
@@ -570,7 +618,7 @@ QString DaySchedule::lineAt(qsizetype start) const {
   const char* const data = fileBytes_.constData();
   qsizetype end = start;
   while (end < fileBytes_.size() && data[end] != '\r' && data[end] != '\n') ++end;
-  return platform::FromSjis(data + start, end - start);
+  return platform::DecodeLineIn(data + start, end - start, fileEncoding_);
 }
 
 // Reading and decoding the whole file was most of a lookup's time when it
@@ -582,7 +630,8 @@ bool DaySchedule::readLines(const QString& path) {
   if (linesRead_ && linesPath_ == path && linesStamp_ == stamp) return true;
   forgetLines();
   recent_.clear();  // built from the lines that are gone
-  linesRead_ = reader_(path, fileBytes_);
+  fileEncoding_ = platform::TextEncoding::CodePage932;
+  linesRead_ = reader_(path, fileBytes_, fileEncoding_);
   if (!linesRead_) {
     fileBytes_ = QByteArray();
     return false;

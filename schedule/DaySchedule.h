@@ -4,7 +4,8 @@
 // working-day overrides applied under the print options.
 //
 // The schedule file is read once per print job (or when it changes on
-// disk) and kept as its bytes, with where each line lies sorted out by year
+// disk) and kept as its bytes (a file of any text as UTF-8, so that every
+// character it holds reaches the page), with where each line lies sorted out by year
 // and month; a month decodes only the lines that can apply to it, and those
 // are kept between calls, so a page that asks for each of its days looks at
 // the file's lines once per month. A large schedule then costs little more
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "DayKind.h"
+#include "core/platform/TextEncoding.h"
 
 // The schedule window's options that decide what a day shows. The Opt
 // values count as on only when they are 1.
@@ -87,16 +89,18 @@ class DaySchedule {
  public:
   // Reads the schedule file's lines; false when it cannot be read.
   using LineReader = std::function<bool(const QString& path, QStringList& lines)>;
-  // Reads the schedule file's bytes (code page 932); false when it cannot
-  // be read.
-  using ByteReader = std::function<bool(const QString& path, QByteArray& bytes)>;
+  // Reads the schedule file's lines as held bytes (platform::HeldEncodingOf):
+  // a code page 932 file's own bytes, or the UTF-8 of a file that holds any
+  // text, with the encoding they are in; false when it cannot be read.
+  using ByteReader = std::function<bool(const QString& path, QByteArray& bytes, platform::TextEncoding& encoding)>;
   // Something that changes whenever the file does (its size and time of
   // change on disk).
   using ChangeStamp = std::function<QString(const QString& path)>;
 
   DaySchedule();  // reads the file named in the options
   explicit DaySchedule(ByteReader reader, ChangeStamp stamp = FileChangeStamp);
-  // Lines handed over as text are kept as their code page 932 bytes.
+  // Lines handed over as text are kept as their code page 932 bytes while
+  // the code page holds all of them, else as UTF-8.
   explicit DaySchedule(LineReader reader, ChangeStamp stamp = FileChangeStamp);
 
   // A null day empties the cache, forgets the file's lines and leaves texts
@@ -156,6 +160,7 @@ class DaySchedule {
   QString linesPath_;
   QString linesStamp_;
   QByteArray fileBytes_;
+  platform::TextEncoding fileEncoding_ = platform::TextEncoding::CodePage932;  // what fileBytes_ are held in
   std::vector<qsizetype> lineStarts_;
   QHash<int, std::pair<qsizetype, qsizetype>> groups_;  // [first, end) of lineStarts_
   std::vector<qsizetype> ruleStarts_;

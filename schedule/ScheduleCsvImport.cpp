@@ -160,11 +160,11 @@ QString WithCommaSeparators(const QString& line) {
   return out;
 }
 
-ScheduleLineMerge::ScheduleLineMerge(const QStringList& storedLines) {
+ScheduleLineMerge::ScheduleLineMerge(const QStringList& storedLines, platform::TextEncoding held) : encoding_(held) {
   lines_.reserve(size_t(storedLines.size()));
   table_.assign(64, 0);
   for (const QString& line : storedLines) {
-    QByteArray bytes = platform::ToSjis(WithCommaSeparators(line));
+    QByteArray bytes = platform::EncodeLineIn(WithCommaSeparators(line), encoding_);
     const size_t hash = qHash(bytes);
     // A line the file holds twice stays twice; only its first is looked up.
     if (holds(bytes, hash)) {
@@ -208,7 +208,7 @@ void ScheduleLineMerge::grow() {
 }
 
 bool ScheduleLineMerge::append(const QString& line) {
-  QByteArray bytes = platform::ToSjis(line);
+  QByteArray bytes = platform::EncodeLineIn(line, encoding_);
   const size_t hash = qHash(bytes);
   if (holds(bytes, hash)) return false;
   add(std::move(bytes), hash);
@@ -219,24 +219,26 @@ bool ScheduleLineMerge::append(const QString& line) {
 QStringList ScheduleLineMerge::lines() const {
   QStringList out;
   out.reserve(qsizetype(lines_.size()));
-  for (const QByteArray& line : lines_) out.append(platform::FromSjis(line));
+  for (const QByteArray& line : lines_) out.append(platform::DecodeLineIn(line, encoding_));
   return out;
 }
 
-void ScheduleLineMerge::moveAddedInto(QList<QByteArray>& current) {
+void ScheduleLineMerge::moveAddedInto(QList<QByteArray>& current, platform::TextEncoding currentHeld) {
   QSet<QByteArray> held;
   held.reserve(current.size());
   for (QByteArray& line : current) {
     // Only a line whose separators change is encoded again; the others
     // keep their bytes.
-    const QString text = platform::FromSjis(line);
+    const QString text = platform::DecodeLineIn(line, currentHeld);
     const QString withCommas = WithCommaSeparators(text);
-    if (withCommas != text) line = platform::ToSjis(withCommas);
+    if (withCommas != text) line = platform::EncodeLineIn(withCommas, currentHeld);
     held.insert(line);
   }
   current.reserve(current.size() + appended_);
   for (size_t i = stored_; i < lines_.size(); ++i) {
-    if (!held.contains(lines_[i])) current.append(std::move(lines_[i]));
+    // The file is held as it was read, unless it was saved otherwise since.
+    QByteArray line = platform::ReheldLine(lines_[i], encoding_, currentHeld);
+    if (!held.contains(line)) current.append(std::move(line));
     lines_[i] = QByteArray();
   }
   // Spent: give back the table and the slots before the file is built.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ScheduleCsvColumns.h"
+#include "core/platform/TextEncoding.h"
 
 // What one row of the imported file gives.
 struct ImportedRow {
@@ -46,14 +47,20 @@ QString WithCommaSeparators(const QString& line);
 
 // The schedule's lines held in memory while rows are added: a line equal,
 // character for character, to one held already is dropped. The lines are
-// held as the code page 932 bytes they will be written as, which is half
-// the memory of the decoded text, and looked up by hash through a table of
-// line numbers, so each row costs the same however long the schedule.
+// held as the bytes they will be written as (platform::HeldEncodingOf: code
+// page 932 for a code page 932 schedule, which is half the memory of the
+// decoded text; UTF-8 for a schedule that holds any text, so that nothing
+// imported into it is lost), and looked up by hash through a table of line
+// numbers, so each row costs the same however long the schedule.
 class ScheduleLineMerge {
  public:
-  // The lines as read from the schedule file; they take part in the
-  // duplicate test with their separators made commas.
-  explicit ScheduleLineMerge(const QStringList& storedLines);
+  // The lines as read from the schedule file, held in the encoding its
+  // lines are held in; they take part in the duplicate test with their
+  // separators made commas.
+  explicit ScheduleLineMerge(const QStringList& storedLines,
+                             platform::TextEncoding held = platform::TextEncoding::CodePage932);
+
+  platform::TextEncoding held() const { return encoding_; }
 
   // Appends the line unless it is held already; true when appended.
   bool append(const QString& line);
@@ -62,12 +69,13 @@ class ScheduleLineMerge {
   QStringList lines() const;
   int appendedCount() const { return appended_; }
 
-  // Appends the lines this merge added to the file's lines (their code page
-  // 932 bytes) as they stand now (read again under the file's lock, so another program's change made
-  // meanwhile is kept), their separators made commas, leaving out those the
-  // file holds by now. The added lines are released as they move over, so
-  // the merge is spent afterwards.
-  void moveAddedInto(QList<QByteArray>& current);
+  // Appends the lines this merge added to the file's lines (held in the
+  // encoding given) as they stand now (read again under the file's lock, so
+  // another program's change made meanwhile is kept), their separators made
+  // commas, leaving out those the file holds by now. The added lines are
+  // released as they move over, so the merge is spent afterwards.
+  void moveAddedInto(QList<QByteArray>& current,
+                     platform::TextEncoding currentHeld = platform::TextEncoding::CodePage932);
 
  private:
   bool holds(const QByteArray& line, size_t hash) const;
@@ -81,6 +89,7 @@ class ScheduleLineMerge {
   qsizetype held_ = 0;
   int appended_ = 0;
   size_t stored_ = 0;  // lines read from the file, before the added ones
+  platform::TextEncoding encoding_ = platform::TextEncoding::CodePage932;
 };
 
 // A record of one blank field: an empty line, which is no row at all.

@@ -38,7 +38,10 @@ bool ScheduleCsvImportRun::detectColumns(const ScheduleCsvImportProgress& progre
 
 bool ScheduleCsvImportRun::importRows(ScheduleLineMerge& merge, const ScheduleCsvImportProgress& progress) {
   reader_.rewind(columns_.ownExport);
-  const bool utf8 = reader_.encoding() == ImportedScheduleCsvReader::Encoding::Utf8;
+  // Only text of a file in another encoding can hold characters the code
+  // page lacks, and only a code page 932 schedule loses them.
+  const bool mayLose = reader_.encoding() != ImportedScheduleCsvReader::Encoding::Cp932 &&
+                       merge.held() == platform::TextEncoding::CodePage932;
   ImportedScheduleCsvReader::Record record;
   int records = 0;
   while (reader_.next(record)) {
@@ -53,7 +56,7 @@ bool ScheduleCsvImportRun::importRows(ScheduleLineMerge& merge, const ScheduleCs
     const ImportedRow row = ConvertImportedRow(record.fields, columns_, record.text);
     if (row.result == ImportedRow::Result::BrokenDate) {
       skipped_.add(record.firstLine, QStringLiteral("日付が読めないので読み飛ばしました"), record.firstLineText);
-    } else if (row.result == ImportedRow::Result::Line && merge.append(row.line) && utf8) {
+    } else if (row.result == ImportedRow::Result::Line && merge.append(row.line) && mayLose) {
       for (char32_t code : CharactersOutsideCodePage932(row.line).toUcs4()) {
         const QString ch = QString::fromUcs4(&code, 1);
         if (!unmappable_.contains(ch)) unmappable_ += ch;

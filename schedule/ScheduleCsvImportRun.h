@@ -41,8 +41,9 @@ class ScheduleCsvImportRun {
   int skippedCount() const { return skipped_.count(); }
   // The one message that names them; "" when none was skipped.
   QString skippedMessage() const { return skipped_.message(); }
-  // Characters of the new lines that code page 932 cannot hold (written as
-  // "?"), each once; only a UTF-8 file can bring them.
+  // Characters of the new lines that a code page 932 schedule cannot hold
+  // (written as "?"), each once; only a UTF-8 or UTF-16 file can bring them,
+  // and a schedule that holds any text takes them as they are.
   const QString& unmappable() const { return unmappable_; }
 
  private:

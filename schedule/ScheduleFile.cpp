@@ -1,5 +1,6 @@
 #include "ScheduleFile.h"
 
+#include "core/platform/CodePageChecks.h"
 #include "core/platform/TextLines.h"
 #include "core/settings/WeekdayBackup.h"
 
@@ -21,6 +22,13 @@ QString ScheduleFile::DefaultName() { return QStringLiteral("diduvuv.txt"); }
 
 bool ScheduleFile::ReadLines(const QString& path, QStringList& lines, QString* error) {
   return platform::ReadTextLines(path, lines, error);
+}
+
+bool ScheduleFile::ReadLines(const QString& path, QStringList& lines, QString* error, platform::TextEncoding& held) {
+  platform::TextBytes kind = platform::TextBytes::CodePage932;
+  if (!platform::ReadTextLines(path, lines, error, &kind)) return false;
+  held = platform::HeldEncodingOf(kind);
+  return true;
 }
 
 bool ScheduleFile::Read(const QString& path, QList<ScheduleLine>& lines) {
@@ -48,6 +56,10 @@ bool ScheduleFile::Rewrite(const QString& path, const QStringList& lines) {
 
 bool ScheduleFile::RewriteBytes(const QString& path, const DataFileByteEdit& edit) {
   return RewriteDataFileBytes(path, edit, {.keepTempCopy = true});
+}
+
+bool ScheduleFile::RewriteHeldLines(const QString& path, const DataFileHeldEdit& edit) {
+  return RewriteDataFileHeldLines(path, edit, {.keepTempCopy = true});
 }
 
 QString ScheduleFile::WeekdayBackupPath(const QDate& today) {

@@ -28,6 +28,9 @@ class ScheduleFile {
   // end); false and no lines when the file cannot be opened or read to its
   // end, with the reason in *error when given.
   static bool ReadLines(const QString& path, QStringList& lines, QString* error = nullptr);
+  // The same, telling the encoding the file's lines are held in
+  // (platform::HeldEncodingOf) as they were read.
+  static bool ReadLines(const QString& path, QStringList& lines, QString* error, platform::TextEncoding& held);
   static bool Read(const QString& path, QList<ScheduleLine>& lines);
 
   // Writes the lines as the whole file; a failure is shown in a message box
@@ -43,6 +46,9 @@ class ScheduleFile {
   static bool Rewrite(const QString& path, const QStringList& lines);
   // The edit form on the lines as their bytes, for a big import.
   static bool RewriteBytes(const QString& path, const DataFileByteEdit& edit);
+  // The same on the lines as they are held (RewriteDataFileHeldLines): a
+  // schedule that holds any text takes what is added as it is.
+  static bool RewriteHeldLines(const QString& path, const DataFileHeldEdit& edit);
   static QString TempCopyPath();
 
   // The rolling weekday backup: the file is copied into the backup folder as

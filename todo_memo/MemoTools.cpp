@@ -23,7 +23,8 @@ QString ReflowText(const QString& text, int charsPerLine) {
       qsizetype pieceStart = 0;
       int pieceBytes = 0;
       for (qsizetype i = 0; i < line.size(); ++i) {
-        const qsizetype width = line.at(i).isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
+        // A character whole: a surrogate pair, a letter with its marks.
+        const qsizetype width = CharacterEnd(line, i) - i;
         pieceBytes += platform::SjisByteLength(line.mid(i, width));
         i += width - 1;
         if (pieceBytes >= charsPerLine) {

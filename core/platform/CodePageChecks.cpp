@@ -166,6 +166,10 @@ TextBytes ClassifyTextBytes(const QByteArray& content) {
   return SurvivesCodePageRoundTrip(content) ? TextBytes::CodePage932 : TextBytes::Foreign;
 }
 
+TextEncoding HeldEncodingOf(TextBytes kind) {
+  return kind == TextBytes::Utf8 || kind == TextBytes::Utf16 ? TextEncoding::Utf8 : TextEncoding::CodePage932;
+}
+
 QStringList Utf8TextLines(const QByteArray& content) {
   const QByteArray body = HasUtf8ByteOrderMark(content) ? content.mid(3) : content;
   QStringList lines;

@@ -40,6 +40,9 @@ enum class TextBytes {
   Utf16,        // a UTF-16 byte order mark (LE or BE)
 };
 TextBytes ClassifyTextBytes(const QByteArray& content);
+// The encoding a file's lines are held in (HeldEncodingOf a form) when its
+// lines were read as bytes of the kind: UTF-8 for a UTF-8 or UTF-16 file.
+TextEncoding HeldEncodingOf(TextBytes kind);
 // The lines of UTF-8 content, a byte order mark dropped.
 QStringList Utf8TextLines(const QByteArray& content);
 // The lines of a data file as its text: UTF-8 and UTF-16 content read as

@@ -246,18 +246,22 @@ QList<QByteArray> SplitLinesIn(const QByteArray& content, const TextForm& form) 
 }
 
 QString DecodeLineIn(const QByteArray& raw, TextEncoding encoding) {
+  return DecodeLineIn(raw.constData(), raw.size(), encoding);
+}
+
+QString DecodeLineIn(const char* data, qsizetype size, TextEncoding encoding) {
   switch (encoding) {
-    case TextEncoding::CodePage932: return FromSjis(raw);
-    case TextEncoding::Utf8: return QString::fromUtf8(raw);
+    case TextEncoding::CodePage932: return FromSjis(data, size);
+    case TextEncoding::Utf8: return QString::fromUtf8(data, size);
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be: break;
   }
-  const qsizetype units = raw.size() / 2;
-  QString text(units + raw.size() % 2, Qt::Uninitialized);
+  const qsizetype units = size / 2;
+  QString text(units + size % 2, Qt::Uninitialized);
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
-  for (qsizetype i = 0; i < units; ++i) out[i] = CodeUnitAt(raw.constData() + 2 * i, encoding);
+  for (qsizetype i = 0; i < units; ++i) out[i] = CodeUnitAt(data + 2 * i, encoding);
   // Half a code unit at the file's end is no character.
-  if (raw.size() % 2) out[units] = kReplacement;
+  if (size % 2) out[units] = kReplacement;
   return text;
 }
 
@@ -330,22 +334,22 @@ QList<QByteArray> CodePageLinesOf(const QList<QByteArray>& raw, TextEncoding enc
   return lines;
 }
 
-QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original,
-                               const TextForm& form) {
-  return JoinCodePageLinesIn(lines, original, form, QList<LineEnd>(lines.size(), LineEnd::CrLf));
-}
+namespace {
 
-QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original, const TextForm& form,
-                               const QList<LineEnd>& ends) {
+// Lines held in the encoding held (code page 932, or UTF-8) as the bytes of
+// a file in the form, each ended by its own end: held in the file's own
+// encoding they are its bytes; otherwise a line still equal to an
+// original's held form takes the original's bytes, the others are encoded.
+QByteArray JoinLinesHeldIn(const QList<QByteArray>& lines, TextEncoding held, const QList<QByteArray>& original,
+                           const TextForm& form, const QList<LineEnd>& ends) {
   const TextEncoding encoding = form.encoding;
   struct Queue {
     QList<QByteArray> raws;
     qsizetype next = 0;
   };
-  QHash<QByteArray, Queue> byCodePage;
-  if (encoding != TextEncoding::CodePage932) {
-    const QList<QByteArray> asCodePage = CodePageLinesOf(original, encoding);
-    for (qsizetype i = 0; i < original.size(); ++i) byCodePage[asCodePage.at(i)].raws.append(original.at(i));
+  QHash<QByteArray, Queue> byHeld;
+  if (encoding != held) {
+    for (const QByteArray& raw : original) byHeld[EncodeLineIn(DecodeLineIn(raw, encoding), held)].raws.append(raw);
   }
   const QByteArray endBytes[] = {QByteArray(), LineEndOf(encoding), LineEndOf(encoding, LineEnd::Lf),
                                  LineEndOf(encoding, LineEnd::Cr)};
@@ -355,18 +359,68 @@ QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByte
   out.reserve(size);
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QByteArray& line = lines.at(i);
-    if (encoding == TextEncoding::CodePage932) {
+    if (encoding == held) {
       out.append(line);
     } else {
-      const auto it = byCodePage.find(line);
-      if (it != byCodePage.end() && it->next < it->raws.size())
+      const auto it = byHeld.find(line);
+      if (it != byHeld.end() && it->next < it->raws.size())
         out.append(it->raws.at(it->next++));
       else
-        out.append(EncodeLineIn(FromSjis(line), encoding));
+        out.append(EncodeLineIn(DecodeLineIn(line, held), encoding));
     }
     out.append(endBytes[static_cast<int>(ends.at(i))]);
   }
   return out;
+}
+
+}  // namespace
+
+QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original,
+                               const TextForm& form) {
+  return JoinCodePageLinesIn(lines, original, form, QList<LineEnd>(lines.size(), LineEnd::CrLf));
+}
+
+QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original, const TextForm& form,
+                               const QList<LineEnd>& ends) {
+  return JoinLinesHeldIn(lines, TextEncoding::CodePage932, original, form, ends);
+}
+
+TextEncoding HeldEncodingOf(const TextForm& form) {
+  return form.holdsAnyText() ? TextEncoding::Utf8 : TextEncoding::CodePage932;
+}
+
+QByteArray HeldContentOf(QByteArray content, const TextForm& form) {
+  switch (form.encoding) {
+    case TextEncoding::CodePage932: return content;
+    case TextEncoding::Utf8:
+      // In place: the content is most often the only copy of a big file.
+      if (form.byteOrderMark) content.remove(0, ByteOrderMarkOf(form).size());
+      return content;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: break;
+  }
+  QByteArray held;
+  held.reserve(content.size());
+  for (const QByteArray& raw : SplitLinesIn(content, form))
+    held.append(DecodeLineIn(raw, form.encoding).toUtf8()).append("\r\n");
+  return held;
+}
+
+QList<QByteArray> HeldLinesOf(const QList<QByteArray>& raw, const TextForm& form) {
+  const TextEncoding held = HeldEncodingOf(form);
+  if (held == form.encoding) return raw;
+  QList<QByteArray> lines;
+  lines.reserve(raw.size());
+  for (const QByteArray& line : raw) lines.append(EncodeLineIn(DecodeLineIn(line, form.encoding), held));
+  return lines;
+}
+
+QByteArray JoinHeldLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original, const TextForm& form) {
+  return JoinLinesHeldIn(lines, HeldEncodingOf(form), original, form, QList<LineEnd>(lines.size(), LineEnd::CrLf));
+}
+
+QByteArray ReheldLine(const QByteArray& line, TextEncoding from, TextEncoding to) {
+  return from == to ? line : EncodeLineIn(DecodeLineIn(line, from), to);
 }
 
 }  // namespace platform

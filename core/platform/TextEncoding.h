@@ -92,6 +92,7 @@ QList<QByteArray> SplitLinesIn(const QByteArray& content, const TextForm& form);
 // One line's text, and a text's bytes, in the encoding. UTF-16 keeps every
 // code unit as it is, so a line of it always comes back as its bytes.
 QString DecodeLineIn(const QByteArray& raw, TextEncoding encoding);
+QString DecodeLineIn(const char* data, qsizetype size, TextEncoding encoding);
 QByteArray EncodeLineIn(const QString& text, TextEncoding encoding);
 // The lines of content by the rule above.
 QStringList DecodeLinesOf(const QByteArray& content);
@@ -113,5 +114,25 @@ QByteArray JoinCodePageLinesIn(const QList<QByteArray>& lines, const QList<QByte
 // The raw lines of a file in the form as code page 932 bytes, for code that
 // works on such bytes (characters the code page lacks become "?").
 QList<QByteArray> CodePageLinesOf(const QList<QByteArray>& raw, TextEncoding encoding);
+
+// Code that works on a file's lines as bytes (the schedule's day lookup, a
+// big import) holds them in one of two encodings: a code page 932 file as
+// its own bytes, any file in an encoding that holds every character as
+// UTF-8 (a UTF-16 file's lines encoded so), so that nothing the file holds
+// is lost on its way to a page or back into the file. Such a line becomes
+// text by DecodeLineIn in its held encoding, the one rule for all of them.
+TextEncoding HeldEncodingOf(const TextForm& form);
+// The content of a file in the form as held bytes: its byte order mark
+// dropped, each line ended as before (a UTF-16 file's lines by CR LF).
+QByteArray HeldContentOf(QByteArray content, const TextForm& form);
+// The raw lines of a file in the form as held lines.
+QList<QByteArray> HeldLinesOf(const QList<QByteArray>& raw, const TextForm& form);
+// Held lines back into the bytes of a file in the form, each ended by CR LF:
+// a line still equal to an original's held form keeps the original's bytes
+// (each original given out once, in file order), any other is read in the
+// held encoding and encoded in the form's.
+QByteArray JoinHeldLinesIn(const QList<QByteArray>& lines, const QList<QByteArray>& original, const TextForm& form);
+// A held line in another held encoding (the same bytes when it is one).
+QByteArray ReheldLine(const QByteArray& line, TextEncoding from, TextEncoding to);
 
 }  // namespace platform

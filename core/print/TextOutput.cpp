@@ -8,6 +8,7 @@
 #include "PrintJob.h"
 #include "PrintSurface.h"
 #include "TextFit.h"
+#include "core/text/StringHelpers.h"
 
 namespace {
 
@@ -227,9 +228,8 @@ QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rig
       continue;
     }
     const qsizetype at = i;
-    const qsizetype length =
-        text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-    i += length;
+    i = CharacterEnd(text, i);
+    const qsizetype length = i - at;
     const double before = wrap.width();
     if (wrap.carriesOver(widthOf(at, length))) endLine(at, before);
     line.printed.append(text.constData() + at, length);
@@ -247,11 +247,9 @@ QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rig
 }
 
 QString NextCharacter(const QString& text, qsizetype& i) {
-  const qsizetype length =
-      text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-  const QString c = text.mid(i, length);
-  i += length;
-  return c;
+  const qsizetype at = i;
+  i = CharacterEnd(text, i);
+  return text.mid(at, i - at);
 }
 
 bool IsColourCode(QChar c) { return c.unicode() <= kEntryColourCode; }

@@ -101,8 +101,9 @@ QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rig
 // glyph touches it.
 constexpr double kTextClearanceMm = 0.5;
 
-// The character at position i (a surrogate pair is one character); i moves
-// past it. i must lie inside the text.
+// The character at position i (CharacterEnd: a surrogate pair, or a letter
+// with its combining marks, is one character); i moves past it. i must lie
+// inside the text.
 QString NextCharacter(const QString& text, qsizetype& i);
 // Whether the character is one of the colour codes 0..7, which print nothing.
 bool IsColourCode(QChar c);

@@ -185,6 +185,16 @@ bool RewriteDataFileBytes(const QString& path, const DataFileByteEdit& edit, con
   });
 }
 
+bool RewriteDataFileHeldLines(const QString& path, const DataFileHeldEdit& edit, const DataFileWriteOptions& options) {
+  return LockedCycle(path, options,
+                     [&](const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after) {
+                       QList<QByteArray> lines = platform::HeldLinesOf(raw, form);
+                       if (!edit(lines, platform::HeldEncodingOf(form))) return false;
+                       after = platform::JoinHeldLinesIn(lines, raw, form);
+                       return true;
+                     });
+}
+
 QString TempCopyPath() { return ProgramFolder + QStringLiteral("ringpad.tmp"); }
 
 QString StaleListMessage(const QString& subject) {

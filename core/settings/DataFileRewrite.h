@@ -42,6 +42,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/platform/TextEncoding.h"
+
 struct DataFileWriteOptions {
   // Copy the file as it stood to "ringpad.tmp" before it is replaced.
   bool keepTempCopy = false;
@@ -93,6 +95,15 @@ bool WriteDocumentFile(const QString& path, const QString& text);
 // every line is written with CR LF.
 using DataFileByteEdit = std::function<bool(QList<QByteArray>& lines)>;
 bool RewriteDataFileBytes(const QString& path, const DataFileByteEdit& edit, const DataFileWriteOptions& options = {});
+
+// The same cycle on the file's lines as they are held (platform::HeldEncodingOf):
+// a code page 932 file's own bytes, the lines of a file in an encoding that
+// holds every character as UTF-8, so that what an edit adds to such a file
+// loses no character. The edit is told which of the two its lines are in;
+// the lines it kept keep their bytes in the file.
+using DataFileHeldEdit = std::function<bool(QList<QByteArray>& lines, platform::TextEncoding held)>;
+bool RewriteDataFileHeldLines(const QString& path, const DataFileHeldEdit& edit,
+                              const DataFileWriteOptions& options = {});
 
 // "ringpad.tmp" in the program folder.
 QString TempCopyPath();

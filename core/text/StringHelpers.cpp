@@ -14,6 +14,41 @@ QString WithoutTrailingBlanks(const QString& text) {
   return text.left(end);
 }
 
+namespace {
+
+// The code point at i and the code units it takes.
+char32_t CodePointAt(QStringView text, qsizetype i, qsizetype& units) {
+  const QChar c = text.at(i);
+  if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+    units = 2;
+    return QChar::surrogateToUcs4(c, text.at(i + 1));
+  }
+  units = 1;
+  return c.unicode();
+}
+
+bool IsCombiningMark(char32_t code) {
+  switch (QChar::category(code)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+qsizetype CharacterEnd(QStringView text, qsizetype i) {
+  const qsizetype n = text.size();
+  if (i >= n) return n;
+  qsizetype units = 1;
+  CodePointAt(text, i, units);
+  i += units;
+  // Below U+0300 nothing combines: most text is never looked up.
+  while (i < n && text.at(i).unicode() >= 0x300 && IsCombiningMark(CodePointAt(text, i, units))) i += units;
+  return i;
+}
+
 QString CrLfEndedLines(const QStringList& lines) {
   QString text;
   for (const QString& line : lines) text += line + kCrLf;

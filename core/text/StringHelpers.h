@@ -2,6 +2,7 @@
 // Small text routines the whole program shares.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The line end of every file the program writes.
 inline const QString kCrLf = QStringLiteral("\r\n");
@@ -12,6 +13,11 @@ QString TrimBlanks(const QString& text);
 
 // The text without its trailing half-width blanks (U+0020).
 QString WithoutTrailingBlanks(const QString& text);
+
+// Where the character that begins at i ends, as a reader sees characters:
+// a surrogate pair (an emoji, 𠮷) is one, and the combining marks after a
+// letter (か and U+3099, が) go with it. Text is never cut inside one.
+qsizetype CharacterEnd(QStringView text, qsizetype i);
 
 // The lines as file text: each one ended by kCrLf.
 QString CrLfEndedLines(const QStringList& lines);

@@ -247,6 +247,8 @@ class ScheduleWindow : public PageWindow, public SchedulePrintSource {
   bool IsShownScheduleFile(const QString& path) const;
   // Reads the shown schedule file; a failure is reported in a message box.
   bool ReadShownScheduleFile(QStringList& lines);
+  // The same, telling the encoding its lines are held in.
+  bool ReadShownScheduleFile(QStringList& lines, platform::TextEncoding& held);
   // Looks at the bytes of the shown file once, when it is loaded or opened:
   // a file that is not code page 932 is named, a UTF-8 one offered for
   // conversion (its original kept as a backup), any other rewritten only

@@ -136,8 +136,13 @@ bool ScheduleWindow::IsShownScheduleFile(const QString& path) const {
 }
 
 bool ScheduleWindow::ReadShownScheduleFile(QStringList& lines) {
+  platform::TextEncoding held;
+  return ReadShownScheduleFile(lines, held);
+}
+
+bool ScheduleWindow::ReadShownScheduleFile(QStringList& lines, platform::TextEncoding& held) {
   QString error;
-  if (ScheduleFile::ReadLines(ScheduleFileLocalPath(), lines, &error)) return true;
+  if (ScheduleFile::ReadLines(ScheduleFileLocalPath(), lines, &error, held)) return true;
   platform::ReportProblem({platform::Problem::ViewReadFailed, ScheduleFilePath, error});
   return false;
 }

@@ -99,8 +99,9 @@ void ScheduleWindow::Cmd_Fileimport_Click() {
   QStringList stored;
   // A schedule that cannot be read is never replaced by the imported rows alone.
   bool imported = false;
-  if (ReadShownScheduleFile(stored)) {
-    ScheduleLineMerge merge(stored);
+  platform::TextEncoding held = platform::TextEncoding::CodePage932;
+  if (ReadShownScheduleFile(stored, held)) {
+    ScheduleLineMerge merge(stored, held);
     stored.clear();
     if (run.importRows(merge, onProgress)) {
       progress.close();
@@ -111,10 +112,11 @@ void ScheduleWindow::Cmd_Fileimport_Click() {
                                 platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation) ==
               platform::MsgResult::Ok;
       // The copy "ringpad.tmp" keeps the schedule as it was before the import.
-      imported = write && ScheduleFile::RewriteBytes(ScheduleFileLocalPath(), [&merge](QList<QByteArray>& lines) {
-                   merge.moveAddedInto(lines);
-                   return true;
-                 });
+      imported = write && ScheduleFile::RewriteHeldLines(
+                              ScheduleFileLocalPath(), [&merge](QList<QByteArray>& lines, platform::TextEncoding held) {
+                                merge.moveAddedInto(lines, held);
+                                return true;
+                              });
       RefreshScheduleList();
     } else if (!run.refusal().isEmpty()) {
       progress.close();

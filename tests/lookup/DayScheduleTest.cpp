@@ -3,6 +3,7 @@
 #include "LookupTestSupport.h"
 #include "TestEnvironment.h"
 #include "core/platform/Codec.h"
+#include "core/platform/TextEncoding.h"
 #include "schedule/DaySchedule.h"
 #include "schedule/ScheduleFile.h"
 
@@ -397,6 +398,77 @@ TEST_F(DayScheduleFile, SeesTheFileSavedAnewWithoutAReset) {
   schedule.GetDaySchedule(QDate(2024, 6, 1), options, texts, kind);
   schedule.GetDaySchedule(QDate(2024, 5, 8), options, texts, kind);
   EXPECT_EQ(texts, QStringList({"", "赤会食"}));
+}
+
+// A schedule another program saved in an encoding that holds every
+// character is looked up as the text the window shows, on dated, recurring
+// and anniversary entries, holidays, rest days and symbols alike: 𠮷 and 😀
+// are surrogate pairs, が is か with U+3099 after it, ｶﾀｶﾅ half-width.
+const QString kVoiced = QStringLiteral(u"か\u3099");
+const QStringList kAnyTextLines = {
+    QStringLiteral("2024/05/08,　　,𠮷野家"),
+    QStringLiteral("2024/05/08,時刻,12:00 ") + kVoiced + QStringLiteral("😀"),
+    QStringLiteral("    /  /  ,毎週,水曜:ｶﾀｶﾅ😀"),
+    QStringLiteral("    /  /15,毎月,𠮷の日"),
+    QStringLiteral("    /  /  ,第２,水曜:") + kVoiced + QStringLiteral("会"),
+    QStringLiteral("    /11/  ,月４,木曜:𠮷祭"),
+    QStringLiteral("1990/05/09,記念,𠮷野家開店"),
+    QStringLiteral("    /05/10,毎年,😀誕生日"),
+    QStringLiteral("2024/05/03,祝日,𠮷の祝日"),
+    QStringLiteral("2024/05/13,公休,ｶﾀｶﾅ休"),
+    QStringLiteral("2024/05/13,記号,😀印"),
+    QStringLiteral("2024/05/14,赤　,") + kVoiced + QStringLiteral("😀ｶﾅ"),
+};
+
+struct AnyTextDay {
+  QDate day;
+  QStringList texts;
+  DayKind kind;
+};
+const AnyTextDay kAnyTextDays[] = {
+    {QDate(2024, 5, 8),
+     {"", "　𠮷野家", "時12:00 " + kVoiced + "😀", "　ｶﾀｶﾅ😀", "　" + kVoiced + "会"},
+     DayKind::Ordinary},
+    {QDate(2024, 5, 15), {"", "　ｶﾀｶﾅ😀", "　𠮷の日"}, DayKind::Ordinary},
+    {QDate(2024, 11, 28), {"", "　𠮷祭"}, DayKind::Ordinary},
+    {QDate(2024, 5, 9), {"", "　𠮷野家開店(34)"}, DayKind::Ordinary},
+    {QDate(2024, 5, 10), {"", "　😀誕生日"}, DayKind::Ordinary},
+    {QDate(2024, 5, 3), {"𠮷の祝日 "}, DayKind::Holiday},
+    {QDate(2024, 5, 13), {"ｶﾀｶﾅ休 😀"}, DayKind::RestDay},
+    {QDate(2024, 5, 14), {"", "赤" + kVoiced + "😀ｶﾅ"}, DayKind::Ordinary},
+};
+
+TEST_F(DayScheduleFile, AFileOfAnyTextIsLookedUpAsTheWindowShowsIt) {
+  const QString text = kAnyTextLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } forms[] = {
+      {"UTF-8", text.toUtf8()},
+      {"UTF-8 with BOM", "\xEF\xBB\xBF" + text.toUtf8()},
+      {"UTF-16 LE", "\xFF\xFE" + platform::EncodeLineIn(text, platform::TextEncoding::Utf16Le)},
+      {"UTF-16 BE", "\xFE\xFF" + platform::EncodeLineIn(text, platform::TextEncoding::Utf16Be)},
+  };
+  DayScheduleOptions options = FreshWindowOptions(homeFile("mine.txt"));
+  options.OptRecurring = 1;
+  for (const auto& form : forms) {
+    WriteBytes(homeFile("mine.txt"), form.bytes);
+    DaySchedule schedule;
+    // The same lines handed over as text, as the print tests hand them.
+    DaySchedule handed([](const QString&, QStringList& lines) {
+      lines = kAnyTextLines;
+      return true;
+    });
+    for (const AnyTextDay& d : kAnyTextDays) {
+      for (DaySchedule* lookup : {&schedule, &handed}) {
+        QStringList texts;
+        DayKind kind = DayKind::Ordinary;
+        lookup->GetDaySchedule(d.day, options, texts, kind);
+        EXPECT_EQ(texts, d.texts) << form.name << " " << d.day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(kind, d.kind) << form.name << " " << d.day.toString(Qt::ISODate).toStdString();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "FileCommandsTest.h"
 #include "core/platform/Codec.h"
 #include "core/platform/SystemError.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 #include "schedule/ScheduleCsvExport.h"
 #include "schedule/ScheduleCsvImportRun.h"
@@ -199,6 +200,30 @@ TEST_F(CalendarImport, AReadThatFailsOnTheWayWritesNothing) {
       EXPECT_TRUE(rowPassUnderWay);
     }
   }
+}
+
+// A schedule kept in an encoding that holds every character (Notepad's
+// "Unicode") takes a UTF-8 export as it is: no question about "?", the old
+// line keeps its bytes, and 𠮷, 😀, が written with U+3099 and ｶﾀｶﾅ come
+// into the file, each new line once, as the window and its print show them.
+TEST_F(CalendarImport, AScheduleOfAnyTextTakesEveryCharacter) {
+  const QString kept = QStringLiteral("2025/05/01,　　,𠮷野家");
+  const QByteArray old =
+      QByteArray("\xFF\xFE") + platform::EncodeLineIn(kept + "\r\n", platform::TextEncoding::Utf16Le);
+  const QString voiced = QStringLiteral(u"か\u3099");
+  const QString csv = QStringLiteral("Subject,Start Date\r\n😀野家,2025/05/01\r\n𠮷野家,2025/05/01\r\n") + voiced +
+                      QStringLiteral("ｶﾀｶﾅ,2025/05/02\r\n");
+  WriteBytes(homeFile(QStringLiteral("diduvuv.txt")), old);
+  ScheduleWindow& w = Open();
+  WriteBytes(homeFile(QStringLiteral("in.csv")), csv.toUtf8());
+  messages().clear();
+  Choose(homeFile(QStringLiteral("in.csv")));
+  w.Cmd_Fileimport->click();
+  EXPECT_EQ(Shown(), QStringList());
+  const QByteArray after = Schedule();
+  ASSERT_TRUE(after.startsWith(old));
+  EXPECT_EQ(platform::DecodeLinesOf(after),
+            (QStringList{kept, "2025/05/01,　　,😀野家", "2025/05/02,　　," + voiced + "ｶﾀｶﾅ"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/Codec.h"
+#include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
 #include "schedule/ScheduleCsvImport.h"
 
@@ -140,6 +141,19 @@ TEST(ScheduleLineMerge, AddedLinesJoinTheFileAsItStandsAtTheWrite) {
   for (const QByteArray& line : current) lines.append(platform::FromSjis(line));
   EXPECT_EQ(lines, (QStringList{"2001/05/01,祝日,x", "2001/05/02,　　,別", "2001/05/04,　　,出張",
                                 "2001/05/03,赤　,会議"}));
+}
+
+// A schedule of any text holds its lines as UTF-8 while rows are added: 𠮷
+// and 😀, which code page 932 would both make "?", stay two lines.
+TEST(ScheduleLineMerge, AScheduleOfAnyTextLosesNoCharacter) {
+  const QString old = QStringLiteral("2001/05/01,　　,𠮷野家");
+  const QStringList added = {QStringLiteral("2001/05/01,　　,😀野家"), QStringLiteral(u"2001/05/02,　　,か\u3099ｶﾀｶﾅ")};
+  ScheduleLineMerge merge({old}, platform::TextEncoding::Utf8);
+  EXPECT_FALSE(merge.append(old));
+  for (const QString& line : added) EXPECT_TRUE(merge.append(line)) << line.toStdString();
+  QList<QByteArray> lines{old.toUtf8()};
+  merge.moveAddedInto(lines, platform::TextEncoding::Utf8);
+  EXPECT_EQ(lines, (QList<QByteArray>{old.toUtf8(), added[0].toUtf8(), added[1].toUtf8()}));
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ void FakeScheduleSource::choose(int designIndex, int layoutIndex, const QDate& d
 }
 
 void FakeScheduleSource::GetDaySchedule(const QDate& day, QStringList& texts, DayKind& kind) {
-  lookup_.GetDaySchedule(day, DayScheduleOptionsFor(options, PrintScheduleFileName()), texts, kind);
+  if (!scheduleFile.isEmpty())
+    fileLookup_.GetDaySchedule(day, DayScheduleOptionsFor(options, scheduleFile), texts, kind);
+  else
+    lookup_.GetDaySchedule(day, DayScheduleOptionsFor(options, PrintScheduleFileName()), texts, kind);
 }
 
 void SchedulePrintTest::SetUp() {

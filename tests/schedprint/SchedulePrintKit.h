@@ -41,6 +41,8 @@ class FakeScheduleSource : public SchedulePrintSource {
   SchedulePrintControls controls;
   // The schedule file's lines; unreadable makes every read fail.
   QStringList lines;
+  // When set, the lookup reads this file as the window's does instead.
+  QString scheduleFile;
   bool unreadable = false;
   int fileReads = 0;
   // The window a job disables while it runs; none unless a test sets one.
@@ -58,6 +60,7 @@ class FakeScheduleSource : public SchedulePrintSource {
 
  private:
   DaySchedule lookup_;
+  DaySchedule fileLookup_;
 };
 
 // One event of a job in the order it happened.

@@ -3,6 +3,7 @@
 // an add; bytes that are no Shift-JIS text are said at load, as the
 // schedule window says them, and the first add asks again unless the user
 // agreed then. The file keeps every byte until the user says yes.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,10 @@
 #include "core/platform/CodePageChecks.h"
 #include "core/platform/TextEncoding.h"
 #include "core/platform/TextEncodingChoice.h"
+#include "core/print/PrintJob.h"
+#include "core/print/PrintSeams.h"
+#include "core/print/SurfaceRecorder.h"
+#include "core/settings/PaperSettings.h"
 #include "todo_memo/windows/MemoWindow.h"
 
 namespace {
@@ -243,6 +248,58 @@ TEST_F(ForeignFilesInWindowsTest, BytesOfNoTextAreSaidAtLoadAndKeptUntilYes) {
       EXPECT_TRUE(after.contains("\x81\x20\x85\xFF junk\r\n"));
     }
   }
+}
+
+// A UTF-8 to-do or memo file (𠮷 makes it UTF-8 only) prints as the window
+// shows it: no character passes through Shift-JIS on its way to the page.
+TEST_F(ForeignFilesInWindowsTest, Utf8FilesPrintAsTheirText) {
+  const QString voiced = QStringLiteral(u"か\u3099");
+  const QStringList pieces = {QStringLiteral("𠮷野家"), QStringLiteral("😀"), voiced + QStringLiteral("会"),
+                              QStringLiteral("ｶﾀｶﾅ")};
+  const QString text = pieces.join(u' ');
+  const struct {
+    const char* name;
+    const char* file;
+    QStringList lines;
+    std::function<std::shared_ptr<QWidget>()> open;
+    std::function<void(QWidget*)> print;
+  } windows[] = {
+      {"to-do",
+       "VIDAZU.txt",
+       {QStringLiteral("□ 　") + text, QStringLiteral("□ 　電話")},
+       [] {
+         auto w = std::make_shared<TodoWindow>();
+         w->Form_Load();
+         w->Chk_naiyo->setChecked(true);
+         return w;
+       },
+       [](QWidget* w) { static_cast<TodoWindow*>(w)->Cmd_print->click(); }},
+      {"memo",
+       "dudezu.txt",
+       {QStringLiteral("@TITLE(01-01-2009 10:00:00)=") + text, text},
+       [] {
+         auto w = std::make_shared<MemoWindow>();
+         w->Form_Load();
+         return w;
+       },
+       [](QWidget* w) { static_cast<MemoWindow*>(w)->Cmd_print->click(); }},
+  };
+  WriteDefaultSettings();
+  LoadPaperSettings(0);
+  CurrentPrintJob().confirmPrompts = 0;
+  SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{1, false, std::nullopt}; });
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    WriteBytes(homeFile(window.file), (window.lines.join(QStringLiteral("\r\n")) + "\r\n").toUtf8());
+    const std::shared_ptr<QWidget> w = window.open();
+    SurfaceRecorder recorder;
+    window.print(w.get());
+    const QString drawn = recorder.printer.texts().join(QString());
+    for (const QString& piece : pieces) EXPECT_TRUE(drawn.contains(piece)) << drawn.toStdString();
+    EXPECT_FALSE(drawn.contains(u'?')) << drawn.toStdString();
+  }
+  SetPrintDialogHandler({});
+  CurrentPrintJob().confirmPrompts = 1;
 }
 
 }  // namespace
