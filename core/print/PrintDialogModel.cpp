@@ -35,9 +35,7 @@ void PrintDialogConfirmChecked(bool checked) { CurrentPrintJob().confirmPrompts 
 namespace {
 // Why 印刷 cannot go ahead: "" while the current printer is one the
 // system lists now.
-QString NoPrinterToPrintOnText() {
-  const QStringList installed = InstalledPrinterNames();
-  const QString current = CurrentPrinterName();
+QString NoPrinterToPrintOnText(const QStringList& installed, const QString& current) {
   if (installed.contains(current)) return {};
   if (installed.isEmpty()) return kNoPrinterFoundEntry + QStringLiteral("。\r\n印刷できません。");
   if (current.isEmpty())
@@ -46,11 +44,24 @@ QString NoPrinterToPrintOnText() {
 }
 }  // namespace
 
-bool PrintDialogMayPrint() {
-  const QString why = NoPrinterToPrintOnText();
-  if (why.isEmpty()) return true;
+PrintPress PrintDialogMayPrint() {
+  const QString current = CurrentPrinterName();
+  // The PDF printer is the program's own: nothing to ask.
+  if (current == kPdfPrinterName && KnownPrinterNames().contains(current)) return PrintPress::Print;
+  // The press starts the job: the dialog's own list question, answered
+  // meanwhile, tells no outage of its own.
+  BeginServiceQuestionsOfJob();
+  const InstalledPrinters installed = AskInstalledPrintersUntold();
+  if (IsServiceOutage(installed.heard) && !current.isEmpty()) {
+    TellPrintJobStoppedByService(installed.heard, current, false);
+    EndServiceQuestionsOfJob();
+    return PrintPress::JobStopped;
+  }
+  EndServiceQuestionsOfJob();
+  const QString why = NoPrinterToPrintOnText(installed.names, current);
+  if (why.isEmpty()) return PrintPress::Print;
   platform::ShowMessage(why, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-  return false;
+  return PrintPress::ChooseAgain;
 }
 
 void PrintDialogButtonPressed(int index, bool confirmChecked) {

@@ -32,10 +32,14 @@ void PrintDialogPrinterChosen(const QString& entry);
 void PrintDialogConfirmChecked(bool checked);
 // Before 印刷 is taken: whether the current printer is one the system
 // lists now. When none is chosen, or the chosen one is gone since the list
-// was filled, says so and answers false; the dialog then stays for another
-// choice. (A scripted answer prints on whatever printer its test made
-// current.)
-bool PrintDialogMayPrint();
+// was filled, says so and answers ChooseAgain; the dialog then stays for
+// another choice. A service that fails the question (silent, busy,
+// unavailable, not reached) names no printer unusable: the job stops, told
+// in one box (JobStopped), and the dialog closes as cancelled. The PDF
+// printer asks the service nothing. (A scripted answer prints on whatever
+// printer its test made current.)
+enum class PrintPress { Print, ChooseAgain, JobStopped };
+PrintPress PrintDialogMayPrint();
 // A button (0 cancel, 1 print, 2 preview) with the check box as it stands:
 // checked also sends each page to the printer at once.
 void PrintDialogButtonPressed(int index, bool confirmChecked);

@@ -29,8 +29,11 @@ bool PrintingToPdf() { return !Previewing() && CurrentPrinterName() == kPdfPrint
 // chose not to print anyway.
 bool SheetFitsOrUserAgrees(const PrintSurface& printer) {
   const int16_t orientation = printer.orientation();
-  const QString text = SheetMismatchText(LaidOutSheetMm(orientation, printer.pageOriginOnPaperMm()),
-                                         PaperForJob(CurrentPrinterName(), orientation));
+  const JobPaper paper = PaperForJob(CurrentPrinterName(), orientation);
+  // A paper the service did not give is not the user's to agree to: the job
+  // stops for the outage instead.
+  if (IsServiceOutage(ServiceOutageOfJob())) return true;
+  const QString text = SheetMismatchText(LaidOutSheetMm(orientation, printer.pageOriginOnPaperMm()), paper);
   if (text.isEmpty()) return true;
   return platform::ShowMessage(text, platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation) ==
          platform::MsgResult::Ok;
@@ -46,8 +49,19 @@ void TellJobStopped(const QString& text) {
   platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 }
 
-QString ServiceSilentText(const QString& queue) {
-  return QStringLiteral("プリンター「%1」の印刷サービス（CUPS）が応答しません。\r\n印刷を中止します。").arg(queue);
+// The service failed a question of the job (silent, busy, unavailable, not
+// reached): the job stops, told in its one box, which says what was sent.
+void StopJobForService(ServiceHeard heard) {
+  PrinterSurfaceTarget().cancelJob();
+  TellPrintJobStoppedByService(IsServiceOutage(heard) ? heard : ServiceHeard::Silent, CurrentPrinterName(),
+                               !CurrentPrintJob().documentsTaken.empty());
+}
+
+// A question of the job met an outage of the service (its papers, say):
+// nothing more is asked or drawn.
+void StopJobIfServiceFailed() {
+  if (PrinterSurfaceTarget().jobUsable() && IsServiceOutage(ServiceOutageOfJob()))
+    StopJobForService(ServiceOutageOfJob());
 }
 
 // A document for a queue begins only while the print service still knows the
@@ -57,12 +71,14 @@ QString ServiceSilentText(const QString& queue) {
 void CheckQueueBeforeDocument() {
   const QString queue = CurrentPrinterName();
   if (queue.isEmpty() || queue == kPdfPrinterName) return;
+  StopJobIfServiceFailed();
+  if (!PrinterSurfaceTarget().jobUsable()) return;
   switch (QueueStateOf(queue)) {
     case QueueState::Gone:
       TellJobStopped(UnusablePrinterText(queue) + QStringLiteral("\r\n印刷を中止します。"));
       break;
     case QueueState::Unanswered:
-      TellJobStopped(ServiceSilentText(queue));
+      StopJobForService(ServiceOutageOfJob());
       break;
     default:
       break;
@@ -92,8 +108,7 @@ QString LostDocumentText(const QString& queue, const DocumentFate& fate) {
     }
     case Outcome::NoSuchQueue:
       return UnusablePrinterText(queue) + notArrived;
-    case Outcome::Unanswered:
-      return ServiceSilentText(queue);
+    case Outcome::Unanswered:  // told as the service stopping the job (HandOverDocument)
     case Outcome::Failed:
       return QStringLiteral("プリンター「%1」に印刷できませんでした（%2）。").arg(queue, fate.submission.reason) + notArrived;
     case Outcome::NotSubmitted:
@@ -171,6 +186,10 @@ void HandOverDocument() {
   const QString queue = CurrentPrinterName();
   if (!handed || queue == kPdfPrinterName) return;
   const DocumentFate fate = FateOfEndedDocument(queue);
+  if (fate.submission.outcome == DocumentSubmission::Outcome::Unanswered) {
+    StopJobForService(fate.submission.heard);
+    return;
+  }
   if (const QString lost = LostDocumentText(queue, fate); !lost.isEmpty()) {
     TellJobStopped(lost);
     return;
@@ -249,7 +268,9 @@ void RunWorkHeldForNextJob() {
 }
 
 PrintDialogResult ShowPrintDialog() {
+  EndServiceQuestionsOfJob();
   RunWorkHeldForNextJob();
+  ReadyPrintingSystem();
   // A job left without EndPrintDocument must neither run into the next one
   // nor keep it from printing.
   PrintSurface& printer = PrinterSurfaceTarget();
@@ -270,6 +291,8 @@ PrintDialogResult ShowPrintDialog() {
   ForgetQueueDefaultPageSizes();
   AskPrintDialog();
   if (job.choice == PrintDialogResult::Preview) job.previewMode = 1;
+  // From here an outage of the print service stops the job, told once.
+  if (job.choice == PrintDialogResult::Print && !PrintingToPdf()) BeginServiceQuestionsOfJob();
   return job.choice;
 }
 
@@ -301,6 +324,7 @@ void BeginPage() {
     if (!job.paperChecked && printer.jobUsable()) {
       job.paperChecked = true;
       if (!SheetFitsOrUserAgrees(printer)) printer.cancelJob();
+      StopJobIfServiceFailed();
     }
     const bool wasUsable = printer.jobUsable();
     printer.beginPage();
@@ -379,4 +403,5 @@ void EndPrintDocument() {
   CurrentPrintJob().paperChecked = false;
   ForgetLaidOutSideWidth();
   SetPrinterOrientation(kPortrait);
+  EndServiceQuestionsOfJob();
 }

@@ -62,9 +62,16 @@ QString ServiceName() {
   return QStringLiteral("localhost");
 }
 
+// A print job under way keeps the first outage its questions met, to tell
+// it once as the job stopping. Touched on the window's thread only.
+bool jobAsking = false;
+ServiceHeard jobOutage = ServiceHeard::Answered;
+bool jobStopTold = false;
+
 // Only the window's thread tells; the start-up's lookup leaves it to the
-// first question the user waits for.
-void TellHeard(ServiceHeard heard) {
+// first question the user waits for. A question of a job only (a queue's
+// state) keeps an outage for the job and shows nothing itself.
+void TellHeard(ServiceHeard heard, bool jobOnly = false) {
   if (!OnWindowThread()) return;
   if (heard == ServiceHeard::Answered) {
     outageTold = false;
@@ -72,7 +79,12 @@ void TellHeard(ServiceHeard heard) {
   }
   // The user cancelled the service's question for a password, or the
   // service refuses this user: nothing to tell beyond what the user did.
-  if (heard == ServiceHeard::NotAllowed || outageTold) return;
+  if (!IsServiceOutage(heard)) return;
+  if (jobAsking) {
+    if (jobOutage == ServiceHeard::Answered) jobOutage = heard;
+    return;
+  }
+  if (outageTold || jobOnly) return;
   outageTold = true;
   platform::ShowMessage(PrintServiceHeardText(heard, ServiceName()), platform::MsgButtons::Ok,
                         platform::MsgIcon::Exclamation);
@@ -141,11 +153,64 @@ QString PrintServiceHeardText(ServiceHeard heard, const QString& service) {
   return PrintServiceSilentText(service);
 }
 
+bool IsServiceOutage(ServiceHeard heard) {
+  return heard == ServiceHeard::Silent || heard == ServiceHeard::Busy || heard == ServiceHeard::Unavailable ||
+         heard == ServiceHeard::Unreachable;
+}
+
+void BeginServiceQuestionsOfJob() {
+  jobAsking = true;
+  jobOutage = ServiceHeard::Answered;
+  jobStopTold = false;
+}
+
+void EndServiceQuestionsOfJob() {
+  jobAsking = false;
+  jobOutage = ServiceHeard::Answered;
+}
+
+ServiceHeard ServiceOutageOfJob() { return jobAsking ? jobOutage : ServiceHeard::Answered; }
+
+QString PrintServiceJobStoppedText(ServiceHeard heard, const QString& service, const QString& queue, bool sentBefore) {
+  QString what;
+  switch (heard) {
+    case ServiceHeard::Busy:
+      what = QStringLiteral("印刷サービス（CUPS：%1）は混み合っていて、いまは応じられないと答えました。").arg(service);
+      break;
+    case ServiceHeard::Unavailable:
+      what = QStringLiteral("印刷サービス（CUPS：%1）は、いまは使えないと答えました。").arg(service);
+      break;
+    case ServiceHeard::Unreachable:
+      what = QStringLiteral("印刷サービス（CUPS：%1）に接続できません。").arg(service);
+      break;
+    case ServiceHeard::Silent:
+    case ServiceHeard::Answered:
+    case ServiceHeard::NotAllowed:
+      what = QStringLiteral("印刷サービス（CUPS：%1）が応答しません。").arg(service);
+      break;
+  }
+  return what + QStringLiteral("\r\nプリンター「%1」への印刷を中止します。").arg(queue) +
+         (sentBefore ? QStringLiteral("それまでに送ったページのほかは、何も送っていません。")
+                     : QStringLiteral("何も送っていません。"));
+}
+
+void TellPrintJobStoppedByService(ServiceHeard heard, const QString& queue, bool sentBefore) {
+  if (jobAsking && jobStopTold) return;
+  jobStopTold = true;
+  outageTold = true;
+  platform::ShowMessage(PrintServiceJobStoppedText(heard, ServiceName(), queue, sentBefore), platform::MsgButtons::Ok,
+                        platform::MsgIcon::Exclamation);
+}
+
 QString PrintServiceSilentText(const QString& service) {
   return QStringLiteral(
              "印刷サービス（CUPS：%1）が応答しません。\r\n"
              "プリンターの一覧と用紙は、前に読んだものを表示しています。")
       .arg(service);
+}
+
+void ReadyPrintingSystem() {
+  if (printerSystem.ready && OnWindowThread()) printerSystem.ready();
 }
 
 QStringList InstalledPrinterNames() {
@@ -155,6 +220,15 @@ QStringList InstalledPrinterNames() {
   TellHeard(answer.heard);
   KeepPrinterList(answer);
   return WithPdfPrinter(KnownQueues());
+}
+
+InstalledPrinters AskInstalledPrintersUntold() {
+  if (const std::optional<QStringList>& queues = InstalledQueuesOverride()) return {WithPdfPrinter(*queues)};
+  if (!printerSystem.printers) return {WithPdfPrinter({})};
+  const PrinterListAnswer answer = AskPrinterList();
+  if (answer.heard == ServiceHeard::Answered) TellHeard(answer.heard);
+  KeepPrinterList(answer);
+  return {WithPdfPrinter(KnownQueues()), answer.heard};
 }
 
 QStringList KnownPrinterNames() {
@@ -232,8 +306,22 @@ QueueState QueueStateOf(const QString& queue) {
   // Queues that replace the system's list are not the system's to answer for.
   if (InstalledQueuesOverride()) return QueueState::Unknown;
   if (!printerSystem.queueState) return QueueState::Unknown;
-  return PrintService::instance().ask<QueueState>(QStringLiteral("queue-state:") + queue,
-                                                  [ask = printerSystem.queueState, queue] { return ask(queue); });
+  struct StateHeard {
+    QueueState state = QueueState::Unknown;
+    ServiceHeard heard = ServiceHeard::Answered;
+  };
+  const auto answer = PrintService::instance().ask<StateHeard>(
+      QStringLiteral("queue-state:") + queue,
+      [ask = printerSystem.queueState, lastHeard = printerSystem.lastHeard, queue] {
+        StateHeard made{ask(queue)};
+        if (lastHeard) made.heard = lastHeard();
+        if (made.state == QueueState::Unanswered && !IsServiceOutage(made.heard)) made.heard = ServiceHeard::Silent;
+        return made;
+      });
+  // Busy or unavailable is an answer of sorts, but says nothing of the
+  // queue: a job hears it as the service failing the question.
+  TellHeard(answer.heard, true);
+  return IsServiceOutage(answer.heard) ? QueueState::Unanswered : answer.state;
 }
 
 DocumentFate FateOfEndedDocument(const QString& queue) {

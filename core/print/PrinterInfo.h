@@ -62,12 +62,13 @@ struct DocumentSubmission {
     Accepted,      // it became job `jobId`
     Refused,       // the queue refuses jobs, or refuses this user's
     NoSuchQueue,   // the queue is gone
-    Unanswered,    // the print service did not answer in time, or is not running
+    Unanswered,    // the print service did not take it: silent, busy, unavailable, not reached (`heard`)
     Failed,        // any other refusal; `reason` says what the service said
   };
   Outcome outcome = Outcome::NotSubmitted;
   int jobId = 0;
   QString reason;
+  ServiceHeard heard = ServiceHeard::Answered;  // how the service took the last request of it
 };
 
 // What one job, found by its own id, is doing.
@@ -114,6 +115,12 @@ struct PrinterSystem {
   std::function<JobState(const QString& queue, int jobId)> jobState;
   // The one printer surface of the run, made on first use.
   std::function<PrintSurface&()> printer;
+  // How the service took the last request made on the calling thread (the
+  // print service's worker): a queue's state asked in vain says no more.
+  std::function<ServiceHeard()> lastHeard;
+  // Makes the printing system ready (asking the print service nothing) and
+  // tells at once why it cannot be used, if it cannot; window's thread.
+  std::function<void()> ready;
 };
 void InstallPrinterSystem(PrinterSystem system);
 // The installed system's printer surface; unlike PrinterSurfaceTarget() it
@@ -126,6 +133,11 @@ PrintSurface& SystemPrinter();
 // talking (kCupsSilenceLimitMs of silence). A service that is silent, busy,
 // unavailable or cannot be reached is told once, naming the server, until it
 // answers again; meanwhile the answers known from before stand in.
+
+// Before a print dialog or printer setup opens: the printing system is
+// made ready, and a printing module that cannot be loaded is told now, so
+// that the dialog opens after its OK, with the PDF printer.
+void ReadyPrintingSystem();
 
 // Device names in the platform's order: the CUPS queues, then "PDF".
 QStringList InstalledPrinterNames();
@@ -154,6 +166,32 @@ QList<QPageSize> QueuePageSizes(const QString& queue);
 // about its printers as it should (heard is not Answered).
 QString PrintServiceHeardText(ServiceHeard heard, const QString& service);
 QString PrintServiceSilentText(const QString& service);
+
+// True for the ways a service fails a question: silent, busy, unavailable,
+// not reached (a refused user is the user's own answer, not an outage).
+bool IsServiceOutage(ServiceHeard heard);
+
+// A print job under way (from its 印刷 to its end) tells an outage of the
+// print service once, as the job stopping: while it runs, a question that
+// the service fails is not told on its own but kept for the job, whose one
+// box (PrintServiceJobStoppedText) is the outage's one box.
+void BeginServiceQuestionsOfJob();
+void EndServiceQuestionsOfJob();
+// The first outage a question of the job under way met; Answered while none.
+ServiceHeard ServiceOutageOfJob();
+// What the user is told when the service stops a job on the queue: what the
+// service did (named with its server), that the job stops, and what was sent.
+QString PrintServiceJobStoppedText(ServiceHeard heard, const QString& service, const QString& queue, bool sentBefore);
+// Shows that box, once per job; the outage counts as told.
+void TellPrintJobStoppedByService(ServiceHeard heard, const QString& queue, bool sentBefore);
+
+// The printer list as the service gives it now, and how it took the
+// question, without telling anything (the caller tells what it means).
+struct InstalledPrinters {
+  QStringList names;  // the known list when the service failed the question
+  ServiceHeard heard = ServiceHeard::Answered;
+};
+InstalledPrinters AskInstalledPrintersUntold();
 
 // The paper a queue prints on unless told otherwise: its default media in
 // CUPS, A4 when CUPS names none. The answer is kept until

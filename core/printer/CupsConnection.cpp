@@ -1,16 +1,18 @@
 #include "CupsConnection.h"
 
-#include <QElapsedTimer>
 #include <QThread>
+#include <memory>
 #include <mutex>
 
 #include "CupsRequests.h"
 
 namespace {
 // A service busy starting up, or with a full queue of connections, turns a
-// connection away at once; it is tried again for a moment before the service
-// counts as not running.
-constexpr int kCupsRetryConnectMs = 1000;
+// connection away at once; it is tried again a few times, a pause between,
+// before the service counts as not running. Counted in tries, not in the
+// program's own time: a program slowed by its machine tries as often.
+constexpr int kCupsConnectTries = 10;
+constexpr int kCupsConnectPauseMs = 100;
 
 // A user the service would not serve: no name and password given (the user
 // cancelled the question), a wrong one, or a user it refuses.
@@ -19,8 +21,21 @@ bool IsRefusedUser(int status) {
          status == IPP_STATUS_ERROR_NOT_AUTHORIZED || status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED;
 }
 
+// A name that does not resolve is not tried again: nothing there to come up.
+bool ServerNameResolves() {
+  const QByteArray port = QByteArray::number(ippPort());
+  http_addrlist_t* addresses = httpAddrGetList(cupsServer(), AF_UNSPEC, port.constData());
+  if (!addresses) return false;
+  httpAddrFreeList(addresses);
+  return true;
+}
+
 // The connection this thread makes its request on now.
 thread_local CupsConnection* current = nullptr;
+// The attempt of libcups's own requests on this thread (see PasswordFor).
+thread_local std::unique_ptr<CupsConnection> standIn;
+// How the service took this thread's last request.
+thread_local ServiceHeard lastHeard = ServiceHeard::Answered;
 
 // The asker, and the last name and password the service took: a job makes
 // several requests, each on a connection of its own, and the user is asked
@@ -46,10 +61,12 @@ void AskCupsPasswordsWith(CupsPasswordAsker asker) {
 // first time with the answer kept from before (if any), after that the
 // answer given was refused, and the user is asked (told so).
 const char* CupsConnection::PasswordFor(const char*, http_t*, const char*, const char*, void*) {
-  // libcups's own requests on this thread (Qt's printer) have no connection
-  // of the program's: each question of theirs counts as a first one.
-  CupsConnection standIn{CupsConnection::NoConnection{}};
-  CupsConnection* connection = current ? current : &standIn;
+  // libcups's own requests on this thread (Qt's printing) have no connection
+  // of the program's: they count as one attempt, from the program's last
+  // call into Qt's printing on this thread (UseProgramPasswordQuestion), so
+  // that a kept password the service refuses is not given again and again.
+  if (!current && !standIn) standIn.reset(new CupsConnection(CupsConnection::NoConnection{}));
+  CupsConnection* connection = current ? current : standIn.get();
   // キャンセル holds for what is left of the request: asked once, not again.
   if (connection->passwordCancelled_) return nullptr;
   const bool again = connection->passwordsGiven_++ > 0;
@@ -82,14 +99,13 @@ CupsConnection::CupsConnection() {
   // find it: libcups keeps the one it read first on each thread, and the
   // print service's worker lives as long as the program.
   cupsSetServer(nullptr);
-  QElapsedTimer trying;
-  trying.start();
-  for (;;) {
+  for (int tried = 1;; ++tried) {
     http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kCupsSilenceLimitMs, nullptr);
-    if (http || trying.elapsed() >= kCupsRetryConnectMs) break;
-    QThread::msleep(100);
+    if (http || tried >= kCupsConnectTries || (tried == 1 && !ServerNameResolves())) break;
+    QThread::msleep(kCupsConnectPauseMs);
   }
   if (http) httpSetTimeout(http, kCupsSilenceLimitMs / 1000.0, GaveUpWhenSilent, this);
+  lastHeard = http ? ServiceHeard::Answered : ServiceHeard::Unreachable;
   current = this;
   UseProgramPasswordQuestion();
 }
@@ -101,13 +117,23 @@ CupsConnection::~CupsConnection() {
   if (http) httpClose(http);
 }
 
-void UseProgramPasswordQuestion() { cupsSetPasswordCB2(CupsConnection::PasswordFor, nullptr); }
+void UseProgramPasswordQuestion() {
+  standIn.reset();
+  cupsSetPasswordCB2(CupsConnection::PasswordFor, nullptr);
+}
 
 // libcups calls this once the service has said nothing for the whole limit;
 // answering 0 gives the request up there and then.
 int CupsConnection::GaveUpWhenSilent(http_t*, void* self) {
   static_cast<CupsConnection*>(self)->silent_ = true;
   return 0;
+}
+
+ServiceHeard LastHeardOnThisThread() { return lastHeard; }
+
+ServiceHeard CupsConnection::noteHeard(ipp_t* response) const {
+  lastHeard = heard(response);
+  return lastHeard;
 }
 
 ServiceHeard CupsConnection::heard(ipp_t* response) const {

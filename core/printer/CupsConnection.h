@@ -23,6 +23,8 @@ class CupsConnection {
   // How the service took what was asked on this connection: a response's
   // IPP status (busy, unavailable) when given, else silent or unreachable.
   ServiceHeard heard(ipp_t* response) const;
+  // The same, kept as this thread's last word of the service (LastHeardOnThisThread).
+  ServiceHeard noteHeard(ipp_t* response) const;
 
  private:
   friend void UseProgramPasswordQuestion();
@@ -35,6 +37,10 @@ class CupsConnection {
   bool passwordCancelled_ = false;
   QByteArray password_;
 };
+
+// How the service took the last request this thread made through a
+// CupsConnection (Unreachable when none could be opened).
+ServiceHeard LastHeardOnThisThread();
 
 // Who answers libcups's question for a user name and password (any thread);
 // see PrinterModule::askPasswordsWith.

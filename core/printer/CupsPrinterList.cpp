@@ -32,7 +32,7 @@ PrinterListAnswer AskCupsPrinterList() {
   // An empty list with an error is what the service did not answer; a
   // service with no queues answers "not found", which is an answer.
   if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-    answer.heard = connection.heard(nullptr);
+    answer.heard = connection.noteHeard(nullptr);
   return answer;
 }
 
@@ -62,7 +62,7 @@ QueuePapersAnswer AskCupsQueuePapers(const QString& queue) {
   static const char* const wanted[] = {"media-supported", "media-default", "media-col-default"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
   const std::unique_ptr<ipp_t, IppFree> response(cupsDoRequest(connection.http, request, "/"));
-  answer.heard = connection.heard(response.get());
+  answer.heard = connection.noteHeard(response.get());
   if (!response || ippGetStatusCode(response.get()) >= IPP_STATUS_REDIRECTION_OTHER_SITE) return answer;
   if (ipp_attribute_t* media = ippFindAttribute(response.get(), "media-supported", IPP_TAG_ZERO)) {
     for (int i = 0; i < ippGetCount(media); ++i) {

@@ -104,6 +104,7 @@ CupsQueueAnswer AskCupsQueue(const QString& queue) {
   ipp_t* request = NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", PrinterUri(queue));
   AskFor(request, {"printer-state", "printer-is-accepting-jobs", "printer-state-message", "printer-state-reasons"});
   const IppMessage response(cupsDoRequest(connection.http, request, "/"));
+  connection.noteHeard(response.get());
   answer.status = StatusOf(response.get());
   if (!Succeeded(answer.status)) return answer;
   answer.printerState = IntegerOf(response.get(), "printer-state", IPP_TAG_ENUM);
@@ -133,6 +134,7 @@ CupsSubmitAnswer SubmitPdfToCups(const QString& queue, const QString& pdfFile, c
   cupsEncodeOptions2(create, count, cupsOptions, IPP_TAG_JOB);
   cupsFreeOptions(count, cupsOptions);
   const IppMessage created(cupsDoRequest(connection.http, create, "/"));
+  connection.noteHeard(created.get());
   answer.status = StatusOf(created.get());
   const int jobId = IntegerOf(created.get(), "job-id", IPP_TAG_INTEGER);
   if (!Succeeded(answer.status) || jobId <= 0) {
@@ -145,6 +147,7 @@ CupsSubmitAnswer SubmitPdfToCups(const QString& queue, const QString& pdfFile, c
   ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
   ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
   const IppMessage sent(cupsDoFileRequest(connection.http, send, "/", pdfFile.toLocal8Bit().constData()));
+  connection.noteHeard(sent.get());
   answer.status = StatusOf(sent.get());
   if (Succeeded(answer.status)) {
     answer.jobId = jobId;
@@ -180,6 +183,7 @@ CupsJobAnswer AskCupsJob(int jobId) {
   AskFor(request, {"job-state", "job-state-reasons", "job-state-message", "job-printer-state-message",
                    "job-printer-state-reasons"});
   const IppMessage response(cupsDoRequest(connection.http, request, "/"));
+  connection.noteHeard(response.get());
   answer.status = StatusOf(response.get());
   if (!Succeeded(answer.status)) return answer;
   answer.jobState = IntegerOf(response.get(), "job-state", IPP_TAG_ENUM);

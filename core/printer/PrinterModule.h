@@ -71,6 +71,8 @@ class PrinterModule {
   // The print service the user would know it by (its host, or "localhost"
   // for the local socket).
   virtual QString serviceName() = 0;
+  // How the service took the last request made on the calling thread.
+  virtual ServiceHeard lastHeard() = 0;
   // A printer on the queue at high resolution, its page layout the
   // caller's (no full-page mode); never null.
   virtual std::unique_ptr<QueuePrinter> queuePrinter(const QString& queue) = 0;
@@ -88,5 +90,5 @@ class PrinterModulePlugin {
 
 // A change to the classes above takes a new number here: a module built
 // before it is then refused (told to the user) instead of called wrongly.
-#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/4"
+#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/5"
 Q_DECLARE_INTERFACE(PrinterModulePlugin, RINGPAD_PRINTER_MODULE_IID)

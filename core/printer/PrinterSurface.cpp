@@ -264,17 +264,26 @@ void PrinterSurface::submitSpooledDocument() {
   if (layout.orientation() == QPageLayout::Landscape) options.append(qMakePair(QByteArray("landscape"), QByteArray()));
   const QString title = PrintJobTitle(CurrentPrintJob().documentTitle);
   CupsSubmitAnswer answer;
-  PrintService::instance().run([&] { answer = ThePrinterModule()->submitPdf(name_, spoolFile_, title, options); });
+  ServiceHeard heard = ServiceHeard::Answered;
+  PrintService::instance().run([&] {
+    PrinterModule* module = ThePrinterModule();
+    answer = module->submitPdf(name_, spoolFile_, title, options);
+    heard = module->lastHeard();
+  });
   using Outcome = DocumentSubmission::Outcome;
   DocumentSubmission& made = lastSubmission_;
   made.jobId = answer.jobId;
   made.reason = answer.status.text;
+  made.heard = heard;
   if (answer.jobId > 0) {
     made.outcome = Outcome::Accepted;
     submittedJobIds_.push_back(answer.jobId);
-  } else if (!answer.status.answered)
+  } else if (!answer.status.answered || IsServiceOutage(heard)) {
+    // Busy or unavailable is the service failing the request, not a word
+    // on the document.
     made.outcome = Outcome::Unanswered;
-  else if (answer.status.ipp == kIppNotFound)
+    if (!IsServiceOutage(made.heard)) made.heard = ServiceHeard::Silent;
+  } else if (answer.status.ipp == kIppNotFound)
     made.outcome = Outcome::NoSuchQueue;
   else if (answer.status.ipp == kIppNotAcceptingJobs || answer.status.ipp == kIppForbidden ||
            answer.status.ipp == kIppNotAuthenticated || answer.status.ipp == kIppNotAuthorized)

@@ -3,20 +3,40 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <mutex>
 
 #include "CupsConnection.h"
 #include "CupsPrinterList.h"
 #include "CupsQueueState.h"
 
+// Qt's loader of its printing plug-in (exported by Qt's printing library,
+// not in its public headers): it loads the plug-in without asking the print
+// service anything.
+class QPlatformPrinterSupport;
+class QPlatformPrinterSupportPlugin {
+ public:
+  static QPlatformPrinterSupport* get();
+};
+
 namespace {
+
+// Qt's CUPS plug-in puts a password question of its own (a dialog of Qt's,
+// made on whatever thread that is, the print service's worker included) on
+// the thread that loads it, and loading it through QPrinterInfo or QPrinter
+// asks the service at once; every other thread starts with libcups's own
+// question, which reads the terminal. So before any of Qt's printing calls
+// the plug-in is loaded bare, and the program's question is put on this
+// thread after it: neither Qt's dialog nor the terminal is ever asked.
+void ProgramAsksPasswordsHere() {
+  static std::once_flag loaded;
+  std::call_once(loaded, [] { QPlatformPrinterSupportPlugin::get(); });
+  UseProgramPasswordQuestion();
+}
 
 class QtQueuePrinter final : public QueuePrinter {
  public:
   explicit QtQueuePrinter(const QString& queue)
-      : printer_((UseProgramPasswordQuestion(), QPrinterInfo::printerInfo(queue)), QPrinter::HighResolution) {
-    // Qt's CUPS plug-in puts a password question of its own on the thread
-    // that first loads it: the program's stays on this one.
-    UseProgramPasswordQuestion();
+      : printer_((ProgramAsksPasswordsHere(), QPrinterInfo::printerInfo(queue)), QPrinter::HighResolution) {
     printer_.setFullPage(false);
     printer_.setDocName(QStringLiteral("Ringpad"));
   }
@@ -38,6 +58,7 @@ class QtPrinting final : public PrinterModule {
   QueuePapersAnswer queuePapers(const QString& queue) override { return AskCupsQueuePapers(queue); }
   void askPasswordsWith(PasswordAsker asker) override { AskCupsPasswordsWith(std::move(asker)); }
   double queuePhysicalOffsetXMm(const QString& queue) override {
+    ProgramAsksPasswordsHere();
     const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
     if (info.isNull()) return -1;
     QPrinter printer(info, QPrinter::HighResolution);
@@ -51,6 +72,7 @@ class QtPrinting final : public PrinterModule {
   QueueReport queueReport(const QString& queue) override { return AskCupsQueueReport(queue); }
   JobReport jobReport(const QString& queue, int jobId) override { return AskCupsJobReport(queue, jobId); }
   QString serviceName() override { return CupsServerName(); }
+  ServiceHeard lastHeard() override { return LastHeardOnThisThread(); }
   std::unique_ptr<QueuePrinter> queuePrinter(const QString& queue) override {
     return std::make_unique<QtQueuePrinter>(queue);
   }

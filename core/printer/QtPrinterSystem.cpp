@@ -36,16 +36,40 @@ QStringList moduleCandidates() {
               QStringLiteral(RINGPAD_PRINTER_MODULE_INSTALLED_FOLDER "/" RINGPAD_PRINTER_MODULE_FILE)))};
 }
 
-// Told on the window's thread whichever thread looked first (the default
-// printer's lookup has a thread of its own).
+// Why the last load failed, until told: told on the window's thread at its
+// first chance, whichever thread looked (the print service's worker), or at
+// once before a print dialog or printer setup opens (ReadyPrinterModule).
+struct ModuleProblem {
+  std::mutex mutex;
+  QString text;
+  bool told = true;
+};
+ModuleProblem& moduleProblem() {
+  static ModuleProblem problem;
+  return problem;
+}
+
+void tellModuleProblemNow() {
+  QString text;
+  {
+    const std::lock_guard lock(moduleProblem().mutex);
+    if (moduleProblem().told) return;
+    moduleProblem().told = true;
+    text = moduleProblem().text;
+  }
+  platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+}
+
 void tellModuleMissing(const QString& file, const QString& why) {
-  auto tell = [text = PrinterModuleUnavailableText(file, why)] {
-    platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-  };
+  {
+    const std::lock_guard lock(moduleProblem().mutex);
+    moduleProblem().text = PrinterModuleUnavailableText(file, why);
+    moduleProblem().told = false;
+  }
   if (QCoreApplication* app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(app, tell, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, tellModuleProblemNow, Qt::QueuedConnection);
   else
-    tell();
+    tellModuleProblemNow();
 }
 
 PrinterModule* loadModule() {
@@ -165,6 +189,14 @@ void InstallQtPrinterSystem() {
     return module() ? module()->jobState(queue, jobId) : JobState::Unknown;
   };
   system.printer = []() -> PrintSurface& { return ThePrinter(); };
+  system.lastHeard = [] { return module() ? module()->lastHeard() : ServiceHeard::Answered; };
+  // Loading asks the print service nothing: done on the window's thread
+  // when the start-up's lookup has not done it, so that its failure is told
+  // before the dialog, not over it.
+  system.ready = [] {
+    module();
+    tellModuleProblemNow();
+  };
   InstallPrinterSystem(std::move(system));
   ServiceReporter reporter;
   // Asked on the print service's worker, as the rest above.

@@ -80,9 +80,17 @@ void PrintDialog::Combo1_Click() {
 }
 
 void PrintDialog::cmd_run_Click(int index) {
-  if (index == static_cast<int>(PrintDialogResult::Print) && !PrintDialogMayPrint()) {
-    Form_Load();  // a printer gone since the list was filled leaves it
-    return;
+  if (index == static_cast<int>(PrintDialogResult::Print)) {
+    switch (PrintDialogMayPrint()) {
+      case PrintPress::Print: break;
+      case PrintPress::ChooseAgain:
+        Form_Load();  // a printer gone since the list was filled leaves it
+        return;
+      case PrintPress::JobStopped:
+        // Told: the job stops as if cancelled.
+        index = static_cast<int>(PrintDialogResult::Cancelled);
+        break;
+    }
   }
   PrintDialogButtonPressed(index, Chk_kakunin_msg->isChecked());
   hide();

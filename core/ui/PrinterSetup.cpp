@@ -37,6 +37,7 @@ PaperChoice ShownPaperChoice(const QString& printer) {
 int16_t ShowPrinterSetup(QWidget* owner) {
   // The start-up's printer lookup may still be asking the printing system.
   RunWorkHeldForNextJob();
+  ReadyPrintingSystem();
   ThePrinter().endDocument();
   ForgetQueueDefaultPageSizes();
   PrinterSetupChoice choice = CurrentChoice();

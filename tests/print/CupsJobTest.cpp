@@ -87,8 +87,8 @@ const QString kPrompt = QStringLiteral("印刷が終わるのを待ってくだ�
 QString Refused(const QString& queue) {
   return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。\r\n印刷されていません。").arg(queue);
 }
-QString Silent(const QString& queue) {
-  return QStringLiteral("プリンター「%1」の印刷サービス（CUPS）が応答しません。\r\n印刷を中止します。").arg(queue);
+QString Silent(const QString& queue, ServiceHeard heard = ServiceHeard::Silent) {
+  return PrintServiceJobStoppedText(heard, QStringLiteral("localhost"), queue, false);
 }
 
 QString ListSilent() { return PrintServiceSilentText(QStringLiteral("localhost")); }
@@ -369,7 +369,7 @@ TEST_F(CupsJobTest, AServiceThatNeverAnswersIsToldOnceAndTheWindowPaints) {
 }
 
 // The print service stopped after the dialog, then started again: the job
-// while it is down is told, and the next one prints without a restart of
+// while it is down is told (the service named as not reached), and the next one prints without a restart of
 // the program.
 TEST_F(CupsJobTest, PrintingWorksAgainOnceTheServiceIsBack) {
   START_PRIVATE_CUPS(cups);
@@ -384,7 +384,8 @@ TEST_F(CupsJobTest, PrintingWorksAgainOnceTheServiceIsBack) {
   FinishOutput();
   EXPECT_FALSE(ConfirmPaperSet(2));
   EndPrintDocument();
-  EXPECT_EQ(messages().texts(), QStringList{Silent(queue)});
+  // Nothing listens on its socket now: not reached, rather than silent.
+  EXPECT_EQ(messages().texts(), QStringList{Silent(queue, ServiceHeard::Unreachable)});
 
   ASSERT_TRUE(cups.start());
   // Back within a few seconds: the program finds the service again itself.

@@ -231,7 +231,7 @@ TEST_F(PrintJobTest, WhatBecameOfEachDocumentIsTold) {
   const QString lost = QStringLiteral(
       "プリンター「Laser」が使用できません。\r\n印刷データがプリンターに届いていません。印刷を中止します。");
   const QString silent =
-      QStringLiteral("プリンター「Laser」の印刷サービス（CUPS）が応答しません。\r\n印刷を中止します。");
+      PrintServiceJobStoppedText(ServiceHeard::Silent, QStringLiteral("localhost"), QStringLiteral("Laser"), false);
   const QString failed = QStringLiteral(
       "プリンター「Laser」に印刷できませんでした（Unsupported format）。\r\n"
       "印刷データがプリンターに届いていません。印刷を中止します。");
@@ -329,7 +329,9 @@ TEST_F(PrintJobTest, AQueueGoneOrAServiceSilentBeforeADocumentStopsTheJob) {
   const QString prompt = QStringLiteral("prompt");
   const QString stopsBefore = QStringLiteral("プリンター「Laser」が使用できません。\r\n印刷を中止します。");
   const QString silent =
-      QStringLiteral("プリンター「Laser」の印刷サービス（CUPS）が応答しません。\r\n印刷を中止します。");
+      PrintServiceJobStoppedText(ServiceHeard::Silent, QStringLiteral("localhost"), QStringLiteral("Laser"), false);
+  const QString silentAfterFront =
+      PrintServiceJobStoppedText(ServiceHeard::Silent, QStringLiteral("localhost"), QStringLiteral("Laser"), true);
   struct Row {
     const char* what;
     QueueState before;      // before the first document
@@ -346,7 +348,7 @@ TEST_F(PrintJobTest, AQueueGoneOrAServiceSilentBeforeADocumentStopsTheJob) {
        {"page 1"}, "begin-doc end-doc end-job"},
       {"the service silent before the first page", QueueState::Unanswered, QueueState::Unanswered, {silent}, {},
        "end-job"},
-      {"the service stopped after the front", QueueState::Ready, QueueState::Unanswered, {prompt, silent}, {"page 1"},
+      {"the service stopped after the front", QueueState::Ready, QueueState::Unanswered, {prompt, silentAfterFront}, {"page 1"},
        "begin-doc end-doc end-job"},
   };
   for (const Row& r : rows) {

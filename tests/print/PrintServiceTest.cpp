@@ -20,6 +20,7 @@
 #include "PrivateCups.h"
 #include "ServiceProxy.h"
 #include "core/platform/PasswordQuestion.h"
+#include "core/print/PrintDialogModel.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrinterInfo.h"
 #include "core/ui/PrintDialog.h"
@@ -179,6 +180,47 @@ TEST_F(PrintServiceTest, BusyAndUnavailableAreNamedOnceAndTheQueuesStay) {
   }
 }
 
+// One press of 印刷 while the service is silent, busy or unavailable: one
+// box that names what the service did and says the job stops with nothing
+// sent; the printer is never called unusable and the queues read before
+// stay. The same for a job already past its dialog when the outage comes.
+TEST_F(PrintServiceTest, OnePressOfPrintInAnOutageGivesOneBoxAndSendsNothing) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("C7");
+  ASSERT_TRUE(startQueue(cups, queue));
+  for (const auto& [mode, heard] : {std::pair{ServiceProxy::Mode::Hang, ServiceHeard::Silent},
+                                    std::pair{ServiceProxy::Mode::Busy, ServiceHeard::Busy},
+                                    std::pair{ServiceProxy::Mode::Unavailable, ServiceHeard::Unavailable}}) {
+    SCOPED_TRACE(int(heard));
+    const QStringList oneBox{PrintServiceJobStoppedText(heard, server(), queue, false)};
+    proxy().setMode(ServiceProxy::Mode::Pass);
+    ASSERT_TRUE(InstalledPrinterNames().contains(queue));
+    SetCurrentPrinter(queue);
+    messages().clear();
+    proxy().setMode(mode);
+    {
+      PrintDialog dialog;
+      PrintDialogOpened();
+      dialog.cmd_run_Click(int(PrintDialogResult::Print));
+      EXPECT_EQ(CurrentPrintJob().choice, PrintDialogResult::Cancelled) << "the job stops";
+      QCoreApplication::processEvents();
+      EXPECT_EQ(messages().texts(), oneBox);
+      EXPECT_TRUE(KnownPrinterNames().contains(queue));
+    }
+
+    proxy().setMode(ServiceProxy::Mode::Pass);
+    ASSERT_TRUE(InstalledPrinterNames().contains(queue));  // heard from: that outage is over
+    messages().clear();
+    answerDialog({1, false, queue});
+    ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+    proxy().setMode(mode);
+    PrintTwoEndToEndPagesAfterTheDialog();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().texts(), oneBox);
+  }
+  EXPECT_TRUE(cups.jobs(queue).isEmpty());
+}
+
 // A service that takes requests and never answers: told once for the
 // outage, the queues kept; heard from again and silent again, told again.
 TEST_F(PrintServiceTest, ASilentServiceIsToldOncePerOutage) {
@@ -243,6 +285,28 @@ TEST_F(PrintServiceTest, AServiceAskingForAPasswordAsksInTheProgramsBox) {
   EXPECT_TRUE(messages().texts().join(' ').contains(QStringLiteral("印刷を受け付けませんでした")))
       << messages().texts().join(" / ").toStdString();
   EXPECT_TRUE(cups.jobs(queue).isEmpty());
+}
+
+// Qt's printing asked first of all on the print service's worker while the
+// service wants a password (the default printer's lookup at start-up): the
+// program's box asks, for the program's request and for Qt's alike, never a
+// dialog of Qt's made on the worker, and the lookup ends.
+TEST_F(PrintServiceTest, QtsPrintingFirstAskedWhileTheServiceWantsAPasswordAsksInTheProgramsBox) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("LockedAtStart");
+  ASSERT_TRUE(startQueue(cups, queue));
+  ASSERT_EQ(cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), 0);
+  ASSERT_EQ(DefaultPrinterName(), queue);
+  int asked = 0;
+  platform::SetPasswordHandler([&](const platform::PasswordRequest&) {
+    ++asked;
+    return std::optional<platform::PasswordAnswer>();
+  });
+  proxy().setMode(ServiceProxy::Mode::AskPassword);
+  DefaultPrinterPhysicalOffsetXMm();
+  EXPECT_GE(asked, 2) << "the printer list, then Qt's own look at the queue";
+  for (const QString& text : messages().texts())
+    EXPECT_FALSE(text.contains(QStringLiteral("応答しません"))) << text.toStdString();
 }
 
 // A server that cannot be reached (nothing listens on the port, a name that

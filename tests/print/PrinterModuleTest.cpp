@@ -176,4 +176,27 @@ TEST_F(PrinterModuleTest, WithoutItsModuleTheProgramSaysSoOnceAndStillPrintsPdfA
   EXPECT_TRUE(told.contains(UnusablePrinterText(kTestQueue))) << told.toStdString();
 }
 
+// The first 印刷 of a program without its module: the message comes before
+// the print dialog, which then opens with the PDF printer (no second 印刷).
+TEST_F(PrinterModuleTest, WithoutItsModuleTheFirstPrintTellsWhyThenOpensTheDialogWithPdf) {
+  UsePrinterModule(nullptr);
+  SetPrinterModuleFile(QStringLiteral(RINGPAD_ARTEFACT_DIR "/hidden/ringpad_printer_module.so"));
+  SetCurrentPrinter(kPdfPrinterName);
+  messages().clear();
+  int toldBeforeTheDialog = -1;
+  PrintDialogView shown;
+  SetPrintDialogHandler([&](const PrintDialogView& view) {
+    toldBeforeTheDialog = int(messages().texts().size());
+    shown = view;
+    return PrintDialogAnswer{0, std::nullopt, std::nullopt};
+  });
+  EXPECT_EQ(ShowPrintDialog(), PrintDialogResult::Cancelled);
+  SetPrintDialogHandler({});
+  EXPECT_EQ(toldBeforeTheDialog, 1) << "the message first, the dialog after its OK";
+  EXPECT_EQ(shown.printers, QStringList{kPdfPrinterName});
+  EXPECT_EQ(shown.selected, kPdfPrinterName);
+  EXPECT_EQ(toldTexts().size(), 1) << "told once";
+  EXPECT_TRUE(toldTexts().value(0).contains(QStringLiteral("印刷モジュール")));
+}
+
 }  // namespace

@@ -196,7 +196,7 @@ void ServiceProxy::answerEach(int client, Mode mode) {
         while (!stopping_) QThread::msleep(20);
         return;
       case Mode::Busy: answer = IppAnswer(request, 0x0507); break;
-      case Mode::Unavailable: answer = IppAnswer(request, 0x0503); break;
+      case Mode::Unavailable: answer = IppAnswer(request, 0x0502); break;  // server-error-service-unavailable
       case Mode::AskPassword:
         answer = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"CUPS\"\r\nContent-Length: 0\r\n\r\n";
         break;
