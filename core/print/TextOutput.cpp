@@ -7,16 +7,15 @@
 
 #include "PrintJob.h"
 #include "PrintSurface.h"
+#include "RotatedText.h"
 #include "TextFit.h"
-#include "core/text/StringHelpers.h"
+#include "VerticalText.h"
 
 namespace {
 
 constexpr ushort kLastColourCode = 6;
 constexpr ushort kEntryColourCode = 7;
 const QString kEllipsis = QStringLiteral("…");
-// Far below a printer dot, far above the rounding of a line's positions.
-constexpr float kFittedLineSlackMm = 0.01f;
 
 enum class AtRightLimit { Wrap, Clip };
 
@@ -31,25 +30,6 @@ bool BreakAt(const QString& text, qsizetype i) { return LineBreakAt(text, i) > 0
 // Colour codes and LF take no room on the line.
 bool PrintsNothing(QChar c) { return IsColourCode(c) || c == u'\n'; }
 
-// The characters as the loop prints them, one at a time, each moving the
-// position on by its own width in the current font. The loop never shrinks
-// a line, so only the current size is ever asked for; each character is
-// measured once for all the starts a cut tries.
-TextMeasure CharacterByCharacter() {
-  auto widths = std::make_shared<QHash<QString, float>>();
-  return {[widths](const QString& text, float) {
-            float width = 0;
-            for (qsizetype i = 0; i < text.size();) {
-              const QString c = NextCharacter(text, i);
-              auto known = widths->constFind(c);
-              if (known == widths->cend()) known = widths->insert(c, MeasureTextWidth(c));
-              width += *known;
-            }
-            return double(width);
-          },
-          [](float points) { return double(TextHeightAt(points)); }};
-}
-
 // How the last line a paragraph may take, from its first character at from
 // to the next line break, ends within the limit: whole (at = -1), or cut
 // before the character at, with the mark where it has room.
@@ -62,44 +42,15 @@ LastLineEnd EndOfLastLine(const QString& text, qsizetype from, float rightLimit)
   while (end < text.size() && !BreakAt(text, end)) ++end;
   FitRule rule;
   rule.size = rule.smallest = GetFontSize();
-  rule.slackMm = kFittedLineSlackMm;
+  // Measured as WrappedTextLines measures, so that a last line the wrap
+  // holds whole is never cut.
   const FittedCodedText fit = FitCodedText(text.mid(from, end - from), PrintsNothing,
-                                           {double(rightLimit) - GetCurrentX(), 0}, rule, CharacterByCharacter());
+                                           {double(rightLimit) - double(GetCurrentX()), 0}, rule, SurfaceTextMeasure());
   if (!fit.fitted.cut) return {};
   return {from + fit.cutAt, !fit.fitted.lines.last().isEmpty()};
 }
 
-// Where a wrapped line is carried over: before a character whose width
-// would take the position past the limit, but never before a line's first
-// character, which stands on it however wide (breaking there would only
-// leave an empty line above it). The position is kept as the surface keeps
-// it, in single precision, so that a line ends where the printed characters
-// end. WrappedTextLines and PrintWithControls both wrap by it.
-class LineWrap {
- public:
-  LineWrap(float startX, float rightLimit) : startX_(startX), limit_(rightLimit), x_(startX) {}
-  // Whether a character this wide goes on a new line; the position then
-  // moves on past it.
-  bool carriesOver(double width) {
-    const bool over = begun_ && x_ + float(width) > limit_;
-    if (over) x_ = startX_;
-    x_ = float(double(x_) + width);
-    begun_ = true;
-    return over;
-  }
-  // A line ends: at a line break, or where a character was carried over.
-  void lineEnds() {
-    x_ = startX_;
-    begun_ = false;
-  }
-  double width() const { return double(x_) - double(startX_); }
-
- private:
-  float startX_, limit_, x_;
-  bool begun_ = false;
-};
-
-// Prints with the control characters read. Wrap breaks by LineWrap, as
+// Prints with the control characters read. Wrap breaks where
 // WrappedTextLines does, and with a line cap ends the cap's last line of a
 // paragraph (the text up to a line break) with "…" and skips the rest of
 // that paragraph; Clip keeps every paragraph on one line and cuts it with
@@ -120,10 +71,17 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
     SetCurrentX(startX);
     lastLine.reset();
   };
-  LineWrap wrap(startX, rightLimit);
+  // Where a line is carried over, in order: the lines counted are the lines
+  // printed.
+  QList<qsizetype> carried;
+  if (mode == AtRightLimit::Wrap) {
+    const QList<WrappedLine> lines = WrappedTextLines(text, startX, rightLimit);
+    for (qsizetype k = 1; k < lines.size(); ++k)
+      if (lines.at(k).paragraph == lines.at(k - 1).paragraph) carried << lines.at(k).start;
+  }
+  qsizetype nextCarried = 0;
   auto paragraphEnds = [&] {
     newLine();
-    wrap.lineEnds();
     paragraphLine = 1;
     skipToBreak = false;
   };
@@ -153,7 +111,8 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
       const qsizetype at = i;
       const QString c = NextCharacter(text, i);
       const bool onLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
-      if (!onLast && wrap.carriesOver(double(MeasureTextWidth(c)))) {
+      while (nextCarried < carried.size() && carried.at(nextCarried) < at) ++nextCarried;
+      if (!onLast && nextCarried < carried.size() && carried.at(nextCarried) == at) {
         newLine();
         ++paragraphLine;
       }
@@ -203,53 +162,41 @@ void PrintClippedText(const QString& text, float rightLimit) {
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
                                     float points) {
-  const auto widthOf = [&](qsizetype at, qsizetype length) { return measure.length(text.mid(at, length), points); };
+  const double width = double(rightLimit) - double(startX);
   QList<WrappedLine> lines;
-  WrappedLine line;
-  LineWrap wrap(startX, rightLimit);
-  const auto endLine = [&](qsizetype end, double width) {
-    line.end = end;
-    line.width = width;
-    lines << line;
-    line = WrappedLine{end, end, line.paragraph, {}, 0};
-  };
-  qsizetype i = 0;
-  while (i < text.size()) {
-    if (const qsizetype breakLength = LineBreakAt(text, i)) {
-      endLine(i, wrap.width());
-      wrap.lineEnds();
-      i += breakLength;
-      line.start = i;
-      ++line.paragraph;
-      continue;
+  int paragraph = 0;
+  for (qsizetype from = 0;;) {
+    // A paragraph's printed characters, each with where it stands in the text.
+    QString printed;
+    QList<qsizetype> at;
+    qsizetype end = from;
+    for (; end < text.size() && !BreakAt(text, end); ++end) {
+      if (PrintsNothing(text.at(end))) continue;
+      printed += text.at(end);
+      at << end;
     }
-    if (PrintsNothing(text.at(i))) {
-      ++i;
-      continue;
+    const QList<qsizetype> starts = WrapStarts(printed, points, width, measure);
+    for (qsizetype k = 0; k < starts.size(); ++k) {
+      const bool last = k + 1 == starts.size();
+      const qsizetype printedEnd = last ? printed.size() : starts.at(k + 1);
+      WrappedLine line;
+      line.start = k == 0 ? from : at.at(starts.at(k));
+      line.end = last ? end : at.at(printedEnd);
+      line.paragraph = paragraph;
+      line.printed = printed.mid(starts.at(k), printedEnd - starts.at(k));
+      line.width = line.printed.isEmpty() ? 0 : measure.length(line.printed, points);
+      lines << line;
     }
-    const qsizetype at = i;
-    i = CharacterEnd(text, i);
-    const qsizetype length = i - at;
-    const double before = wrap.width();
-    if (wrap.carriesOver(widthOf(at, length))) endLine(at, before);
-    line.printed.append(text.constData() + at, length);
+    if (end == text.size()) break;
+    from = end + LineBreakAt(text, end);
+    ++paragraph;
   }
-  endLine(text.size(), wrap.width());
   return lines;
 }
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit) {
-  // Measured as PrintWithControls measures what it prints: in the current
-  // font, a character at a time.
-  const TextMeasure current{[](const QString& c, float) { return double(MeasureTextWidth(c)); },
-                            [](float points) { return double(TextHeightAt(points)); }};
-  return WrappedTextLines(text, startX, rightLimit, current, GetFontSize());
-}
-
-QString NextCharacter(const QString& text, qsizetype& i) {
-  const qsizetype at = i;
-  i = CharacterEnd(text, i);
-  return text.mid(at, i - at);
+  // Measured as the fitting measures: the one wrap, whoever asks.
+  return WrappedTextLines(text, startX, rightLimit, SurfaceTextMeasure(), GetFontSize());
 }
 
 bool IsColourCode(QChar c) { return c.unicode() <= kEntryColourCode; }
@@ -266,12 +213,11 @@ namespace {
 constexpr float kSmallestShare = 0.5f;
 
 // One line shrunk down to half the current size, then cut with the mark.
-FittedText FitOneLine(const QString& text, float room, float slack = 0) {
+FittedText FitOneLine(const QString& text, float room) {
   const float size = GetFontSize();
   FitRule rule;
   rule.size = size;
   rule.smallest = size * kSmallestShare;
-  rule.slackMm = slack;
   return FitText(text, {room, 0}, rule, SurfaceTextMeasure());
 }
 
@@ -279,7 +225,7 @@ FittedText FitOneLine(const QString& text, float room, float slack = 0) {
 
 QString PrintTextWithin(const QString& text, float rightLimit, bool endLine) {
   const float room = rightLimit - GetCurrentX();
-  if (text.isEmpty() || MeasureTextWidth(text) <= room) {
+  if (text.isEmpty() || HoldsOnLine(MeasureTextWidth(text), room)) {
     if (endLine)
       PrintTextNewLine(text);
     else
@@ -320,7 +266,7 @@ void PrintTextFitTwoLines(const QString& text, float rightLimit) {
   } else if (width + 2 > room) {
     // Squeezed onto one line, 1 mm short of the limit, at the size the text
     // measures at; a line that still passes it is cut with the mark.
-    SetFontSize(FitOneLine(clean, room - 1, kFittedLineSlackMm).size);
+    SetFontSize(FitOneLine(clean, room - 1).size);
     PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 1);
   } else {
     PrintWrappedText(text, rightLimit);
@@ -332,7 +278,7 @@ void PrintTextFitOneLine(const QString& text, float rightLimit) {
   const QString clean = WithoutColourCodes(text);
   const float savedSize = GetFontSize();
   const float room = rightLimit - GetCurrentX();
-  if (clean.isEmpty() || MeasureTextWidth(clean) <= room) {
+  if (clean.isEmpty() || HoldsOnLine(MeasureTextWidth(clean), room)) {
     PrintWrappedText(text, rightLimit);
     return;
   }
@@ -340,7 +286,83 @@ void PrintTextFitOneLine(const QString& text, float rightLimit) {
   // keeps one line cut with the mark. A fitted text fills its room exactly,
   // so the rounding of the positions summed character by character is let
   // pass by a hair rather than cutting its last character.
-  SetFontSize(FitOneLine(clean, room, kFittedLineSlackMm).size);
+  SetFontSize(FitOneLine(clean, room).size);
   PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 1);
   SetFontSize(savedSize);
+}
+
+void DrawFittedText(const FittedText& fitted, double x, double y) {
+  const float saved = GetFontSize();
+  SetFontSize(fitted.size);
+  for (qsizetype i = 0; i < fitted.lines.size(); ++i) {
+    if (fitted.direction == TextDirection::Vertical) {
+      SetCurrentX(x - double(i) * fitted.pitch);
+      SetCurrentY(y);
+      PrintVerticalText(fitted.lines.at(i));
+    } else {
+      SetCurrentX(x);
+      SetCurrentY(y + double(i) * fitted.pitch);
+      PrintTextInline(fitted.lines.at(i));
+    }
+  }
+  SetFontSize(saved);
+}
+
+namespace {
+
+// What both drawings of entries share: the fitted size, each shown entry's
+// line at its distance from the first, the count line after them in the
+// mark colour, and the size put back for what the design prints next.
+void DrawEntryLines(const FittedEntries& fitted, int32_t markColour,
+                    const std::function<void(int entry, double offset)>& entryLine,
+                    const std::function<void(const QString& count, double offset)>& countLine) {
+  const float saved = GetFontSize();
+  SetFontSize(fitted.size);
+  for (int j = 0; j < fitted.shown; ++j) entryLine(j, j * fitted.pitch);
+  if (fitted.hidden > 0) {
+    SetForeColor(markColour);
+    countLine(HiddenCountMark(fitted.hidden), fitted.shown * fitted.pitch);
+  }
+  SetFontSize(saved);
+}
+
+// One turned line from (x, bottom) upwards, at the current size, cut to
+// room with the mark; nothing where the mark has no room.
+void PrintTurnedWithin(const QString& text, double x, double bottom, double room) {
+  FitRule rule;
+  rule.size = rule.smallest = GetFontSize();
+  const QString shown = FitText(text, {room, 0}, rule, SurfaceTextMeasure()).lines.first();
+  if (shown.isEmpty()) return;
+  SetCurrentX(x);
+  SetCurrentY(bottom);
+  PrintRotatedTextAtCursor(shown);
+}
+
+}  // namespace
+
+void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
+                       const std::function<void(int entry, double right)>& printEntry,
+                       const std::function<double(double y)>& rightAt, int32_t markColour) {
+  DrawEntryLines(
+      fitted, markColour,
+      [&](int entry, double offset) {
+        const double y = top + offset;
+        SetCurrentX(x);
+        SetCurrentY(y);
+        printEntry(entry, rightAt(y));
+      },
+      [&](const QString& count, double offset) {
+        const double y = top + offset;
+        SetCurrentX(x);
+        SetCurrentY(y);
+        PrintTextWithin(count, float(rightAt(y)), true);
+      });
+}
+
+void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
+                             const std::function<QString(int entry)>& entryText, int32_t markColour) {
+  DrawEntryLines(
+      fitted, markColour,
+      [&](int entry, double offset) { PrintTurnedWithin(entryText(entry), x + offset, bottom, room); },
+      [&](const QString& count, double offset) { PrintTurnedWithin(count, x + offset, bottom, room); });
 }
