@@ -133,10 +133,7 @@ float SteppedSizeWhere(float size, float smallest, float step, const std::functi
 QString KeepStartWithMark(const QString& text, const std::function<bool(const QString& shown)>& holds) {
   // Whole characters: a surrogate pair is never split.
   QList<qsizetype> ends{0};
-  for (qsizetype i = 0; i < text.size();) {
-    NextCharacter(text, i);
-    ends << i;
-  }
+  for (qsizetype i = 0; i < text.size();) ends << (i = CharacterEnd(text, i));
   qsizetype low = 0, high = ends.size() - 1;
   while (low < high) {
     const qsizetype mid = (low + high + 1) / 2;
@@ -159,17 +156,14 @@ QString KeepStartWithMark(const QString& text, const std::function<bool(const QS
 // test's own boundary: the start up to the character before holds, the one
 // up to the character does not.
 QList<qsizetype> WrapStarts(const QString& text, float points, double width, const TextMeasure& measure) {
-  // Whole characters: a surrogate pair is never split.
-  QList<qsizetype> ends;
-  for (qsizetype i = 0; i < text.size();) {
-    NextCharacter(text, i);
-    ends << i;
-  }
-  const qsizetype count = ends.size();
-  const auto startOf = [&](qsizetype character) { return character == 0 ? 0 : ends.at(character - 1); };
   QList<qsizetype> starts{0};
   // Most texts are one line: measured once whole, not a character at a time.
-  if (count == 0 || MeasuredWithin(measure, text, points, width)) return starts;
+  if (text.isEmpty() || MeasuredWithin(measure, text, points, width)) return starts;
+  // Whole characters: a surrogate pair is never split.
+  QList<qsizetype> ends;
+  for (qsizetype i = 0; i < text.size();) ends << (i = CharacterEnd(text, i));
+  const qsizetype count = ends.size();
+  const auto startOf = [&](qsizetype character) { return character == 0 ? 0 : ends.at(character - 1); };
   for (qsizetype first = 0; first < count;) {
     // The line's first character stays on it, however wide.
     const auto holds = [&](qsizetype last) {

@@ -30,6 +30,14 @@ bool BreakAt(const QString& text, qsizetype i) { return LineBreakAt(text, i) > 0
 // Colour codes and LF take no room on the line.
 bool PrintsNothing(QChar c) { return IsColourCode(c) || c == u'\n'; }
 
+// The surface's measure in its current font: the routines here print at the
+// current size only, and its font is the one the surface's measure at that
+// size takes (SurfaceTextMeasure), without looking it up again.
+TextMeasure CurrentFontMeasure() {
+  return {[](const QString& line, float) { return double(MeasureTextWidth(line)); },
+          [](float points) { return double(TextHeightAt(points)); }};
+}
+
 // How the last line a paragraph may take, from its first character at from
 // to the next line break, ends within the limit: whole (at = -1), or cut
 // before the character at, with the mark where it has room.
@@ -45,9 +53,62 @@ LastLineEnd EndOfLastLine(const QString& text, qsizetype from, float rightLimit)
   // Measured as WrappedTextLines measures, so that a last line the wrap
   // holds whole is never cut.
   const FittedCodedText fit = FitCodedText(text.mid(from, end - from), PrintsNothing,
-                                           {double(rightLimit) - double(GetCurrentX()), 0}, rule, SurfaceTextMeasure());
+                                           {double(rightLimit) - double(GetCurrentX()), 0}, rule, CurrentFontMeasure());
   if (!fit.fitted.cut) return {};
   return {from + fit.cutAt, !fit.fitted.lines.last().isEmpty()};
+}
+
+// A paragraph of a text (the run between line breaks) as the one wrap
+// breaks it: its printed characters (colour codes and LF left out) and the
+// starts WrapStarts gives them.
+struct WrappedParagraph {
+  int index = 0;
+  qsizetype from = 0, end = 0;  // in the text; end at the break or the text's end
+  QString printed;
+  QList<qsizetype> starts;
+  QList<qsizetype> at;  // where each printed character stands; empty when none was left out
+  qsizetype inText(qsizetype printedIndex) const { return at.isEmpty() ? from + printedIndex : at.at(printedIndex); }
+};
+
+template <typename Each>
+void ForEachWrappedParagraph(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
+                             float points, const Each& each) {
+  const double width = double(rightLimit) - double(startX);
+  WrappedParagraph p;
+  for (qsizetype from = 0;; ++p.index) {
+    p.from = from;
+    p.at.clear();
+    qsizetype end = from;
+    bool plain = true;
+    for (; end < text.size() && !BreakAt(text, end); ++end) plain = plain && !PrintsNothing(text.at(end));
+    p.end = end;
+    if (plain) {
+      // Most paragraphs print every character: no copy of them is made.
+      p.printed = from == 0 && end == text.size() ? text : text.mid(from, end - from);
+    } else {
+      p.printed.clear();
+      for (qsizetype i = from; i < end; ++i) {
+        if (PrintsNothing(text.at(i))) continue;
+        p.printed += text.at(i);
+        p.at << i;
+      }
+    }
+    p.starts = WrapStarts(p.printed, points, width, measure);
+    each(p);
+    if (end == text.size()) break;
+    from = end + LineBreakAt(text, end);
+  }
+}
+
+// Where PrintWrappedText carries a line over, in order: the starts of the
+// lines WrappedTextLines gives that follow a line of their own paragraph.
+QList<qsizetype> CarriedOver(const QString& text, float startX, float rightLimit) {
+  QList<qsizetype> carried;
+  ForEachWrappedParagraph(text, startX, rightLimit, CurrentFontMeasure(), GetFontSize(),
+                          [&](const WrappedParagraph& p) {
+                            for (qsizetype k = 1; k < p.starts.size(); ++k) carried << p.inText(p.starts.at(k));
+                          });
+  return carried;
 }
 
 // Prints with the control characters read. Wrap breaks where
@@ -73,12 +134,7 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
   };
   // Where a line is carried over, in order: the lines counted are the lines
   // printed.
-  QList<qsizetype> carried;
-  if (mode == AtRightLimit::Wrap) {
-    const QList<WrappedLine> lines = WrappedTextLines(text, startX, rightLimit);
-    for (qsizetype k = 1; k < lines.size(); ++k)
-      if (lines.at(k).paragraph == lines.at(k - 1).paragraph) carried << lines.at(k).start;
-  }
+  const QList<qsizetype> carried = mode == AtRightLimit::Wrap ? CarriedOver(text, startX, rightLimit) : QList<qsizetype>();
   qsizetype nextCarried = 0;
   auto paragraphEnds = [&] {
     newLine();
@@ -162,46 +218,31 @@ void PrintClippedText(const QString& text, float rightLimit) {
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
                                     float points) {
-  const double width = double(rightLimit) - double(startX);
   QList<WrappedLine> lines;
-  int paragraph = 0;
-  for (qsizetype from = 0;;) {
-    // A paragraph's printed characters, each with where it stands in the text.
-    QString printed;
-    QList<qsizetype> at;
-    qsizetype end = from;
-    for (; end < text.size() && !BreakAt(text, end); ++end) {
-      if (PrintsNothing(text.at(end))) continue;
-      printed += text.at(end);
-      at << end;
-    }
-    const QList<qsizetype> starts = WrapStarts(printed, points, width, measure);
-    for (qsizetype k = 0; k < starts.size(); ++k) {
-      const bool last = k + 1 == starts.size();
-      const qsizetype printedEnd = last ? printed.size() : starts.at(k + 1);
+  ForEachWrappedParagraph(text, startX, rightLimit, measure, points, [&](const WrappedParagraph& p) {
+    for (qsizetype k = 0; k < p.starts.size(); ++k) {
+      const bool last = k + 1 == p.starts.size();
+      const qsizetype printedEnd = last ? p.printed.size() : p.starts.at(k + 1);
       WrappedLine line;
-      line.start = k == 0 ? from : at.at(starts.at(k));
-      line.end = last ? end : at.at(printedEnd);
-      line.paragraph = paragraph;
-      line.printed = printed.mid(starts.at(k), printedEnd - starts.at(k));
+      line.start = k == 0 ? p.from : p.inText(p.starts.at(k));
+      line.end = last ? p.end : p.inText(printedEnd);
+      line.paragraph = p.index;
+      line.printed = p.printed.mid(p.starts.at(k), printedEnd - p.starts.at(k));
       line.width = line.printed.isEmpty() ? 0 : measure.length(line.printed, points);
       lines << line;
     }
-    if (end == text.size()) break;
-    from = end + LineBreakAt(text, end);
-    ++paragraph;
-  }
+  });
   return lines;
 }
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit) {
-  // Measured as the fitting measures: the one wrap, whoever asks.
-  return WrappedTextLines(text, startX, rightLimit, SurfaceTextMeasure(), GetFontSize());
+  return WrappedTextLines(text, startX, rightLimit, CurrentFontMeasure(), GetFontSize());
 }
 
 bool IsColourCode(QChar c) { return c.unicode() <= kEntryColourCode; }
 
 QString WithoutColourCodes(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), IsColourCode)) return text;
   QString clean = text;
   for (ushort code = 0; code <= kEntryColourCode; ++code) clean.remove(QChar(code));
   return clean;
