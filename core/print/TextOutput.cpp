@@ -134,7 +134,8 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
   };
   // Where a line is carried over, in order: the lines counted are the lines
   // printed.
-  const QList<qsizetype> carried = mode == AtRightLimit::Wrap ? CarriedOver(text, startX, rightLimit) : QList<qsizetype>();
+  const QList<qsizetype> carried =
+      mode == AtRightLimit::Wrap ? CarriedOver(text, startX, rightLimit) : QList<qsizetype>();
   qsizetype nextCarried = 0;
   auto paragraphEnds = [&] {
     newLine();
