@@ -11,8 +11,6 @@ namespace {
 
 // Sizes are tried this far apart on the way down: finer than a reader sees.
 constexpr float kFitStepPoints = 0.25f;
-// A hair for the rounding of positions summed along a line.
-constexpr double kFitSlackMm = 0.001;
 
 }  // namespace
 
@@ -33,16 +31,15 @@ AddressFittedText FitAddressText(const QString& text, float size, float smallest
   rule.smallest = smallest;
   rule.maxLines = 0;
   rule.sizeStep = kFitStepPoints;
-  rule.slackMm = kFitSlackMm;
   return FitText(text, {length, depth}, rule, m);
 }
 
 QStringList WrapAddressText(const QString& text, double width) {
   // Most lines fit whole: measured once, not a character at a time.
-  if (MeasureTextWidth(text) <= width + kFitSlackMm) return {text};
-  return LinesAtStarts(text, WrapStarts(text, GetFontSize(), width, kFitSlackMm, HorizontalRunMeasure()));
+  if (HoldsOnLine(MeasureTextWidth(text), width)) return {text};
+  return LinesAtStarts(text, WrapStarts(text, GetFontSize(), width, HorizontalRunMeasure()));
 }
 
 QString CutWithAddressMark(const QString& text, double width) {
-  return KeepStartWithMark(text, [&](const QString& shown) { return MeasureTextWidth(shown) <= width + kFitSlackMm; });
+  return KeepStartWithMark(text, [&](const QString& shown) { return HoldsOnLine(MeasureTextWidth(shown), width); });
 }

@@ -31,9 +31,6 @@ void TextAt(const QString& font, float size, double x, double y, const QString& 
   PrintRotatedTextAtCursor(text);
 }
 
-// A text measured to end a rounding past its room still ends there.
-constexpr double kTitleBlockSlackMm = 0.01;
-
 // One line of the title block, read upwards from start, shrunk down to half
 // its size and then cut with the mark to keep within room.
 FittedText FitTitleBlockText(const QString& font, float size, const QString& text, double room, double depth) {
@@ -41,7 +38,6 @@ FittedText FitTitleBlockText(const QString& font, float size, const QString& tex
   FitRule rule;
   rule.size = size;
   rule.smallest = size / 2;
-  rule.slackMm = kTitleBlockSlackMm;
   return FitText(text, {std::max(0.0, room), depth}, rule, SurfaceTextMeasure());
 }
 

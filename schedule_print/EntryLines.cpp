@@ -8,9 +8,6 @@ namespace {
 
 // Smaller than half size an entry is no longer read at a glance.
 constexpr float kEntrySmallestShare = 0.5f;
-// Far below a printer dot, far above the rounding of a line's positions.
-constexpr double kEntryLineSlackMm = 0.01;
-
 FitRule EntryRule(float size) {
   FitRule rule;
   rule.size = size;
@@ -36,12 +33,10 @@ void PrintEntryRow(const QString& entry, double x, double y, double right) {
   const double room = right - x;
   FitRule rule = EntryRule(size);
   TextBox box{room - 1, 0};
-  rule.slackMm = kEntryLineSlackMm;
   if (measure.length(clean, size) + 2 > 2 * room) {
     // Two lines at half size take the height of one.
     rule.size = rule.smallest = size * kEntrySmallestShare;
     rule.maxLines = 2;
-    rule.slackMm = 0;
     box = {room, 2 * measure.pitch(rule.size)};
   }
   DrawFittedText(FitText(clean, box, rule, measure), x, y);

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "StackedLines.h"
-#include "core/print/TextFit.h"
+#include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 
 inline void PrintFittedLines(const StackedLines& fit, double x, double top,

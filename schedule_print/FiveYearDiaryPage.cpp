@@ -60,7 +60,7 @@ void DrawYearEntries(const ScheduleOptions& options, const QStringList& texts, d
   int total = 0;
   for (const QString& entry : entries) {
     const QString clean = WithoutColourCodes(entry.mid(1));
-    needs << (clean.isEmpty() ? 1 : int(WrapStarts(clean, size, width, 0, measure).size()));
+    needs << (clean.isEmpty() ? 1 : int(WrapStarts(clean, size, width, measure).size()));
     total += needs.last();
   }
   FitRule rule;

@@ -1,6 +1,5 @@
 #include "MonthGridCell.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -150,7 +149,9 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
   const double boxRight = cellX + 4 * hw, boxBottom = cellY + 1 + 2 * hw;
   // The double-size number keeps to its cell (its last blank prints nothing).
   const QString number = DayNumberText(options, kind, day);
-  const QString inked = QString(number).replace(QRegularExpression(QStringLiteral(" +$")), QString());
+  qsizetype inkedEnd = number.size();
+  while (inkedEnd > 0 && number.at(inkedEnd - 1) == u' ') --inkedEnd;
+  const QString inked = number.left(inkedEnd);
   const int numberPlaces = std::max(1, AnsiByteLen(inked));
   const float bigSize = float(std::min(2.0 * p.DefaultFontSize, PointsForHalfWidth(cellW) / numberPlaces));
   if (style == kBigNumbers) {

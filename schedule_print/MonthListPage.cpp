@@ -70,7 +70,7 @@ class PieceLayout {
  public:
   PieceLayout(const TextMeasure& measure, float size, double width) : measure_(&measure), size_(size), width_(width) {}
 
-  bool fits(const QString& text) const { return measure_->length(text, size_) <= width_; }
+  bool fits(const QString& text) const { return HoldsOnLine(measure_->length(text, size_), width_); }
 
   // The lines finished so far, the one being filled left out.
   qsizetype finishedLines() const { return finished_.size(); }
@@ -83,7 +83,7 @@ class PieceLayout {
     finishFilling();
     filling_ = piece;
     if (fits(piece)) return;
-    const QList<qsizetype> starts = WrapStarts(piece, size_, width_, 0, *measure_);
+    const QList<qsizetype> starts = WrapStarts(piece, size_, width_, *measure_);
     for (qsizetype j = 0; j + 1 < starts.size(); ++j) finish(piece.mid(starts.at(j), starts.at(j + 1) - starts.at(j)));
     filling_ = piece.mid(starts.constLast());
   }

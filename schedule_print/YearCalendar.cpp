@@ -55,6 +55,17 @@ void DrawWeekdayRow(const ScheduleOptions& options, double x, double columnStep,
 // of gap, so that neighbouring days never read as one number (181920).
 constexpr double kHalfWidthsPerDay = 2.5;
 
+// A day's number in two places, as printed: made once for every day of every
+// month of every page, not formatted anew for each.
+const QString& TwoPlaceDay(int d) {
+  static const QStringList kDays = [] {
+    QStringList days;
+    for (int n = 0; n <= 31; ++n) days << QStringLiteral("%1").arg(n, 2);
+    return days;
+  }();
+  return kDays.at(d);
+}
+
 void DrawDays(SchedulePrintSource& source, const QDate& first, double x, double columnStep) {
   const ScheduleOptions& options = source.PrintOptions();
   const PaperSettingsData& p = PaperSettings;
@@ -92,7 +103,7 @@ void DrawDays(SchedulePrintSource& source, const QDate& first, double x, double 
     } else {
       SetForeColor(p.DataColor);
     }
-    PrintTextInline(QStringLiteral("%1").arg(d, 2));
+    PrintTextInline(TwoPlaceDay(d));
     SetForeColor(p.DataColor);
   }
 }

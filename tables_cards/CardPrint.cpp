@@ -30,7 +30,7 @@ constexpr int kMaxSteps = kTableMaxPasses;
 namespace {
 // A value printed this far past the card's edge is still on it: the
 // measure and the drawing round apart by less.
-constexpr double kCardEdgeSlackMm = 0.01;
+constexpr double kCardEdgeSlackMm = kLineSlackMm;
 
 // "<number>件目のカード「<first value>」" of the record at index r.
 QString CardNameOf(const QStringList& records, qsizetype r) {
@@ -86,7 +86,6 @@ void PrintCardLabel(const QString& name, const QString& value, double limit, con
   FitRule rule;
   rule.size = size;
   rule.smallest = size / 2;
-  rule.slackMm = kCardEdgeSlackMm;
   FittedText fitted = FitText(name, {std::max(0.0, room / 2 - measure.length(colon, size)), 0}, rule, measure);
   fitted.lines.first() += colon;
   DrawFittedText(fitted, x, y);
@@ -104,7 +103,6 @@ void PrintCardValue(const QString& value, double limit, const CardJob& job, int 
   FitRule rule;
   rule.size = GetFontSize();
   rule.smallest = rule.size / 2;
-  rule.slackMm = kCardEdgeSlackMm;
   const double x = GetCurrentX();
   const FittedText fitted = FitText(value, {std::max(0.0, limit - x), 0}, rule, SurfaceTextMeasure());
   if (!fitted.cut && fitted.size == rule.size) {

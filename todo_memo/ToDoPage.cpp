@@ -94,7 +94,7 @@ void DrawItemRow(const ToDoPageOptions& o, const WalkItem& item, int n, double b
   // printed as typed: a backslash and an n in it are no line break.
   const float right = float(b - kTextClearanceMm);
   const int rowLines = std::max(1, int((rowHeight - 0.2) / ActiveSurface().textHeight()));
-  const QList<qsizetype> starts = WrapStarts(text, GetFontSize(), right - startX, 0, SurfaceTextMeasure());
+  const QList<qsizetype> starts = WrapStarts(text, GetFontSize(), right - startX, SurfaceTextMeasure());
   const qsizetype shown = std::min<qsizetype>(starts.size(), rowLines);
   for (qsizetype k = 0; k < shown; ++k) {
     SetCurrentX(startX);

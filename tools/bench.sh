@@ -68,7 +68,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINGPAD_BENCH=ON -D
 # with --all-programs. Each links the whole program, so a CI run builds
 # only these. bench_startup brings its two probes.
 gated_programs=(bench_startup bench_schedule_print bench_table_print bench_address_print bench_address_text
-  bench_address_book bench_todo_open bench_print_paths bench_cups_job bench_csv_records)
+  bench_address_book bench_todo_open bench_print_paths bench_cups_job bench_csv_records bench_text_fit)
 [ $counts_only = 1 ] || gated_programs+=(bench_photo_print bench_schedule_open)
 if [ $all_programs = 1 ]; then
   cmake --build "$build" -j "$jobs"
@@ -158,6 +158,8 @@ count bench_print_paths 'BM_(MemoJob|PhotoJob|CardJob|GanttJob|TreeJob|ToDoJob|T
   bench_print_paths_counted
 # The CSV record reader alone, which every import reads through.
 count bench_csv_records 'BM_CsvRecordReader_Instructions' bench_csv_records_counted
+# Fitting alone (FitText, FitEntries), which every design fits its texts with.
+count bench_text_fit 'BM_FitText_Instructions' bench_text_fit_counted
 # A job through the printing system: submission to CUPS and the reading of
 # what became of each document (the test queue of tools/start-cups.sh).
 count bench_cups_job 'BM_CupsJob_Instructions' bench_cups_job_counted
@@ -529,7 +531,7 @@ explain("bench_todo_open_counted")
 # The print paths counted on their own (bench_print_paths): each held to its
 # budget only, below; a run that gave no count says why here.
 for program in ("bench_print_paths_ruled_counted", "bench_print_paths_address_counted", "bench_print_paths_counted",
-                "bench_csv_records_counted"):
+                "bench_csv_records_counted", "bench_text_fit_counted"):
     explain(program)
 
 check_budgets()

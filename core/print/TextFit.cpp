@@ -5,9 +5,8 @@
 #include <limits>
 
 #include "PrintSurface.h"
-#include "RotatedText.h"
-#include "TextOutput.h"
 #include "VerticalText.h"
+#include "core/text/StringHelpers.h"
 
 namespace {
 
@@ -22,8 +21,8 @@ constexpr double kDepthSlack = 1e-6;
 // The same for a room divided into entries' lines.
 constexpr double kEntriesSlackMm = 0.001;
 
-bool MeasuredWithin(const TextMeasure& m, const QString& text, float points, double width, double slack) {
-  return m.length(text, points) <= width + slack;
+bool MeasuredWithin(const TextMeasure& m, const QString& text, float points, double width) {
+  return HoldsOnLine(m.length(text, points), width);
 }
 
 // Lines of a size the box's height holds, at least one, never more than the
@@ -48,17 +47,16 @@ FittedText Whole(const QString& text, float points, const TextMeasure& m, TextDi
 // Computed in single precision as the sizes are set.
 float MeasuredSize(const QString& text, const TextBox& box, const FitRule& rule, const TextMeasure& m) {
   const float room = float(box.width);
-  const float slack = float(rule.slackMm);
-  float width = float(m.length(text, rule.size));
-  if (width <= room + slack) return rule.size;
+  double width = m.length(text, rule.size);
+  if (HoldsOnLine(width, box.width)) return rule.size;
   float tried = rule.size;
   for (int i = 0; i < kShrinkTries && room > 0; ++i) {
-    tried = tried * room / width * (i == 0 ? 1.0f : kShrinkMargin);
+    tried = tried * room / float(width) * (i == 0 ? 1.0f : kShrinkMargin);
     if (!(tried > rule.smallest)) break;
-    width = float(m.length(text, tried));
-    if (width <= room + slack) return tried;
+    width = m.length(text, tried);
+    if (HoldsOnLine(width, box.width)) return tried;
   }
-  return float(m.length(text, rule.smallest)) <= room + slack ? rule.smallest : 0;
+  return MeasuredWithin(m, text, rule.smallest, box.width) ? rule.smallest : 0;
 }
 
 // The largest of the sizes rule.sizeStep apart at which the text wraps into
@@ -73,8 +71,8 @@ float SteppedSize(const QString& text, const TextBox& box, const FitRule& rule, 
     const float tried = std::max(s, rule.smallest);
     const int room = LinesAt(rule, box, m, tried);
     if (room == 1) {
-      if (MeasuredWithin(m, text, tried, box.width, rule.slackMm)) return tried;
-    } else if (WrapStarts(text, tried, box.width, rule.slackMm, m).size() <= room) {
+      if (MeasuredWithin(m, text, tried, box.width)) return tried;
+    } else if (WrapStarts(text, tried, box.width, m).size() <= room) {
       return tried;
     }
     if (tried == rule.smallest) break;
@@ -89,7 +87,7 @@ FittedText Overflowing(const QString& text, const TextBox& box, const FitRule& r
   FittedText fit{size, m.pitch(size), {}, {}, false, 0, {}, rule.direction};
   const int room = LinesAt(rule, box, m, size);
   const bool oneLine = room == 1 && rule.overflow == TextOverflow::Cut;
-  QList<qsizetype> starts = oneLine ? QList<qsizetype>{0} : WrapStarts(text, size, box.width, rule.slackMm, m);
+  QList<qsizetype> starts = oneLine ? QList<qsizetype>{0} : WrapStarts(text, size, box.width, m);
   if (rule.overflow == TextOverflow::Continue) {
     if (starts.size() > room) {
       fit.rest = text.mid(starts.at(room));
@@ -111,11 +109,11 @@ FittedText Overflowing(const QString& text, const TextBox& box, const FitRule& r
   // Nothing prints past the box: a line with no room even for the mark
   // prints nothing.
   const QString last = fit.lines.last();
-  if (!MeasuredWithin(m, CutMark(), size, box.width, rule.slackMm)) {
+  if (!MeasuredWithin(m, CutMark(), size, box.width)) {
     fit.lines.last().clear();
   } else {
-    fit.lines.last() = KeepStartWithMark(
-        last, [&](const QString& shown) { return MeasuredWithin(m, shown, size, box.width, rule.slackMm); });
+    fit.lines.last() =
+        KeepStartWithMark(last, [&](const QString& shown) { return MeasuredWithin(m, shown, size, box.width); });
   }
   return fit;
 }
@@ -135,10 +133,7 @@ float SteppedSizeWhere(float size, float smallest, float step, const std::functi
 QString KeepStartWithMark(const QString& text, const std::function<bool(const QString& shown)>& holds) {
   // Whole characters: a surrogate pair is never split.
   QList<qsizetype> ends{0};
-  for (qsizetype i = 0; i < text.size();) {
-    NextCharacter(text, i);
-    ends << i;
-  }
+  for (qsizetype i = 0; i < text.size();) ends << (i = CharacterEnd(text, i));
   qsizetype low = 0, high = ends.size() - 1;
   while (low < high) {
     const qsizetype mid = (low + high + 1) / 2;
@@ -160,22 +155,20 @@ QString KeepStartWithMark(const QString& text, const std::function<bool(const QS
 // start that held and the first that did not. Where it stops is the old
 // test's own boundary: the start up to the character before holds, the one
 // up to the character does not.
-QList<qsizetype> WrapStarts(const QString& text, float points, double width, double slackMm,
-                            const TextMeasure& measure) {
+QList<qsizetype> WrapStarts(const QString& text, float points, double width, const TextMeasure& measure) {
+  QList<qsizetype> starts{0};
+  // Most texts are one line: measured once whole, not a character at a time.
+  if (text.isEmpty() || MeasuredWithin(measure, text, points, width)) return starts;
   // Whole characters: a surrogate pair is never split.
   QList<qsizetype> ends;
-  for (qsizetype i = 0; i < text.size();) {
-    NextCharacter(text, i);
-    ends << i;
-  }
+  for (qsizetype i = 0; i < text.size();) ends << (i = CharacterEnd(text, i));
   const qsizetype count = ends.size();
   const auto startOf = [&](qsizetype character) { return character == 0 ? 0 : ends.at(character - 1); };
-  QList<qsizetype> starts{0};
   for (qsizetype first = 0; first < count;) {
     // The line's first character stays on it, however wide.
     const auto holds = [&](qsizetype last) {
       const qsizetype from = startOf(first);
-      return MeasuredWithin(measure, text.mid(from, ends.at(last) - from), points, width, slackMm);
+      return MeasuredWithin(measure, text.mid(from, ends.at(last) - from), points, width);
     };
     qsizetype held = first;
     qsizetype over = count;  // none: the rest of the text is this line
@@ -225,12 +218,12 @@ FittedText FitText(const QString& text, const TextBox& box, const FitRule& rule0
     if (size > 0) return Whole(text, size, m, rule.direction);
     return Overflowing(text, box, rule, m);
   }
-  if (MeasuredWithin(m, text, rule.size, box.width, rule.slackMm)) return Whole(text, rule.size, m, rule.direction);
+  if (MeasuredWithin(m, text, rule.size, box.width)) return Whole(text, rule.size, m, rule.direction);
   const float size = SteppedSize(text, box, rule, m);
   if (size > 0) {
     FittedText fit = Whole(text, size, m, rule.direction);
     if (LinesAt(rule, box, m, size) > 1) {
-      fit.starts = WrapStarts(text, size, box.width, rule.slackMm, m);
+      fit.starts = WrapStarts(text, size, box.width, m);
       fit.lines = LinesAtStarts(text, fit.starts);
     }
     return fit;
@@ -294,78 +287,8 @@ TextMeasure SurfaceTextMeasure(TextDirection direction) {
           [](float points) { return 2 * double(HalfCharWidthMm(points)); }};
 }
 
-void DrawFittedText(const FittedText& fitted, double x, double y) {
-  const float saved = GetFontSize();
-  SetFontSize(fitted.size);
-  for (qsizetype i = 0; i < fitted.lines.size(); ++i) {
-    if (fitted.direction == TextDirection::Vertical) {
-      SetCurrentX(x - double(i) * fitted.pitch);
-      SetCurrentY(y);
-      PrintVerticalText(fitted.lines.at(i));
-    } else {
-      SetCurrentX(x);
-      SetCurrentY(y + double(i) * fitted.pitch);
-      PrintTextInline(fitted.lines.at(i));
-    }
-  }
-  SetFontSize(saved);
-}
-
-namespace {
-
-// What both drawings of entries share: the fitted size, each shown entry's
-// line at its distance from the first, the count line after them in the
-// mark colour, and the size put back for what the design prints next.
-void DrawEntryLines(const FittedEntries& fitted, int32_t markColour,
-                    const std::function<void(int entry, double offset)>& entryLine,
-                    const std::function<void(const QString& count, double offset)>& countLine) {
-  const float saved = GetFontSize();
-  SetFontSize(fitted.size);
-  for (int j = 0; j < fitted.shown; ++j) entryLine(j, j * fitted.pitch);
-  if (fitted.hidden > 0) {
-    SetForeColor(markColour);
-    countLine(HiddenCountMark(fitted.hidden), fitted.shown * fitted.pitch);
-  }
-  SetFontSize(saved);
-}
-
-// One turned line from (x, bottom) upwards, at the current size, cut to
-// room with the mark; nothing where the mark has no room.
-void PrintTurnedWithin(const QString& text, double x, double bottom, double room) {
-  FitRule rule;
-  rule.size = rule.smallest = GetFontSize();
-  const QString shown = FitText(text, {room, 0}, rule, SurfaceTextMeasure()).lines.first();
-  if (shown.isEmpty()) return;
-  SetCurrentX(x);
-  SetCurrentY(bottom);
-  PrintRotatedTextAtCursor(shown);
-}
-
-}  // namespace
-
-void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
-                       const std::function<void(int entry, double right)>& printEntry,
-                       const std::function<double(double y)>& rightAt, int32_t markColour) {
-  DrawEntryLines(
-      fitted, markColour,
-      [&](int entry, double offset) {
-        const double y = top + offset;
-        SetCurrentX(x);
-        SetCurrentY(y);
-        printEntry(entry, rightAt(y));
-      },
-      [&](const QString& count, double offset) {
-        const double y = top + offset;
-        SetCurrentX(x);
-        SetCurrentY(y);
-        PrintTextWithin(count, float(rightAt(y)), true);
-      });
-}
-
-void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
-                             const std::function<QString(int entry)>& entryText, int32_t markColour) {
-  DrawEntryLines(
-      fitted, markColour,
-      [&](int entry, double offset) { PrintTurnedWithin(entryText(entry), x + offset, bottom, room); },
-      [&](const QString& count, double offset) { PrintTurnedWithin(count, x + offset, bottom, room); });
+QString NextCharacter(const QString& text, qsizetype& i) {
+  const qsizetype at = i;
+  i = CharacterEnd(text, i);
+  return text.mid(at, i - at);
 }

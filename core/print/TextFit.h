@@ -5,7 +5,7 @@
 // was counted or left for the next box), and one routine that prints such a
 // value. Nothing here reads or sets the surface's font while fitting: the
 // measure is handed in, so a fit is the same on paper, on the preview and in
-// a test with a measure of its own.
+// a test with a measure of its own. Drawing a fitted value is TextOutput's.
 //
 // The rule, in order: a text that fits its box at the design's size prints
 // as it stands. One that does not is set smaller, down to the smallest size
@@ -18,6 +18,14 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+
+// How far a line may pass its width and still hold: the rounding of
+// positions summed along a line (a measure of the whole line against the
+// sum of its characters' advances, in single or double precision), far below
+// a printer dot. The one allowance of every fit and every wrap, so that a
+// text that fits its width to within rounding breaks at the same place
+// whoever counts its lines and whoever prints them.
+constexpr double kLineSlackMm = 0.01;
 
 // The smallest size any text is printed at: a tiny configured size must still
 // give a font that draws.
@@ -60,9 +68,6 @@ struct FitRule {
   // from the largest that can hold the text down, each wrapped into the
   // lines the box's height holds at it.
   float sizeStep = 0;
-  // A line may pass its width by this much: the rounding of positions
-  // summed along a line, far below a printer dot.
-  double slackMm = 0;
 };
 
 // A text as it is printed: a value to draw, test and account for.
@@ -125,11 +130,17 @@ QString KeepStartWithMark(const QString& text, const std::function<bool(const QS
 QString CutMark();
 QString HiddenCountMark(int hidden);
 
+// Whether a line that measures length mm holds on a line width mm long:
+// the wrap rule, kLineSlackMm allowed.
+inline bool HoldsOnLine(double length, double width) { return length <= width + kLineSlackMm; }
+
 // The lines of a text broken before each character that would carry a line
-// past width at the size. The measure is taken never to shrink as characters
-// are added to a text, as every measure of the program's is.
-QList<qsizetype> WrapStarts(const QString& text, float points, double width, double slackMm,
-                            const TextMeasure& measure);
+// past width at the size (HoldsOnLine); a line's first character stays on
+// it however wide. The one wrap of the program: every count of a text's
+// lines and every printing of them breaks where this does. The measure is
+// taken never to shrink as characters are added to a text, as every measure
+// of the program's is.
+QList<qsizetype> WrapStarts(const QString& text, float points, double width, const TextMeasure& measure);
 // The text cut into its lines at the starts WrapStarts gives.
 QStringList LinesAtStarts(const QString& text, const QList<qsizetype>& starts);
 
@@ -138,26 +149,7 @@ QStringList LinesAtStarts(const QString& text, const QList<qsizetype>& starts);
 // vertical writing (a line height a character, a full width a column).
 TextMeasure SurfaceTextMeasure(TextDirection direction = TextDirection::Horizontal);
 
-// Prints a fitted text from (x, y), the top-left of its first line (the
-// left of the first column in vertical writing, which runs left): every line
-// at the fitted size, one pitch apart. The font size is put back afterwards.
-void DrawFittedText(const FittedText& fitted, double x, double y);
-
-// Prints the entries a FittedEntries value keeps from (x, top), one pitch
-// apart at its size: for each shown entry (0-based) the position is set to
-// its line's top-left and printEntry(entry, right) prints it, where right is
-// rightAt(y) of the line whose top is y; then "…他N件" in markColour, kept
-// short of its line's right. The font size is put back.
-void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
-                       const std::function<void(int entry, double right)>& printEntry,
-                       const std::function<double(double y)>& rightAt, int32_t markColour);
-
-// The same turned a quarter turn anticlockwise, each line reading upwards
-// (RotatedText.h): the lines stand side by side from x, one pitch apart
-// across, each from bottom up to room mm above it. entryText(entry) gives a
-// shown entry's text (setting its colour as the design wants); a text longer
-// than room keeps its start with "…" at the fitted size, and where not even
-// the mark has room nothing is printed. Then "…他N件" in markColour, cut so
-// too. The font size is put back.
-void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
-                             const std::function<QString(int entry)>& entryText, int32_t markColour);
+// The character at position i (CharacterEnd: a surrogate pair, or a letter
+// with its combining marks, is one character); i moves past it. i must lie
+// inside the text. Every wrap and cut steps by it, so no character is split.
+QString NextCharacter(const QString& text, qsizetype& i);

@@ -7,16 +7,15 @@
 
 #include "PrintJob.h"
 #include "PrintSurface.h"
+#include "RotatedText.h"
 #include "TextFit.h"
-#include "core/text/StringHelpers.h"
+#include "VerticalText.h"
 
 namespace {
 
 constexpr ushort kLastColourCode = 6;
 constexpr ushort kEntryColourCode = 7;
 const QString kEllipsis = QStringLiteral("…");
-// Far below a printer dot, far above the rounding of a line's positions.
-constexpr float kFittedLineSlackMm = 0.01f;
 
 enum class AtRightLimit { Wrap, Clip };
 
@@ -31,22 +30,11 @@ bool BreakAt(const QString& text, qsizetype i) { return LineBreakAt(text, i) > 0
 // Colour codes and LF take no room on the line.
 bool PrintsNothing(QChar c) { return IsColourCode(c) || c == u'\n'; }
 
-// The characters as the loop prints them, one at a time, each moving the
-// position on by its own width in the current font. The loop never shrinks
-// a line, so only the current size is ever asked for; each character is
-// measured once for all the starts a cut tries.
-TextMeasure CharacterByCharacter() {
-  auto widths = std::make_shared<QHash<QString, float>>();
-  return {[widths](const QString& text, float) {
-            float width = 0;
-            for (qsizetype i = 0; i < text.size();) {
-              const QString c = NextCharacter(text, i);
-              auto known = widths->constFind(c);
-              if (known == widths->cend()) known = widths->insert(c, MeasureTextWidth(c));
-              width += *known;
-            }
-            return double(width);
-          },
+// The surface's measure in its current font: the routines here print at the
+// current size only, and its font is the one the surface's measure at that
+// size takes (SurfaceTextMeasure), without looking it up again.
+TextMeasure CurrentFontMeasure() {
+  return {[](const QString& line, float) { return double(MeasureTextWidth(line)); },
           [](float points) { return double(TextHeightAt(points)); }};
 }
 
@@ -62,44 +50,68 @@ LastLineEnd EndOfLastLine(const QString& text, qsizetype from, float rightLimit)
   while (end < text.size() && !BreakAt(text, end)) ++end;
   FitRule rule;
   rule.size = rule.smallest = GetFontSize();
-  rule.slackMm = kFittedLineSlackMm;
+  // Measured as WrappedTextLines measures, so that a last line the wrap
+  // holds whole is never cut.
   const FittedCodedText fit = FitCodedText(text.mid(from, end - from), PrintsNothing,
-                                           {double(rightLimit) - GetCurrentX(), 0}, rule, CharacterByCharacter());
+                                           {double(rightLimit) - double(GetCurrentX()), 0}, rule, CurrentFontMeasure());
   if (!fit.fitted.cut) return {};
   return {from + fit.cutAt, !fit.fitted.lines.last().isEmpty()};
 }
 
-// Where a wrapped line is carried over: before a character whose width
-// would take the position past the limit, but never before a line's first
-// character, which stands on it however wide (breaking there would only
-// leave an empty line above it). The position is kept as the surface keeps
-// it, in single precision, so that a line ends where the printed characters
-// end. WrappedTextLines and PrintWithControls both wrap by it.
-class LineWrap {
- public:
-  LineWrap(float startX, float rightLimit) : startX_(startX), limit_(rightLimit), x_(startX) {}
-  // Whether a character this wide goes on a new line; the position then
-  // moves on past it.
-  bool carriesOver(double width) {
-    const bool over = begun_ && x_ + float(width) > limit_;
-    if (over) x_ = startX_;
-    x_ = float(double(x_) + width);
-    begun_ = true;
-    return over;
-  }
-  // A line ends: at a line break, or where a character was carried over.
-  void lineEnds() {
-    x_ = startX_;
-    begun_ = false;
-  }
-  double width() const { return double(x_) - double(startX_); }
-
- private:
-  float startX_, limit_, x_;
-  bool begun_ = false;
+// A paragraph of a text (the run between line breaks) as the one wrap
+// breaks it: its printed characters (colour codes and LF left out) and the
+// starts WrapStarts gives them.
+struct WrappedParagraph {
+  int index = 0;
+  qsizetype from = 0, end = 0;  // in the text; end at the break or the text's end
+  QString printed;
+  QList<qsizetype> starts;
+  QList<qsizetype> at;  // where each printed character stands; empty when none was left out
+  qsizetype inText(qsizetype printedIndex) const { return at.isEmpty() ? from + printedIndex : at.at(printedIndex); }
 };
 
-// Prints with the control characters read. Wrap breaks by LineWrap, as
+template <typename Each>
+void ForEachWrappedParagraph(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
+                             float points, const Each& each) {
+  const double width = double(rightLimit) - double(startX);
+  WrappedParagraph p;
+  for (qsizetype from = 0;; ++p.index) {
+    p.from = from;
+    p.at.clear();
+    qsizetype end = from;
+    bool plain = true;
+    for (; end < text.size() && !BreakAt(text, end); ++end) plain = plain && !PrintsNothing(text.at(end));
+    p.end = end;
+    if (plain) {
+      // Most paragraphs print every character: no copy of them is made.
+      p.printed = from == 0 && end == text.size() ? text : text.mid(from, end - from);
+    } else {
+      p.printed.clear();
+      for (qsizetype i = from; i < end; ++i) {
+        if (PrintsNothing(text.at(i))) continue;
+        p.printed += text.at(i);
+        p.at << i;
+      }
+    }
+    p.starts = WrapStarts(p.printed, points, width, measure);
+    each(p);
+    if (end == text.size()) break;
+    from = end + LineBreakAt(text, end);
+  }
+}
+
+// Where PrintWrappedText carries a line over, in order: the starts of the
+// lines WrappedTextLines gives that follow a line of their own paragraph.
+QList<qsizetype> CarriedOver(const QString& text, float startX, float rightLimit) {
+  QList<qsizetype> carried;
+  ForEachWrappedParagraph(text, startX, rightLimit, CurrentFontMeasure(), GetFontSize(),
+                          [&](const WrappedParagraph& p) {
+                            for (qsizetype k = 1; k < p.starts.size(); ++k) carried << p.inText(p.starts.at(k));
+                          });
+  return carried;
+}
+
+// Prints with the control characters read. Wrap breaks where
 // WrappedTextLines does, and with a line cap ends the cap's last line of a
 // paragraph (the text up to a line break) with "…" and skips the rest of
 // that paragraph; Clip keeps every paragraph on one line and cuts it with
@@ -120,10 +132,13 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
     SetCurrentX(startX);
     lastLine.reset();
   };
-  LineWrap wrap(startX, rightLimit);
+  // Where a line is carried over, in order: the lines counted are the lines
+  // printed.
+  const QList<qsizetype> carried =
+      mode == AtRightLimit::Wrap ? CarriedOver(text, startX, rightLimit) : QList<qsizetype>();
+  qsizetype nextCarried = 0;
   auto paragraphEnds = [&] {
     newLine();
-    wrap.lineEnds();
     paragraphLine = 1;
     skipToBreak = false;
   };
@@ -153,7 +168,8 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
       const qsizetype at = i;
       const QString c = NextCharacter(text, i);
       const bool onLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
-      if (!onLast && wrap.carriesOver(double(MeasureTextWidth(c)))) {
+      while (nextCarried < carried.size() && carried.at(nextCarried) < at) ++nextCarried;
+      if (!onLast && nextCarried < carried.size() && carried.at(nextCarried) == at) {
         newLine();
         ++paragraphLine;
       }
@@ -203,58 +219,31 @@ void PrintClippedText(const QString& text, float rightLimit) {
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
                                     float points) {
-  const auto widthOf = [&](qsizetype at, qsizetype length) { return measure.length(text.mid(at, length), points); };
   QList<WrappedLine> lines;
-  WrappedLine line;
-  LineWrap wrap(startX, rightLimit);
-  const auto endLine = [&](qsizetype end, double width) {
-    line.end = end;
-    line.width = width;
-    lines << line;
-    line = WrappedLine{end, end, line.paragraph, {}, 0};
-  };
-  qsizetype i = 0;
-  while (i < text.size()) {
-    if (const qsizetype breakLength = LineBreakAt(text, i)) {
-      endLine(i, wrap.width());
-      wrap.lineEnds();
-      i += breakLength;
-      line.start = i;
-      ++line.paragraph;
-      continue;
+  ForEachWrappedParagraph(text, startX, rightLimit, measure, points, [&](const WrappedParagraph& p) {
+    for (qsizetype k = 0; k < p.starts.size(); ++k) {
+      const bool last = k + 1 == p.starts.size();
+      const qsizetype printedEnd = last ? p.printed.size() : p.starts.at(k + 1);
+      WrappedLine line;
+      line.start = k == 0 ? p.from : p.inText(p.starts.at(k));
+      line.end = last ? p.end : p.inText(printedEnd);
+      line.paragraph = p.index;
+      line.printed = p.printed.mid(p.starts.at(k), printedEnd - p.starts.at(k));
+      line.width = line.printed.isEmpty() ? 0 : measure.length(line.printed, points);
+      lines << line;
     }
-    if (PrintsNothing(text.at(i))) {
-      ++i;
-      continue;
-    }
-    const qsizetype at = i;
-    i = CharacterEnd(text, i);
-    const qsizetype length = i - at;
-    const double before = wrap.width();
-    if (wrap.carriesOver(widthOf(at, length))) endLine(at, before);
-    line.printed.append(text.constData() + at, length);
-  }
-  endLine(text.size(), wrap.width());
+  });
   return lines;
 }
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit) {
-  // Measured as PrintWithControls measures what it prints: in the current
-  // font, a character at a time.
-  const TextMeasure current{[](const QString& c, float) { return double(MeasureTextWidth(c)); },
-                            [](float points) { return double(TextHeightAt(points)); }};
-  return WrappedTextLines(text, startX, rightLimit, current, GetFontSize());
-}
-
-QString NextCharacter(const QString& text, qsizetype& i) {
-  const qsizetype at = i;
-  i = CharacterEnd(text, i);
-  return text.mid(at, i - at);
+  return WrappedTextLines(text, startX, rightLimit, CurrentFontMeasure(), GetFontSize());
 }
 
 bool IsColourCode(QChar c) { return c.unicode() <= kEntryColourCode; }
 
 QString WithoutColourCodes(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), IsColourCode)) return text;
   QString clean = text;
   for (ushort code = 0; code <= kEntryColourCode; ++code) clean.remove(QChar(code));
   return clean;
@@ -266,12 +255,11 @@ namespace {
 constexpr float kSmallestShare = 0.5f;
 
 // One line shrunk down to half the current size, then cut with the mark.
-FittedText FitOneLine(const QString& text, float room, float slack = 0) {
+FittedText FitOneLine(const QString& text, float room) {
   const float size = GetFontSize();
   FitRule rule;
   rule.size = size;
   rule.smallest = size * kSmallestShare;
-  rule.slackMm = slack;
   return FitText(text, {room, 0}, rule, SurfaceTextMeasure());
 }
 
@@ -279,7 +267,7 @@ FittedText FitOneLine(const QString& text, float room, float slack = 0) {
 
 QString PrintTextWithin(const QString& text, float rightLimit, bool endLine) {
   const float room = rightLimit - GetCurrentX();
-  if (text.isEmpty() || MeasureTextWidth(text) <= room) {
+  if (text.isEmpty() || HoldsOnLine(MeasureTextWidth(text), room)) {
     if (endLine)
       PrintTextNewLine(text);
     else
@@ -320,7 +308,7 @@ void PrintTextFitTwoLines(const QString& text, float rightLimit) {
   } else if (width + 2 > room) {
     // Squeezed onto one line, 1 mm short of the limit, at the size the text
     // measures at; a line that still passes it is cut with the mark.
-    SetFontSize(FitOneLine(clean, room - 1, kFittedLineSlackMm).size);
+    SetFontSize(FitOneLine(clean, room - 1).size);
     PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 1);
   } else {
     PrintWrappedText(text, rightLimit);
@@ -332,7 +320,7 @@ void PrintTextFitOneLine(const QString& text, float rightLimit) {
   const QString clean = WithoutColourCodes(text);
   const float savedSize = GetFontSize();
   const float room = rightLimit - GetCurrentX();
-  if (clean.isEmpty() || MeasureTextWidth(clean) <= room) {
+  if (clean.isEmpty() || HoldsOnLine(MeasureTextWidth(clean), room)) {
     PrintWrappedText(text, rightLimit);
     return;
   }
@@ -340,7 +328,83 @@ void PrintTextFitOneLine(const QString& text, float rightLimit) {
   // keeps one line cut with the mark. A fitted text fills its room exactly,
   // so the rounding of the positions summed character by character is let
   // pass by a hair rather than cutting its last character.
-  SetFontSize(FitOneLine(clean, room, kFittedLineSlackMm).size);
+  SetFontSize(FitOneLine(clean, room).size);
   PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 1);
   SetFontSize(savedSize);
+}
+
+void DrawFittedText(const FittedText& fitted, double x, double y) {
+  const float saved = GetFontSize();
+  SetFontSize(fitted.size);
+  for (qsizetype i = 0; i < fitted.lines.size(); ++i) {
+    if (fitted.direction == TextDirection::Vertical) {
+      SetCurrentX(x - double(i) * fitted.pitch);
+      SetCurrentY(y);
+      PrintVerticalText(fitted.lines.at(i));
+    } else {
+      SetCurrentX(x);
+      SetCurrentY(y + double(i) * fitted.pitch);
+      PrintTextInline(fitted.lines.at(i));
+    }
+  }
+  SetFontSize(saved);
+}
+
+namespace {
+
+// What both drawings of entries share: the fitted size, each shown entry's
+// line at its distance from the first, the count line after them in the
+// mark colour, and the size put back for what the design prints next.
+void DrawEntryLines(const FittedEntries& fitted, int32_t markColour,
+                    const std::function<void(int entry, double offset)>& entryLine,
+                    const std::function<void(const QString& count, double offset)>& countLine) {
+  const float saved = GetFontSize();
+  SetFontSize(fitted.size);
+  for (int j = 0; j < fitted.shown; ++j) entryLine(j, j * fitted.pitch);
+  if (fitted.hidden > 0) {
+    SetForeColor(markColour);
+    countLine(HiddenCountMark(fitted.hidden), fitted.shown * fitted.pitch);
+  }
+  SetFontSize(saved);
+}
+
+// One turned line from (x, bottom) upwards, at the current size, cut to
+// room with the mark; nothing where the mark has no room.
+void PrintTurnedWithin(const QString& text, double x, double bottom, double room) {
+  FitRule rule;
+  rule.size = rule.smallest = GetFontSize();
+  const QString shown = FitText(text, {room, 0}, rule, SurfaceTextMeasure()).lines.first();
+  if (shown.isEmpty()) return;
+  SetCurrentX(x);
+  SetCurrentY(bottom);
+  PrintRotatedTextAtCursor(shown);
+}
+
+}  // namespace
+
+void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
+                       const std::function<void(int entry, double right)>& printEntry,
+                       const std::function<double(double y)>& rightAt, int32_t markColour) {
+  DrawEntryLines(
+      fitted, markColour,
+      [&](int entry, double offset) {
+        const double y = top + offset;
+        SetCurrentX(x);
+        SetCurrentY(y);
+        printEntry(entry, rightAt(y));
+      },
+      [&](const QString& count, double offset) {
+        const double y = top + offset;
+        SetCurrentX(x);
+        SetCurrentY(y);
+        PrintTextWithin(count, float(rightAt(y)), true);
+      });
+}
+
+void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
+                             const std::function<QString(int entry)>& entryText, int32_t markColour) {
+  DrawEntryLines(
+      fitted, markColour,
+      [&](int entry, double offset) { PrintTurnedWithin(entryText(entry), x + offset, bottom, room); },
+      [&](const QString& count, double offset) { PrintTurnedWithin(count, x + offset, bottom, room); });
 }

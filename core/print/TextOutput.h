@@ -18,8 +18,10 @@
 // and restore the entry fore colour at the end.
 #include <QList>
 #include <QString>
+#include <cstdint>
+#include <functional>
 
-struct TextMeasure;
+#include "TextFit.h"
 
 // Prints the text as it stands; the current x moves to its end, y stays.
 void PrintTextInline(const QString& text);
@@ -27,7 +29,7 @@ void PrintTextInline(const QString& text);
 void PrintTextNewLine(const QString& text);
 
 // Wraps before a character that would pass rightLimit (mm), the lines given
-// by WrappedTextLines.
+// by WrappedTextLines (the one wrap, WrapStarts).
 void PrintWrappedText(const QString& text, float rightLimit);
 // PrintWrappedText with at most lineCap lines to each paragraph (the text
 // between line breaks): the last ends with "…" where the paragraph needs
@@ -79,16 +81,17 @@ struct WrappedLine {
   int paragraph = 0;
   // The characters it prints: the line without colour codes and LF.
   QString printed;
-  // From the start x to where its last character ends, as the position
-  // moves on character by character.
+  // From the start x to where its last character ends: the measure of its
+  // printed characters.
   double width = 0;
 };
 
 // The lines PrintWrappedText prints the text in from startX with rightLimit,
 // at the measure's size points: a new line at each line break ("\n" or CR;
-// LF is ignored), and before a character whose width would carry the
-// position past rightLimit, except the first character of a line, which
-// stands on it even when it is wider than the room (no empty line before it).
+// LF is ignored), and each paragraph between them wrapped by WrapStarts into
+// rightLimit - startX: before a character that would carry the line past it,
+// except the first character of a line, which stands on it even when it is
+// wider than the room (no empty line before it).
 // Colour codes take no room. At least one line; a text that ends with a line
 // break ends with an empty line, where the position is left. So a text takes
 // size() lines and moves the position size() - 1 lines down.
@@ -101,11 +104,31 @@ QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rig
 // glyph touches it.
 constexpr double kTextClearanceMm = 0.5;
 
-// The character at position i (CharacterEnd: a surrogate pair, or a letter
-// with its combining marks, is one character); i moves past it. i must lie
-// inside the text.
-QString NextCharacter(const QString& text, qsizetype& i);
 // Whether the character is one of the colour codes 0..7, which print nothing.
 bool IsColourCode(QChar c);
 // The text with the colour codes 0..7 removed, as the fitting routines measure it.
 QString WithoutColourCodes(const QString& text);
+
+// Prints a fitted text from (x, y), the top-left of its first line (the
+// left of the first column in vertical writing, which runs left): every line
+// at the fitted size, one pitch apart. The font size is put back afterwards.
+void DrawFittedText(const FittedText& fitted, double x, double y);
+
+// Prints the entries a FittedEntries value keeps from (x, top), one pitch
+// apart at its size: for each shown entry (0-based) the position is set to
+// its line's top-left and printEntry(entry, right) prints it, where right is
+// rightAt(y) of the line whose top is y; then "…他N件" in markColour, kept
+// short of its line's right. The font size is put back.
+void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
+                       const std::function<void(int entry, double right)>& printEntry,
+                       const std::function<double(double y)>& rightAt, int32_t markColour);
+
+// The same turned a quarter turn anticlockwise, each line reading upwards
+// (RotatedText.h): the lines stand side by side from x, one pitch apart
+// across, each from bottom up to room mm above it. entryText(entry) gives a
+// shown entry's text (setting its colour as the design wants); a text longer
+// than room keeps its start with "…" at the fitted size, and where not even
+// the mark has room nothing is printed. Then "…他N件" in markColour, cut so
+// too. The font size is put back.
+void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
+                             const std::function<QString(int entry)>& entryText, int32_t markColour);

@@ -211,14 +211,14 @@ TextMeasure UnevenMeasure() {
 
 // Breaking a line before the first character whose start of the line does
 // not hold, measuring the line again at every character.
-QList<qsizetype> StartsCharacterByCharacter(const QString& text, float points, double width, double slackMm,
+QList<qsizetype> StartsCharacterByCharacter(const QString& text, float points, double width,
                                             const TextMeasure& measure) {
   QList<qsizetype> starts{0};
   qsizetype lineStart = 0;
   for (qsizetype i = 0; i < text.size();) {
     const qsizetype at = i;
     NextCharacter(text, i);
-    if (at > lineStart && measure.length(text.mid(lineStart, i - lineStart), points) > width + slackMm) {
+    if (at > lineStart && measure.length(text.mid(lineStart, i - lineStart), points) > width + kLineSlackMm) {
       starts << at;
       lineStart = at;
     }
@@ -236,33 +236,31 @@ TEST(TextFitTest, WrappedLinesBreakBeforeTheFirstCharacterThatDoesNotHold) {
     const char* name;
     QString text;
     double width;
-    double slack;
     QList<qsizetype> starts;  // empty: as the reference gives
   } cases[] = {
-      {"empty", QString(), 10, 0, {0}},
-      {"one character", QStringLiteral("a"), 10, 0, {0}},
-      {"one character wider than the line", QStringLiteral("W"), 10, 0, {0}},
-      {"wide characters each on a line of their own", QStringLiteral("aWWa"), 10, 0, {0, 1, 2, 3}},
-      {"an exact fit", QString(10, u'a'), 10, 0, {0}},
-      {"exact fits, then one over", QString(21, u'a'), 10, 0, {0, 10, 20}},
-      {"a half over", QStringLiteral("aaaaaaaaai") + QStringLiteral("a"), 10, 0, {0, 10}},
-      {"a half over within the slack", QString(10, u'a') + u'i', 10, 0.5, {0}},
-      {"surrogate pairs stay whole", QStringLiteral("𠮷𠮷𠮷𠮷𠮷"), 7, 0, {0, 4, 8}},
-      {"a pair after the line's end", QStringLiteral("aaaaaaaa𠮷a"), 10, 0, {0, 8}},
-      {"no width at all", QStringLiteral("ab𠮷c"), 0, 0, {0, 1, 2, 4}},
-      {"10,000 characters, narrow lines", mixed, 10, 0, {}},
-      {"10,000 characters, wide lines", mixed, 100, 0, {}},
+      {"empty", QString(), 10, {0}},
+      {"one character", QStringLiteral("a"), 10, {0}},
+      {"one character wider than the line", QStringLiteral("W"), 10, {0}},
+      {"wide characters each on a line of their own", QStringLiteral("aWWa"), 10, {0, 1, 2, 3}},
+      {"an exact fit", QString(10, u'a'), 10, {0}},
+      {"exact fits, then one over", QString(21, u'a'), 10, {0, 10, 20}},
+      {"a half over", QStringLiteral("aaaaaaaaai") + QStringLiteral("a"), 10, {0, 10}},
+      {"surrogate pairs stay whole", QStringLiteral("𠮷𠮷𠮷𠮷𠮷"), 7, {0, 4, 8}},
+      {"a pair after the line's end", QStringLiteral("aaaaaaaa𠮷a"), 10, {0, 8}},
+      {"no width at all", QStringLiteral("ab𠮷c"), 0, {0, 1, 2, 4}},
+      {"10,000 characters, narrow lines", mixed, 10, {}},
+      {"10,000 characters, wide lines", mixed, 100, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QList<qsizetype> starts = WrapStarts(c.text, 10, c.width, c.slack, UnevenMeasure());
-    EXPECT_EQ(starts, StartsCharacterByCharacter(c.text, 10, c.width, c.slack, UnevenMeasure()));
+    const QList<qsizetype> starts = WrapStarts(c.text, 10, c.width, UnevenMeasure());
+    EXPECT_EQ(starts, StartsCharacterByCharacter(c.text, 10, c.width, UnevenMeasure()));
     if (!c.starts.isEmpty()) {
       EXPECT_EQ(starts, c.starts);
     }
   }
   // The whole text on one line (the reference would measure every start of it).
-  EXPECT_EQ(WrapStarts(mixed, 10, 1e9, 0, UnevenMeasure()), QList<qsizetype>{0});
+  EXPECT_EQ(WrapStarts(mixed, 10, 1e9, UnevenMeasure()), QList<qsizetype>{0});
 }
 
 class DrawnFitTest : public PrimitivesTest {
