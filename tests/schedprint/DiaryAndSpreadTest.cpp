@@ -300,11 +300,15 @@ TEST_F(DiaryAndSpreadTest, DiaryLayoutsOfTheDriver) {
       // Alternating sides: past 31 December under the same year.
       {DesignCodeOf(kDesignFiveYearDiary, 1), QDate(2009, 12, 31), QStringLiteral("1"), {QStringLiteral("12月31日"), QStringLiteral("1月1日")}, {8, 0},
        {QStringLiteral("2009"), QStringLiteral("2009")}},
-      // Real calendar days, fronts only or backs only.
-      {DesignCodeOf(kDesignFiveYearDiary, 2), QDate(2009, 2, 28), QStringLiteral("2"), {QStringLiteral("2月28日"), QStringLiteral("3月1日")}, {8, 8},
-       {QStringLiteral("2009"), QStringLiteral("2009")}},
+      // Fronts only or backs only run through the same days: 29 February
+      // after a start year without one, and past 31 December under the
+      // start year.
+      {DesignCodeOf(kDesignFiveYearDiary, 2), QDate(2009, 2, 28), QStringLiteral("2"), {QStringLiteral("2月28日"), QStringLiteral("2月29日")}, {8, 8},
+       {QStringLiteral("2009"), QStringLiteral("2012")}},
+      {DesignCodeOf(kDesignFiveYearDiary, 3), QDate(2011, 2, 28), QStringLiteral("2"), {QStringLiteral("2月28日"), QStringLiteral("2月29日")}, {0, 0},
+       {QStringLiteral("2011"), QStringLiteral("2012")}},
       {DesignCodeOf(kDesignFiveYearDiary, 3), QDate(2008, 12, 31), QStringLiteral("2"), {QStringLiteral("12月31日"), QStringLiteral("1月1日")}, {0, 0},
-       {QStringLiteral("2008"), QStringLiteral("2009")}},
+       {QStringLiteral("2008"), QStringLiteral("2008")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
