@@ -58,7 +58,7 @@ double DrawDayTitle(SchedulePrintSource& source, const QDate& day, DayKind kind,
   SetForeColor(p.DataColor);
   PrintTextInline(FormatDate(day, MonthPattern(options)));
   if (options.OptWeekNumber == 1) {
-    PrintTextInline(u' ' + FormatDate(WeekCountedDay(options, day), QStringLiteral("\\(ww週\\)")));
+    PrintTextInline(DayTitleWeekText(options, day));
   }
   GetDayAnnotations(source, day);
   // The line ends at the page's edge, and at the paper's.

@@ -118,8 +118,9 @@ TEST_F(DiaryAndSpreadTest, DaySpreadTitle) {
       {"plain", QDate(2009, 3, 10), 0, 0, 0, {}, QStringLiteral(" 平成21年3月10日  ")},
       {"label", QDate(2009, 3, 10), 0, 0, 0, QStringLiteral("誕生日"), QStringLiteral(" 平成21年3月10日   誕生日 ")},
       {"english", QDate(2009, 3, 10), 1, 0, 0, {}, QStringLiteral(" 2009/3/10  ")},
+      // A Sunday's week is the same with colour on or off.
       {"sunday without colour", QDate(2009, 3, 8), 0, 1, 0, {}, QStringLiteral("8日  (10週) ")},
-      {"sunday in colour", QDate(2009, 3, 8), 0, 1, 1, {}, QStringLiteral("8日  (11週) ")},
+      {"sunday in colour", QDate(2009, 3, 8), 0, 1, 1, {}, QStringLiteral("8日  (10週) ")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
