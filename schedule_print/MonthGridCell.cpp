@@ -26,6 +26,9 @@ constexpr int32_t kCyclingColour = 19;
 constexpr double kBelowRuleMm = 0.3;
 // Far below a printer dot, far above the rounding of summed line heights.
 constexpr double kCellSlackMm = 0.001;
+// Between a day's facts and the count beside them: enough that the count's
+// own fitting, with its rounding, still finds it room at its least size.
+constexpr double kCountGapMm = 0.1;
 
 const QString kBigNumbers = QStringLiteral("大文字");
 const QString kBox = QStringLiteral("ボックス");
@@ -235,6 +238,7 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     const double countWidth = countHere ? MeasureTextWidthAt(countMark, smaller) : 0;
     const double countLeast = countHere ? MeasureTextWidthAt(countMark, smallest / 2) : 0;
     bool factsOwnLine = false;
+    float countCap = smaller;
     if (annotated) {
       SetForeColor(p.DataColor);
       SetFontName(p.DefaultFontName);
@@ -248,14 +252,22 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
       const double room = lineRight - GetCurrentX();
       if (countHere) {
         // The facts whole, smaller where they must be, beside the count at
-        // the least size it is read at.
-        if (MeasureTextWidth(rokuyou + moon) + countWidth <= room) {
-          PrintTextInline(rokuyou + moon);
-        } else if (!(rokuyou + moon).isEmpty()) {
-          const double x = GetCurrentX();
-          const FittedText fit = FitFactLine(rokuyou + moon, {}, {}, room - countLeast - kCellSlackMm, smaller);
-          DrawFittedText(fit, x, GetCurrentY());
-          SetCurrentX(float(x + MeasureTextWidthAt(fit.lines.value(0), fit.size)));
+        // the least size it is read at; where even the least sizes pass the
+        // line, the two share it at one size.
+        const QString facts = rokuyou + moon;
+        if (MeasureTextWidth(facts) + countWidth <= room) {
+          PrintTextInline(facts);
+        } else if (!facts.isEmpty()) {
+          const double factsRoom = room - countLeast - kCountGapMm;
+          const bool shared = !FactFitsAt(facts, factsRoom, kLeastTextSize);
+          const FittedText fit = shared ? FitFactLine(facts, {}, countMark, room, smaller)
+                                        : FitFactLine(facts, {}, {}, factsRoom, smaller);
+          // The count takes what the facts leave (widths grow with the size).
+          const double left = room - MeasureTextWidthAt(facts, fit.size);
+          countCap = shared ? fit.size : std::max(smallest / 2, float(smaller * left / countWidth));
+          SetFontSize(fit.size);
+          PrintTextInline(facts);
+          SetFontSize(smaller);
         }
       } else if (MeasureTextWidth(rokuyou + moon) <= room) {
         if (options.OptRokuyou == 1) PrintTextInline(rokuyou);
@@ -272,7 +284,7 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
       // Smaller where the line would reach below the cell, never below the
       // entries' least size.
       const double depth = cellY + rowHeight - kTextClearanceMm - GetCurrentY();
-      const float countSize = std::clamp(float(depth / LineHeightMm(1)), smallest / 2, smaller);
+      const float countSize = std::min(countCap, std::clamp(float(depth / LineHeightMm(1)), smallest / 2, smaller));
       SetForeColor(p.DataColor);
       SetFontName(p.DataFontName);
       SetFontSize(countSize);
