@@ -13,8 +13,7 @@
 class DiaryRun {
  public:
   // startText is "yyyy/mm/dd" (the year may be four blanks).
-  explicit DiaryRun(const QString& startText)
-      : yearAndSlash_(startText.left(5)), day_(DiaryDayIn2000(startText)) {}
+  explicit DiaryRun(const QString& startText) : yearAndSlash_(startText.left(5)), day_(DiaryDayIn2000(startText)) {}
   // False when the month and day make no date even in a leap year.
   bool valid() const { return day_.isValid(); }
   const QDate& day() const { return day_; }

@@ -211,10 +211,9 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     SetForeColor(p.DataColor);
     SetFontName(p.DataFontName);
     SetFontSize(smaller);
-    const double underNumber =
-        style == kLine ? boxBottom + kBelowRuleMm : cellY + 1 + LineHeightMm(p.DefaultFontSize);
-    const bool labelBelow = PrintDayLabel(texts[0], x0, cellX, float(cellX + cellW), underNumber,
-                                          cellY + rowHeight - kTextClearanceMm);
+    const double underNumber = style == kLine ? boxBottom + kBelowRuleMm : cellY + 1 + LineHeightMm(p.DefaultFontSize);
+    const bool labelBelow =
+        PrintDayLabel(texts[0], x0, cellX, float(cellX + cellW), underNumber, cellY + rowHeight - kTextClearanceMm);
     SetCurrentX(labelBelow ? float(cellX + 1) : x0);
     const bool annotated = options.OptRokuyou == 1 || options.OptMoonPhase == 1;
     const float lineRight = float(cellX + cellW - kTextClearanceMm);
