@@ -104,9 +104,10 @@ TEST_F(WeekNumberTest, EveryDesignGivesAWeekOneNumberAroundEveryYearEnd) {
       source.options.OptColourPrint = colour;
       SCOPED_TRACE(testing::Message() << "sunday start " << sunday << ", colour " << colour);
       for (int year = 1998; year <= 2099; ++year) {
-        // The days of the last week of the year, the first of the next and
-        // the weeks around them.
-        for (QDate day(year, 12, 22); day <= QDate(year + 1, 1, 10); day = day.addDays(1)) {
+        // Every day of a week that holds 31 December or 1 January (the
+        // first starts on 25 December at the earliest, the last ends on
+        // 7 January at the latest), and each such week's title.
+        for (QDate day(year, 12, 25); day <= QDate(year + 1, 1, 7); day = day.addDays(1)) {
           const Week want = ReferenceWeek(day, sunday == 1);
           ASSERT_GE(want.number, 1);
           const QString when = day.toString(Qt::ISODate);
