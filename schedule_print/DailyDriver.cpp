@@ -2,6 +2,7 @@
 // the sides of the sheets and the day each page shows.
 #include "DayPage.h"
 #include "DaySpreadPage.h"
+#include "DiaryRun.h"
 #include "FiveYearDiaryPage.h"
 #include "ScheduleDrivers.h"
 #include "SheetCount.h"
@@ -44,7 +45,6 @@ enum DailyRenderer : int16_t {
   kDailyDayPage,
   kDailyTwoDayPage,
   kDailyDayHeader,   // item: 1 the spread's left page, 2 its right page
-  kDailyDiaryPage,   // a diary page of a real calendar day
   kDailyDiaryRunPage,  // a diary page of the running day, labelled with the start year
 };
 
@@ -135,26 +135,15 @@ void PlanDaySpreads(SheetPlan& plan, QDate day, int steps) {
   }
 }
 
-// The diary's running day lives in the leap year 2000, so every date of the
-// year, 29 February too, gets its page; each page's label keeps the chosen
-// start year, also past 31 December.
-class DiaryRun {
- public:
-  DiaryRun(const QString& startText) : yearAndSlash_(startText.left(5)), day_(DiaryDayIn2000(startText)) {}
-  bool valid() const { return day_.isValid(); }
-  const QDate& day() const { return day_; }
-  // The label of a page of the run (a day of 2000, or the day after its last).
-  QString labelOf(const QDate& day) const { return yearAndSlash_ + FormatDate(day, QStringLiteral("mm\\/dd")); }
-  void advance(int days) {
-    day_ = day_.addDays(days);
-    // Past 31 December of 2000 the months start again in the same year.
-    if (day_.year() != 2000) day_ = day_.addYears(2000 - day_.year());
+// Diary pages one to a side, all fronts or all backs.
+void PlanDiarySides(SheetPlan& plan, DiaryRun run, int pages, bool front) {
+  const DailyRanges r = RangesOfPaper();
+  for (int k = 0; k < pages; ++k) {
+    plan.sides.push_back(PlanSide({}, {DailyPage(kDailyDiaryRunPage, 0, run.day(), front ? r.frontX1 : r.backX1,
+                                                 front ? r.frontX2 : r.backX2)}));
+    run.advance(1);
   }
-
- private:
-  QString yearAndSlash_;
-  QDate day_;
-};
+}
 
 // Diary pages alternately on fronts and backs.
 void PlanDiaryAlternating(SheetPlan& plan, DiaryRun run, int steps) {
@@ -208,8 +197,7 @@ int PrintDailyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& /
   }
   const SchedulePrintControls controls = source.PrintControls();
   const int years = source.PrintOptions().DiaryYears;
-  if ((designCode == DesignCodeOf(kDesignFiveYearDiary, 1) || designCode == DesignCodeOf(kDesignFiveYearDiary, 4)) &&
-      DiaryDateRefused(source, DailyDiaryRun(controls)))
+  if (DesignOfCode(designCode) == kDesignFiveYearDiary && DiaryDateRefused(source, DailyDiaryRun(controls)))
     return 1;
   const SheetPlan plan = PlanDailyDesign(designCode, controls);
   const DiaryRun run = DailyDiaryRun(controls);
@@ -218,7 +206,6 @@ int PrintDailyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& /
       case kDailyDayPage: DrawDayPage(source, page.item, page.date, page.x1, page.x2); break;
       case kDailyTwoDayPage: DrawTwoDayPage(source, page.item, page.date, page.x1, page.x2); break;
       case kDailyDayHeader: DrawDayHeader(source, page.item, page.date, page.x1, page.x2); break;
-      case kDailyDiaryPage: DrawFiveYearDiaryPage(source, years, DateToText(page.date), page.x1, page.x2); break;
       case kDailyDiaryRunPage: DrawFiveYearDiaryPage(source, years, run.labelOf(page.date), page.x1, page.x2); break;
     }
   });
@@ -227,12 +214,17 @@ int PrintDailyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& /
 
 SheetPlan PlanDailyDesign(int16_t designCode, const SchedulePrintControls& controls) {
   SheetPlan plan;
-  if (designCode == DesignCodeOf(kDesignFiveYearDiary, 1) || designCode == DesignCodeOf(kDesignFiveYearDiary, 4)) {
+  if (DesignOfCode(designCode) == kDesignFiveYearDiary) {
     const DiaryRun run = DailyDiaryRun(controls);
     if (!run.valid()) return plan;
-    if (designCode == DesignCodeOf(kDesignFiveYearDiary, 1))
-      PlanDiaryAlternating(plan, run, PagesOfSheetCount(controls.Txt_maisu, 2));
-    else PlanDiaryPairs(plan, run, PagesOfSheetCount(controls.Txt_maisu, 1));
+    const int n = PagesOfSheetCount(controls.Txt_maisu, 1);
+    switch (designCode) {
+      case DesignCodeOf(kDesignFiveYearDiary, 1):
+        PlanDiaryAlternating(plan, run, PagesOfSheetCount(controls.Txt_maisu, 2)); break;
+      case DesignCodeOf(kDesignFiveYearDiary, 2): PlanDiarySides(plan, run, n, true); break;
+      case DesignCodeOf(kDesignFiveYearDiary, 3): PlanDiarySides(plan, run, n, false); break;
+      default: PlanDiaryPairs(plan, run, n); break;
+    }
     return plan;
   }
   const QDate chosen = DateFromText(controls.Cmb_Nen.trimmed() + u'/' + controls.Cmb_Tuki.trimmed() + u'/' +
@@ -246,8 +238,6 @@ SheetPlan PlanDailyDesign(int16_t designCode, const SchedulePrintControls& contr
     case DesignCodeOf(kDesignDay, 4): PlanFrontsThenBacks(plan, kDailyDayPage, chosen, n, 1, 2); break;
     case DesignCodeOf(kDesignDaySpread, 1):
       PlanDaySpreads(plan, chosen, PagesOfSheetCount(controls.Txt_maisu, 2)); break;
-    case DesignCodeOf(kDesignFiveYearDiary, 2): PlanDailySides(plan, kDailyDiaryPage, chosen, n, true); break;
-    case DesignCodeOf(kDesignFiveYearDiary, 3): PlanDailySides(plan, kDailyDiaryPage, chosen, n, false); break;
     case DesignCodeOf(kDesignTwoDaysAPage, 1):
       PlanTwoDaysAlternating(plan, chosen, PagesOfSheetCount(controls.Txt_maisu, 2)); break;
     case DesignCodeOf(kDesignTwoDaysAPage, 2): PlanFrontsThenBacks(plan, kDailyTwoDayPage, chosen, n, 2, 4); break;

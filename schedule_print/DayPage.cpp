@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CalendarFacts.h"
 #include "DayStyles.h"
 #include "EntryLines.h"
 #include "FittedLines.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr float kDayNumberSize = 24;
 constexpr int kMaxRightColumnPasses = 100;
+// The highest a line of the header stands: the day number's own top.
+constexpr double kFactsTopMm = 2;
 
 bool IsCheckEntry(const QString& text) { return text.startsWith(u'□') || text.startsWith(u'■'); }
 bool IsPriority(QChar c) { return c >= u'A' && c <= u'D'; }
@@ -58,13 +61,28 @@ double DrawDayTitle(SchedulePrintSource& source, const QDate& day, DayKind kind,
   SetForeColor(p.DataColor);
   PrintTextInline(FormatDate(day, MonthPattern(options)));
   if (options.OptWeekNumber == 1) {
-    PrintTextInline(u' ' + FormatDate(WeekCountedDay(options, day), QStringLiteral("\\(ww週\\)")));
+    PrintTextInline(DayTitleWeekText(options, day));
   }
   GetDayAnnotations(source, day);
   // The line ends at the page's edge, and at the paper's.
   const float limit = float(std::min(double(GetScaleWidth()), x2) - kTextClearanceMm);
-  PrintTextWithin(source.RokuyouText + source.MoonMarkText, limit);
-  if (!label.isEmpty()) PrintTextWithin(u' ' + label, limit);
+  const QString facts = source.RokuyouText + source.MoonMarkText;
+  const QString tail = label.isEmpty() ? QString() : u' ' + label;
+  if (FactFitsAt(facts + tail, limit - GetCurrentX(), GetFontSize())) {
+    PrintTextWithin(facts, limit);
+    if (!label.isEmpty()) PrintTextWithin(tail, limit);
+  } else if (!(facts + tail).isEmpty()) {
+    // The day's facts do not fit after the date: they take a line of their
+    // own above it, beside the day number, whole (the holiday name keeps
+    // its start at the least).
+    const float lineTop = GetCurrentY();
+    const float size = std::min(GetFontSize(), float((lineTop - kFactsTopMm) / TextHeightAt(1)));
+    const double top = lineTop - TextHeightAt(size);
+    const DayLabelParts parts = SplitDayLabel(label);
+    PrintFactLine(facts + (label.isEmpty() ? QString() : QStringLiteral(" ")), parts.name, parts.rest, xa, top, limit,
+                  size);
+    SetCurrentY(lineTop);
+  }
   PrintTextNewLine(QString());
   return ya;
 }

@@ -26,7 +26,7 @@ constexpr int kHoursAPage = 12;
 QString SpreadTitle(SchedulePrintSource& source, const QDate& day, const QString& label, int entries) {
   const ScheduleOptions& options = source.PrintOptions();
   QString title = FormatDate(day, options.OptEnglish == 1 ? QStringLiteral(" yyyy\\/m/d ") : QStringLiteral(" ggge年m月d日 "));
-  if (options.OptWeekNumber == 1) title += u' ' + FormatDate(WeekCountedDay(options, day), QStringLiteral("\\(ww週\\)"));
+  if (options.OptWeekNumber == 1) title += DayTitleWeekText(options, day);
   if (entries > 0) title += u' ' + HiddenCountMark(entries);
   GetDayAnnotations(source, day);
   title += u' ' + source.RokuyouText + source.MoonMarkText;

@@ -82,8 +82,12 @@ void ApplyColourPrefix(const ScheduleOptions& options, QString& entryText) {
   entryText = entryText.mid(1);
 }
 
-QDate WeekCountedDay(const ScheduleOptions& options, const QDate& day) {
-  return day.dayOfWeek() == 7 && options.OptColourPrint == 0 ? day.addDays(-1) : day;
+YearWeek WeekOfDay(const ScheduleOptions& options, const QDate& day) {
+  return WeekOfYear(day, options.OptSundayStart == 1);
+}
+
+QString DayTitleWeekText(const ScheduleOptions& options, const QDate& day) {
+  return QStringLiteral(" (%1週)").arg(WeekOfDay(options, day).number);
 }
 
 void GetDayAnnotations(SchedulePrintSource& source, const QDate& day) {
@@ -94,5 +98,5 @@ void GetDayAnnotations(SchedulePrintSource& source, const QDate& day) {
   if (options.OptMoonPhase != 1) source.MoonMarkText.clear();
   source.WeekNumberText.clear();
   if (day.dayOfWeek() == 1 && options.OptWeekNumber == 1)
-    source.WeekNumberText = FormatDate(day, QStringLiteral("\\(ww\\)"));
+    source.WeekNumberText = QStringLiteral("(%1)").arg(WeekOfDay(options, day).number);
 }

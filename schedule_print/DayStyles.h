@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/dates/Calendar.h"
 #include "schedule/DayKind.h"
 #include "schedule/ScheduleOptions.h"
 
@@ -24,8 +25,10 @@ QString DayNumberLabel(const ScheduleOptions& options, DayKind kind, const QDate
 QString WeekdayLabel(const ScheduleOptions& options, const QDate& day, DayKind kind);
 // Sets the fore colour for an entry and removes its marker character.
 void ApplyColourPrefix(const ScheduleOptions& options, QString& entryText);
-// The day whose week number a day's title shows: without colour a Sunday
-// closes its week rather than opening the next.
-QDate WeekCountedDay(const ScheduleOptions& options, const QDate& day);
+// The week a day belongs to as every page numbers it: weeks from the start
+// the user chose (日曜始まり, else Monday), whatever else the page shows.
+YearWeek WeekOfDay(const ScheduleOptions& options, const QDate& day);
+// " (n週)", the week number a day's title shows.
+QString DayTitleWeekText(const ScheduleOptions& options, const QDate& day);
 // Fills the source's RokuyouText, MoonMarkText and WeekNumberText for the day.
 void GetDayAnnotations(SchedulePrintSource& source, const QDate& day);

@@ -5,6 +5,7 @@
 
 #include "DayPage.h"
 #include "DayRowsPage.h"
+#include "DiaryRun.h"
 #include "FiveYearDiaryPage.h"
 #include "FourUpPages.h"
 #include "MonthGridPage.h"
@@ -80,7 +81,7 @@ enum FourUpRenderer : int16_t {
   kFourUpWeekRuled,
   kFourUpMemoFacing,  // item: the memo page's mode
   kFourUpDay,         // item: day page mode
-  kFourUpFiveYear,
+  kFourUpFiveYear,    // date: the diary's running day; item: its start year
 };
 
 // Plans page k of the sheet for the running day and moves the day on as the
@@ -126,10 +127,6 @@ PlannedPage PlanFourUpPage(int16_t code, int spreadBase, int k, QDate& day) {
       else page = {kFourUpDay, day, k == 1 ? 0 : 1, page.x1, page.x2};
       if (secondOfPair) day = day.addDays(1);
       break;
-    case DesignCodeOf(kDesignFiveYearDiary, 1):
-      page.renderer = kFourUpFiveYear;
-      day = day.addDays(1);
-      break;
   }
   return page;
 }
@@ -142,7 +139,11 @@ void DrawFourUpPage(SchedulePrintSource& source, const PlannedPage& page) {
     case kFourUpWeekRuled: WeekPageSlot()(source, page.date, page.x1, page.x2); break;
     case kFourUpMemoFacing: DrawDayRowsOrMemoPage(source, page.item, page.date, page.x1, page.x2); break;
     case kFourUpDay: DrawDayPage(source, page.item, page.date, page.x1, page.x2); break;
-    case kFourUpFiveYear: DrawFiveYearDiaryPage(source, 5, DateToText(page.date), page.x1, page.x2); break;
+    case kFourUpFiveYear: {
+      const DiaryRun run(DateToText(QDate(page.item, 1, 1)));  // the start year's label
+      DrawFiveYearDiaryPage(source, 5, run.labelOf(page.date), page.x1, page.x2);
+      break;
+    }
   }
 }
 
@@ -181,10 +182,21 @@ SheetPlan PlanFourUpSheets(int16_t designCode, int sheets, QDate startDay) {
                              ? (design - kDesignMonthGridRightMargin) * 2
                              : 0;
   SheetPlan plan;
+  // The diary runs through the days of a leap year under its start year.
+  DiaryRun diary(DateToText(startDay));
+  const PaperSettingsData& p = PaperSettings;
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     PlannedSide side;
     side.previewOutline = 0;
-    for (int k = 1; k <= 4; ++k) side.pages.push_back(PlanFourUpPage(designCode, spreadBase, k, startDay));
+    for (int k = 1; k <= 4; ++k) {
+      if (design == kDesignFiveYearDiary) {
+        side.pages.push_back({kFourUpFiveYear, diary.day(), startDay.year(), double(p.SheetPageX[k]),
+                              double(p.SheetPageY[k])});
+        diary.advance(1);
+      } else {
+        side.pages.push_back(PlanFourUpPage(designCode, spreadBase, k, startDay));
+      }
+    }
     plan.sides.push_back(std::move(side));
   }
   return plan;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CalendarFacts.h"
 #include "DayStyles.h"
 #include "PrintFontSize.h"
 #include "StackedLines.h"
@@ -24,6 +25,9 @@ constexpr int32_t kCyclingColour = 19;
 constexpr double kBelowRuleMm = 0.3;
 // Far below a printer dot, far above the rounding of summed line heights.
 constexpr double kCellSlackMm = 0.001;
+// Between a day's facts and the count beside them: enough that the count's
+// own fitting, with its rounding, still finds it room at its least size.
+constexpr double kCountGapMm = 0.1;
 
 const QString kBigNumbers = QStringLiteral("大文字");
 const QString kBox = QStringLiteral("ボックス");
@@ -61,6 +65,32 @@ void DrawShadedNumberBox(const ScheduleOptions& options, DayKind kind, double x1
   } else {
     lineFillWhiteNumber();
   }
+}
+
+// The day's label (holiday names, the user's day kinds) after the number,
+// fitted as every label is, smaller where it must be. One that would not
+// print whole there takes a line of its own across the cell under the
+// number, whole or, for a name too long even so, its start with "…" and
+// the day kinds after it: "憲法記念… 出勤", never "憲法記念…". A cell too
+// low for that line and the one after it (below: the lowest line's foot)
+// keeps the label beside the number, fitted so. Returns whether it went
+// under the number; the position is at the start of the next line.
+bool PrintDayLabel(const QString& label, float x0, double cellX, float right, double underNumber, double below) {
+  const double room = right - kTextClearanceMm - x0;
+  if (label.isEmpty() || FactFitsAt(label, room, GetFontSize() / 2)) {
+    PrintTextFitTwoLines(label + kCrLf, right);
+    return false;
+  }
+  const DayLabelParts parts = SplitDayLabel(label);
+  const double y = GetCurrentY();
+  const double ownLine = std::max(y, underNumber);
+  if (ownLine + 2 * TextHeightAt(GetFontSize()) <= below + kCellSlackMm) {
+    PrintFactLine({}, parts.name, parts.rest, cellX + 1, ownLine, right - kTextClearanceMm, GetFontSize());
+    return true;
+  }
+  PrintFactLine({}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, GetFontSize());
+  SetCurrentY(float(y + TextHeightAt(GetFontSize())));
+  return false;
 }
 
 // One entry on one line that ends within the cell: as it stands when it
@@ -182,13 +212,15 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     SetForeColor(p.DataColor);
     SetFontName(p.DataFontName);
     SetFontSize(smaller);
-    PrintTextFitTwoLines(texts[0] + kCrLf, float(cellX + cellW));
-    SetCurrentX(x0);
+    const double underNumber = style == kLine ? boxBottom + kBelowRuleMm : cellY + 1 + LineHeightMm(p.DefaultFontSize);
+    const bool labelBelow =
+        PrintDayLabel(texts[0], x0, cellX, float(cellX + cellW), underNumber, cellY + rowHeight - kTextClearanceMm);
+    SetCurrentX(labelBelow ? float(cellX + 1) : x0);
     const bool annotated = options.OptRokuyou == 1 || options.OptMoonPhase == 1;
     const float lineRight = float(cellX + cellW - kTextClearanceMm);
     // The line under the number would strike through annotations set on
     // the label's second line: they go below it instead.
-    const bool belowRule = style == kLine && GetCurrentY() + LineHeightMm(smaller) > boxBottom;
+    const bool belowRule = !labelBelow && style == kLine && GetCurrentY() + LineHeightMm(smaller) > boxBottom;
     const double lineTop = belowRule ? boxBottom + kBelowRuleMm : GetCurrentY();
     // A label and annotations can use up a low cell: where the entries would
     // not get one line even at their least size, their count goes on this
@@ -204,6 +236,9 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     const QString countMark = HiddenCountMark(entries);
     // In the entries' face, which the label left set.
     const double countWidth = countHere ? MeasureTextWidthAt(countMark, smaller) : 0;
+    const double countLeast = countHere ? MeasureTextWidthAt(countMark, smallest / 2) : 0;
+    bool factsOwnLine = false;
+    float countCap = smaller;
     if (annotated) {
       SetForeColor(p.DataColor);
       SetFontName(p.DefaultFontName);
@@ -216,19 +251,40 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
       // first: the annotations stand beside it only where both fit whole.
       const double room = lineRight - GetCurrentX();
       if (countHere) {
-        if (MeasureTextWidth(rokuyou + moon) + countWidth <= room) PrintTextInline(rokuyou + moon);
+        // The facts whole, smaller where they must be, beside the count at
+        // the least size it is read at; where even the least sizes pass the
+        // line, the two share it at one size.
+        const QString facts = rokuyou + moon;
+        if (MeasureTextWidth(facts) + countWidth <= room) {
+          PrintTextInline(facts);
+        } else if (!facts.isEmpty()) {
+          const double factsRoom = room - countLeast - kCountGapMm;
+          const bool shared = !FactFitsAt(facts, factsRoom, kLeastTextSize);
+          const FittedText fit = shared ? FitFactLine(facts, {}, countMark, room, smaller)
+                                        : FitFactLine(facts, {}, {}, factsRoom, smaller);
+          // The count takes what the facts leave (widths grow with the size).
+          const double left = room - MeasureTextWidthAt(facts, fit.size);
+          countCap = shared ? fit.size : std::max(smallest / 2, float(smaller * left / countWidth));
+          SetFontSize(fit.size);
+          PrintTextInline(facts);
+          SetFontSize(smaller);
+        }
       } else if (MeasureTextWidth(rokuyou + moon) <= room) {
         if (options.OptRokuyou == 1) PrintTextInline(rokuyou);
         if (options.OptMoonPhase == 1) PrintTextInline(moon);
       } else {
-        PrintTextWithin(rokuyou + moon, lineRight);
+        // Too long beside the number: a line of their own across the cell,
+        // under the number (and under its rule), whole.
+        const double y = std::max(double(GetCurrentY()), underNumber);
+        PrintFactLine(rokuyou + moon, {}, {}, cellX + 1, y, lineRight, smaller);
+        factsOwnLine = true;
       }
     }
     if (countHere) {
       // Smaller where the line would reach below the cell, never below the
       // entries' least size.
       const double depth = cellY + rowHeight - kTextClearanceMm - GetCurrentY();
-      const float countSize = std::clamp(float(depth / LineHeightMm(1)), smallest / 2, smaller);
+      const float countSize = std::min(countCap, std::clamp(float(depth / LineHeightMm(1)), smallest / 2, smaller));
       SetForeColor(p.DataColor);
       SetFontName(p.DataFontName);
       SetFontSize(countSize);
@@ -237,7 +293,7 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
       PrintTextNewLine(QString());
       return;
     }
-    PrintTextNewLine(QString());
+    if (!factsOwnLine) PrintTextNewLine(QString());
     SetCurrentY(GetCurrentY() + 1);
     entryX = cellX + 1;
   } else {
@@ -266,11 +322,17 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
       SetForeColor(p.DataColor);
       SetFontName(p.DefaultFontName);
       SetFontSize(smallest);
-      SetCurrentX(cellX);
-      PrintTextWithin(annotation, cellRight, true);
+      PrintFactLine(annotation, {}, {}, cellX, GetCurrentY(), cellRight, smallest);
     };
     SetForeColor(p.DataColor);
     const QString label = source.WeekNumberText + texts[0];
+    // The week number and the label on their own line under the number
+    // where they would not print whole: the number whole, the label by the
+    // rule of labels.
+    const auto factLine = [&] {
+      const DayLabelParts parts = SplitDayLabel(texts[0]);
+      PrintFactLine(source.WeekNumberText, parts.name, parts.rest, cellX, GetCurrentY(), cellRight, smallest);
+    };
     if (!label.isEmpty()) {
       if (!annotation.isEmpty()) {
         SetFontSize(p.DefaultFontSize);
@@ -281,14 +343,25 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
         SetCurrentX(cellX);
         SetFontName(p.DataFontName);
         SetFontSize(smallest);
-        PrintTextFitTwoLines(label + kCrLf, float(cellX + cellW));
+        if (FactFitsAt(label, cellX + cellW - GetCurrentX(), smallest / 2))
+          PrintTextFitTwoLines(label + kCrLf, float(cellX + cellW));
+        else
+          factLine();
       } else {
         SetFontName(p.DataFontName);
         SetFontSize(smallest);
-        PrintTextFitTwoLines(u' ' + label + kCrLf, float(cellX + cellW));
-        SetFontSize(p.DefaultFontSize);
-        PrintTextNewLine(QString());
-        belowNumber();
+        if (FactFitsAt(u' ' + label, cellX + cellW - GetCurrentX(), smallest / 2)) {
+          PrintTextFitTwoLines(u' ' + label + kCrLf, float(cellX + cellW));
+          SetFontSize(p.DefaultFontSize);
+          PrintTextNewLine(QString());
+          belowNumber();
+        } else {
+          SetFontSize(p.DefaultFontSize);
+          PrintTextNewLine(QString());
+          belowNumber();
+          SetFontName(p.DataFontName);
+          factLine();
+        }
       }
     } else {
       SetFontSize(p.DefaultFontSize);

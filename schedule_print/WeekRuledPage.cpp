@@ -10,6 +10,7 @@
 #include "MonthListPage.h"
 #include "PrintFontSize.h"
 #include "StackedLines.h"
+#include "CalendarFacts.h"
 #include "WeekTitle.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageFooter.h"
@@ -200,15 +201,21 @@ double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate
     if (!source.MoonMarkText.isEmpty()) lines << u' ' + source.MoonMarkText;
     constexpr double kGap = 0.2;
     const double y = GetCurrentY();
+    // They are the day's facts: all of them, each whole, however small the
+    // band makes them; never counted away.
     const StackedLines fit = FitStackedLines(int(lines.size()), band.bottom - y - kGap * lines.size(),
-                                             ReducedFontSize(p.DefaultFontSize, 1), p.DefaultFontSize / 2);
+                                             ReducedFontSize(p.DefaultFontSize, 1), kLeastTextSize);
     SetFontSize(fit.size);
     SetForeColor(p.DataColor);
-    for (int k = 0; k < fit.shown + (fit.hidden > 0 ? 1 : 0); ++k) {
-      SetCurrentY(y + kGap + k * (fit.pitch + kGap));
-      SetCurrentX(k == 0 ? band.left + 1 : band.left + 0.5);
-      PrintTextWithin(k < fit.shown ? lines[k] : HiddenCountMark(fit.hidden), float(textLeft), true);
+    for (int k = 0; k < int(lines.size()); ++k) {
+      const double lineY = y + kGap + k * (fit.pitch + kGap);
+      const double lineX = k == 0 ? band.left + 1 : band.left + 0.5;
+      const bool label = k == 1 && !texts.value(0).isEmpty();
+      const DayLabelParts parts = label ? SplitDayLabel(lines[k]) : DayLabelParts{};
+      if (label) PrintFactLine({}, parts.name, parts.rest, lineX, lineY, textLeft - kTextClearanceMm, fit.size);
+      else PrintFactLine(lines[k], {}, {}, lineX, lineY, textLeft - kTextClearanceMm, fit.size);
     }
+    SetFontSize(p.DefaultFontSize);
     return band.top;
   }
   if (day.month() != pageFirstDay.addDays(6).month()) {
@@ -223,8 +230,17 @@ double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate
   PrintTextInline(source.RokuyouText);
   PrintTextInline(source.MoonMarkText);
   const double lineTop = GetCurrentY();
-  PrintTextWithin(u' ' + texts.value(0),
-                  float(corner.rightFor(lineTop, lineTop + LineHeightMm(p.DefaultFontSize), band.right)), true);
+  const float labelRight = float(corner.rightFor(lineTop, lineTop + LineHeightMm(p.DefaultFontSize), band.right));
+  const QString label = u' ' + texts.value(0);
+  if (FactFitsAt(label, labelRight - GetCurrentX(), p.DefaultFontSize / 2)) {
+    PrintTextWithin(label, labelRight, true);
+    return GetCurrentY();
+  }
+  // A label too long for the heading keeps the start of its name and the
+  // day kinds after it.
+  const DayLabelParts parts = SplitDayLabel(texts.value(0));
+  PrintFactLine(QStringLiteral(" "), parts.name, parts.rest, GetCurrentX(), lineTop, labelRight, p.DefaultFontSize);
+  SetCurrentY(float(lineTop + TextHeightAt(p.DefaultFontSize)));
   return GetCurrentY();
 }
 

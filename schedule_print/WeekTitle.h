@@ -8,6 +8,7 @@
 
 #include "schedule/ScheduleOptions.h"
 
-// "平成21年3月 (2009)", "平成21年3月 (2009/10週)", "2009/3 March" or
+// "平成21年3月 (2009)", "平成21年3月 (2009/10週)" (the year the week belongs
+// to before its number), "2009/3 March" or
 // "2009/3 March (10)". byWeekStart is the 表題の月を週始基準 box.
 QString WeekTitleText(const ScheduleOptions& options, const QDate& pageFirstDay, int16_t byWeekStart);

@@ -14,6 +14,17 @@ QString DateToText(const QDate& d);
 // Weekday number 1 (Sunday) to 7 (Saturday).
 int WeekdayNumber(const QDate& d);
 
+// The week a day belongs to, one rule for every printed page: a week runs
+// seven days from its start (Sunday, or Monday) and belongs to the year that
+// holds most of its days, which is its fourth day's year; that year's weeks
+// are numbered from 1, so a number runs 1 to 52 or 53. A week across the
+// year's end keeps one number on all its days and none is numbered 0.
+struct YearWeek {
+  int year = 0;
+  int number = 0;
+};
+YearWeek WeekOfYear(const QDate& d, bool sundayStart);
+
 QDate FirstDayOfMonth(const QDate& d);
 QDate FirstDayOfNextMonth(const QDate& d);
 QDate FirstDayOfPrevMonth(const QDate& d);

@@ -26,7 +26,7 @@ const int kBusySizes[] = {0, 6, 19, 2, 15};
 // Past a rounding, short of anything a reader would see.
 constexpr double kTouchMm = 0.05;
 
-struct TextBox {
+struct PrintedBox {
   QString text;
   double x1, y1, x2, y2;
   float size;
@@ -34,8 +34,8 @@ struct TextBox {
 
 // The recorded texts of the page with their boxes, blanks at either end left
 // out (they print no ink), and empty texts (line ends) too.
-std::vector<TextBox> TextBoxes(const RecordingSurface& surface) {
-  std::vector<TextBox> out;
+std::vector<PrintedBox> TextBoxes(const RecordingSurface& surface) {
+  std::vector<PrintedBox> out;
   for (const RecordedOp& op : surface.opsOf(RecordedOp::Text)) {
     const QString ink = op.text.trimmed();
     if (ink.isEmpty()) continue;
@@ -47,12 +47,12 @@ std::vector<TextBox> TextBoxes(const RecordingSurface& surface) {
 }
 
 // Pairs of texts whose boxes overlap, as "a / b" for the failure message.
-QStringList Overprints(const std::vector<TextBox>& boxes) {
+QStringList Overprints(const std::vector<PrintedBox>& boxes) {
   QStringList out;
   for (size_t i = 0; i < boxes.size(); ++i)
     for (size_t j = i + 1; j < boxes.size(); ++j) {
-      const TextBox& a = boxes[i];
-      const TextBox& b = boxes[j];
+      const PrintedBox& a = boxes[i];
+      const PrintedBox& b = boxes[j];
       if (std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > kTouchMm &&
           std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > kTouchMm)
         out << QStringLiteral("%1 @(%2,%3) / %4 @(%5,%6)")
@@ -66,7 +66,7 @@ QStringList Overprints(const std::vector<TextBox>& boxes) {
   return out;
 }
 
-QString Describe(const TextBox& t) {
+QString Describe(const PrintedBox& t) {
   return QStringLiteral("%1 (%2,%3)-(%4,%5)")
       .arg(t.text)
       .arg(t.x1, 0, 'f', 2)
@@ -135,12 +135,12 @@ TEST_F(BusyDataFitTest, WeekRuledBandsHoldTheirEntries) {
         freshPage();
         const double x1 = paper().PageLeft, x2 = paper().PageWidth;
         DrawWeekRuledPage(source, kind, QDate(2009, 3, 16), x1, x2);
-        const std::vector<TextBox> boxes = TextBoxes(printer());
+        const std::vector<PrintedBox> boxes = TextBoxes(printer());
         EXPECT_EQ(Overprints(boxes).mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
         const double h = double(paper().FootHeight) - paper().DataHeight;
         QStringList escapes;
         const double textLeft = x1 + 5 * HalfCharWidthMm(paper().DefaultFontSize);
-        for (const TextBox& t : boxes) {
+        for (const PrintedBox& t : boxes) {
           if (t.size == 5) continue;  // the hour numbers themselves
           const int band = int(std::floor((t.y1 - paper().DataHeight) / (h / 7)));
           if (band < 0 || band > 6) continue;
@@ -151,7 +151,7 @@ TEST_F(BusyDataFitTest, WeekRuledBandsHoldTheirEntries) {
         }
         EXPECT_EQ(escapes.mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
         EXPECT_TRUE(printer().texts().contains(QStringLiteral("…他1件")) ||
-                    std::any_of(boxes.begin(), boxes.end(), [](const TextBox& t) { return t.size < 9; }))
+                    std::any_of(boxes.begin(), boxes.end(), [](const PrintedBox& t) { return t.size < 9; }))
             << "a day of eight entries is neither shrunk nor counted";
       }
 }
@@ -183,12 +183,12 @@ TEST_F(BusyDataFitTest, MonthGridCellsHoldTheirDays) {
           const double gridTop = band.top + GridHeaderHeight(HalfCharWidthMm(paper().DefaultFontSize));
           const double rowHeight = (band.bottom - gridTop) / band.weekRows;
           // The grid's texts: the mini calendars above it are held elsewhere.
-          std::vector<TextBox> boxes;
-          for (const TextBox& t : TextBoxes(printer()))
+          std::vector<PrintedBox> boxes;
+          for (const PrintedBox& t : TextBoxes(printer()))
             if (t.y1 >= gridTop - kTouchMm && t.y1 < band.bottom) boxes.push_back(t);
           EXPECT_EQ(Overprints(boxes).mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
           QStringList escapes;
-          for (const TextBox& t : boxes) {
+          for (const PrintedBox& t : boxes) {
             // Positions are recorded in single precision.
             const int column = int(std::floor((t.x1 - range.x1) / (w / 7) + 1e-4));
             const int row = int(std::floor((t.y1 - gridTop) / rowHeight + 1e-4));
@@ -213,11 +213,11 @@ TEST_F(BusyDataFitTest, MonthListRowsAndHourNumbers) {
       source.options.RightEdgeMode = edge;
       freshPage();
       DrawMonthListPage(source, 0, QDate(2009, 9, 1), paper().PageLeft, paper().PageWidth);
-      const std::vector<TextBox> boxes = TextBoxes(printer());
+      const std::vector<PrintedBox> boxes = TextBoxes(printer());
       const double top = paper().DataHeight;
       const double h = (double(paper().FootHeight) - top - 1) / 31;
       QStringList struck, escapes;
-      for (const TextBox& t : boxes) {
+      for (const PrintedBox& t : boxes) {
         if (t.size == 5) {
           if (t.y1 < top - kTouchMm && t.y2 > top + kTouchMm) struck << Describe(t);
           continue;
@@ -240,8 +240,8 @@ TEST_F(BusyDataFitTest, MiniCalendarDaysStandApart) {
   for (const auto& b : boxes) {
     freshPage();
     DrawMiniCalendar(source, QDate(2009, 3, 1), b.x1, b.y1, b.x2, b.y2);
-    std::vector<TextBox> days;
-    for (const TextBox& t : TextBoxes(printer()))
+    std::vector<PrintedBox> days;
+    for (const PrintedBox& t : TextBoxes(printer()))
       if (t.text.size() <= 2 && t.text.at(0).isDigit()) days.push_back(t);
     const double digit = HalfCharWidthMm(MiniCalendarFontSize(b.x1, b.y1, b.x2, b.y2));
     int pairs = 0;

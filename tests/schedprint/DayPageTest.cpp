@@ -190,12 +190,17 @@ TEST_F(DayPageTest, CheckListTableColumns) {
   EXPECT_TRUE(AllText(ops).contains(QStringLiteral("電話")));
 }
 
-TEST_F(DayPageTest, SundayWeekNumberFollowsColour) {
+TEST_F(DayPageTest, SundayWeekNumberFollowsTheWeekStartNotColour) {
+  // 1 January 2034 is a Sunday: it closes the last week of 2033 when weeks
+  // start on Monday and opens the first of 2034 when they start on Sunday.
   source.options.OptWeekNumber = 1;
-  source.options.OptColourPrint = 0;
-  EXPECT_TRUE(AllText(draw(QDate(2009, 3, 8))).contains(QStringLiteral("(10週)")));
-  source.options.OptColourPrint = 1;
-  EXPECT_TRUE(AllText(draw(QDate(2009, 3, 8))).contains(QStringLiteral("(11週)")));
+  for (int16_t colour : {0, 1}) {
+    source.options.OptColourPrint = colour;
+    source.options.OptSundayStart = 0;
+    EXPECT_TRUE(AllText(draw(QDate(2034, 1, 1))).contains(QStringLiteral("(52週)"))) << colour;
+    source.options.OptSundayStart = 1;
+    EXPECT_TRUE(AllText(draw(QDate(2034, 1, 1))).contains(QStringLiteral("(1週)"))) << colour;
+  }
 }
 
 TEST_F(DayPageTest, HostileEntries) {

@@ -118,8 +118,9 @@ TEST_F(DiaryAndSpreadTest, DaySpreadTitle) {
       {"plain", QDate(2009, 3, 10), 0, 0, 0, {}, QStringLiteral(" 平成21年3月10日  ")},
       {"label", QDate(2009, 3, 10), 0, 0, 0, QStringLiteral("誕生日"), QStringLiteral(" 平成21年3月10日   誕生日 ")},
       {"english", QDate(2009, 3, 10), 1, 0, 0, {}, QStringLiteral(" 2009/3/10  ")},
+      // A Sunday's week is the same with colour on or off.
       {"sunday without colour", QDate(2009, 3, 8), 0, 1, 0, {}, QStringLiteral("8日  (10週) ")},
-      {"sunday in colour", QDate(2009, 3, 8), 0, 1, 1, {}, QStringLiteral("8日  (11週) ")},
+      {"sunday in colour", QDate(2009, 3, 8), 0, 1, 1, {}, QStringLiteral("8日  (10週) ")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,11 +301,15 @@ TEST_F(DiaryAndSpreadTest, DiaryLayoutsOfTheDriver) {
       // Alternating sides: past 31 December under the same year.
       {DesignCodeOf(kDesignFiveYearDiary, 1), QDate(2009, 12, 31), QStringLiteral("1"), {QStringLiteral("12月31日"), QStringLiteral("1月1日")}, {8, 0},
        {QStringLiteral("2009"), QStringLiteral("2009")}},
-      // Real calendar days, fronts only or backs only.
-      {DesignCodeOf(kDesignFiveYearDiary, 2), QDate(2009, 2, 28), QStringLiteral("2"), {QStringLiteral("2月28日"), QStringLiteral("3月1日")}, {8, 8},
-       {QStringLiteral("2009"), QStringLiteral("2009")}},
+      // Fronts only or backs only run through the same days: 29 February
+      // after a start year without one, and past 31 December under the
+      // start year.
+      {DesignCodeOf(kDesignFiveYearDiary, 2), QDate(2009, 2, 28), QStringLiteral("2"), {QStringLiteral("2月28日"), QStringLiteral("2月29日")}, {8, 8},
+       {QStringLiteral("2009"), QStringLiteral("2012")}},
+      {DesignCodeOf(kDesignFiveYearDiary, 3), QDate(2011, 2, 28), QStringLiteral("2"), {QStringLiteral("2月28日"), QStringLiteral("2月29日")}, {0, 0},
+       {QStringLiteral("2011"), QStringLiteral("2012")}},
       {DesignCodeOf(kDesignFiveYearDiary, 3), QDate(2008, 12, 31), QStringLiteral("2"), {QStringLiteral("12月31日"), QStringLiteral("1月1日")}, {0, 0},
-       {QStringLiteral("2008"), QStringLiteral("2009")}},
+       {QStringLiteral("2008"), QStringLiteral("2008")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

@@ -107,9 +107,10 @@ PageDraw Day(int position) {
 PageDraw Memo(int mode) {
   return [mode](SchedulePrintSource& s, const QDate& d, double x1, double x2) { DrawDayRowsOrMemoPage(s, mode, d, x1, x2); };
 }
-PageDraw Diary() {
-  return [](SchedulePrintSource& s, const QDate& d, double x1, double x2) {
-    DrawFiveYearDiaryPage(s, 5, DateToText(d), x1, x2);
+// A diary page of the day's month and day under the start year's label.
+PageDraw Diary(int startYear) {
+  return [startYear](SchedulePrintSource& s, const QDate& d, double x1, double x2) {
+    DrawFiveYearDiaryPage(s, 5, QStringLiteral("%1/").arg(startYear) + d.toString(QStringLiteral("MM/dd")), x1, x2);
   };
 }
 
@@ -143,11 +144,17 @@ TEST_F(FourUpSheetsTest, PagesAndDatesOfEachCode) {
        {{Day(0), QDate(2009, 3, 30)}, {Day(0), QDate(2009, 3, 31)}, {Day(0), apr1}, {Day(0), QDate(2009, 4, 2)},
         {Day(0), QDate(2009, 4, 3)}, {Day(0), QDate(2009, 4, 4)}, {Day(0), QDate(2009, 4, 5)},
         {Day(0), QDate(2009, 4, 6)}}},
-      // Five year bands whatever the window's count; real calendar days.
+      // Five year bands whatever the window's count; the days of a leap
+      // year under the start year, past 31 December too.
       {DesignCodeOf(kDesignFiveYearDiary, 1), QDate(2009, 12, 31),
-       {{Diary(), QDate(2009, 12, 31)}, {Diary(), QDate(2010, 1, 1)}, {Diary(), QDate(2010, 1, 2)},
-        {Diary(), QDate(2010, 1, 3)}, {Diary(), QDate(2010, 1, 4)}, {Diary(), QDate(2010, 1, 5)},
-        {Diary(), QDate(2010, 1, 6)}, {Diary(), QDate(2010, 1, 7)}}},
+       {{Diary(2009), QDate(2000, 12, 31)}, {Diary(2009), QDate(2000, 1, 1)}, {Diary(2009), QDate(2000, 1, 2)},
+        {Diary(2009), QDate(2000, 1, 3)}, {Diary(2009), QDate(2000, 1, 4)}, {Diary(2009), QDate(2000, 1, 5)},
+        {Diary(2009), QDate(2000, 1, 6)}, {Diary(2009), QDate(2000, 1, 7)}}},
+      // 29 February has its page after a start year without one.
+      {DesignCodeOf(kDesignFiveYearDiary, 1), QDate(2009, 2, 27),
+       {{Diary(2009), QDate(2000, 2, 27)}, {Diary(2009), QDate(2000, 2, 28)}, {Diary(2009), QDate(2000, 2, 29)},
+        {Diary(2009), QDate(2000, 3, 1)}, {Diary(2009), QDate(2000, 3, 2)}, {Diary(2009), QDate(2000, 3, 3)},
+        {Diary(2009), QDate(2000, 3, 4)}, {Diary(2009), QDate(2000, 3, 5)}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

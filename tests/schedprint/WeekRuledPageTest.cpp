@@ -271,8 +271,14 @@ TEST_F(WeekRuledPageTest, WeekTitles) {
       {kMonday, 1, 0, 0, 0, "2009/3 March"},
       {QDate(2009, 3, 30), 0, 0, 0, 0, "平成21年4月 (2009)"},
       {QDate(2009, 3, 30), 0, 0, 0, 1, "平成21年3月 (2009)"},
-      {QDate(2016, 12, 26), 0, 1, 0, 0, "平成29年1月 (2017/0週)"},
-      {QDate(2009, 3, 1), 0, 1, 1, 0, "平成21年3月 (2009/10週)"},
+      // A week across the year's end belongs to the year of most of its
+      // days, and the title tells that year with its number.
+      {QDate(2016, 12, 26), 0, 1, 0, 0, "平成29年1月 (2016/52週)"},
+      {QDate(2033, 12, 25), 0, 1, 1, 0, "令和15年12月 (2033/52週)"},
+      {QDate(2026, 12, 28), 0, 1, 0, 0, "令和9年1月 (2026/53週)"},
+      // 1 January 2009 is a Thursday: with a Sunday start the week of
+      // 28 December is 2008's, and 4 January opens week 1.
+      {QDate(2009, 3, 1), 0, 1, 1, 0, "平成21年3月 (2009/9週)"},
   };
   for (const Case& c : cases) {
     o.OptEnglish = c.english;

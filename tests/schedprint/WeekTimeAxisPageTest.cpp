@@ -148,9 +148,9 @@ TEST_F(WeekTimeAxisPageTest, HeadingsTitlesAndMonthPrefixes) {
   }
   source.options.OptWeekNumber = 1;
   draw(1, QDate(2016, 12, 26));
-  bool weekZero = false;
-  for (const QString& t : printer().texts()) weekZero |= t.contains(QStringLiteral("(2017/0週)"));
-  EXPECT_TRUE(weekZero);
+  bool lastOf2016 = false;
+  for (const QString& t : printer().texts()) lastOf2016 |= t.contains(QStringLiteral("(2016/52週)"));
+  EXPECT_TRUE(lastOf2016);
 }
 
 TEST_F(WeekTimeAxisPageTest, HouseholdRowsOnlyOnTheFirstDesign) {

@@ -1,0 +1,73 @@
+#include "CalendarFacts.h"
+
+#include "core/print/PrintSurface.h"
+
+namespace {
+
+// Far below a printer dot: the rounding of positions summed along a line.
+constexpr double kFactSlackMm = 0.001;
+// The characters of a name kept before its mark.
+constexpr int kNameKept = 2;
+
+FitRule OneLine(float size, float smallest) {
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = std::max(kLeastTextSize, std::min(smallest, size));
+  rule.maxLines = 1;
+  rule.overflow = TextOverflow::Cut;
+  rule.slackMm = kFactSlackMm;
+  return rule;
+}
+
+FittedText OneLineAt(const QString& text, float size, const TextMeasure& m) {
+  FittedText fit;
+  fit.size = size;
+  fit.pitch = m.pitch(size);
+  fit.lines = {text};
+  fit.starts = {0};
+  return fit;
+}
+
+}  // namespace
+
+DayLabelParts SplitDayLabel(const QString& label) {
+  const qsizetype blank = label.indexOf(u' ');
+  // A name followed by blanks alone (every holiday's label ends with one).
+  if (blank <= 0 || label.mid(blank).trimmed().isEmpty()) return {label, {}};
+  return {label.left(blank), label.mid(blank)};
+}
+
+bool FactFitsAt(const QString& text, double width, float size) {
+  return SurfaceTextMeasure().length(text, size) <= width + kFactSlackMm;
+}
+
+FittedText FitFactLine(const QString& lead, const QString& name, const QString& tail, double width, float size) {
+  const TextMeasure m = SurfaceTextMeasure();
+  const TextBox box{std::max(0.0, width), 1000};
+  FittedText fit = FitText(lead + name + tail, box, OneLine(size, size / 2), m);
+  if (!fit.cut) return fit;
+  // The facts whole and what the name's start has room for beside them.
+  const float half = fit.size;
+  const double room = box.width - m.length(lead + tail, half);
+  QString shown = KeepStartWithMark(name, [&](const QString& s) { return m.length(s, half) <= room + kFactSlackMm; });
+  const qsizetype keep = std::min<qsizetype>(kNameKept, name.size());
+  if (shown.size() - 1 >= keep && m.length(lead + shown + tail, half) <= box.width + kFactSlackMm) {
+    fit = OneLineAt(lead + shown + tail, half, m);
+    fit.cut = shown != name;
+    return fit;
+  }
+  // Not even that: the line is set as small as it must be to hold it.
+  const QString least = keep < name.size() ? name.left(keep) + CutMark() : name;
+  fit = FitText(lead + least + tail, box, OneLine(half, kLeastTextSize), m);
+  fit.cut = fit.cut || least != name;
+  return fit;
+}
+
+float PrintFactLine(const QString& lead, const QString& name, const QString& tail, double x, double y, double right,
+                    float size) {
+  const FittedText fit = FitFactLine(lead, name, tail, right - x, size);
+  DrawFittedText(fit, x, y);
+  SetCurrentX(float(x));
+  SetCurrentY(float(y + fit.pitch));
+  return fit.size;
+}

@@ -1,0 +1,163 @@
+// Calendar facts at the small sizes: a year with every holiday, rokuyo and
+// moon mark printed at ミニ, バイブル and the four-fold size on the month
+// grid, the weekly ruled page (both headings) and the day page, and read
+// back from the recorded drawing: every rokuyo and moon mark whole, every
+// holiday name whole or keeping its first two characters before "…", and
+// no fact counted away.
+#include <QRegularExpression>
+#include <map>
+
+#include "SchedulePrintKit.h"
+#include "core/dates/LunarCalendar.h"
+#include "core/print/PrintSurface.h"
+#include "core/settings/PaperSettings.h"
+#include "schedule/HolidayLines.h"
+#include "schedule_print/CalendarFacts.h"
+#include "schedule_print/DayPage.h"
+#include "schedule_print/MonthGridPage.h"
+#include "schedule_print/WeekRuledPage.h"
+
+namespace {
+
+constexpr int kBible = 0, kMini = 2, kA5 = 6, kFourFold = 15;
+constexpr int kYear = 2020;
+
+struct DayFacts {
+  QString rokuyou, moon, label;
+};
+
+// The name whole, or a start of two characters or more with "…" after it.
+bool WholeOrItsStart(const QString& page, const QString& name) {
+  if (page.contains(name)) return true;
+  for (qsizetype k = name.size() - 1; k >= 2; --k)
+    if (page.contains(name.left(k) + QStringLiteral("…"))) return true;
+  return false;
+}
+
+class CalendarFactsTest : public SchedulePrintTest {
+ protected:
+  void SetUp() override {
+    SchedulePrintTest::SetUp();
+    source.options.OptRokuyou = 1;
+    source.options.OptMoonPhase = 1;
+    source.options.OptMiniCalendar = 0;
+    source.options.OptWeekNumber = 0;
+    source.lines = HolidayLines(kYear, kYear);
+  }
+  DayFacts factsOf(const QDate& day) {
+    DayFacts f;
+    LunarDayInfo(day, f.rokuyou, f.moon);
+    f.rokuyou = f.rokuyou.trimmed();
+    f.moon = f.moon.trimmed();
+    QStringList texts;
+    DayKind kind = DayKind::Ordinary;
+    source.GetDaySchedule(day, texts, kind);
+    f.label = texts.value(0).trimmed();
+    return f;
+  }
+  QString drawn(const std::function<void(double x1, double x2)>& draw) {
+    printer().clearOps();
+    draw(PaperSettings.PageLeft, PaperSettings.PageWidth);
+    // Read across the texts: a label may print a character at a time.
+    return printer().texts().join(QString());
+  }
+  // The facts of the days, read back from the page's texts: each rokuyo
+  // and moon mark as often as the days have them, each label whole or its
+  // first two characters and "…", no count of left-out lines.
+  void expectFacts(const QString& page, const std::vector<QDate>& days, const QString& where) {
+    SCOPED_TRACE(where.toStdString());
+    std::map<QString, int> want;
+    for (const QDate& d : days) {
+      const DayFacts f = factsOf(d);
+      ++want[f.rokuyou];
+      if (!f.moon.isEmpty()) ++want[f.moon];
+      if (f.label.isEmpty()) continue;
+      const QString name = f.label.section(u' ', 0, 0);
+      EXPECT_TRUE(WholeOrItsStart(page, name)) << qPrintable(d.toString(Qt::ISODate)) << ' ' << qPrintable(name);
+      const QString rest = f.label.section(u' ', 1).trimmed();
+      if (!rest.isEmpty()) EXPECT_TRUE(page.contains(rest)) << qPrintable(rest);
+    }
+    for (const auto& [fact, count] : want) {
+      if (fact.isEmpty()) continue;
+      EXPECT_EQ(page.count(fact), count) << qPrintable(fact);
+    }
+    EXPECT_FALSE(page.contains(QStringLiteral("他"))) << "a fact counted away";
+  }
+};
+
+TEST_F(CalendarFactsTest, SplitDayLabelKeepsTheDayKindsWhole) {
+  EXPECT_EQ(SplitDayLabel(QStringLiteral("憲法記念日 出勤")).name, QStringLiteral("憲法記念日"));
+  EXPECT_EQ(SplitDayLabel(QStringLiteral("憲法記念日 出勤")).rest, QStringLiteral(" 出勤"));
+  // A name with blanks after it alone is all name.
+  EXPECT_EQ(SplitDayLabel(QStringLiteral("元日 ")).rest, QString());
+  EXPECT_EQ(SplitDayLabel(QString()).name, QString());
+}
+
+TEST_F(CalendarFactsTest, AFactLineKeepsItsFactsWholeAndTwoCharactersOfTheName) {
+  SetFontName(PaperSettings.DefaultFontName);
+  const QString name = QStringLiteral("スポーツの日");
+  const double whole = MeasureTextWidthAt(QStringLiteral("先勝") + name, 9);
+  struct Case {
+    double width;
+    QString line;  // empty: the whole text
+  } cases[] = {
+      {whole + 1, {}},
+      {whole * 0.6, {}},  // whole, smaller
+      {whole * 0.1, QStringLiteral("先勝スポ…")},
+  };
+  for (const Case& c : cases) {
+    const FittedText fit = FitFactLine(QStringLiteral("先勝"), name, {}, c.width, 9);
+    ASSERT_EQ(fit.lines.size(), 1);
+    EXPECT_EQ(fit.lines[0], c.line.isEmpty() ? QStringLiteral("先勝") + name : c.line) << c.width;
+    EXPECT_LE(MeasureTextWidthAt(fit.lines[0], fit.size), c.width + 0.01);
+  }
+}
+
+TEST_F(CalendarFactsTest, EveryFactWholeAtTheSmallSizes) {
+  for (int size : {kMini, kBible, kFourFold}) {
+    LoadPaperSettings(size);
+    SCOPED_TRACE(size);
+    for (int month = 1; month <= 12; ++month) {
+      const QDate first(kYear, month, 1);
+      std::vector<QDate> days;
+      for (QDate d = first; d.month() == month; d = d.addDays(1)) days.push_back(d);
+      for (const char* style : {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", "ライン", "大文字"}) {
+        source.options.DesignStyleText = QString::fromUtf8(style);
+        expectFacts(drawn([&](double x1, double x2) { DrawMonthGridPage(source, 0, first, x1, x2); }), days,
+                    QStringLiteral("month grid %1 %2").arg(month).arg(QString::fromUtf8(style)));
+      }
+    }
+    for (QDate monday(kYear - 1, 12, 30); monday.year() <= kYear; monday = monday.addDays(7)) {
+      std::vector<QDate> days;
+      for (int i = 0; i < 7; ++i) days.push_back(monday.addDays(i));
+      for (const char* style : {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", "縦並び"}) {
+        source.options.DesignStyleText = QString::fromUtf8(style);
+        expectFacts(drawn([&](double x1, double x2) { DrawWeekRuledPage(source, 0, monday, x1, x2); }), days,
+                    QStringLiteral("weekly ruled %1 %2").arg(monday.toString(Qt::ISODate), QString::fromUtf8(style)));
+      }
+    }
+    source.options.DesignStyleText = QStringLiteral("ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
+    for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1)) {
+      const DayFacts f = factsOf(day);
+      if (f.label.isEmpty() && f.moon.isEmpty()) continue;
+      expectFacts(drawn([&](double x1, double x2) { DrawDayPage(source, 0, day, x1, x2); }), {day},
+                  QStringLiteral("day page %1").arg(day.toString(Qt::ISODate)));
+    }
+  }
+}
+
+TEST_F(CalendarFactsTest, TheUsersDayKindOnAHolidayStaysWhole) {
+  LoadPaperSettings(kA5);
+  source.lines << QStringLiteral("%1/05/03 出勤").arg(kYear);
+  const QDate first(kYear, 5, 1);
+  std::vector<QDate> days;
+  for (QDate d = first; d.month() == 5; d = d.addDays(1)) days.push_back(d);
+  for (const char* style : {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", "ライン", "大文字"}) {
+    source.options.DesignStyleText = QString::fromUtf8(style);
+    const QString page = drawn([&](double x1, double x2) { DrawMonthGridPage(source, 0, first, x1, x2); });
+    expectFacts(page, days, QString::fromUtf8(style));
+    EXPECT_TRUE(page.contains(QStringLiteral("出勤"))) << style;
+  }
+}
+
+}  // namespace
