@@ -1,11 +1,10 @@
 #include "CalendarFacts.h"
 
 #include "core/print/PrintSurface.h"
+#include "core/print/TextOutput.h"
 
 namespace {
 
-// Far below a printer dot: the rounding of positions summed along a line.
-constexpr double kFactSlackMm = 0.001;
 // The characters of a name kept before its mark.
 constexpr int kNameKept = 2;
 
@@ -15,7 +14,6 @@ FitRule OneLine(float size, float smallest) {
   rule.smallest = std::max(kLeastTextSize, std::min(smallest, size));
   rule.maxLines = 1;
   rule.overflow = TextOverflow::Cut;
-  rule.slackMm = kFactSlackMm;
   return rule;
 }
 
@@ -38,7 +36,7 @@ DayLabelParts SplitDayLabel(const QString& label) {
 }
 
 bool FactFitsAt(const QString& text, double width, float size) {
-  return SurfaceTextMeasure().length(text, size) <= width + kFactSlackMm;
+  return HoldsOnLine(SurfaceTextMeasure().length(text, size), width);
 }
 
 FittedText FitFactLine(const QString& lead, const QString& name, const QString& tail, double width, float size) {
@@ -49,9 +47,9 @@ FittedText FitFactLine(const QString& lead, const QString& name, const QString& 
   // The facts whole and what the name's start has room for beside them.
   const float half = fit.size;
   const double room = box.width - m.length(lead + tail, half);
-  QString shown = KeepStartWithMark(name, [&](const QString& s) { return m.length(s, half) <= room + kFactSlackMm; });
+  QString shown = KeepStartWithMark(name, [&](const QString& s) { return HoldsOnLine(m.length(s, half), room); });
   const qsizetype keep = std::min<qsizetype>(kNameKept, name.size());
-  if (shown.size() - 1 >= keep && m.length(lead + shown + tail, half) <= box.width + kFactSlackMm) {
+  if (shown.size() - 1 >= keep && HoldsOnLine(m.length(lead + shown + tail, half), box.width)) {
     fit = OneLineAt(lead + shown + tail, half, m);
     fit.cut = shown != name;
     return fit;
