@@ -1,20 +1,28 @@
 #include "PageFooter.h"
 
 #include "DrawStyledLine.h"
+#include "PageContext.h"
 #include "PageHeader.h"
 #include "PrintSurface.h"
 #include "TextOutput.h"
 #include "core/settings/PaperSettings.h"
 
-void DrawPageFooter(const QString& text, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+using print::PageContext;
+
+void DrawPageFooter(PageContext& context, const QString& text, double left, double right) {
+  const PaperSettingsData& p = context.paper();
   const int16_t ruleStyle = TitleStyleLookOf(p.TitleStyle).footerRuleStyle;
   if (ruleStyle == 0) return;
   // The rule leaves the current y on the footer line, so the text hangs from it.
-  DrawStyledLine(ruleStyle, left, p.FootHeight, right, p.FootHeight, p.HeadLineColor);
-  SetCurrentX(left);
-  SetFontName(p.DefaultFontName);
-  SetFontSize(float(double(p.DefaultFontSize) * 0.7));
-  SetForeColor(p.HeadColor);
+  DrawStyledLine(context, ruleStyle, left, p.FootHeight, right, p.FootHeight, p.HeadLineColor);
+  context.setCurrentX(left);
+  context.setFontName(p.DefaultFontName);
+  context.setFontSize(float(double(p.DefaultFontSize) * 0.7));
+  context.setForeColor(p.HeadColor);
   if (!text.isEmpty()) PrintTextInline(text);
+}
+
+void DrawPageFooter(const QString& text, double left, double right) {
+  PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+  DrawPageFooter(context, text, left, right);
 }

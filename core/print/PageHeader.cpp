@@ -1,11 +1,14 @@
 #include "PageHeader.h"
 
 #include "DrawStyledLine.h"
+#include "PageContext.h"
 #include "PrintSurface.h"
 #include "TextFit.h"
 #include "TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/JapaneseText.h"
+
+using print::PageContext;
 
 TitleStyleLook TitleStyleLookOf(int16_t titleStyle) {
   using D = HeaderDecoration;
@@ -34,8 +37,10 @@ float HeaderTitleFontSize(float configured, int32_t titleBytes, double width) {
   return configured;
 }
 
-QString HeaderTitleWithin(const QString& title, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+// The title is measured and printed by the text routines, which draw on the
+// context's surface with its pen while the context is the running one.
+QString HeaderTitleWithin(PageContext& context, const QString& title, double left, double right) {
+  const PaperSettingsData& p = context.paper();
   const TitleStyleLook look = TitleStyleLookOf(p.TitleStyle);
   const double width = right - left;
   // Whether the header prints `shown` inside the band: from where it
@@ -49,44 +54,54 @@ QString HeaderTitleWithin(const QString& title, double left, double right) {
     }
     return MeasureTextWidthAt(QLatin1Char(' ') + shown, size) <= width - kTextClearanceMm;
   };
-  const QString font = GetFontName();
-  SetFontName(p.HeadFontName);
+  const QString font = context.pen().FontName;
+  context.setFontName(p.HeadFontName);
   const QString shown = holds(title) ? title : KeepStartWithMark(title, holds);
-  SetFontName(font);
+  context.setFontName(font);
   return shown;
 }
 
-void DrawPageHeader(const QString& wholeTitle, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+QString HeaderTitleWithin(const QString& title, double left, double right) {
+  PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+  return HeaderTitleWithin(context, title, left, right);
+}
+
+void DrawPageHeader(PageContext& context, const QString& wholeTitle, double left, double right) {
+  const PaperSettingsData& p = context.paper();
   // A title longer than the band holds at the smallest size it is shrunk to
   // would run over the next page or off the paper: it ends with the mark.
-  const QString title = HeaderTitleWithin(wholeTitle, left, right);
+  const QString title = HeaderTitleWithin(context, wholeTitle, left, right);
   const TitleStyleLook look = TitleStyleLookOf(p.TitleStyle);
   const double boxTop = p.HeadHeight - 0.5;
   const double boxBottom = p.DataHeight - 0.5;
   switch (look.decoration) {
     case HeaderDecoration::Rule:
-      DrawStyledLine(look.headerRuleStyle, left, p.DataHeight, right, p.DataHeight, p.HeadLineColor);
+      DrawStyledLine(context, look.headerRuleStyle, left, p.DataHeight, right, p.DataHeight, p.HeadLineColor);
       break;
-    case HeaderDecoration::Box: DrawBox(1, left, boxTop, right, boxBottom, p.HeadLineColor); break;
-    case HeaderDecoration::Shade: FillBox(0, left, boxTop, right, boxBottom, p.ShadeColor); break;
+    case HeaderDecoration::Box: DrawBox(context, 1, left, boxTop, right, boxBottom, p.HeadLineColor); break;
+    case HeaderDecoration::Shade: FillBox(context, left, boxTop, right, boxBottom, p.ShadeColor); break;
     case HeaderDecoration::None: break;
   }
 
   const float configured = p.HeadFontSize;
   const int32_t bytes = AnsiByteLen(title);
   const double width = right - left;
-  SetFontName(p.HeadFontName);
-  SetFontSize(HeaderTitleFontSize(configured, bytes, width));
-  SetForeColor(p.HeadColor);
-  SetCurrentY(p.HeadHeight);
+  context.setFontName(p.HeadFontName);
+  context.setFontSize(HeaderTitleFontSize(configured, bytes, width));
+  context.setForeColor(p.HeadColor);
+  context.setCurrentY(p.HeadHeight);
   if (look.centred) {
     // Centred by the configured size even when the title was shrunk, so a
     // shrunk title starts left of its own centre.
-    SetCurrentX(left + (width - bytes * HalfCharWidthMm(configured)) / 2);
+    context.setCurrentX(left + (width - bytes * HalfCharWidthMm(configured)) / 2);
     PrintTextInline(title);
   } else {
-    SetCurrentX(left);
+    context.setCurrentX(left);
     PrintTextInline(QLatin1Char(' ') + title);
   }
+}
+
+void DrawPageHeader(const QString& title, double left, double right) {
+  PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+  DrawPageHeader(context, title, left, right);
 }
