@@ -64,15 +64,16 @@ RecordedOp RecordingSurface::make(RecordedOp::Kind kind, double x1, double y1, d
   op.x2 = x2;
   op.y2 = y2;
   op.color = rgb;
-  op.fontName = pen_->FontName;
-  op.fontSize = pen_->FontSize;
-  op.fontBold = pen_->FontBold;
-  op.drawStyle = pen_->DrawStyle;
-  op.drawWidth = pen_->DrawWidth;
-  op.dotPitch = pen_->DotPitchMm;
-  op.dotSize = pen_->DotSizeMm;
-  op.fillStyle = pen_->FillStyle;
-  op.fillColor = pen_->FillColor;
+  const SurfaceState& pen = *pen_;
+  op.fontName = pen.FontName;
+  op.fontSize = pen.FontSize;
+  op.fontBold = pen.FontBold;
+  op.drawStyle = pen.DrawStyle;
+  op.drawWidth = pen.DrawWidth;
+  op.dotPitch = pen.DotPitchMm;
+  op.dotSize = pen.DotSizeMm;
+  op.fillStyle = pen.FillStyle;
+  op.fillColor = pen.FillColor;
   return op;
 }
 
