@@ -1,5 +1,7 @@
 #include "BenchSupport.h"
 
+#include <utility>
+
 #include <malloc.h>
 
 #include <valgrind/callgrind.h>
@@ -121,6 +123,13 @@ BenchProgramHome::BenchProgramHome() {
   SetProgramPaths(dir.path() + QStringLiteral("/ringpad"));
   WriteDefaultSettings();
   LoadPaperSettings(0);
+}
+
+PaperSettingsData BenchPaper(int index) {
+  PaperSettingsData record = std::exchange(PaperSettings, PaperSettingsData{});
+  LoadPaperSettings(index);
+  PaperSettings.PaperIndex = int16_t(index);
+  return std::exchange(PaperSettings, std::move(record));
 }
 
 CountedRegion::CountedRegion() {

@@ -28,6 +28,12 @@ struct BenchProgramHome {
   QTemporaryDir dir;
 };
 
+// The paper settings of organiser size index as the default settings of the
+// program folder give them, for a page context; the settings record is left
+// as it was.
+struct PaperSettingsData;
+PaperSettingsData BenchPaper(int index);
+
 // Peak memory of one step as a ratio to a file's size: ResetPeakMemory()
 // before the step makes the peak start from what is resident now (memory
 // freed earlier handed back first), and ReportPeakMemory() after it sets the

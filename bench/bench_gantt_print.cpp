@@ -5,9 +5,13 @@
 #include "BenchSupport.h"
 #include "charts/GanttPage.h"
 #include "charts/GanttPrintPlan.h"
+#include "core/print/PageContext.h"
+#include "core/print/PrintJob.h"
 #include "core/print/SurfaceRecorder.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -30,14 +34,14 @@ struct Job {
 };
 Job* current = nullptr;
 
-Job MakeJob(int tasks) {
+Job MakeJob(const PaperSettingsData& paper, int tasks) {
   GanttPrintInput in;
   in.data = Chart(tasks);
   in.today = QDate(2002, 2, 20);
-  in.PageLeft = PaperSettings.PageLeft;
-  in.PageWidth = PaperSettings.PageWidth;
-  in.DataFontSize = PaperSettings.DataFontSize;
-  in.HeadFontSize = PaperSettings.HeadFontSize;
+  in.PageLeft = paper.PageLeft;
+  in.PageWidth = paper.PageWidth;
+  in.DataFontSize = paper.DataFontSize;
+  in.HeadFontSize = paper.HeadFontSize;
   Job job;
   job.plan = PlanGanttPrint(in, job.options.columns);
   job.options.title = QStringLiteral("大きな計画");
@@ -49,28 +53,36 @@ Job MakeJob(int tasks) {
   return job;
 }
 
+// The page after the last one drawn, through the context of the job the
+// PDF printer runs.
 void DrawNextPage() {
   Job& job = *current;
   job.page = static_cast<int16_t>(job.page % job.plan.pageCount + 1);
   int16_t page = job.page;
-  DrawGanttPage(job.options, page, job.plan.LinePage, job.plan.lines, PaperSettings.PageLeft, PaperSettings.PageWidth);
+  WithPageContext([&](PageContext& context) {
+    DrawGanttPage(context, job.options, page, job.plan.LinePage, job.plan.lines, context.paper().PageLeft,
+                  context.paper().PageWidth);
+  });
 }
 
 void BM_PlanChart(benchmark::State& state) {
   const BenchProgramHome home;
-  for (auto _ : state) benchmark::DoNotOptimize(MakeJob(int(state.range(0))));
+  const PaperSettingsData paper = BenchPaper(0);
+  for (auto _ : state) benchmark::DoNotOptimize(MakeJob(paper, int(state.range(0))));
 }
 
 void BM_EveryPageRecorded(benchmark::State& state) {
   const BenchProgramHome home;
   SurfaceRecorder recorder;
-  Job job = MakeJob(int(state.range(0)));
+  PageContext context(recorder.printer, BenchPaper(0), CurrentPrintJob());
+  const PaperSettingsData& paper = context.paper();
+  Job job = MakeJob(paper, int(state.range(0)));
   current = &job;
   for (auto _ : state) {
     for (int16_t page = 1; page <= job.plan.pageCount; ++page) {
       recorder.printer.clearOps();
       int16_t p = page;
-      DrawGanttPage(job.options, p, job.plan.LinePage, job.plan.lines, PaperSettings.PageLeft, PaperSettings.PageWidth);
+      DrawGanttPage(context, job.options, p, job.plan.LinePage, job.plan.lines, paper.PageLeft, paper.PageWidth);
     }
   }
   state.counters["pages"] = job.plan.pageCount;
@@ -79,7 +91,7 @@ void BM_EveryPageRecorded(benchmark::State& state) {
 
 void BM_PagesOnPdfPrinter(benchmark::State& state) {
   const BenchProgramHome home;
-  Job job = MakeJob(2000);
+  Job job = MakeJob(BenchPaper(0), 2000);
   current = &job;
   PrintPagesOnPdfPrinter(state, DrawNextPage);
   current = nullptr;

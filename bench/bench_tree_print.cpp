@@ -5,10 +5,13 @@
 // (compare the 1,000 and 10,000 item runs of each paging mode).
 #include "BenchSupport.h"
 #include "charts/TreePage.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RecordingSurface.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -21,27 +24,31 @@ QString TreeText(int items) {
 }
 
 void BM_TreeJob(benchmark::State& state) {
-  PaperSettings.PageLeft = 8;
-  PaperSettings.PageWidth = 88;
-  PaperSettings.DataHeight = 9;
-  PaperSettings.FootHeight = 156;
-  PaperSettings.DataFontSize = 9;
-  PaperSettings.DefaultFontSize = 9;
+  PaperSettingsData paper;
+  paper.PageLeft = 8;
+  paper.PageWidth = 88;
+  paper.DataHeight = 9;
+  paper.FootHeight = 156;
+  paper.DataFontSize = 9;
+  paper.DefaultFontSize = 9;
   const QString items = TreeText(int(state.range(0)));
   RecordingSurface surface;
   InstallPrinterSurface(&surface);
-  for (auto _ : state) {
-    TreeChart chart;
-    chart.title = QStringLiteral("組織図");
-    chart.boxLayout = 7;
-    chart.paging = TreePaging(state.range(1));
-    chart.Prepare(items);
-    const TreeConnectors connectors(chart.levels);
-    for (int page = 1; page <= chart.pages.pageCount; ++page) {
-      DrawTreePage(page, chart, connectors, PaperSettings.PageLeft, PaperSettings.PageWidth);
-      surface.clearOps();
+  {
+    PageContext context(surface, paper, CurrentPrintJob());
+    for (auto _ : state) {
+      TreeChart chart;
+      chart.title = QStringLiteral("組織図");
+      chart.boxLayout = 7;
+      chart.paging = TreePaging(state.range(1));
+      chart.Prepare(items, paper);
+      const TreeConnectors connectors(chart.levels);
+      for (int page = 1; page <= chart.pages.pageCount; ++page) {
+        DrawTreePage(context, page, chart, connectors, paper.PageLeft, paper.PageWidth);
+        surface.clearOps();
+      }
+      benchmark::DoNotOptimize(chart.pages.pageCount);
     }
-    benchmark::DoNotOptimize(chart.pages.pageCount);
   }
   InstallPrinterSurface(nullptr);
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -8,18 +8,19 @@ double GanttPageGeometry::y(const QDate& d) const {
   return yL - static_cast<double>(PeriodStart.daysTo(d)) / D * (yL - yR);
 }
 
-GanttPageGeometry MakeGanttPageGeometry(const GanttPageOptions& o, double left, double right) {
+GanttPageGeometry MakeGanttPageGeometry(const PaperSettingsData& paper, const GanttPageOptions& o, double left,
+                                        double right) {
   GanttPageGeometry g;
   g.left = left;
   g.right = right;
-  g.h = HalfCharWidthMm(PaperSettings.DataFontSize);
+  g.h = HalfCharWidthMm(paper.DataFontSize);
   g.f = 2 * g.h;
   g.xT = left + o.TitleBlockHeight;
   g.xH = g.xT + 5;
   g.xB = right - o.RemarkLineCount * g.f;
-  g.yO = PaperSettings.FootHeight - 12 * g.f;
-  g.yL = PaperSettings.FootHeight - 14 * g.f - 1;
-  g.yR = o.biko ? PaperSettings.HeadHeight + 10 * g.f : PaperSettings.HeadHeight;
+  g.yO = paper.FootHeight - 12 * g.f;
+  g.yL = paper.FootHeight - 14 * g.f - 1;
+  g.yR = o.biko ? paper.HeadHeight + 10 * g.f : paper.HeadHeight;
   g.PeriodStart = o.PeriodStart;
   const qint64 days = o.PeriodStart.isValid() && o.PeriodEnd.isValid() ? o.PeriodStart.daysTo(o.PeriodEnd) : 0;
   // The job's period always spans at least a month; a degenerate one must

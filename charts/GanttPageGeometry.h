@@ -5,6 +5,7 @@
 #include <QDate>
 
 struct GanttPageOptions;
+struct PaperSettingsData;
 
 struct GanttPageGeometry {
   double left = 0, right = 0;
@@ -23,4 +24,6 @@ struct GanttPageGeometry {
   double y(const QDate& d) const;
 };
 
-GanttPageGeometry MakeGanttPageGeometry(const GanttPageOptions& o, double left, double right);
+// On the paper of the job (its bands and body font).
+GanttPageGeometry MakeGanttPageGeometry(const PaperSettingsData& paper, const GanttPageOptions& o, double left,
+                                        double right);

@@ -7,16 +7,18 @@
 #include "GanttPage.h"
 #include "core/dates/Calendar.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
 #include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
-#include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
 #include "core/text/CsvFieldArray.h"
 #include "core/text/CsvLine.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
+
+using print::PageContext;
 
 namespace {
 const int32_t kDefaultGrey = RgbValue(192, 192, 192);
@@ -25,14 +27,12 @@ constexpr double kEndDayGapMm = 0.2;
 
 // A text reading up the page from y, kept within room millimetres of it
 // (its column, or the time area): shrunk, then cut with the mark.
-void RowTextAt(double x, double y, float size, const QString& text, double room) {
-  SetFontName(PaperSettings.DataFontName);
-  SetFontSize(size);
-  SetCurrentX(x);
-  SetCurrentY(y);
+void RowTextAt(PageContext& c, double x, double y, float size, const QString& text, double room) {
+  c.setFont(c.paper().DataFontName, size);
+  c.moveTo(x, y);
   const QString fitted = FitTextToRoom(text, float(room));
-  if (!fitted.isEmpty()) PrintRotatedTextAtCursor(fitted);
-  SetFontSize(size);
+  if (!fitted.isEmpty()) PrintRotatedTextAtCursor(c, fitted);
+  c.setFontSize(size);
 }
 
 double RuleStyle(int level) { return level <= 0 ? 2 : level == 1 ? 1 : -1; }
@@ -75,47 +75,46 @@ QDate Clamp(const QDate& d, const GanttPageOptions& o) {
 }
 
 // The shaded and outlined rectangle of a progress or actual mark.
-void ShadedBox(double x1, double y1, double x2, double y2, double outlineStyle) {
-  FillBox(0, x1, y1, x2, y2, PaperSettings.ShadeColor);
-  DrawBox(outlineStyle, x1, y1, x2, y2, PaperSettings.LineColor);
+void ShadedBox(PageContext& c, double x1, double y1, double x2, double y2, double outlineStyle) {
+  FillBox(c, x1, y1, x2, y2, c.paper().ShadeColor);
+  DrawBox(c, outlineStyle, x1, y1, x2, y2, c.paper().LineColor);
 }
 
-void DrawBar(const GanttPageOptions& o, const GanttPageGeometry& g, const TaskDates& t, double rowX, double Q,
-             int32_t colour, double progress) {
+void DrawBar(PageContext& c, const GanttPageOptions& o, const GanttPageGeometry& g, const TaskDates& t, double rowX,
+             double Q, int32_t colour, double progress) {
+  const int32_t line = c.paper().LineColor;
   const bool planned = t.PS.isValid() && t.PE.isValid();
   const bool actual = t.AS.isValid() && t.AE.isValid();
   switch (o.box) {
     case 1:  // 台形
-      if (planned) DrawStyledLine(1, rowX + Q, g.y(t.PS), rowX + Q, g.y(t.PE), PaperSettings.LineColor);
+      if (planned) DrawStyledLine(c, 1, rowX + Q, g.y(t.PS), rowX + Q, g.y(t.PE), line);
       if (!o.jisseki) return;
-      if (t.AS.isValid() && t.PS.isValid())
-        DrawStyledLine(1, rowX + Q, g.y(t.PS), rowX + 3 * Q, g.y(t.AS), PaperSettings.LineColor);
-      if (actual) DrawStyledLine(1, rowX + 3 * Q, g.y(t.AS), rowX + 3 * Q, g.y(t.AE), PaperSettings.LineColor);
-      if (t.AE.isValid() && t.PE.isValid())
-        DrawStyledLine(1, rowX + Q, g.y(t.PE), rowX + 3 * Q, g.y(t.AE), PaperSettings.LineColor);
+      if (t.AS.isValid() && t.PS.isValid()) DrawStyledLine(c, 1, rowX + Q, g.y(t.PS), rowX + 3 * Q, g.y(t.AS), line);
+      if (actual) DrawStyledLine(c, 1, rowX + 3 * Q, g.y(t.AS), rowX + 3 * Q, g.y(t.AE), line);
+      if (t.AE.isValid() && t.PE.isValid()) DrawStyledLine(c, 1, rowX + Q, g.y(t.PE), rowX + 3 * Q, g.y(t.AE), line);
       return;
     case 3:  // 矢印
       if (!planned) return;
-      DrawStyledLine(2, rowX + Q, g.y(t.PS), rowX + Q, g.y(t.PE), colour);
-      DrawStyledLine(2, rowX + Q, g.y(t.PS), rowX + Q + 1, g.y(t.PS) - 1, colour);
-      DrawStyledLine(2, rowX + Q, g.y(t.PE), rowX + Q + 1, g.y(t.PE) + 1, colour);
+      DrawStyledLine(c, 2, rowX + Q, g.y(t.PS), rowX + Q, g.y(t.PE), colour);
+      DrawStyledLine(c, 2, rowX + Q, g.y(t.PS), rowX + Q + 1, g.y(t.PS) - 1, colour);
+      DrawStyledLine(c, 2, rowX + Q, g.y(t.PE), rowX + Q + 1, g.y(t.PE) + 1, colour);
       return;
     default: {  // 棒線, and ２本線 with a narrower plan beside the actual mark
       const bool twoLines = o.box == 2;
       const double planBottom = twoLines ? rowX + 2 * Q : rowX + 3 * Q;
       if (planned) {
-        if (colour != kDefaultGrey) FillBox(0, rowX + Q, g.y(t.PS), planBottom, g.y(t.PE), colour);
-        DrawBox(1, rowX + Q, g.y(t.PS), planBottom, g.y(t.PE), PaperSettings.LineColor);
+        if (colour != kDefaultGrey) FillBox(c, rowX + Q, g.y(t.PS), planBottom, g.y(t.PE), colour);
+        DrawBox(c, 1, rowX + Q, g.y(t.PS), planBottom, g.y(t.PE), line);
       }
       if (!o.jisseki) return;
       if (!twoLines && planned) {
         const double yPS = g.y(t.PS);
         const double yP = yPS - (yPS - g.y(t.PE)) * progress;
-        ShadedBox(rowX + Q, yPS, rowX + 3 * Q, yP, 1);
+        ShadedBox(c, rowX + Q, yPS, rowX + 3 * Q, yP, 1);
       }
       if (actual) {
         const double top = twoLines ? rowX + 2.5 * Q : rowX + Q;
-        ShadedBox(top, g.y(t.AS), rowX + 3 * Q, g.y(t.AE), -1);
+        ShadedBox(c, top, g.y(t.AS), rowX + 3 * Q, g.y(t.AE), -1);
       }
       return;
     }
@@ -178,7 +177,7 @@ double TimeTextEnd(const std::vector<TimeText>& row, size_t i, double yR) {
 // the mark are left out and counted "…他N件" on the name before them on the
 // row (after them where none is before); an end day without room or over a
 // name is left out, its bar's end showing the day.
-void FitRowTexts(std::vector<TimeText>& row, double yR, const QString& font) {
+void FitRowTexts(PageContext& c, std::vector<TimeText>& row, double yR, const QString& font) {
   // Reading order: from the period's start towards its end, ties in line order.
   std::stable_sort(row.begin(), row.end(), [](const TimeText& a, const TimeText& b) { return a.y0 > b.y0; });
   const auto together = [](const TimeText& a, const TimeText& b) { return std::abs(a.y0 - b.y0) <= kTextClearanceMm; };
@@ -202,7 +201,7 @@ void FitRowTexts(std::vector<TimeText>& row, double yR, const QString& font) {
   for (size_t i = 0; i < row.size(); ++i)
     for (size_t j = 0; j < row.size() && !row[i].name && row[i].shown; ++j)
       if (j != i && row[j].shown && row[j].name && together(row[i], row[j])) leaveOut(i);
-  SetFontName(font);
+  c.setFontName(font);
   const TextMeasure measure = SurfaceTextMeasure();
   // Leaving a text out gives the one before it more room: fit again until
   // every text left holds its room.
@@ -241,9 +240,10 @@ void FitRowTexts(std::vector<TimeText>& row, double yR, const QString& font) {
 
 }  // namespace
 
-void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vector<int16_t>& LinePage,
+void DrawGanttTaskRows(PageContext& c, const GanttPageOptions& o, int16_t page, const std::vector<int16_t>& LinePage,
                        const QStringList& lines, const GanttPageGeometry& g) {
-  const float size = PaperSettings.DataFontSize;
+  const PaperSettingsData& paper = c.paper();
+  const float size = paper.DataFontSize;
   const double span = g.xB - g.xH;
   const double nominal = o.CellHeight + (o.box == 3 ? 4 : 2) * g.h;
   const double rows = std::floor(span / nominal);
@@ -254,8 +254,8 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
   const double Q = P / 4;
   const GanttColumnMap& map = o.columns;
   const int progressColumn = static_cast<int>(std::lround(map.ProgressColumn));
-  const double head = PaperSettings.HeadHeight;
-  const double foot = PaperSettings.FootHeight;
+  const double head = paper.HeadHeight;
+  const double foot = paper.FootHeight;
 
   // First every line's row, so that a name in the time area knows where the
   // next one of its row begins.
@@ -314,17 +314,15 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
         texts.push_back(TimeTextOf(i, rowX + o.CellHeight / 2.0, g.y(l.t.PE) - kEndDayGapMm, size * 3 / 4,
                                    QStringLiteral("%1").arg(l.t.PE.day(), 2, 10, QLatin1Char('0')), false));
     }
-    FitRowTexts(texts, g.yR, PaperSettings.DataFontName);
+    FitRowTexts(c, texts, g.yR, paper.DataFontName);
     timeTexts.insert(timeTexts.end(), texts.begin(), texts.end());
   }
   const auto drawTimeTexts = [&](size_t line, bool names) {
     for (const TimeText& t : timeTexts) {
       if (t.line != line || t.name != names || !t.shown || t.fitted.isEmpty()) continue;
-      SetFontName(PaperSettings.DataFontName);
-      SetFontSize(t.fittedSize);
-      SetCurrentX(t.x);
-      SetCurrentY(t.y0);
-      PrintRotatedTextAtCursor(t.fitted);
+      c.setFont(paper.DataFontName, t.fittedSize);
+      c.moveTo(t.x, t.y0);
+      PrintRotatedTextAtCursor(c, t.fitted);
     }
   };
 
@@ -344,27 +342,27 @@ void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vecto
     // "50%" reads as 50: a shade past the bar's end helps nobody.
     if (!(progress >= 0)) progress = 0;
     if (progress > 1) progress = 1;
-    if (!l.milestone || (t.PS.isValid() && t.PE.isValid())) DrawBar(o, g, t, rowX, Q, colour, progress);
+    if (!l.milestone || (t.PS.isValid() && t.PE.isValid())) DrawBar(c, o, g, t, rowX, Q, colour, progress);
 
     if (l.milestone) {
       drawTimeTexts(i, true);
       continue;
     }
-    if (l.n != 1) DrawStyledLine(RuleStyle(level), rowX, head, rowX, foot, PaperSettings.LineColor);
+    if (l.n != 1) DrawStyledLine(c, RuleStyle(level), rowX, head, rowX, foot, paper.LineColor);
     const double textX = rowX + o.CellHeight / 2.0;
-    if (!l.sameRow) RowTextAt(textX, foot - 0.5, size, l.fields[0], foot - 0.5 - g.yO - kTextClearanceMm);
+    if (!l.sameRow) RowTextAt(c, textX, foot - 0.5, size, l.fields[0], foot - 0.5 - g.yO - kTextClearanceMm);
     drawTimeTexts(i, true);
-    if (!l.sameRow) RowTextAt(textX, g.yO - 0.5, size, l.fields[1], g.yO - 0.5 - g.yL - kTextClearanceMm);
+    if (!l.sameRow) RowTextAt(c, textX, g.yO - 0.5, size, l.fields[1], g.yO - 0.5 - g.yL - kTextClearanceMm);
     drawTimeTexts(i, false);
     if (map.RemarksColumn != 0 && o.biko)
-      RowTextAt(textX, g.yR - 0.5, size, l.fields[4], g.yR - 0.5 - PaperSettings.HeadHeight);
+      RowTextAt(c, textX, g.yR - 0.5, size, l.fields[4], g.yR - 0.5 - paper.HeadHeight);
   }
   n = onPage.empty() ? 0 : onPage.back().n;
 
   while (rowX < g.xB - 1) {
     ++n;
     rowX = g.xH + (n - 1) * P;
-    if (n > 1) DrawStyledLine(RuleStyle(level), rowX, head, rowX, foot, PaperSettings.LineColor);
+    if (n > 1) DrawStyledLine(c, RuleStyle(level), rowX, head, rowX, foot, paper.LineColor);
     level = 1;
   }
 }

@@ -8,9 +8,12 @@
 #include "GanttPageGeometry.h"
 
 struct GanttPageOptions;
+namespace print {
+class PageContext;
+}
 
 // A task line is read as at most this many fields on the page.
 constexpr int kGanttPageFields = 256;
 
-void DrawGanttTaskRows(const GanttPageOptions& o, int16_t page, const std::vector<int16_t>& LinePage,
-                       const QStringList& lines, const GanttPageGeometry& g);
+void DrawGanttTaskRows(print::PageContext& context, const GanttPageOptions& o, int16_t page,
+                       const std::vector<int16_t>& LinePage, const QStringList& lines, const GanttPageGeometry& g);

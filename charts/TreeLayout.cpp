@@ -43,8 +43,11 @@ QString TreeLinesAfterEndNotice(int lines) {
 }
 
 TreeMeasures MeasureTree(int boxLayout, const QString& remarks) {
+  return MeasureTree(PaperSettings, boxLayout, remarks);
+}
+
+TreeMeasures MeasureTree(const PaperSettingsData& p, int boxLayout, const QString& remarks) {
   TreeMeasures m;
-  const PaperSettingsData& p = PaperSettings;
   m.cw = HalfCharWidthMm(p.DataFontSize);
   const double k = boxLayout <= 1 ? 2 : boxLayout <= 5 ? 4 : 6;
   m.remarksHeight = TrimBlanks(remarks).isEmpty() ? 0 : int(RoundHalfEven(4 * m.cw));

@@ -31,7 +31,10 @@ struct TreeMeasures {
   int rowHeight = 0;
   int boxWidth = 0;
 };
-// Measures for a box layout (0..7) on the current paper settings.
+// Measures for a box layout (0..7) on the paper given; the form without it
+// measures on the settings record as the window holds it.
+struct PaperSettingsData;
+TreeMeasures MeasureTree(const PaperSettingsData& paper, int boxLayout, const QString& remarks);
 TreeMeasures MeasureTree(int boxLayout, const QString& remarks);
 
 // A line drawn on a page: as an ordinary row, or repeated at the top as the

@@ -23,7 +23,9 @@ struct TreeChart {
   TreeMeasures measures;
   int linesAfterEnd = 0;  // items after a blank line, not printed
 
-  // Fills lines, levels, pages and measures from the item text.
+  // Fills lines, levels, pages and measures from the item text, on the
+  // paper given (the form without it: the settings record as it is).
+  void Prepare(const QString& items, const PaperSettingsData& paper);
   void Prepare(const QString& items);
   // The colour value of a level; levels past 20 use the level-20 colour.
   int32_t LevelColour(int level) const;
@@ -33,9 +35,15 @@ struct TreeChart {
 // 0 when there are none.
 int32_t LeadingHexValue(const QString& text);
 
-// Draws page `page` (1-based) between left and right (mm) on the active
-// surface, visiting only that page's rows; connectors are the chart's,
-// computed once per job.
+// Draws page `page` (1-based) between left and right (mm) through the
+// context (the job's paper, surface and pen), visiting only that page's rows;
+// connectors are the chart's, computed once per job. The form without a
+// context draws through the running job's.
+namespace print {
+class PageContext;
+}
+void DrawTreePage(print::PageContext& context, int page, const TreeChart& chart, const TreeConnectors& connectors,
+                  double left, double right);
 void DrawTreePage(int page, const TreeChart& chart, const TreeConnectors& connectors, double left, double right);
 
 // Prints the prepared chart through the current print job, one organiser

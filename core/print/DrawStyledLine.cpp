@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PageContext.h"
 #include "PrintSurface.h"
 #include "StepRange.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
+#include "core/text/Numbers.h"
+
+using print::PageContext;
 
 int32_t CurrentLineColor = 0;
 
@@ -23,7 +27,9 @@ uint32_t LineRgb() { return uint32_t(CurrentLineColor); }
 
 // Thin lines are drawn two pixels wide for the "太め" line type, and in the
 // rainbow colour, which is too light to show at one pixel.
-bool ThickenThinLines(int32_t colour) { return PaperSettings.LineType == 1 || colour == kRainbowColour; }
+bool ThickenThinLines(const PaperSettingsData& p, int32_t colour) {
+  return p.LineType == 1 || colour == kRainbowColour;
+}
 
 void Gradient(PrintSurface& s, double x1, double y1, double x2, double y2, int32_t colourIndex) {
   const bool vertical = x2 == x1;
@@ -44,11 +50,11 @@ void Gradient(PrintSurface& s, double x1, double y1, double x2, double y2, int32
 
 // A dotted rule is one line in a dotted pen from its first dot to its last,
 // along x at the first y unless the line is vertical.
-void Dots(PrintSurface& s, double x1, double y1, double x2, double y2) {
+void Dots(PrintSurface& s, const PaperSettingsData& p, bool previewing, double x1, double y1, double x2, double y2) {
   const bool vertical = x2 == x1;
-  const bool points = PaperSettings.LineType == 0 || PaperSettings.LineType == 1;
+  const bool points = p.LineType == 0 || p.LineType == 1;
   // A circle of 0.1 mm is too small to see on the screen's coarser pixels.
-  const double radius = Previewing() ? 0.2 : 0.1;
+  const double radius = previewing ? 0.2 : 0.1;
   const double spacing = points ? kDotSpacingMm : kCircleSpacingMm;
   const double from = vertical ? y1 : x1;
   const long dots = StepCount(from, vertical ? y2 : x2, spacing);
@@ -116,26 +122,29 @@ int32_t GradientStepColor(int32_t colourIndex, int level) {
   }
 }
 
-void DrawStyledLine(double style, double x1, double y1, double x2, double y2, int32_t colour) {
-  PrintSurface& s = ActiveSurface();
-  SetDrawStyle(kDrawSolid);
-  SetDrawWidth(1);
+namespace {
+
+void StyledLineOn(PrintSurface& s, const PaperSettingsData& p, bool previewing, double style, double x1, double y1,
+                  double x2, double y2, int32_t colour) {
+  const auto width = [&s](double w) { s.setDrawWidth(ToInt16(w)); };
+  s.setDrawStyle(kDrawSolid);
+  width(1);
   if (colour != -1) CurrentLineColor = ColorByIndex(colour);
 
   if (style >= 1 && style <= 9) {
-    SetDrawWidth(style == 1 && ThickenThinLines(colour) ? 2 : style);
+    width(style == 1 && ThickenThinLines(p, colour) ? 2 : style);
     s.line(float(x1), float(y1), float(x2), float(y2), LineRgb());
   } else if (style == 10) {
     if (colour >= 1 && colour <= 6) {
-      SetDrawWidth(2);
+      width(2);
       Gradient(s, x1, y1, x2, y2, colour);
     } else {
-      SetDrawWidth(10);
+      width(10);
       s.line(float(x1), float(y1), float(x2), float(y2), LineRgb());
     }
   } else if (style == -1) {
-    SetDrawWidth(ThickenThinLines(colour) ? 2 : 1);
-    Dots(s, x1, y1, x2, y2);
+    width(ThickenThinLines(p, colour) ? 2 : 1);
+    Dots(s, p, previewing, x1, y1, x2, y2);
   } else if (style == -10) {
     Hatch(s, x1, y1, x2, y2);
   } else if (style == -100 || style == -101 || style == -102) {
@@ -143,15 +152,41 @@ void DrawStyledLine(double style, double x1, double y1, double x2, double y2, in
   }
 }
 
-void DrawBox(double style, double x1, double y1, double x2, double y2, int32_t colour) {
+void OutlineBoxOn(PrintSurface& s, double style, double x1, double y1, double x2, double y2, int32_t colour) {
   if (colour == kRainbowColour && style == 1) style = 2;
   if (colour != -1) CurrentLineColor = ColorByIndex(colour);
-  if (style >= 1 && style <= 9) SetDrawWidth(style);
-  ActiveSurface().box(float(x1), float(y1), float(x2), float(y2), LineRgb(), false);
+  if (style >= 1 && style <= 9) s.setDrawWidth(ToInt16(style));
+  s.box(float(x1), float(y1), float(x2), float(y2), LineRgb(), false);
+}
+
+void FilledBoxOn(PrintSurface& s, double x1, double y1, double x2, double y2, int32_t colour) {
+  s.setDrawStyle(kDrawSolid);
+  s.setDrawWidth(1);
+  s.box(float(x1), float(y1), float(x2), float(y2), uint32_t(ColorByIndex(colour)), true);
+}
+
+}  // namespace
+
+void DrawStyledLine(PageContext& context, double style, double x1, double y1, double x2, double y2, int32_t colour) {
+  StyledLineOn(context.surface(), context.paper(), context.previewing(), style, x1, y1, x2, y2, colour);
+}
+
+void DrawStyledLine(double style, double x1, double y1, double x2, double y2, int32_t colour) {
+  StyledLineOn(ActiveSurface(), PaperSettings, Previewing(), style, x1, y1, x2, y2, colour);
+}
+
+void DrawBox(PageContext& context, double style, double x1, double y1, double x2, double y2, int32_t colour) {
+  OutlineBoxOn(context.surface(), style, x1, y1, x2, y2, colour);
+}
+
+void DrawBox(double style, double x1, double y1, double x2, double y2, int32_t colour) {
+  OutlineBoxOn(ActiveSurface(), style, x1, y1, x2, y2, colour);
+}
+
+void FillBox(PageContext& context, double x1, double y1, double x2, double y2, int32_t colour) {
+  FilledBoxOn(context.surface(), x1, y1, x2, y2, colour);
 }
 
 void FillBox(double, double x1, double y1, double x2, double y2, int32_t colour) {
-  SetDrawStyle(kDrawSolid);
-  SetDrawWidth(1);
-  ActiveSurface().box(float(x1), float(y1), float(x2), float(y2), uint32_t(ColorByIndex(colour)), true);
+  FilledBoxOn(ActiveSurface(), x1, y1, x2, y2, colour);
 }

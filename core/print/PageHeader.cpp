@@ -1,11 +1,15 @@
 #include "PageHeader.h"
 
 #include "DrawStyledLine.h"
+#include "PageContext.h"
 #include "PrintSurface.h"
 #include "TextFit.h"
 #include "TextOutput.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/ColorTable.h"
 #include "core/text/JapaneseText.h"
+
+using print::PageContext;
 
 TitleStyleLook TitleStyleLookOf(int16_t titleStyle) {
   using D = HeaderDecoration;
@@ -34,8 +38,24 @@ float HeaderTitleFontSize(float configured, int32_t titleBytes, double width) {
   return configured;
 }
 
-QString HeaderTitleWithin(const QString& title, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+namespace {
+
+// What the header draws with: a page context, or (for the designs not yet
+// handed one) the active surface and the settings record. The pen is the
+// surface's, which is the running context's while one runs.
+struct HeaderTarget {
+  PageContext* context;
+  PrintSurface& surface;
+  const PaperSettingsData& paper;
+};
+
+HeaderTarget TargetOf(PageContext& context) { return {&context, context.surface(), context.paper()}; }
+HeaderTarget RecordTarget() { return {nullptr, ActiveSurface(), PaperSettings}; }
+
+// The title is measured and printed by the text routines, which draw on the
+// active surface with the running context's pen.
+QString TitleWithin(const HeaderTarget& t, const QString& title, double left, double right) {
+  const PaperSettingsData& p = t.paper;
   const TitleStyleLook look = TitleStyleLookOf(p.TitleStyle);
   const double width = right - left;
   // Whether the header prints `shown` inside the band: from where it
@@ -49,44 +69,73 @@ QString HeaderTitleWithin(const QString& title, double left, double right) {
     }
     return MeasureTextWidthAt(QLatin1Char(' ') + shown, size) <= width - kTextClearanceMm;
   };
-  const QString font = GetFontName();
-  SetFontName(p.HeadFontName);
+  const QString font = t.surface.fontName();
+  SetFontNameOn(t.surface, p.HeadFontName);
   const QString shown = holds(title) ? title : KeepStartWithMark(title, holds);
-  SetFontName(font);
+  SetFontNameOn(t.surface, font);
   return shown;
 }
 
-void DrawPageHeader(const QString& wholeTitle, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+void Header(const HeaderTarget& t, const QString& wholeTitle, double left, double right) {
+  const PaperSettingsData& p = t.paper;
   // A title longer than the band holds at the smallest size it is shrunk to
   // would run over the next page or off the paper: it ends with the mark.
-  const QString title = HeaderTitleWithin(wholeTitle, left, right);
+  const QString title = TitleWithin(t, wholeTitle, left, right);
   const TitleStyleLook look = TitleStyleLookOf(p.TitleStyle);
   const double boxTop = p.HeadHeight - 0.5;
   const double boxBottom = p.DataHeight - 0.5;
   switch (look.decoration) {
     case HeaderDecoration::Rule:
-      DrawStyledLine(look.headerRuleStyle, left, p.DataHeight, right, p.DataHeight, p.HeadLineColor);
+      if (t.context)
+        DrawStyledLine(*t.context, look.headerRuleStyle, left, p.DataHeight, right, p.DataHeight, p.HeadLineColor);
+      else
+        DrawStyledLine(look.headerRuleStyle, left, p.DataHeight, right, p.DataHeight, p.HeadLineColor);
       break;
-    case HeaderDecoration::Box: DrawBox(1, left, boxTop, right, boxBottom, p.HeadLineColor); break;
-    case HeaderDecoration::Shade: FillBox(0, left, boxTop, right, boxBottom, p.ShadeColor); break;
+    case HeaderDecoration::Box:
+      if (t.context)
+        DrawBox(*t.context, 1, left, boxTop, right, boxBottom, p.HeadLineColor);
+      else
+        DrawBox(1, left, boxTop, right, boxBottom, p.HeadLineColor);
+      break;
+    case HeaderDecoration::Shade:
+      if (t.context)
+        FillBox(*t.context, left, boxTop, right, boxBottom, p.ShadeColor);
+      else
+        FillBox(0, left, boxTop, right, boxBottom, p.ShadeColor);
+      break;
     case HeaderDecoration::None: break;
   }
 
   const float configured = p.HeadFontSize;
   const int32_t bytes = AnsiByteLen(title);
   const double width = right - left;
-  SetFontName(p.HeadFontName);
-  SetFontSize(HeaderTitleFontSize(configured, bytes, width));
-  SetForeColor(p.HeadColor);
-  SetCurrentY(p.HeadHeight);
+  SetFontNameOn(t.surface, p.HeadFontName);
+  t.surface.setFontSize(HeaderTitleFontSize(configured, bytes, width));
+  t.surface.setForeColor(uint32_t(ColorByIndex(p.HeadColor)));
+  t.surface.setCurrentY(float(p.HeadHeight));
   if (look.centred) {
     // Centred by the configured size even when the title was shrunk, so a
     // shrunk title starts left of its own centre.
-    SetCurrentX(left + (width - bytes * HalfCharWidthMm(configured)) / 2);
+    t.surface.setCurrentX(float(left + (width - bytes * HalfCharWidthMm(configured)) / 2));
     PrintTextInline(title);
   } else {
-    SetCurrentX(left);
+    t.surface.setCurrentX(float(left));
     PrintTextInline(QLatin1Char(' ') + title);
   }
 }
+
+}  // namespace
+
+QString HeaderTitleWithin(PageContext& context, const QString& title, double left, double right) {
+  return TitleWithin(TargetOf(context), title, left, right);
+}
+
+QString HeaderTitleWithin(const QString& title, double left, double right) {
+  return TitleWithin(RecordTarget(), title, left, right);
+}
+
+void DrawPageHeader(PageContext& context, const QString& title, double left, double right) {
+  Header(TargetOf(context), title, left, right);
+}
+
+void DrawPageHeader(const QString& title, double left, double right) { Header(RecordTarget(), title, left, right); }

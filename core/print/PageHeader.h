@@ -5,6 +5,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace print {
+class PageContext;
+}
+
 enum class HeaderDecoration { None, Rule, Box, Shade };
 
 // What a TitleStyle (chosen in the settings form) draws.
@@ -23,11 +27,14 @@ TitleStyleLook TitleStyleLookOf(int16_t titleStyle);
 float HeaderTitleFontSize(float configured, int32_t titleBytes, double width);
 
 // Decoration and title of the page between left and right (mm). Leaves the
-// surface's font, colour and position as the title left them.
+// context's pen (font, colour, position) as the title left it. The form
+// without a context draws on the active surface by the settings record.
+void DrawPageHeader(print::PageContext& context, const QString& title, double left, double right);
 void DrawPageHeader(const QString& title, double left, double right);
 
 // The title shortened, where the header band between left and right (mm)
 // cannot hold it at the smallest size the header shrinks a title to, to the
 // characters that fit there followed by "…". The header's own sizing then
 // prints it inside the band.
+QString HeaderTitleWithin(print::PageContext& context, const QString& title, double left, double right);
 QString HeaderTitleWithin(const QString& title, double left, double right);

@@ -67,9 +67,7 @@ QPointF PaintedSurface::toDevice(QPointF mm) const {
   return {mm.x() * pixelsPerMmX(), mm.y() * pixelsPerMmY()};
 }
 
-const SurfaceFont& PaintedSurface::currentFont() {
-  return fontFor(state_.FontName, state_.FontSize, state_.FontBold);
-}
+const SurfaceFont& PaintedSurface::currentFont() { return fontFor(pen_->FontName, pen_->FontSize, pen_->FontBold); }
 
 const SurfaceFont& PaintedSurface::fontFor(const QString& name, float points, bool bold) {
   QPaintDevice* device = metricsDevice();
@@ -111,14 +109,14 @@ QPen PaintedSurface::DottedPen(uint32_t rgb, int width, double dotSizePx, double
 }
 
 QPen PaintedSurface::pen(uint32_t rgb) const {
-  return PenFor(rgb, state_.DrawWidth, state_.DrawStyle, state_.DotSizeMm * pixelsPerMmX(),
-                state_.DotPitchMm * pixelsPerMmX());
+  return PenFor(rgb, pen_->DrawWidth, pen_->DrawStyle, pen_->DotSizeMm * pixelsPerMmX(),
+                pen_->DotPitchMm * pixelsPerMmX());
 }
 
 void PaintedSurface::drawLineMm(QPointF a, QPointF b, uint32_t rgb) {
   QPainter* p = painter();
   if (!p) return;
-  if (state_.DrawStyle == kDrawDotted) {
+  if (pen_->DrawStyle == kDrawDotted) {
     // A hair past the last dot, so that it is not lost to rounding at the
     // line's end.
     const QPointF d = b - a;
@@ -139,8 +137,8 @@ void PaintedSurface::drawBoxMm(const QRectF& box, uint32_t rgb, bool filled) {
     FillRectOn(*p, r, ToQColor(rgb));
     return;
   }
-  if (state_.DrawStyle == kDrawInsideSolid) {
-    const double half = std::max<int>(1, state_.DrawWidth) / 2.0;
+  if (pen_->DrawStyle == kDrawInsideSolid) {
+    const double half = std::max<int>(1, pen_->DrawWidth) / 2.0;
     r.adjust(half, half, -half, -half);
   }
   p->setPen(pen(rgb));
@@ -152,8 +150,8 @@ void PaintedSurface::drawCircleMm(QPointF centre, double radius, uint32_t rgb) {
   QPainter* p = painter();
   if (!p) return;
   p->setPen(pen(rgb));
-  if (state_.FillStyle == 0)
-    p->setBrush(ToQColor(state_.FillColor));
+  if (pen_->FillStyle == 0)
+    p->setBrush(ToQColor(pen_->FillColor));
   else
     p->setBrush(Qt::NoBrush);
   p->drawEllipse(toDevice(centre) + origin_, radius * pixelsPerMmX(), radius * pixelsPerMmY());
@@ -162,7 +160,7 @@ void PaintedSurface::drawCircleMm(QPointF centre, double radius, uint32_t rgb) {
 void PaintedSurface::drawPointMm(QPointF at, uint32_t rgb) {
   QPainter* p = painter();
   if (!p) return;
-  const int width = std::max<int>(1, state_.DrawWidth);
+  const int width = std::max<int>(1, pen_->DrawWidth);
   const QPointF c = toDevice(at);
   if (width == 1) {
     FillRectOn(*p, QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1).translated(origin_), ToQColor(rgb));
@@ -176,7 +174,7 @@ void PaintedSurface::drawPointMm(QPointF at, uint32_t rgb) {
 void PaintedSurface::drawTextMm(QPointF topLeft, const QString& text) {
   QPainter* p = painter();
   if (!p) return;
-  SetTextColour(*p, ToQColor(state_.ForeColor));
+  SetTextColour(*p, ToQColor(pen_->ForeColor));
   currentFont().draw(*p, toDevice(topLeft) + origin_, text);
 }
 
@@ -196,7 +194,7 @@ void PaintedSurface::drawRotatedTextPx(QPointF devicePx, const QString& text,
   // The width is the average character width; a half-width glyph of these
   // faces is half the height wide.
   if (face.widthPx > 0) p->scale(2 * face.widthPx / height, 1);
-  p->setPen(ToQColor(state_.ForeColor));
+  p->setPen(ToQColor(pen_->ForeColor));
   font.draw(*p, QPointF(0, 0), text);
   p->restore();
 }
@@ -235,9 +233,9 @@ float PaintedSurface::textHeight() { return float(fromMmY(textHeightMm())); }
 float PaintedSurface::textWidthAt(const QString& text, float points) {
   if (!metricsDevice()) return -1;
   if (text.isEmpty()) return 0;
-  return float(fromMmX(fontFor(state_.FontName, points, state_.FontBold).horizontalAdvance(text) / pixelsPerMmX()));
+  return float(fromMmX(fontFor(pen_->FontName, points, pen_->FontBold).horizontalAdvance(text) / pixelsPerMmX()));
 }
 
 float PaintedSurface::textHeightAt(float points) {
-  return float(fromMmY(fontFor(state_.FontName, points, state_.FontBold).height() / pixelsPerMmY()));
+  return float(fromMmY(fontFor(pen_->FontName, points, pen_->FontBold).height() / pixelsPerMmY()));
 }

@@ -57,8 +57,8 @@ void PreviewImageSurface::clear() {
   if (painter_.isActive()) painter_.end();
   shapeImage(preview::JobPictureSizeMm(orientation_));
   image_.fill(Qt::white);
-  state_.CurrentX = 0;
-  state_.CurrentY = 0;
+  pen_->CurrentX = 0;
+  pen_->CurrentY = 0;
 }
 
 double PreviewImageSurface::scaleWidthMm() const { return preview::JobPictureSizeMm(orientation_).width(); }

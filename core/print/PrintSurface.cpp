@@ -9,52 +9,61 @@ constexpr double kExactTwipsPerMm = 1440.0 / 25.4;
 
 PrintSurface::~PrintSurface() = default;
 
+PrintSurface::PrintSurface(const PrintSurface& other)
+    : orientation_(other.orientation_),
+      failureText_(other.failureText_),
+      ownPen_(*other.pen_),
+      documentOpen_(other.documentOpen_),
+      jobState_(other.jobState_) {}
+
+PrintSurface& PrintSurface::operator=(const PrintSurface& other) {
+  if (this == &other) return *this;
+  *pen_ = *other.pen_;
+  orientation_ = other.orientation_;
+  failureText_ = other.failureText_;
+  documentOpen_ = other.documentOpen_;
+  jobState_ = other.jobState_;
+  return *this;
+}
+
 bool PrintSurface::setFontName(const QString& name) {
   if (!IsUsableFontName(name)) return false;
-  state_.FontName = name;
+  pen_->FontName = name;
   return true;
 }
 
 void PrintSurface::setScaleMode(int16_t mode) {
-  if (mode == state_.ScaleMode) return;
-  const double x = toMmX(state_.CurrentX);
-  const double y = toMmY(state_.CurrentY);
-  state_.ScaleMode = mode;
-  state_.CurrentX = float(fromMmX(x));
-  state_.CurrentY = float(fromMmY(y));
+  if (mode == pen_->ScaleMode) return;
+  const double x = toMmX(pen_->CurrentX);
+  const double y = toMmY(pen_->CurrentY);
+  pen_->ScaleMode = mode;
+  pen_->CurrentX = float(fromMmX(x));
+  pen_->CurrentY = float(fromMmY(y));
 }
 
 double PrintSurface::pixelsPerMmX() const { return kExactTwipsPerMm / twipsPerPixelX(); }
 double PrintSurface::pixelsPerMmY() const { return kExactTwipsPerMm / twipsPerPixelY(); }
 
-double PrintSurface::toMmX(double v) const {
-  return state_.ScaleMode == kScalePixels ? v / pixelsPerMmX() : v;
-}
-double PrintSurface::toMmY(double v) const {
-  return state_.ScaleMode == kScalePixels ? v / pixelsPerMmY() : v;
-}
-double PrintSurface::fromMmX(double mm) const {
-  return state_.ScaleMode == kScalePixels ? mm * pixelsPerMmX() : mm;
-}
-double PrintSurface::fromMmY(double mm) const {
-  return state_.ScaleMode == kScalePixels ? mm * pixelsPerMmY() : mm;
-}
+double PrintSurface::toMmX(double v) const { return pen_->ScaleMode == kScalePixels ? v / pixelsPerMmX() : v; }
+double PrintSurface::toMmY(double v) const { return pen_->ScaleMode == kScalePixels ? v / pixelsPerMmY() : v; }
+double PrintSurface::fromMmX(double mm) const { return pen_->ScaleMode == kScalePixels ? mm * pixelsPerMmX() : mm; }
+double PrintSurface::fromMmY(double mm) const { return pen_->ScaleMode == kScalePixels ? mm * pixelsPerMmY() : mm; }
 
 // A surface that measures only its current font: measured at the size
 // asked for, and the size put back.
 float PrintSurface::textWidthAt(const QString& text, float points) {
-  const float size = state_.FontSize;
-  state_.FontSize = points;
+  const float size = pen_->FontSize;
+  pen_->FontSize = points;
   const float width = textWidth(text);
-  state_.FontSize = size;
+  pen_->FontSize = size;
   return width;
 }
 
 float PrintSurface::textHeightAt(float points) {
-  const float size = state_.FontSize;
-  state_.FontSize = points;
+  const float size = pen_->FontSize;
+  pen_->FontSize = points;
   const float height = textHeight();
-  state_.FontSize = size;
+  pen_->FontSize = size;
   return height;
 }
 
@@ -62,42 +71,40 @@ float PrintSurface::scaleWidth() const { return float(fromMmX(scaleWidthMm())); 
 float PrintSurface::scaleHeight() const { return float(fromMmY(scaleHeightMm())); }
 
 void PrintSurface::line(float x1, float y1, float x2, float y2, uint32_t rgb) {
-  if (jobUsable() && state_.DrawStyle != kDrawInvisible)
-    drawLineMm({toMmX(x1), toMmY(y1)}, {toMmX(x2), toMmY(y2)}, rgb);
-  state_.CurrentX = x2;
-  state_.CurrentY = y2;
+  if (jobUsable() && pen_->DrawStyle != kDrawInvisible) drawLineMm({toMmX(x1), toMmY(y1)}, {toMmX(x2), toMmY(y2)}, rgb);
+  pen_->CurrentX = x2;
+  pen_->CurrentY = y2;
 }
 
 void PrintSurface::box(float x1, float y1, float x2, float y2, uint32_t rgb, bool filled) {
-  if (jobUsable() && (filled || state_.DrawStyle != kDrawInvisible)) {
+  if (jobUsable() && (filled || pen_->DrawStyle != kDrawInvisible)) {
     const QRectF r(QPointF(toMmX(x1), toMmY(y1)), QPointF(toMmX(x2), toMmY(y2)));
     drawBoxMm(r.normalized(), rgb, filled);
   }
-  state_.CurrentX = x2;
-  state_.CurrentY = y2;
+  pen_->CurrentX = x2;
+  pen_->CurrentY = y2;
 }
 
 void PrintSurface::circle(float x, float y, float radius, uint32_t rgb) {
-  if (jobUsable() && state_.DrawStyle != kDrawInvisible)
-    drawCircleMm({toMmX(x), toMmY(y)}, toMmX(radius), rgb);
-  state_.CurrentX = x;
-  state_.CurrentY = y;
+  if (jobUsable() && pen_->DrawStyle != kDrawInvisible) drawCircleMm({toMmX(x), toMmY(y)}, toMmX(radius), rgb);
+  pen_->CurrentX = x;
+  pen_->CurrentY = y;
 }
 
 void PrintSurface::point(float x, float y, uint32_t rgb) {
   if (jobUsable()) drawPointMm({toMmX(x), toMmY(y)}, rgb);
-  state_.CurrentX = x;
-  state_.CurrentY = y;
+  pen_->CurrentX = x;
+  pen_->CurrentY = y;
 }
 
 void PrintSurface::print(const QString& text, bool newLine) {
-  const QPointF at(toMmX(state_.CurrentX), toMmY(state_.CurrentY));
+  const QPointF at(toMmX(pen_->CurrentX), toMmY(pen_->CurrentY));
   if (jobUsable() && !text.isEmpty()) drawTextMm(at, text);
   if (newLine) {
-    state_.CurrentX = 0;
-    state_.CurrentY = float(fromMmY(at.y() + textHeightMm()));
+    pen_->CurrentX = 0;
+    pen_->CurrentY = float(fromMmY(at.y() + textHeightMm()));
   } else {
-    state_.CurrentX = float(fromMmX(at.x() + textWidthMm(text)));
+    pen_->CurrentX = float(fromMmX(at.x() + textWidthMm(text)));
   }
 }
 
@@ -126,8 +133,8 @@ void PrintSurface::beginPage() {
   } else {
     startNextPage();
   }
-  state_.CurrentX = 0;
-  state_.CurrentY = 0;
+  pen_->CurrentX = 0;
+  pen_->CurrentY = 0;
 }
 
 void PrintSurface::endDocument() {

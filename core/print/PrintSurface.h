@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 #include "PrintJob.h"
 #include "PrinterInfo.h"
@@ -40,38 +41,47 @@ struct PictureDraw {
 
 class PrintSurface {
  public:
+  PrintSurface() = default;
+  // A copy draws with its own pen, a copy of the one in use.
+  PrintSurface(const PrintSurface& other);
+  PrintSurface& operator=(const PrintSurface& other);
   virtual ~PrintSurface();
 
   // --- Drawing state. Coordinates are in the current scale units:
   // millimetres from the top-left of the printable area (scale mode 6) or
   // device pixels (scale mode 3).
-  const SurfaceState& state() const { return state_; }
-  float currentX() const { return state_.CurrentX; }
-  float currentY() const { return state_.CurrentY; }
-  void setCurrentX(float x) { state_.CurrentX = x; }
-  void setCurrentY(float y) { state_.CurrentY = y; }
-  const QString& fontName() const { return state_.FontName; }
+  const SurfaceState& state() const { return *pen_; }
+  // The pen the surface draws with: its own between jobs, the page context's
+  // while a job's pages are drawn (PageContext binds it). Returns the pen it
+  // drew with before.
+  SurfaceState* usePen(SurfaceState& pen) { return std::exchange(pen_, &pen); }
+  SurfaceState& ownPen() { return ownPen_; }
+  float currentX() const { return pen_->CurrentX; }
+  float currentY() const { return pen_->CurrentY; }
+  void setCurrentX(float x) { pen_->CurrentX = x; }
+  void setCurrentY(float y) { pen_->CurrentY = y; }
+  const QString& fontName() const { return pen_->FontName; }
   // False when the surface refuses the name; the name then stays unchanged.
   virtual bool setFontName(const QString& name);
-  float fontSize() const { return state_.FontSize; }
-  void setFontSize(float points) { state_.FontSize = points; }
-  bool fontBold() const { return state_.FontBold; }
-  void setFontBold(bool bold) { state_.FontBold = bold; }
-  uint32_t foreColor() const { return state_.ForeColor; }
-  void setForeColor(uint32_t rgb) { state_.ForeColor = rgb; }
-  int16_t drawStyle() const { return state_.DrawStyle; }
-  void setDrawStyle(int16_t style) { state_.DrawStyle = style; }
-  int16_t drawWidth() const { return state_.DrawWidth; }
+  float fontSize() const { return pen_->FontSize; }
+  void setFontSize(float points) { pen_->FontSize = points; }
+  bool fontBold() const { return pen_->FontBold; }
+  void setFontBold(bool bold) { pen_->FontBold = bold; }
+  uint32_t foreColor() const { return pen_->ForeColor; }
+  void setForeColor(uint32_t rgb) { pen_->ForeColor = rgb; }
+  int16_t drawStyle() const { return pen_->DrawStyle; }
+  void setDrawStyle(int16_t style) { pen_->DrawStyle = style; }
+  int16_t drawWidth() const { return pen_->DrawWidth; }
   void setDotPattern(float pitchMm, float sizeMm) {
-    state_.DotPitchMm = pitchMm;
-    state_.DotSizeMm = sizeMm;
+    pen_->DotPitchMm = pitchMm;
+    pen_->DotSizeMm = sizeMm;
   }
-  void setDrawWidth(int16_t width) { state_.DrawWidth = width; }
-  uint32_t fillColor() const { return state_.FillColor; }
-  void setFillColor(uint32_t rgb) { state_.FillColor = rgb; }
-  int16_t fillStyle() const { return state_.FillStyle; }
-  void setFillStyle(int16_t style) { state_.FillStyle = style; }
-  int16_t scaleMode() const { return state_.ScaleMode; }
+  void setDrawWidth(int16_t width) { pen_->DrawWidth = width; }
+  uint32_t fillColor() const { return pen_->FillColor; }
+  void setFillColor(uint32_t rgb) { pen_->FillColor = rgb; }
+  int16_t fillStyle() const { return pen_->FillStyle; }
+  void setFillStyle(int16_t style) { pen_->FillStyle = style; }
+  int16_t scaleMode() const { return pen_->ScaleMode; }
   // Switching the scale converts the current position into the new units.
   void setScaleMode(int16_t mode);
 
@@ -182,11 +192,13 @@ class PrintSurface {
   double fromMmX(double mm) const;
   double fromMmY(double mm) const;
 
-  SurfaceState state_;
+  // The drawing state in use: ownPen_, or a page context's pen.
+  SurfaceState* pen_ = &ownPen_;
   int16_t orientation_ = kPortrait;
   QString failureText_;
 
  private:
+  SurfaceState ownPen_;
   bool documentOpen_ = false;
   OpenResult jobState_ = OpenResult::Opened;
 };
@@ -222,6 +234,9 @@ float GetCurrentY();
 void SetDrawStyle(double style);
 void SetDrawWidth(double width);
 void SetFontName(const QString& name);
+// SetFontName on a surface: the face also goes to the preview picture, which
+// measures where a printer cannot.
+void SetFontNameOn(PrintSurface& surface, const QString& name);
 void SetFontSize(float points);
 void SetFontBold(double bold);  // non-zero = bold
 void SetForeColor(int32_t colour);

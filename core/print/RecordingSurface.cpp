@@ -64,30 +64,31 @@ RecordedOp RecordingSurface::make(RecordedOp::Kind kind, double x1, double y1, d
   op.x2 = x2;
   op.y2 = y2;
   op.color = rgb;
-  op.fontName = state_.FontName;
-  op.fontSize = state_.FontSize;
-  op.fontBold = state_.FontBold;
-  op.drawStyle = state_.DrawStyle;
-  op.drawWidth = state_.DrawWidth;
-  op.dotPitch = state_.DotPitchMm;
-  op.dotSize = state_.DotSizeMm;
-  op.fillStyle = state_.FillStyle;
-  op.fillColor = state_.FillColor;
+  const SurfaceState& pen = *pen_;
+  op.fontName = pen.FontName;
+  op.fontSize = pen.FontSize;
+  op.fontBold = pen.FontBold;
+  op.drawStyle = pen.DrawStyle;
+  op.drawWidth = pen.DrawWidth;
+  op.dotPitch = pen.DotPitchMm;
+  op.dotSize = pen.DotSizeMm;
+  op.fillStyle = pen.FillStyle;
+  op.fillColor = pen.FillColor;
   return op;
 }
 
 void RecordingSurface::add(RecordedOp::Kind kind) { ops_.push_back(make(kind, 0, 0, 0, 0, 0)); }
 
 void RecordingSurface::drawLineMm(QPointF a, QPointF b, uint32_t rgb) {
-  if (dotsAsPoints_ && state_.DrawStyle == kDrawDotted && state_.DotPitchMm > 0) {
+  if (dotsAsPoints_ && pen_->DrawStyle == kDrawDotted && pen_->DotPitchMm > 0) {
     const QPointF d = b - a;
     const double length = std::hypot(d.x(), d.y());
-    const long dots = std::lround(length / state_.DotPitchMm) + 1;
+    const long dots = std::lround(length / pen_->DotPitchMm) + 1;
     for (long i = 0; i < dots; ++i) {
-      const QPointF at = length > 0 ? a + d * (double(i) * state_.DotPitchMm / length) : a;
-      const bool circle = state_.DotSizeMm > 0;
+      const QPointF at = length > 0 ? a + d * (double(i) * pen_->DotPitchMm / length) : a;
+      const bool circle = pen_->DotSizeMm > 0;
       RecordedOp op = make(circle ? RecordedOp::Circle : RecordedOp::Point, at.x(), at.y(),
-                           circle ? state_.DotSizeMm / 2.0 : 0, 0, rgb);
+                           circle ? pen_->DotSizeMm / 2.0 : 0, 0, rgb);
       op.drawStyle = kDrawSolid;
       ops_.push_back(op);
     }
@@ -110,15 +111,15 @@ void RecordingSurface::drawPointMm(QPointF at, uint32_t rgb) {
 }
 
 void RecordingSurface::drawTextMm(QPointF topLeft, const QString& text) {
-  RecordedOp op = make(RecordedOp::Text, topLeft.x(), topLeft.y(), 0, 0, state_.ForeColor);
+  RecordedOp op = make(RecordedOp::Text, topLeft.x(), topLeft.y(), 0, 0, pen_->ForeColor);
   op.text = text;
   ops_.push_back(op);
 }
 
 void RecordingSurface::drawRotatedTextPx(QPointF devicePx, const QString& text,
                                          const RotatedFontSpec& face) {
-  RecordedOp op = make(RecordedOp::RotatedText, devicePx.x() / pixelsPerMmX(),
-                       devicePx.y() / pixelsPerMmY(), 0, 0, state_.ForeColor);
+  RecordedOp op = make(RecordedOp::RotatedText, devicePx.x() / pixelsPerMmX(), devicePx.y() / pixelsPerMmY(), 0, 0,
+                       pen_->ForeColor);
   op.text = text;
   op.rotated = face;
   ops_.push_back(op);
@@ -137,7 +138,7 @@ void RecordingSurface::drawImagePx(const QImage& image, const PictureDraw& draw)
 
 const SurfaceFont& RecordingSurface::fontFor(float points) {
   const auto same = [&](const MeasuredFont& f) {
-    return f.name == state_.FontName && f.size == points && f.bold == state_.FontBold;
+    return f.name == pen_->FontName && f.size == points && f.bold == pen_->FontBold;
   };
   if (!fonts_.empty() && same(fonts_.back())) return fonts_.back().font;
   auto found = std::find_if(fonts_.begin(), fonts_.end(), same);
@@ -145,8 +146,8 @@ const SurfaceFont& RecordingSurface::fontFor(float points) {
     std::rotate(found, found + 1, fonts_.end());
   } else {
     if (fonts_.size() == kSurfaceFontsKept) fonts_.erase(fonts_.begin());
-    fonts_.push_back({state_.FontName, points, state_.FontBold,
-                      SurfaceFont(MakeSurfaceFont(state_.FontName, points, state_.FontBold), pixelsPerMmX())});
+    fonts_.push_back({pen_->FontName, points, pen_->FontBold,
+                      SurfaceFont(MakeSurfaceFont(pen_->FontName, points, pen_->FontBold), pixelsPerMmX())});
   }
   return fonts_.back().font;
 }
@@ -155,11 +156,11 @@ const SurfaceFont& RecordingSurface::fontFor(float points) {
 // size. The fixed-pitch faces give what layout counts, Shift-JIS bytes
 // times the half-width; proportional and Latin faces give their own widths.
 double RecordingSurface::textWidthMm(const QString& text) {
-  if (text.isEmpty() || !(state_.FontSize > 0)) return 0;
-  return fontFor(state_.FontSize).horizontalAdvance(text) / pixelsPerMmX();
+  if (text.isEmpty() || !(pen_->FontSize > 0)) return 0;
+  return fontFor(pen_->FontSize).horizontalAdvance(text) / pixelsPerMmX();
 }
 
-double RecordingSurface::textHeightMm() { return double(state_.FontSize) * kMmPerTypePoint; }
+double RecordingSurface::textHeightMm() { return double(pen_->FontSize) * kMmPerTypePoint; }
 
 float RecordingSurface::textWidthAt(const QString& text, float points) {
   if (text.isEmpty() || !(points > 0)) return float(fromMmX(0));

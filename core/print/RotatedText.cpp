@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "PageContext.h"
 #include "Pictures.h"
 #include "PrintJob.h"
 #include "PrintSurface.h"
 #include "core/text/Numbers.h"
+
+using print::PageContext;
 
 RotatedTextRecordData RotatedTextRecord;
 
@@ -14,16 +17,18 @@ constexpr int kShiftJisCharSet = 128;
 constexpr int kQuarterTurnAnticlockwise = 900;
 }  // namespace
 
-void DrawTurnedText(float x, float y, const QString& text, int escapement) {
-  PrintSurface& surface = ActiveSurface();
-  const QPointF at(RoundHalfEven(DevicePixelsX(x)), RoundHalfEven(DevicePixelsY(y)));
+namespace {
+
+void TurnedText(PrintSurface& surface, PrintJobState& job, float x, float y, const QString& text, int escapement) {
+  const QPointF at(RoundHalfEven(x * kTwipsPerMm / surface.twipsPerPixelX()),
+                   RoundHalfEven(y * kTwipsPerMm / surface.twipsPerPixelY()));
 
   RotatedTextRecordData& r = RotatedTextRecord;
   r.text = text;
   r.charSet = kShiftJisCharSet;
   r.escapement = escapement;
-  r.faceName = GetFontName();
-  const double heightPx = -20.0 * GetFontSize() / GetTwipsPerPixelY();
+  r.faceName = surface.fontName();
+  const double heightPx = -20.0 * surface.fontSize() / surface.twipsPerPixelY();
   r.height = int(RoundHalfEven(heightPx));
   r.width = int(RoundHalfEven(r.height * 0.5));
 
@@ -37,13 +42,27 @@ void DrawTurnedText(float x, float y, const QString& text, int escapement) {
   face.escapement = r.escapement;
   surface.rotatedText(at, text, face);
   r.lastResult = surface.jobUsable() && !text.isEmpty();
-  CurrentPrintJob().pageUsed = 1;
+  job.pageUsed = 1;
+}
+
+}  // namespace
+
+void DrawTurnedText(float x, float y, const QString& text, int escapement) {
+  TurnedText(ActiveSurface(), CurrentPrintJob(), x, y, text, escapement);
 }
 
 void DrawRotatedText(float x, float y, const QString& text) {
   DrawTurnedText(x, y, text, kQuarterTurnAnticlockwise);
 }
 
+void DrawRotatedText(PageContext& context, float x, float y, const QString& text) {
+  TurnedText(context.surface(), context.job(), x, y, text, kQuarterTurnAnticlockwise);
+}
+
 void PrintRotatedTextAtCursor(const QString& text) { DrawRotatedText(GetCurrentX(), GetCurrentY(), text); }
+
+void PrintRotatedTextAtCursor(PageContext& context, const QString& text) {
+  DrawRotatedText(context, context.currentX(), context.currentY(), text);
+}
 
 void PrintRotatedText(const QString& text) { PrintRotatedTextAtCursor(text); }

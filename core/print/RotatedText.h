@@ -10,6 +10,10 @@
 // and above it (the text's length high).
 #include <QString>
 
+namespace print {
+class PageContext;
+}
+
 // The logical font and last text of DrawRotatedText, kept between calls.
 // Only the height, width, escapement, character set and face name are set.
 struct RotatedTextRecordData {
@@ -27,10 +31,12 @@ extern RotatedTextRecordData RotatedTextRecord;
 // in the current font name and size and in the fore colour; the current
 // position does not move. Marks the page used.
 void DrawRotatedText(float x, float y, const QString& text);
+void DrawRotatedText(print::PageContext& context, float x, float y, const QString& text);
 // The same turned by any escapement (tenths of a degree anticlockwise; 2700
 // is a quarter turn clockwise, which covers the area left of and below the
 // reference point).
 void DrawTurnedText(float x, float y, const QString& text, int escapement);
 // DrawRotatedText at the current position.
 void PrintRotatedTextAtCursor(const QString& text);
+void PrintRotatedTextAtCursor(print::PageContext& context, const QString& text);
 void PrintRotatedText(const QString& text);

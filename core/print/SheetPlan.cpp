@@ -4,9 +4,12 @@
 
 #include "BinderMarks.h"
 #include "JobPaper.h"
+#include "PageContext.h"
 #include "PrintJob.h"
 #include "PrintSurface.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 SheetPrompt SheetPrompt::PaperSet(int16_t side) {
   SheetPrompt prompt;
@@ -76,8 +79,15 @@ void StateLaidOutExtent(const SheetPlan& plan) {
 
 }  // namespace
 
-SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw) {
+namespace {
+
+using PageDraw = std::function<bool(PageContext&, const PlannedPage&)>;
+
+SheetPlanOutcome RunPlanPages(const SheetPlan& plan, const PageDraw& draw) {
   if (plan.sides.empty()) return SheetPlanOutcome::PlanDone;
+  // The job's pages draw through one context, with the settings as they
+  // were when the job started.
+  PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
   switch (AskSheetPrompt(plan.opening)) {
     case SheetPlanGo::Draw: break;
     case SheetPlanGo::Skip: return SheetPlanOutcome::PlanDone;
@@ -100,7 +110,7 @@ SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw)
     for (PlannedPage page : side.pages) {
       if (page.toSheetEdge) page.x2 = sheetEdge;
       if (datesBack != 0 && page.date.isValid()) page.date = page.date.addDays(-datesBack);
-      if (!draw(page) || page.onDataEnd == DataEnd::Ignored) continue;
+      if (!draw(context, page) || page.onDataEnd == DataEnd::Ignored) continue;
       if (page.onDataEnd == DataEnd::EndsAfterNextSide) {
         endsAfterThisSide = true;
         continue;
@@ -115,11 +125,24 @@ SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw)
   return SheetPlanOutcome::PlanDone;
 }
 
+}  // namespace
+
+SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw) {
+  return RunPlanPages(plan, [&draw](PageContext&, const PlannedPage& page) { return draw(page); });
+}
+
 bool RunSheetPlan(const SheetPlan& plan, const PlannedPageDrawer& draw) {
-  return RunSheetPlan(plan, DataPageDrawer([&draw](const PlannedPage& page) {
-                        draw(page);
-                        return false;
-                      })) != SheetPlanOutcome::Declined;
+  return RunPlanPages(plan, [&draw](PageContext&, const PlannedPage& page) {
+           draw(page);
+           return false;
+         }) != SheetPlanOutcome::Declined;
+}
+
+bool RunSheetPlan(const SheetPlan& plan, const ContextPageDrawer& draw) {
+  return RunPlanPages(plan, [&draw](PageContext& context, const PlannedPage& page) {
+           draw(context, page);
+           return false;
+         }) != SheetPlanOutcome::Declined;
 }
 
 PageSpan FrontPageSpan() { return {double(PaperSettings.PageLeft), double(PaperSettings.PageWidth)}; }

@@ -110,12 +110,22 @@ struct SheetPlan {
 using PlannedPageDrawer = std::function<void(const PlannedPage&)>;
 // Draws one planned page of a data-driven job; true when the data ended on it.
 using DataPageDrawer = std::function<bool(const PlannedPage&)>;
+// Draws one planned page through the job's page context.
+namespace print {
+class PageContext;
+}
+using ContextPageDrawer = std::function<void(print::PageContext&, const PlannedPage&)>;
 
 // Runs the plan (nothing at all when it has no side): the opening word and
 // the turn of the sheet, then for each side its prompt (before the page begins), the page,
 // its organiser pages, its binder marks and the finished output. Returns
 // false when the user stopped the job at a prompt.
+// The job's page context is made when the plan starts, with the job's copy
+// of the paper settings: a setting changed while a prompt waits reaches the
+// next job, not this one's later pages.
 bool RunSheetPlan(const SheetPlan& plan, const PlannedPageDrawer& draw);
+// The same, each page drawn through the job's page context.
+bool RunSheetPlan(const SheetPlan& plan, const ContextPageDrawer& draw);
 // How a data-driven job ended.
 enum class SheetPlanOutcome : int8_t {
   Declined,   // the user stopped it at a prompt

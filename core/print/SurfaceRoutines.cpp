@@ -1,5 +1,7 @@
 // The free drawing routines: each picks the printer or the preview picture by
-// what the print job draws on and forwards to it.
+// what the print job draws on and forwards to it; while a job's pages run,
+// that is the surface of the job's page context, and the pen they move is
+// the context's.
 #include "PreviewImageSurface.h"
 #include "PrintSurface.h"
 #include "PrintUnits.h"
@@ -21,6 +23,10 @@ bool Previewing() { return CurrentPrintJob().previewMode == 1; }
 
 PrintSurface& PreviewPicture() { return installedPreview ? *installedPreview : PreviewImage(); }
 PrintSurface& PrinterSurfaceTarget() { return installedPrinter ? *installedPrinter : SystemPrinter(); }
+// While a job's pages run, the job's page context draws on this surface with
+// its own pen, which the free routines below then move: they are adapters
+// over that context for the designs not yet handed one. A surface put in
+// place for a while (DrawnExtent measuring a drawing) is drawn on instead.
 PrintSurface& ActiveSurface() { return Previewing() ? PreviewPicture() : PrinterSurfaceTarget(); }
 void InstallPrinterSurface(PrintSurface* surface) {
   platform::RegisterSeamReset([] { InstallPrinterSurface(nullptr); });
@@ -45,18 +51,23 @@ void SetDrawStyle(double style) { ActiveSurface().setDrawStyle(ToInt16(style)); 
 void SetDrawWidth(double width) { ActiveSurface().setDrawWidth(ToInt16(width)); }
 
 // The printer keeps whatever it had for a name it refuses; the preview picture,
-// which MeasureTextWidth falls back on, gets a face that always works.
-void SetFontName(const QString& name) {
+// which MeasureTextWidth falls back on, gets a face that always works. A
+// surface other than the preview picture measures and takes faces as the
+// printer does.
+void SetFontNameOn(PrintSurface& surface, const QString& name) {
+  PrintSurface& measuring = PreviewPicture();
   bool accepted = true;
-  if (!Previewing()) accepted = PrinterSurfaceTarget().setFontName(name);
-  accepted = PreviewPicture().setFontName(name) && accepted;
-  if (!accepted) PreviewPicture().setFontName(kFallbackFont);
+  if (&surface != &measuring) accepted = surface.setFontName(name);
+  accepted = measuring.setFontName(name) && accepted;
+  if (!accepted) measuring.setFontName(kFallbackFont);
 }
+
+void SetFontName(const QString& name) { SetFontNameOn(ActiveSurface(), name); }
 
 void SetFontSize(float points) { ActiveSurface().setFontSize(points); }
 
 void SetFontBold(double bold) {
-  if (!Previewing()) PrinterSurfaceTarget().setFontBold(bold != 0);
+  if (PrintSurface& active = ActiveSurface(); &active != &PreviewPicture()) active.setFontBold(bold != 0);
   PreviewPicture().setFontBold(bold != 0);
 }
 
@@ -74,8 +85,8 @@ float GetTwipsPerPixelY() { return ActiveSurface().twipsPerPixelY(); }
 
 float MeasureTextWidth(const QString& text) {
   if (text.isEmpty()) return 0;
-  if (!Previewing()) {
-    const float width = PrinterSurfaceTarget().textWidth(text);
+  if (PrintSurface& active = ActiveSurface(); &active != &PreviewPicture()) {
+    const float width = active.textWidth(text);
     if (width >= 0) return width;
   }
   return PreviewPicture().textWidth(text);
@@ -83,8 +94,8 @@ float MeasureTextWidth(const QString& text) {
 
 float MeasureTextWidthAt(const QString& text, float points) {
   if (text.isEmpty()) return 0;
-  if (!Previewing()) {
-    const float width = PrinterSurfaceTarget().textWidthAt(text, points);
+  if (PrintSurface& active = ActiveSurface(); &active != &PreviewPicture()) {
+    const float width = active.textWidthAt(text, points);
     if (width >= 0) return width;
   }
   return PreviewPicture().textWidthAt(text, points);

@@ -554,7 +554,7 @@ TEST_F(GanttPageTest, MonthScaleRunsToTheEndOfAnyPeriod) {
     o.RemarkLineCount = w().RemarkLineCount;
     o.PeriodStart = w().PeriodStart;
     o.PeriodEnd = w().PeriodEnd;
-    const GanttPageGeometry g = MakeGanttPageGeometry(o, 8, 88);
+    const GanttPageGeometry g = MakeGanttPageGeometry(PaperSettings, o, 8, 88);
     // The dotted rules across the chart, by their place on the time axis.
     std::map<long, int> dotsAt;
     for (const RecordedOp& p : OfKind(ops, RecordedOp::Point))

@@ -1,32 +1,37 @@
 // Measures, page assignment and the connector pass of the tree chart.
 #include <random>
 
+#include "PageContextFixture.h"
 #include "TreeTest.h"
 #include "charts/TreeLayout.h"
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
 
 TEST_F(TreeTest, MeasuresAtNinePointFollowTheBoxLayout) {
-  PaperSettings.DataFontSize = 9;
+  PaperSettingsData paper = PaperOfSize(0);
+  paper.DataFontSize = 9;
   const struct {
     int layout;
     int rowHeight;
   } cases[] = {{0, 7}, {1, 7}, {2, 10}, {5, 10}, {6, 13}, {7, 13}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
-    const TreeMeasures m = MeasureTree(c.layout, QString());
+    const TreeMeasures m = MeasureTree(paper, c.layout, QString());
     EXPECT_EQ(m.rowHeight, c.rowHeight);
     EXPECT_EQ(m.boxWidth, 40);  // the bible page is 80 mm wide
   }
-  EXPECT_EQ(MeasureTree(0, QString()).rowsPerPage, 19);
+  EXPECT_EQ(MeasureTree(paper, 0, QString()).rowsPerPage, 19);
   // Remarks take four character widths, rounded; blanks alone take none.
-  EXPECT_EQ(MeasureTree(0, QStringLiteral("注")).remarksHeight, 6);
-  EXPECT_EQ(MeasureTree(0, QStringLiteral("  ")).remarksHeight, 0);
-  EXPECT_EQ(MeasureTree(0, QStringLiteral("　")).remarksHeight, 6);  // a full-width blank is text
-  PaperSettings.PageWidth = PaperSettings.PageLeft + 45;
-  EXPECT_EQ(MeasureTree(0, QString()).boxWidth, 30);
-  PaperSettings.FootHeight = PaperSettings.DataHeight + 10;
-  EXPECT_EQ(MeasureTree(0, QString()).rowsPerPage, 0);
+  EXPECT_EQ(MeasureTree(paper, 0, QStringLiteral("注")).remarksHeight, 6);
+  EXPECT_EQ(MeasureTree(paper, 0, QStringLiteral("  ")).remarksHeight, 0);
+  EXPECT_EQ(MeasureTree(paper, 0, QStringLiteral("　")).remarksHeight, 6);  // a full-width blank is text
+  paper.PageWidth = int16_t(paper.PageLeft + 45);
+  EXPECT_EQ(MeasureTree(paper, 0, QString()).boxWidth, 30);
+  paper.FootHeight = int16_t(paper.DataHeight + 10);
+  EXPECT_EQ(MeasureTree(paper, 0, QString()).rowsPerPage, 0);
+  // The window measures on the settings record as it holds it.
+  PaperSettings.DataFontSize = 9;
+  EXPECT_EQ(MeasureTree(0, QString()).rowsPerPage, 19);
 }
 
 TEST(TreeLayout, LevelsAndLinesUpToTheFirstEmptyOne) {

@@ -1,0 +1,88 @@
+#pragma once
+// What a design draws a page through: the surface of the job, the pen it
+// draws with (position, face, size, colour, line), the paper settings the job
+// was started with and the job itself. The sheet runner makes one when a job's
+// pages begin and hands it to every page; a design that takes it reads no
+// process-wide state, so a setting changed while the job waits at a prompt
+// reaches the next job, never this one's later pages.
+//
+// While the context lives, its surface draws with the context's pen, so the
+// free routines of PrintSurface.h (SetCurrentX, SetFontSize, ...) and the text
+// routines that still go through them act on the same pen: a design can move
+// to the context one call at a time.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "SurfaceState.h"
+#include "core/settings/PaperSettings.h"
+
+class PrintSurface;
+struct PrintJobState;
+
+// In a namespace of its own: a design's file may still have a local type of
+// that name.
+namespace print {
+
+class PageContext {
+ public:
+  // A context on surface with a copy of paper, for job; the surface draws
+  // with the context's pen (taken over from the surface) until it ends, when
+  // the pen goes back to the surface as the pages left it.
+  PageContext(PrintSurface& surface, const PaperSettingsData& paper, PrintJobState& job);
+  ~PageContext();
+  PageContext(const PageContext&) = delete;
+  PageContext& operator=(const PageContext&) = delete;
+
+  PrintSurface& surface() const { return *surface_; }
+  const PaperSettingsData& paper() const { return paper_; }
+  PrintJobState& job() const { return *job_; }
+  const SurfaceState& pen() const { return pen_; }
+  bool previewing() const;
+
+  // --- The pen. Colours are colour indexes or RGB values (ColorByIndex).
+  void setCurrentX(double x) { pen_.CurrentX = float(x); }
+  void setCurrentY(double y) { pen_.CurrentY = float(y); }
+  void moveTo(double x, double y) {
+    setCurrentX(x);
+    setCurrentY(y);
+  }
+  float currentX() const { return pen_.CurrentX; }
+  float currentY() const { return pen_.CurrentY; }
+  // A face the surface refuses leaves the one before, and the picture that
+  // measures for a printer falls back on a face that always works.
+  void setFontName(const QString& name);
+  void setFontSize(float points) { pen_.FontSize = points; }
+  void setFont(const QString& name, float points) {
+    setFontName(name);
+    setFontSize(points);
+  }
+  void setForeColor(int32_t colour);
+  void setDrawStyle(int16_t style) { pen_.DrawStyle = style; }
+  void setDrawWidth(int16_t width) { pen_.DrawWidth = width; }
+  // Millimetres or device pixels; the printer only (the preview always
+  // draws in millimetres), as the position converted.
+  void setScaleMode(int16_t mode);
+
+  // --- Measures of the surface in the current units.
+  float textHeight() const;
+  float scaleWidth() const;  // the printable width with the paper's width adjustment
+
+ private:
+  PrintSurface* surface_;
+  PaperSettingsData paper_;
+  PrintJobState* job_;
+  SurfaceState pen_;
+  SurfaceState* outerPen_ = nullptr;
+  PageContext* outer_ = nullptr;
+};
+
+}  // namespace print
+
+// The context of the job's pages under way, nullptr between jobs.
+print::PageContext* RunningPageContext();
+
+// Draws through the running context, or between jobs through one over the
+// active surface, the settings record as it is and the job: the entry points
+// of a design that keep their form without a context.
+void WithPageContext(const std::function<void(print::PageContext&)>& draw);

@@ -1,0 +1,34 @@
+#pragma once
+// A design's page drawn without a print job: the paper of an organiser size
+// as a fresh program folder's settings give it, recording surfaces in place
+// of the printer and the preview picture, and a page context over the
+// recorded printer. A test changes the paper it needs on a copy, never the
+// settings record; what the page drew is in printer().ops().
+#include <memory>
+
+#include "core/print/PageContext.h"
+#include "core/print/SurfaceRecorder.h"
+#include "core/settings/PaperSettings.h"
+
+// The paper settings of organiser size index (0 the bible size) as the
+// default settings file gives them, written in the program folder already
+// set (SetProgramPaths). The settings record is left as it was.
+PaperSettingsData PaperOfSize(int index);
+
+class RecordedPageContext {
+ public:
+  // The recorder goes in first, so that the context draws on it.
+  explicit RecordedPageContext(const PaperSettingsData& paper);
+  explicit RecordedPageContext(int sizeIndex) : RecordedPageContext(PaperOfSize(sizeIndex)) {}
+  ~RecordedPageContext();
+  RecordedPageContext(const RecordedPageContext&) = delete;
+  RecordedPageContext& operator=(const RecordedPageContext&) = delete;
+
+  print::PageContext& context() { return *context_; }
+  const PaperSettingsData& paper() const { return context_->paper(); }
+  RecordingSurface& printer() { return recorder_.printer; }
+
+ private:
+  SurfaceRecorder recorder_;
+  std::unique_ptr<print::PageContext> context_;
+};
