@@ -295,14 +295,19 @@ def counts():
     return found
 
 
-def read_budgets():
+def read_budgets(reasons=None):
+    """The budgets, and into reasons the words written beside each (why a
+    budget moved, or why a case costs what it does), which a renewal keeps."""
     budgets = {}
     try:
         with open(budgets_path) as f:
             for line in f:
-                fields = line.split("#")[0].split()
+                entry, _, reason = line.partition("#")
+                fields = entry.split()
                 if len(fields) == 3:
                     budgets[(fields[0], fields[1])] = float(fields[2])
+                    if reasons is not None and reason.strip():
+                        reasons[(fields[0], fields[1])] = reason.strip()
     except OSError:
         pass
     return budgets
@@ -319,7 +324,8 @@ def listed_cases(program):
 
 
 def renew_budgets():
-    measured, old = counts(), read_budgets()
+    reasons = {}
+    measured, old = counts(), read_budgets(reasons)
     # A case the program no longer has (renamed or taken out) loses its
     # budget. One that it has but that gave no count this time keeps its old
     # budget, and the renewal fails, so that no budget is lost to one bad run.
@@ -345,9 +351,12 @@ def renew_budgets():
                 f"# most instructions it may take, {SLACK} times its count when renewed (with\n"
                 "# the CPU features held fixed; DEVELOPING.md, Benchmarks). tools/bench.sh\n"
                 f"# fails a case over its budget or under {STALE} times it. Written by\n"
-                f"# {RENEW}; renew after a deliberate change, never by hand.\n")
+                f"# {RENEW}; renew after a deliberate change, never by hand. Words after\n"
+                "# a budget say why it moved or why the case costs what it does; a renewal\n"
+                "# keeps them, so edit them when the reason changes.\n")
         for k in sorted(new):
-            f.write(f"{k[0]} {k[1]} {new[k]:.0f}\n")
+            reason = f"  # {reasons[k]}" if k in reasons else ""
+            f.write(f"{k[0]} {k[1]} {new[k]:.0f}{reason}\n")
     if missing:
         for k in missing:
             print(f"bench: {k[0]} {k[1]} gave no count; see {results}/{k[0]}.log")
