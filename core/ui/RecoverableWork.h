@@ -52,7 +52,7 @@ struct RecoverableWorkHooks {
   // The files the save writes for a data file (its path on disk), the data
   // file first: a picture and its side file. Each is stamped with the copy
   // and named when it changed since. Without it, the data file alone.
-  std::function<QStringList(const QString& dataFilePath)> savedFiles;
+  std::function<QStringList(const QString& dataFilePath)> savedFiles = nullptr;
 };
 
 class RecoverableWork {

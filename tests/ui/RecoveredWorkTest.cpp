@@ -83,7 +83,6 @@ const QStringList kWholeFileWindows = {"table", "gant", "tree", "picture"};
 
 bool IsOffer(const QString& text) { return text.contains(QStringLiteral("この内容を復元しますか？")); }
 bool IsChangedFileQuestion(const QString& text) { return text.contains(QStringLiteral("のコピーを残したあと")); }
-bool IsUnkeptMessage(const QString& text) { return text.contains(QStringLiteral("復元用に残せませんでした")); }
 
 QByteArray Hash(const QString& path) { return QCryptographicHash::hash(ReadBytes(path), QCryptographicHash::Sha256); }
 
