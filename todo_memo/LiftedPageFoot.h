@@ -3,20 +3,11 @@
 // the sheet too soon below it for the footer's text (two pages side by side
 // on a sheet turned sideways, cut along their common bottom: at Ａ５ the cut
 // runs 1 mm below the rule).
-#include <cstdint>
+#include "core/settings/PaperSettings.h"
 
-// For the lifetime of the object the footer rule (FootHeight) stands where
-// a footer text of footerPoints, hung from it, ends inside the page
-// (PageHeight) rather than past its bottom cut; where the text fits below
-// the configured rule nothing moves. The body, which ends at the rule, ends
-// with it. The configured rule comes back at the end.
-class LiftedPageFoot {
- public:
-  explicit LiftedPageFoot(float footerPoints);
-  ~LiftedPageFoot();
-  LiftedPageFoot(const LiftedPageFoot&) = delete;
-  LiftedPageFoot& operator=(const LiftedPageFoot&) = delete;
-
- private:
-  int16_t configured_;
-};
+// The paper with its footer rule (FootHeight) where a footer text of
+// footerPoints, hung from it, ends inside the page (PageHeight) rather than
+// past its bottom cut; where the text fits below the configured rule nothing
+// moves. The body, which ends at the rule, ends with it. A page drawn on it
+// takes a context of its own, so the job's paper keeps the configured rule.
+PaperSettingsData LiftedPageFoot(PaperSettingsData paper, float footerPoints);

@@ -6,6 +6,7 @@
 
 #include "core/platform/Clock.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -17,6 +18,8 @@
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
 #include "core/text/OptionLine.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -30,22 +33,21 @@ bool IsSubheading(const QString& line, const QString& subtitleMarks) {
   return line.isEmpty() || subtitleMarks.contains(line.at(0));
 }
 
-void SetLineFont(const QString& line, const QString& subtitleMarks) {
+void SetLineFont(PageContext& c, const QString& line, const QString& subtitleMarks) {
   const bool subheading = IsSubheading(line, subtitleMarks);
-  const PaperSettingsData& p = PaperSettings;
-  SetFontName(subheading ? p.DefaultFontName : p.DataFontName);
-  SetFontSize(subheading ? p.DefaultFontSize : p.DataFontSize);
-  SetForeColor(subheading ? p.DefaultColor : p.DataColor);
+  const PaperSettingsData& p = c.paper();
+  c.setFont(subheading ? p.DefaultFontName : p.DataFontName, subheading ? p.DefaultFontSize : p.DataFontSize);
+  c.setForeColor(subheading ? p.DefaultColor : p.DataColor);
 }
 
 // How far an upright line of the face at the size moves the next one down;
-// the surface keeps the face it had.
-double MemoLinePitch(const QString& face, float size) {
-  const QString drawing = GetFontName();
+// the pen keeps the face it had.
+double MemoLinePitch(PageContext& c, const QString& face, float size) {
+  const QString drawing = c.pen().FontName;
   if (face == drawing) return SurfaceTextMeasure().pitch(size);
-  SetFontName(face);
+  c.setFontName(face);
   const double pitch = SurfaceTextMeasure().pitch(size);
-  SetFontName(drawing);
+  c.setFontName(drawing);
   return pitch;
 }
 
@@ -54,22 +56,22 @@ constexpr double kMemoFootSlackMm = 0.01;
 
 }  // namespace
 
-bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
-  SetPrinterScaleMode(kScaleMillimetres);
-  SetCurrentY(0);
-  DrawPageFrame(left, right);
-  DrawPageHeader(page == 1 ? o.title : QString(), left, right);
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
-  SetForeColor(p.DataColor);
+// The text routines draw with the context's pen on its surface while it is
+// the running context.
+bool DrawMemoPage(PageContext& pc, const MemoPageOptions& o, int page, double left, double right) {
+  const PaperSettingsData& p = pc.paper();
+  pc.setScaleMode(kScaleMillimetres);
+  pc.setCurrentY(0);
+  DrawPageFrame(pc, left, right);
+  DrawPageHeader(pc, page == 1 ? o.title : QString(), left, right);
+  pc.setFont(p.DataFontName, p.DataFontSize);
+  pc.setForeColor(p.DataColor);
   // Upright lines and rules step down by the surface's line height of the
   // line's font, one em, which is what the line count per page assumes.
   if (!o.turned) {
-    SetCurrentY(p.DataHeight);
+    pc.setCurrentY(p.DataHeight);
   } else {
-    SetCurrentY(p.FootHeight);
-    SetCurrentX(left);
+    pc.moveTo(left, p.FootHeight);
   }
   const double lineWidth = 2 * HalfWidthMm(p.DataFontSize);
   // A font too large for a single line still puts one line on each page.
@@ -98,7 +100,7 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
       face = n == 0 ? p.DataFontName : lastFace;
       size = n == 0 ? p.DataFontSize : lastSize;
     }
-    const double pitch = MemoLinePitch(face, size);
+    const double pitch = MemoLinePitch(pc, face, size);
     if (n > 0 && y + pitch > p.FootHeight + kMemoFootSlackMm) {
       ++c;
       n = 0;
@@ -148,14 +150,14 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
       if (page == c) {
         const double style = ParseNumber(value);
         if (!o.turned) {
-          const float y = GetCurrentY();
+          const float y = pc.currentY();
           const double h = HalfWidthMm(p.DataFontSize);
-          DrawStyledLine(style, left, y + h, right, y + h, p.LineColor);
-          SetCurrentY(y);
+          DrawStyledLine(pc, style, left, y + h, right, y + h, p.LineColor);
+          pc.setCurrentY(y);
           PrintTextNewLine(QString());
         } else {
           const double x = left + (n + 0.5) * lineWidth;
-          DrawStyledLine(style, x, p.DataHeight, x, p.FootHeight, p.LineColor);
+          DrawStyledLine(pc, style, x, p.DataHeight, x, p.FootHeight, p.LineColor);
         }
       }
       placedBeyond |= c > page;
@@ -165,23 +167,22 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
     const bool subheading = IsSubheading(line, o.subtitleMarks);
     startsNextPage(subheading ? p.DefaultFontName : p.DataFontName, subheading ? p.DefaultFontSize : p.DataFontSize);
     if (page == c) {
-      SetLineFont(line, o.subtitleMarks);
+      SetLineFont(pc, line, o.subtitleMarks);
       if (!o.turned) {
-        SetCurrentX(left);
+        pc.setCurrentX(left);
         // A line longer than the page is shrunk, then cut with the mark,
         // short of the frame.
         PrintTextWithin(line, float(right - kTextClearanceMm), true);
       } else {
-        SetCurrentX(left + n * lineWidth);
-        SetCurrentY(p.FootHeight);
+        pc.moveTo(left + n * lineWidth, p.FootHeight);
         // A sub-heading's larger font would reach into the next line's
         // column: it takes the body's size there.
-        if (GetFontSize() > p.DataFontSize) SetFontSize(p.DataFontSize);
+        if (pc.pen().FontSize > p.DataFontSize) pc.setFontSize(p.DataFontSize);
         // Up the page as far as the body's top: shrunk, then cut with the mark.
-        const float size = GetFontSize();
+        const float size = pc.pen().FontSize;
         const QString fitted = FitTextToRoom(line + u' ', float(p.FootHeight - p.DataHeight));
-        if (!fitted.isEmpty()) PrintRotatedTextAtCursor(fitted);
-        SetFontSize(size);
+        if (!fitted.isEmpty()) PrintRotatedTextAtCursor(pc, fitted);
+        pc.setFontSize(size);
       }
     }
     placedBeyond |= c > page;
@@ -189,21 +190,24 @@ bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right)
   }
   if (placedBeyond) done = false;
 
-  DrawPageFooter(QString(), left, right);
-  SetFontName(p.HeadFontName);
-  SetFontSize(p.DefaultFontSize - 2);
-  SetForeColor(p.HeadColor);
+  DrawPageFooter(pc, QString(), left, right);
+  pc.setFont(p.HeadFontName, p.DefaultFontSize - 2);
+  pc.setForeColor(p.HeadColor);
   if (o.dateInFooter) {
-    SetCurrentX(left);
-    SetCurrentY(p.FootHeight);
+    pc.moveTo(left, p.FootHeight);
     const QDateTime now = platform::CurrentDateTime();
     PrintTextInline(QStringLiteral("Date:") + now.toString(QStringLiteral("yyyy/MM/dd ")));
     PrintTextInline(QStringLiteral("Time:") + now.toString(QStringLiteral("hh:mm ")));
   }
   if (o.pageInFooter) {
-    SetCurrentX(right - 12);
-    SetCurrentY(p.FootHeight);
+    pc.moveTo(right - 12, p.FootHeight);
     PrintTextInline(QStringLiteral("P.") + QString::number(page));
   }
   return done;
+}
+
+bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right) {
+  bool ended = false;
+  WithPageContext([&](PageContext& c) { ended = DrawMemoPage(c, o, page, left, right); });
+  return ended;
 }

@@ -1,12 +1,11 @@
 #include "MemoPrintJob.h"
 
-#include <optional>
-
 #include "LiftedPageFoot.h"
 
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
@@ -19,9 +18,9 @@ constexpr int kPageLimit = 1000;
 
 }  // namespace
 
-SheetPlan PlanMemoPrintJob(int32_t code, int startPage, double sheetWidth) {
+SheetPlan PlanMemoPrintJob(int32_t code, int startPage, double sheetWidth, const PaperSettingsData& paper) {
   const double s = sheetWidth;
-  const double w = PaperSettings.PageWidth, l = PaperSettings.PageLeft;
+  const double w = paper.PageWidth, l = paper.PageLeft;
   const PageSpan rightEdge2{RoundHalfEven(s - w + l), RoundHalfEven(s)};
   const PageSpan rightEdge7{RoundHalfEven(s) - (w - l), RoundHalfEven(s)};
   const auto odd = [](int p) { return p % 2 == 1; };
@@ -55,9 +54,12 @@ SheetPlan PlanMemoPrintJob(int32_t code, int startPage, double sheetWidth) {
 int32_t MemoPrintCode(int16_t superOrganiserMode, int layout) { return superOrganiserMode * 10000 + layout; }
 
 void RunMemoPrintJob(const MemoPageOptions& o, int layout, const QString& layoutText, int startPage) {
+  // The job starts here: its plan is worked out on the settings record as
+  // the sheet runner then copies it for the pages.
+  const PaperSettingsData& paper = PaperSettings;
   SetPrinterScaleMode(kScaleMillimetres);
   SetCurrentY(0);
-  const int32_t code = MemoPrintCode(PaperSettings.SuperOrganiserMode, layout);
+  const int32_t code = MemoPrintCode(paper.SuperOrganiserMode, layout);
   // The width two pages take across a side, and their marks, go first: the
   // PDF printer's paper follows them and the right edge is measured on that
   // paper.
@@ -69,11 +71,13 @@ void RunMemoPrintJob(const MemoPageOptions& o, int layout, const QString& layout
   if (!supported) {
     platform::ShowMessage(QStringLiteral("「") + layoutText + QStringLiteral("」は未対応です"), platform::MsgButtons::Ok);
   } else {
-    RunSheetPlan(PlanMemoPrintJob(code, startPage, s), DataPageDrawer([&o, code](const PlannedPage& page) {
+    RunSheetPlan(PlanMemoPrintJob(code, startPage, s, paper),
+                 ContextDataPageDrawer([&o, code](print::PageContext& c, const PlannedPage& page) {
+                   if (code != 8) return DrawMemoPage(c, o, page.item, page.x1, page.x2);
                    // The date, time and page number in the footer's font.
-                   std::optional<LiftedPageFoot> foot;
-                   if (code == 8) foot.emplace(float(PaperSettings.DefaultFontSize - 2));
-                   return DrawMemoPage(o, page.item, page.x1, page.x2);
+                   print::PageContext lifted(c.surface(), LiftedPageFoot(c.paper(), float(c.paper().DefaultFontSize - 2)),
+                                             c.job());
+                   return DrawMemoPage(lifted, o, page.item, page.x1, page.x2);
                  }));
   }
   EndPrintDocument();

@@ -13,9 +13,13 @@
 int32_t MemoPrintCode(int16_t superOrganiserMode, int layout);
 
 struct SheetPlan;
+struct PaperSettingsData;
 // The sheets of a job of a print code (MemoPrintCode) from the start page on
 // a sheet sheetWidth mm wide; no sheet for a code the size cannot print.
-SheetPlan PlanMemoPrintJob(int32_t code, int startPage, double sheetWidth);
+// The pages are laid out by the paper's page width.
+SheetPlan PlanMemoPrintJob(int32_t code, int startPage, double sheetWidth, const PaperSettingsData& paper);
 // Runs the job from the start page; a layout the organiser size cannot
-// print is refused with "「<layoutText>」は未対応です".
+// print is refused with "「<layoutText>」は未対応です". The pages draw on the
+// job's copy of the settings record, which the sheet runner takes when they
+// begin.
 void RunMemoPrintJob(const MemoPageOptions& options, int layout, const QString& layoutText, int startPage);

@@ -6,6 +6,7 @@
 #include "ToDoLine.h"
 #include "core/platform/Clock.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -14,6 +15,8 @@
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -27,13 +30,13 @@ constexpr int kShortItemWithScale = 18;
 
 QString RightAligned(int number, int width) { return QString::number(number).rightJustified(width, u' '); }
 
-int32_t ImportanceColour(QChar letter) {
+int32_t ImportanceColour(const PaperSettingsData& p, QChar letter) {
   switch (letter.unicode()) {
     case u'A': return 4;   // red
     case u'B': return -2;  // yellow
     case u'C': return 1;   // blue
     case u'D': return 2;   // green
-    default: return PaperSettings.DataColor;
+    default: return p.DataColor;
   }
 }
 
@@ -58,10 +61,13 @@ bool IsHeading(const ToDoPageOptions& o, const WalkItem& item) {
   return o.ByLevel && item.exists && !(item.text.size() > 2 && todo::IsBlank(item.text.at(2)));
 }
 
-void DrawItemRow(const ToDoPageOptions& o, const WalkItem& item, int n, double b, double y, double rowHeight) {
+// The text routines draw with the context's pen on its surface while it is
+// the running context.
+void DrawItemRow(PageContext& c, const ToDoPageOptions& o, const WalkItem& item, int n, double b, double y,
+                 double rowHeight) {
+  const PaperSettingsData& p = c.paper();
   if (n == 0) {
-    SetFontName(PaperSettings.DefaultFontName);
-    SetFontSize(PaperSettings.DefaultFontSize);
+    c.setFont(p.DefaultFontName, p.DefaultFontSize);
     const bool done = !item.text.isEmpty() && item.text.at(0) == o.DoneMark;
     PrintTextWithin(QStringLiteral("[ ") + item.text.mid(2) + (done ? QStringLiteral(" ] 済") : QStringLiteral(" ]")),
                     float(b - kTextClearanceMm), true);
@@ -78,26 +84,26 @@ void DrawItemRow(const ToDoPageOptions& o, const WalkItem& item, int n, double b
   text = text.mid(indent);
   if (o.ByLevel) indent = std::max(0, indent - 1);
   PrintTextInline(item.text.left(1) + u' ');
-  SetForeColor(ImportanceColour(item.text.size() > 1 ? item.text.at(1) : QChar(u' ')));
+  c.setForeColor(ImportanceColour(p, item.text.size() > 1 ? item.text.at(1) : QChar(u' ')));
   PrintTextInline(QString(indent, todo::kLevelBlank));
   const int limit = o.HourScaleKind != 0 ? kShortItemWithScale : kShortItem;
   if (item.text.size() <= limit) {
     PrintTextWithin(text, float(b - kTextClearanceMm), true);
     return;
   }
-  SetCurrentY(y + 0.2);
-  const double startX = GetCurrentX();
-  SetFontSize(PaperSettings.DataFontSize - 2);
+  c.setCurrentY(y + 0.2);
+  const double startX = c.currentX();
+  c.setFontSize(p.DataFontSize - 2);
   // As many lines as the row holds, each broken before the character that
   // would pass the item's right edge; the last takes the rest of the item,
   // shrunk and then cut with the mark where it is longer. The item is
   // printed as typed: a backslash and an n in it are no line break.
   const float right = float(b - kTextClearanceMm);
-  const int rowLines = std::max(1, int((rowHeight - 0.2) / ActiveSurface().textHeight()));
-  const QList<qsizetype> starts = WrapStarts(text, GetFontSize(), right - startX, SurfaceTextMeasure());
+  const int rowLines = std::max(1, int((rowHeight - 0.2) / c.textHeight()));
+  const QList<qsizetype> starts = WrapStarts(text, c.pen().FontSize, right - startX, SurfaceTextMeasure());
   const qsizetype shown = std::min<qsizetype>(starts.size(), rowLines);
   for (qsizetype k = 0; k < shown; ++k) {
-    SetCurrentX(startX);
+    c.setCurrentX(startX);
     if (k == shown - 1) {
       PrintTextWithin(text.mid(starts.at(k)), right, true);
     } else {
@@ -106,22 +112,22 @@ void DrawItemRow(const ToDoPageOptions& o, const WalkItem& item, int n, double b
   }
 }
 
-void DrawHourScale(int16_t kind, double a, double b, double t) {
-  const double top = PaperSettings.DataHeight;
-  const double bottom = PaperSettings.FootHeight;
-  for (double x : {a, a + kScaleWidth, b, t}) DrawStyledLine(1, x, top, x, bottom, PaperSettings.LineColor);
+void DrawHourScale(PageContext& c, int16_t kind, double a, double b, double t) {
+  const PaperSettingsData& p = c.paper();
+  const double top = p.DataHeight;
+  const double bottom = p.FootHeight;
+  for (double x : {a, a + kScaleWidth, b, t}) DrawStyledLine(c, 1, x, top, x, bottom, p.LineColor);
   const int hours = kind == 1 ? 12 : kind == 2 ? 16 : 24;
   const double step = (bottom - top - 2) / hours;
   int k = 7;
   for (int line = 0;; ++line) {
     const double y = top + line * step;
     if (y > bottom - 3) break;
-    DrawStyledLine(1, a, y, a + kScaleWidth, y, PaperSettings.LineColor);
-    SetCurrentY(y + 0.5);
-    SetCurrentX(a + 0.5);
-    SetFontName(PaperSettings.DefaultFontName);
-    SetFontSize(PaperSettings.DefaultFontSize - 2);
-    SetForeColor(PaperSettings.DefaultColor);
+    DrawStyledLine(c, 1, a, y, a + kScaleWidth, y, p.LineColor);
+    c.setCurrentY(y + 0.5);
+    c.setCurrentX(a + 0.5);
+    c.setFont(p.DefaultFontName, p.DefaultFontSize - 2);
+    c.setForeColor(p.DefaultColor);
     ++k;
     PrintTextNewLine(RightAligned(k, 2));
     if (k >= 24) k = 0;
@@ -143,14 +149,14 @@ QString ToDoPageTitle(const QString& fileTitle) {
   return title;
 }
 
-bool DrawToDoPage(const ToDoPageOptions& o, int P, double a, double b) {
-  SetPrinterScaleMode(kScaleMillimetres);
-  DrawPageFrame(a, b);
+bool DrawToDoPage(PageContext& pc, const ToDoPageOptions& o, int P, double a, double b) {
+  const PaperSettingsData& p = pc.paper();
+  pc.setScaleMode(kScaleMillimetres);
+  DrawPageFrame(pc, a, b);
   const double t = o.HourScaleKind != 0 ? a + (b - a) / 4 : a;
-  const int R = ToDoRowsPerPage(o.RowsText, PaperSettings.SuperOrganiserMode);
-  SetFontName(PaperSettings.DataFontName);
-  SetFontSize(PaperSettings.DataFontSize);
-  const double h = (PaperSettings.FootHeight - PaperSettings.DataHeight - 1.0) / R;
+  const int R = ToDoRowsPerPage(o.RowsText, p.SuperOrganiserMode);
+  pc.setFont(p.DataFontName, p.DataFontSize);
+  const double h = (p.FootHeight - p.DataHeight - 1.0) / R;
 
   // The walk past the list is bounded by the rows of the pages up to P.
   int i = 0, c = 1, r = 0, n = 0;
@@ -175,30 +181,34 @@ bool DrawToDoPage(const ToDoPageOptions& o, int P, double a, double b) {
     }
     if (c > P) break;
     if (c == P && advance) {
-      const double y = PaperSettings.DataHeight + (r - 1) * h + 0.5;
-      if (r != 1) DrawStyledLine(-1, t, y, b, y, PaperSettings.LineColor);
-      SetForeColor(PaperSettings.DefaultColor);
-      SetFontName(PaperSettings.DataFontName);
-      SetFontSize(PaperSettings.DataFontSize);
-      SetCurrentX(t);
-      SetCurrentY(y + (h - 2 * HalfCharWidthMm(GetFontSize())) / 2);
+      const double y = p.DataHeight + (r - 1) * h + 0.5;
+      if (r != 1) DrawStyledLine(pc, -1, t, y, b, y, p.LineColor);
+      pc.setForeColor(p.DefaultColor);
+      pc.setFont(p.DataFontName, p.DataFontSize);
+      pc.moveTo(t, y + (h - 2 * HalfCharWidthMm(pc.pen().FontSize)) / 2);
       if (!o.PrintItems) {
         PrintTextInline(RightAligned(r, 3));
         PrintTextNewLine(QStringLiteral("□"));
       } else {
-        DrawItemRow(o, item, n, b, y, h);
+        DrawItemRow(pc, o, item, n, b, y, h);
       }
     }
     ++i;
   }
 
-  if (o.HourScaleKind != 0) DrawHourScale(o.HourScaleKind, a, b, t);
-  DrawPageHeader(o.PrintItems ? ToDoPageTitle(o.FileTitle) : QString(), a, b);
-  const bool footerText = PaperSettings.SuperOrganiserMode != 1 || a == 0;
-  DrawPageFooter(footerText ? QStringLiteral("To-Do / Don't Forget") : QString(), a, b);
+  if (o.HourScaleKind != 0) DrawHourScale(pc, o.HourScaleKind, a, b, t);
+  DrawPageHeader(pc, o.PrintItems ? ToDoPageTitle(o.FileTitle) : QString(), a, b);
+  const bool footerText = p.SuperOrganiserMode != 1 || a == 0;
+  DrawPageFooter(pc, footerText ? QStringLiteral("To-Do / Don't Forget") : QString(), a, b);
   if (o.PrintItems) {
-    SetCurrentX(b - 18 * HalfCharWidthMm(GetFontSize()));
+    pc.setCurrentX(b - 18 * HalfCharWidthMm(pc.pen().FontSize));
     PrintTextInline(platform::CurrentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm")));
   }
   return i > o.items.size();
+}
+
+bool DrawToDoPage(const ToDoPageOptions& o, int P, double a, double b) {
+  bool ended = false;
+  WithPageContext([&](PageContext& c) { ended = DrawToDoPage(c, o, P, a, b); });
+  return ended;
 }

@@ -1,12 +1,11 @@
 #include "ToDoPrintJob.h"
 
-#include <optional>
-
 #include "LiftedPageFoot.h"
 
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
@@ -21,13 +20,15 @@ constexpr int kOneSidedLimit = 1000;
 
 }  // namespace
 
-SheetPlan PlanToDoPrintJob(int32_t code) {
+SheetPlan PlanToDoPrintJob(int32_t code) { return PlanToDoPrintJob(code, PaperSettings); }
+
+SheetPlan PlanToDoPrintJob(int32_t code, const PaperSettingsData& paper) {
   // The width two pages take across a side, and their marks, go first: the
   // PDF printer's paper follows them and the right half is measured on that
   // paper.
   if (code == 4) SetLaidOutSideWidthMm(FacingPagesWidthMm(), kFacingPages);
   if (code == 5) SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2), kSideBySidePages);
-  const double r1 = RoundHalfEven(GetScaleWidth() - PaperSettings.PageWidth + PaperSettings.PageLeft - 0.4);
+  const double r1 = RoundHalfEven(GetScaleWidth() - paper.PageWidth + paper.PageLeft - 0.4);
   const double r2 = RoundHalfEven(GetScaleWidth() - 0.4);
   const auto front = [](int) { return FrontPageSpan(); };
   const auto back = [](int) { return BackPageSpan(); };
@@ -53,18 +54,24 @@ SheetPlan PlanToDoPrintJob(int32_t code) {
 int32_t ToDoPrintCode(int16_t superOrganiserMode, int sideMode) { return superOrganiserMode * 10000 + sideMode; }
 
 void RunToDoPrintJob(const ToDoPageOptions& options, int sideMode, const QString& sideModeText) {
+  // The job starts here: its plan is worked out on the settings record as
+  // the sheet runner then copies it for the pages.
+  const PaperSettingsData& paper = PaperSettings;
   SetPrinterScaleMode(kScaleMillimetres);
-  const int32_t code = ToDoPrintCode(PaperSettings.SuperOrganiserMode, sideMode);
-  const SheetPlan plan = PlanToDoPrintJob(code);
+  const int32_t code = ToDoPrintCode(paper.SuperOrganiserMode, sideMode);
+  const SheetPlan plan = PlanToDoPrintJob(code, paper);
   if (plan.sides.empty()) {
     platform::ShowMessage(QStringLiteral("「") + sideModeText + QStringLiteral("」は未対応です"),
                           platform::MsgButtons::Ok);
   } else {
-    RunSheetPlan(plan, DataPageDrawer([&options, code](const PlannedPage& page) {
+    RunSheetPlan(plan, ContextDataPageDrawer([&options, code](print::PageContext& c, const PlannedPage& page) {
+                   if (code != 5) return DrawToDoPage(c, options, page.item, page.x1, page.x2);
                    // The footer's text in the font DrawPageFooter gives it.
-                   std::optional<LiftedPageFoot> foot;
-                   if (code == 5) foot.emplace(float(double(PaperSettings.DefaultFontSize) * 0.7));
-                   return DrawToDoPage(options, page.item, page.x1, page.x2);
+                   const PaperSettingsData& paper = c.paper();
+                   print::PageContext lifted(c.surface(),
+                                             LiftedPageFoot(paper, float(double(paper.DefaultFontSize) * 0.7)),
+                                             c.job());
+                   return DrawToDoPage(lifted, options, page.item, page.x1, page.x2);
                  }));
   }
   EndPrintDocument();

@@ -4,8 +4,11 @@
 
 #include "DecorationImage.h"
 #include "DrawStyledLine.h"
+#include "PageContext.h"
 #include "StepRange.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -13,23 +16,33 @@ namespace {
 constexpr double kFrameBarMm = 7;
 // Cut allowance beyond a page edge.
 
-void Fill(double x1, double y1, double x2, double y2) {
-  FillBox(0, x1, y1, x2, y2, PaperSettings.BackingSheetColor);
+// The paper a frame is drawn by and, in a job handed a context, its context.
+struct FrameTarget {
+  PageContext* context;
+  const PaperSettingsData& paper;
+};
+
+void Fill(const FrameTarget& t, double x1, double y1, double x2, double y2) {
+  if (t.context) {
+    FillBox(*t.context, x1, y1, x2, y2, t.paper.BackingSheetColor);
+  } else {
+    FillBox(0, x1, y1, x2, y2, t.paper.BackingSheetColor);
+  }
 }
 
 // Without a printer margin the fill bleeds past the page into its cut
 // allowance, so that cutting leaves no white edge; which side bleeds depends
 // on where the page lies on the sheet.
-void FillSolid(double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+void FillSolid(const FrameTarget& t, double left, double right) {
+  const PaperSettingsData& p = t.paper;
   if (p.PrintMargin != 0) {
-    Fill(left, 0, right, p.FootHeight);
+    Fill(t, left, 0, right, p.FootHeight);
   } else if (left == 0) {
-    Fill(-p.PageLeft, 0, right + p.PageLeft + kCutAllowanceMm, p.PageHeight);
+    Fill(t, -p.PageLeft, 0, right + p.PageLeft + kCutAllowanceMm, p.PageHeight);
   } else if (left == p.PageLeft) {
-    Fill(0, 0, right + kCutAllowanceMm, p.PageHeight);
+    Fill(t, 0, 0, right + kCutAllowanceMm, p.PageHeight);
   } else {
-    Fill(left - p.PageLeft - kCutAllowanceMm, 0, right, p.PageHeight);
+    Fill(t, left - p.PageLeft - kCutAllowanceMm, 0, right, p.PageHeight);
   }
 }
 
@@ -43,29 +56,41 @@ void ForEachLatticeBand(double from, double length, Band band) {
   ForEachStep(from, from + length, 2.0 * size, [&](double at) { band(at, size); });
 }
 
-void FillLattice(double left, double right) {
-  const double height = PaperSettings.PageHeight;
-  ForEachLatticeBand(left, right - left, [&](double x, double s) { Fill(x, 0, x + s, height); });
-  ForEachLatticeBand(0, height, [&](double y, double s) { Fill(left, y, right, y + s); });
+void FillLattice(const FrameTarget& t, double left, double right) {
+  const double height = t.paper.PageHeight;
+  ForEachLatticeBand(left, right - left, [&](double x, double s) { Fill(t, x, 0, x + s, height); });
+  ForEachLatticeBand(0, height, [&](double y, double s) { Fill(t, left, y, right, y + s); });
 }
 
-void FillFrameBars(double left, double right) {
-  const double top = PaperSettings.DataHeight;
-  const double bottom = PaperSettings.FootHeight;
-  Fill(left, top, left + kFrameBarMm, bottom);
-  Fill(right - kFrameBarMm, top, right, bottom);
-  Fill(left, top, right, top + kFrameBarMm);
-  Fill(left, bottom - kFrameBarMm, right, bottom);
+void FillFrameBars(const FrameTarget& t, double left, double right) {
+  const double top = t.paper.DataHeight;
+  const double bottom = t.paper.FootHeight;
+  Fill(t, left, top, left + kFrameBarMm, bottom);
+  Fill(t, right - kFrameBarMm, top, right, bottom);
+  Fill(t, left, top, right, top + kFrameBarMm);
+  Fill(t, left, bottom - kFrameBarMm, right, bottom);
+}
+
+void Frame(const FrameTarget& t, double left, double right) {
+  switch (t.paper.BackingSheetStyle) {
+    case 1: FillSolid(t, left, right); break;
+    case 2: FillLattice(t, left, right); break;
+    case 3: FillFrameBars(t, left, right); break;
+    case 4:
+      if (t.context) {
+        DrawDecorationImage(*t.context, float(left), float(right));
+      } else {
+        DrawDecorationImage(float(left), float(right));
+      }
+      break;
+    default: break;
+  }
 }
 
 }  // namespace
 
-void DrawPageFrame(double left, double right) {
-  switch (PaperSettings.BackingSheetStyle) {
-    case 1: FillSolid(left, right); break;
-    case 2: FillLattice(left, right); break;
-    case 3: FillFrameBars(left, right); break;
-    case 4: DrawDecorationImage(float(left), float(right)); break;
-    default: break;
-  }
+void DrawPageFrame(PageContext& context, double left, double right) {
+  Frame({&context, context.paper()}, left, right);
 }
+
+void DrawPageFrame(double left, double right) { Frame({nullptr, PaperSettings}, left, right); }
