@@ -61,7 +61,9 @@ QRectF DecorationPlacement(double left, double right, double footHeight, int pix
 int16_t DecorationCounter() { return decorationCounter; }
 void ResetDecorationCounter() { decorationCounter = 0; }
 
-void DrawDecorationImage(float left, float right) {
+void DrawDecorationImage(float left, float right) { DrawDecorationImage(left, right, PaperSettings.FootHeight); }
+
+void DrawDecorationImage(float left, float right, double footHeight) {
   const QStringList files = DecorationImageFiles();
   const int16_t position = NextDecorationPosition(files.size());
   if (position < 1) return;
@@ -73,7 +75,7 @@ void DrawDecorationImage(float left, float right) {
   // The printer's picture painter takes 16-bit source sizes.
   if (sw > std::numeric_limits<int16_t>::max() || sh > std::numeric_limits<int16_t>::max()) return;
 
-  const QRectF mm = DecorationPlacement(left, right, PaperSettings.FootHeight, sw, sh);
+  const QRectF mm = DecorationPlacement(left, right, footHeight, sw, sh);
   if (!(mm.width() > 0) || !(mm.height() > 0)) return;
   const double x = DevicePixelsX(mm.x());
   const double w = DevicePixelsX(mm.width());

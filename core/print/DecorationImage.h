@@ -12,6 +12,8 @@
 // Nothing is drawn when the folder is missing, holds no bitmap, or the chosen
 // file cannot be read as a picture; the cycle goes on with the next page.
 void DrawDecorationImage(float left, float right);
+// The same on a footer line given (mm), the one of the job's paper.
+void DrawDecorationImage(float left, float right, double footHeight);
 
 // The decoration files ("*.BMP", letter case ignored) of the folder, sorted by
 // name without regard to case (names differing only in case in code order).

@@ -1,11 +1,15 @@
 #include "PageFrame.h"
 
 #include <cmath>
+#include <functional>
 
 #include "DecorationImage.h"
 #include "DrawStyledLine.h"
+#include "PageContext.h"
 #include "StepRange.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -13,23 +17,23 @@ namespace {
 constexpr double kFrameBarMm = 7;
 // Cut allowance beyond a page edge.
 
-void Fill(double x1, double y1, double x2, double y2) {
-  FillBox(0, x1, y1, x2, y2, PaperSettings.BackingSheetColor);
-}
+// The frame is drawn by a paper and a fill of boxes in the backing colour:
+// the context's, or the settings record and the active surface for the
+// callers not yet handed a context.
+using Fill = std::function<void(double x1, double y1, double x2, double y2)>;
 
 // Without a printer margin the fill bleeds past the page into its cut
 // allowance, so that cutting leaves no white edge; which side bleeds depends
 // on where the page lies on the sheet.
-void FillSolid(double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+void FillSolid(const PaperSettingsData& p, const Fill& fill, double left, double right) {
   if (p.PrintMargin != 0) {
-    Fill(left, 0, right, p.FootHeight);
+    fill(left, 0, right, p.FootHeight);
   } else if (left == 0) {
-    Fill(-p.PageLeft, 0, right + p.PageLeft + kCutAllowanceMm, p.PageHeight);
+    fill(-p.PageLeft, 0, right + p.PageLeft + kCutAllowanceMm, p.PageHeight);
   } else if (left == p.PageLeft) {
-    Fill(0, 0, right + kCutAllowanceMm, p.PageHeight);
+    fill(0, 0, right + kCutAllowanceMm, p.PageHeight);
   } else {
-    Fill(left - p.PageLeft - kCutAllowanceMm, 0, right, p.PageHeight);
+    fill(left - p.PageLeft - kCutAllowanceMm, 0, right, p.PageHeight);
   }
 }
 
@@ -43,29 +47,43 @@ void ForEachLatticeBand(double from, double length, Band band) {
   ForEachStep(from, from + length, 2.0 * size, [&](double at) { band(at, size); });
 }
 
-void FillLattice(double left, double right) {
-  const double height = PaperSettings.PageHeight;
-  ForEachLatticeBand(left, right - left, [&](double x, double s) { Fill(x, 0, x + s, height); });
-  ForEachLatticeBand(0, height, [&](double y, double s) { Fill(left, y, right, y + s); });
+void FillLattice(const PaperSettingsData& p, const Fill& fill, double left, double right) {
+  const double height = p.PageHeight;
+  ForEachLatticeBand(left, right - left, [&](double x, double s) { fill(x, 0, x + s, height); });
+  ForEachLatticeBand(0, height, [&](double y, double s) { fill(left, y, right, y + s); });
 }
 
-void FillFrameBars(double left, double right) {
-  const double top = PaperSettings.DataHeight;
-  const double bottom = PaperSettings.FootHeight;
-  Fill(left, top, left + kFrameBarMm, bottom);
-  Fill(right - kFrameBarMm, top, right, bottom);
-  Fill(left, top, right, top + kFrameBarMm);
-  Fill(left, bottom - kFrameBarMm, right, bottom);
+void FillFrameBars(const PaperSettingsData& p, const Fill& fill, double left, double right) {
+  const double top = p.DataHeight;
+  const double bottom = p.FootHeight;
+  fill(left, top, left + kFrameBarMm, bottom);
+  fill(right - kFrameBarMm, top, right, bottom);
+  fill(left, top, right, top + kFrameBarMm);
+  fill(left, bottom - kFrameBarMm, right, bottom);
+}
+
+void DrawFrame(const PaperSettingsData& p, const Fill& fill, double left, double right) {
+  switch (p.BackingSheetStyle) {
+    case 1: FillSolid(p, fill, left, right); break;
+    case 2: FillLattice(p, fill, left, right); break;
+    case 3: FillFrameBars(p, fill, left, right); break;
+    case 4: DrawDecorationImage(float(left), float(right), p.FootHeight); break;
+    default: break;
+  }
 }
 
 }  // namespace
 
+void DrawPageFrame(PageContext& context, double left, double right) {
+  const PaperSettingsData& p = context.paper();
+  DrawFrame(
+      p, [&](double x1, double y1, double x2, double y2) { FillBox(context, x1, y1, x2, y2, p.BackingSheetColor); },
+      left, right);
+}
+
 void DrawPageFrame(double left, double right) {
-  switch (PaperSettings.BackingSheetStyle) {
-    case 1: FillSolid(left, right); break;
-    case 2: FillLattice(left, right); break;
-    case 3: FillFrameBars(left, right); break;
-    case 4: DrawDecorationImage(float(left), float(right)); break;
-    default: break;
-  }
+  const PaperSettingsData& p = PaperSettings;
+  DrawFrame(
+      p, [&](double x1, double y1, double x2, double y2) { FillBox(0, x1, y1, x2, y2, p.BackingSheetColor); }, left,
+      right);
 }

@@ -10,4 +10,10 @@
 
 // left and right are the x (mm) of the page's left and right edges on the
 // sheet; several pages on one sheet each get their own call.
+// The form with a context draws through it, by the job's paper; the form
+// without one through the running job's context.
+namespace print {
+class PageContext;
+}
+void DrawPageFrame(print::PageContext& context, double left, double right);
 void DrawPageFrame(double left, double right);

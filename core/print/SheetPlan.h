@@ -115,6 +115,9 @@ namespace print {
 class PageContext;
 }
 using ContextPageDrawer = std::function<void(print::PageContext&, const PlannedPage&)>;
+// Draws one planned page of a data-driven job through the job's page context;
+// true when the data ended on it.
+using ContextDataPageDrawer = std::function<bool(print::PageContext&, const PlannedPage&)>;
 
 // Runs the plan (nothing at all when it has no side): the opening word and
 // the turn of the sheet, then for each side its prompt (before the page begins), the page,
@@ -134,6 +137,7 @@ enum class SheetPlanOutcome : int8_t {
 };
 // The same for a data-driven job, which also ends where its pages say.
 SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw);
+SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const ContextDataPageDrawer& draw);
 // Told once after a data-driven job whose plan ran out with its data still
 // going on (PlanDone): the limit of pages or sheets a job prints, and the
 // last item printed, in the job's own words.
