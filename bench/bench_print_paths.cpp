@@ -140,14 +140,14 @@ void BM_MemoJob(benchmark::State& state) {
 class RuledPages : public RuledPageSink {
  public:
   void setBusy(bool) override {}
-  void drawPage(int design, double left, double right, RuledJobState& job) override {
+  void drawPage(print::PageContext& context, int design, double left, double right, RuledJobState& job) override {
     RuledPaperOptions o = options;
     if (!counted) {
-      DrawRuledDesignPage(design, o, left, right, job);
+      DrawRuledDesignPage(context, design, o, left, right, job);
       return;
     }
     const CountedRegion region;
-    DrawRuledDesignPage(design, o, left, right, job);
+    DrawRuledDesignPage(context, design, o, left, right, job);
   }
   RuledPaperOptions options;
   // Whether only the design's own drawing of each page is counted.

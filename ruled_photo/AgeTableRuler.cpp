@@ -4,15 +4,18 @@
 
 #include "RuledPageText.h"
 #include "RuledPaperOptions.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
-#include "core/dates/Calendar.h"
-#include "core/dates/DateFormat.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -47,60 +50,68 @@ float AgeLineFontSize(float configured, float pitchMm) {
 
 }  // namespace
 
-void DrawAgeTable(const RuledPaperOptions& o, int year, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
-  DrawPageFrame(left, right);
-  DrawPageHeader(QStringLiteral("年齢早見表 (%1年)").arg(year), left, right);
-  SetFontName(p.DataFontName);
+void DrawAgeTable(PageContext& c, const RuledPaperOptions& o, int year, double left, double right) {
+  const PaperSettingsData& p = c.paper();
+  DrawPageFrame(c, left, right);
+  DrawPageHeader(c, QStringLiteral("年齢早見表 (%1年)").arg(year), left, right);
+  c.setFontName(p.DataFontName);
   const float r = float(p.FootHeight - p.DataHeight) / 51;
-  SetFontSize(AgeLineFontSize(p.DataFontSize * 0.95f, r));
+  c.setFontSize(AgeLineFontSize(p.DataFontSize * 0.95f, r));
   for (int k = 1; k <= kAges; ++k) {
     const int age = k - 1;
     const int Y = year - age;
     const bool rightColumn = k > kLinesPerColumn;
     const int i = rightColumn ? k - 51 : k - 1;
-    SetCurrentX(rightColumn ? left + (right - left) / 2 : left);
-    SetCurrentY(float(p.DataHeight) + float(i) * r + r / 2);
+    c.setCurrentX(rightColumn ? left + (right - left) / 2 : left);
+    c.setCurrentY(float(p.DataHeight) + float(i) * r + r / 2);
     PrintTextInline(AgeLine(age, Y));
     const QString marker = EraMarker(Y);
     if (!marker.isEmpty()) PrintTextInline(marker);
   }
-  DrawPageFooter(QStringLiteral("誕生日がきていない人は１を引いてください。"), left, right);
+  DrawPageFooter(c, QStringLiteral("誕生日がきていない人は１を引いてください。"), left, right);
 }
 
-void DrawRulerPage(const RuledPaperOptions& o, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawRulerPage(PageContext& c, const RuledPaperOptions& o, double left, double right) {
+  const PaperSettingsData& p = c.paper();
   const float l = float(left);
   const float r = float(right);
-  SetFontName(p.HeadFontName);
-  SetFontSize(p.HeadFontSize);
-  SetCurrentX(l + 1);
-  SetCurrentY(p.HeadHeight);
+  c.setFontName(p.HeadFontName);
+  c.setFontSize(p.HeadFontSize);
+  c.setCurrentX(l + 1);
+  c.setCurrentY(p.HeadHeight);
   PrintTextInline(o.Txt_Title);
-  DrawStyledLine(4, l, p.DataHeight, r - 20, p.DataHeight, p.LineColor);
-  SetFontName(p.DefaultFontName);
-  SetFontSize(p.DefaultFontSize);
-  SetCurrentX(l + 5);
-  SetCurrentY(p.DataHeight + 10);
+  DrawStyledLine(c, 4, l, p.DataHeight, r - 20, p.DataHeight, p.LineColor);
+  c.setFontName(p.DefaultFontName);
+  c.setFontSize(p.DefaultFontSize);
+  c.setCurrentX(l + 5);
+  c.setCurrentY(p.DataHeight + 10);
   PrintTextNewLine(QStringLiteral("微調整量: ") + TrimBlanks(o.Txt_monosasi) + QStringLiteral(" (約1/1000mm)"));
 
   // A tick that an absurd correction pushes off the paper could never show.
-  const float bottom = GetScaleHeight();
+  const float bottom = c.surface().scaleHeight();
   for (float k = 0; k <= float(p.FootHeight); k += 1) {
-    const float c = float(BoxNumber(o.Txt_monosasi));
-    const float y = k + k * 0.001f * c;
+    const float correction = float(BoxNumber(o.Txt_monosasi));
+    const float y = k + k * 0.001f * correction;
     if (!(y >= 0 && y <= bottom)) continue;
     const long mm = long(k);
     if (mm % 10 == 0) {
-      DrawStyledLine(1, r, y, r - 9, y, p.LineColor);
-      SetFontName(p.DefaultFontName);
-      SetFontSize(p.DefaultFontSize);
-      SetCurrentX(r - 12);
-      SetCurrentY(y);
+      DrawStyledLine(c, 1, r, y, r - 9, y, p.LineColor);
+      c.setFontName(p.DefaultFontName);
+      c.setFontSize(p.DefaultFontSize);
+      c.setCurrentX(r - 12);
+      c.setCurrentY(y);
       PrintTextNewLine(QString::number(mm / 10));
     } else {
-      DrawStyledLine(1, r, y, r - (mm % 5 == 0 ? 7 : 5), y, p.LineColor);
+      DrawStyledLine(c, 1, r, y, r - (mm % 5 == 0 ? 7 : 5), y, p.LineColor);
     }
   }
-  DrawStyledLine(4, l, p.FootHeight, r - 20, p.FootHeight, p.LineColor);
+  DrawStyledLine(c, 4, l, p.FootHeight, r - 20, p.FootHeight, p.LineColor);
+}
+
+void DrawAgeTable(const RuledPaperOptions& o, int year, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawAgeTable(c, o, year, left, right); });
+}
+
+void DrawRulerPage(const RuledPaperOptions& o, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawRulerPage(c, o, left, right); });
 }

@@ -5,6 +5,7 @@
 #include "RuledPageText.h"
 #include "RuledPaperOptions.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -12,6 +13,8 @@
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
+
+using print::PageContext;
 
 namespace {
 constexpr float kStarRadiusMm = 0.5f;
@@ -34,13 +37,13 @@ std::vector<int> GoStarPointLines(int lines) {
   return at;
 }
 
-void DrawGoBoard(const RuledPaperOptions& o, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
-  SetPrinterScaleMode(kScaleMillimetres);
-  SetDrawWidth(1);
+void DrawGoBoard(PageContext& c, const RuledPaperOptions& o, double left, double right) {
+  const PaperSettingsData& p = c.paper();
+  c.setScaleMode(kScaleMillimetres);
+  c.setDrawWidth(1);
   const int n = GoBoardLines(o.Opt_igo_masume);
-  DrawPageFrame(left, right);
-  DrawPageHeader(TrimmedTitle(o.Txt_Title), left, right);
+  DrawPageFrame(c, left, right);
+  DrawPageHeader(c, TrimmedTitle(o.Txt_Title), left, right);
 
   const float l = float(left);
   const float r = float(right);
@@ -52,34 +55,34 @@ void DrawGoBoard(const RuledPaperOptions& o, double left, double right) {
   const float y1 = y0 + W * float(n - 1) / float(n);
   auto rowY = [&](int i) { return y0 + (y1 - y0) * float(i) / float(n - 1); };
   auto columnX = [&](int j) { return x0 + (x1 - x0) * float(j) / float(n - 1); };
-  SetDrawWidth(1);
+  c.setDrawWidth(1);
 
   for (int i = 0; i < n; ++i) {
     const float y = rowY(i);
-    DrawStyledLine(1, x0, y, x1, y, p.LineColor);
-    SetFontSize(6);
+    DrawStyledLine(c, 1, x0, y, x1, y, p.LineColor);
+    c.setFontSize(6);
     const QString label = QString::number(i + 101).right(2);
     // The numbers stand in the margin between the board and the page's
     // edges; where a small page leaves less than their usual place, they
     // move in towards the board, then shrink.
     const float width = MeasureTextWidth(label);
-    SetCurrentX(std::max(x0 - 4, l));
-    SetCurrentY(y - 1);
+    c.setCurrentX(std::max(x0 - 4, l));
+    c.setCurrentY(y - 1);
     PrintTextWithin(label, float(x0 - kTextClearanceMm), true);
-    SetCurrentX(std::max(x1 + float(kTextClearanceMm), std::min(x1 + 2, r - width)));
-    SetCurrentY(y - 1);
+    c.setCurrentX(std::max(x1 + float(kTextClearanceMm), std::min(x1 + 2, r - width)));
+    c.setCurrentY(y - 1);
     PrintTextWithin(label, r, true);
   }
   for (int j = 0; j < n; ++j) {
     const float x = columnX(j);
-    DrawStyledLine(1, x, y0, x, y1, p.LineColor);
-    SetFontSize(7);
+    DrawStyledLine(c, 1, x, y0, x, y1, p.LineColor);
+    c.setFontSize(7);
     const QString letter(QChar(u'A' + j));
-    SetCurrentX(x);
-    SetCurrentY(y0 - 4);
+    c.setCurrentX(x);
+    c.setCurrentY(y0 - 4);
     PrintTextNewLine(letter);
-    SetCurrentX(x);
-    SetCurrentY(y1 + 2);
+    c.setCurrentX(x);
+    c.setCurrentY(y1 + 2);
     PrintTextNewLine(letter);
   }
 
@@ -93,6 +96,10 @@ void DrawGoBoard(const RuledPaperOptions& o, double left, double right) {
   SetPrinterFillStyle(1);
   SetPrinterFillColor(keptFill);
 
-  DrawBox(2, x0, y0, x1, y1, p.LineColor);
-  DrawPageFooter(QString(), left, right);
+  DrawBox(c, 2, x0, y0, x1, y1, p.LineColor);
+  DrawPageFooter(c, QString(), left, right);
+}
+
+void DrawGoBoard(const RuledPaperOptions& o, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawGoBoard(c, o, left, right); });
 }

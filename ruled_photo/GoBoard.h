@@ -3,9 +3,13 @@
 #include <vector>
 
 struct RuledPaperOptions;
+namespace print {
+class PageContext;
+}
 
 // The line count of the chosen board, and the lines that carry star points.
 int GoBoardLines(int optionIndex);
 std::vector<int> GoStarPointLines(int lines);
 
+void DrawGoBoard(print::PageContext& context, const RuledPaperOptions& o, double left, double right);
 void DrawGoBoard(const RuledPaperOptions& o, double left, double right);

@@ -7,12 +7,16 @@
 #include "RuledPaperOptions.h"
 #include "SingleSteps.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/ColorTable.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -25,42 +29,46 @@ constexpr double kMaxDots = 100000;
 constexpr double kMinGridCellMm = 0.5;
 constexpr double kMinGridSideMm = 1;
 
-void DrawGraphLines(float s, bool grid, int16_t halfLines, float left, float right) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawGraphLines(PageContext& c, float s, bool grid, int16_t halfLines, float left, float right) {
+  const PaperSettingsData& p = c.paper();
   const float top = p.DataHeight;
   const float foot = p.FootHeight;
   const float H = foot - top;
   const float W = right - left;
   if (grid) {
     ForSingleSteps(0, H, s, [&](float t) {
-      DrawStyledLine(1, left, top + t, right, top + t, p.LineColor);
+      DrawStyledLine(c, 1, left, top + t, right, top + t, p.LineColor);
       if (halfLines == 1 && t + s / 2 < H)
-        DrawStyledLine(-1, left, top + t + s / 2, right, top + t + s / 2, p.LineColor);
+        DrawStyledLine(c, -1, left, top + t + s / 2, right, top + t + s / 2, p.LineColor);
     });
     ForSingleSteps(0, W, s, [&](float u) {
-      DrawStyledLine(1, left + u, top, left + u, foot, p.LineColor);
+      DrawStyledLine(c, 1, left + u, top, left + u, foot, p.LineColor);
       if (halfLines == 1 && u + s / 2 < W)
-        DrawStyledLine(-1, left + u + s / 2, top, left + u + s / 2, foot, p.LineColor);
+        DrawStyledLine(c, -1, left + u + s / 2, top, left + u + s / 2, foot, p.LineColor);
     });
   }
   // The right edge closes the grid even when rounding drops the last column.
-  DrawStyledLine(1, right, top, right, foot, p.LineColor);
+  DrawStyledLine(c, 1, right, top, right, foot, p.LineColor);
 }
 
-void DrawDots(float s, float left, float right) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawDots(PageContext& c, float s, float left, float right) {
+  const PaperSettingsData& p = c.paper();
   const float H = p.FootHeight - p.DataHeight;
   const float W = right - left;
   if (!(s > 0) || (double(H) / s + 1) * (double(W) / s + 1) > kMaxDots) return;
-  SetDrawStyle(0);
-  SetDrawWidth(4);
-  ForSingleSteps(0, H, s, [&](float t) {
-    ForSingleSteps(0, W, s, [&](float u) { PlotPoint(left + u, p.DataHeight + t, p.LineColor); });
-  });
+  c.setDrawStyle(0);
+  c.setDrawWidth(4);
+  // A page holds up to kMaxDots of them: the colour is resolved once and
+  // each dot goes straight to the surface.
+  PrintSurface& surface = c.surface();
+  const uint32_t rgb = uint32_t(ColorByIndex(p.LineColor));
+  const float top = p.DataHeight;
+  ForSingleSteps(0, H, s,
+                 [&](float t) { ForSingleSteps(0, W, s, [&](float u) { surface.point(left + u, top + t, rgb); }); });
 }
 
-void DrawNumberPlace(RuledPaperOptions& o, float left, float right) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawNumberPlace(PageContext& c, RuledPaperOptions& o, float left, float right) {
+  const PaperSettingsData& p = c.paper();
   const float W = right - left;
   int32_t n = BoxWholeNumber(o.txt_keisen_honsu);
   if (n <= 1) {
@@ -90,34 +98,42 @@ void DrawNumberPlace(RuledPaperOptions& o, float left, float right) {
     o.txt_keisen_honsu = QString::number(n);
   }
 
-  const float c = (W - 2 * float(m)) / float(n);
+  const float cell = (W - 2 * float(m)) / float(n);
   const float x0 = left + float(m);
   const float y0 = float(p.DataHeight) + float(m);
-  const float side = float(n) * c;
+  const float side = float(n) * cell;
   for (int32_t i = 0; i <= n; ++i) {
     const int16_t style = b != 0 && i % b == 0 ? 3 : 1;
-    const float at = float(i) * c;
-    DrawStyledLine(style, x0 + at, y0, x0 + at, y0 + side, p.LineColor);
-    DrawStyledLine(style, x0, y0 + at, x0 + side, y0 + at, p.LineColor);
+    const float at = float(i) * cell;
+    DrawStyledLine(c, style, x0 + at, y0, x0 + at, y0 + side, p.LineColor);
+    DrawStyledLine(c, style, x0, y0 + at, x0 + side, y0 + at, p.LineColor);
   }
-  DrawBox(3, x0, y0, x0 + side, y0 + side, p.LineColor);
+  DrawBox(c, 3, x0, y0, x0 + side, y0 + side, p.LineColor);
 }
 
 }  // namespace
 
-void DrawDateField(const RuledPaperOptions& o, double left, double right) {
+void DrawDateField(PageContext& c, const RuledPaperOptions& o, double left, double right) {
   if (!o.chk_hizuke_visible || o.chk_hizuke != 1) return;
-  const PaperSettingsData& p = PaperSettings;
-  SetFontName(p.HeadFontName);
-  SetFontSize(p.HeadFontSize);
+  const PaperSettingsData& p = c.paper();
+  c.setFont(p.HeadFontName, p.HeadFontSize);
+  // The text routines measure and print with the context's pen.
   const float w = MeasureTextWidth(kDateField);
-  DrawBox(1, right - w, p.HeadHeight - 0.3, right, p.DataHeight - 1, p.HeadColor);
-  SetCurrentX(right - w);
-  SetCurrentY(p.HeadHeight);
+  DrawBox(c, 1, right - w, p.HeadHeight - 0.3, right, p.DataHeight - 1, p.HeadColor);
+  c.moveTo(right - w, p.HeadHeight);
   PrintTextInline(kDateField);
 }
 
+void DrawDateField(const RuledPaperOptions& o, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawDateField(c, o, left, right); });
+}
+
 void DrawGridPaper(RuledPaperOptions& o, const QString& mode, float cellSize, int16_t halfLines,
+                   int16_t fitWidth, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawGridPaper(c, o, mode, cellSize, halfLines, fitWidth, left, right); });
+}
+
+void DrawGridPaper(PageContext& c, RuledPaperOptions& o, const QString& mode, float cellSize, int16_t halfLines,
                    int16_t fitWidth, double left, double right) {
   const float l = float(left);
   const float r = float(right);
@@ -132,16 +148,16 @@ void DrawGridPaper(RuledPaperOptions& o, const QString& mode, float cellSize, in
       grid = false;
   }
 
-  DrawPageFrame(left, right);
-  DrawPageHeader(TrimmedTitle(o.Txt_Title), left, right);
-  DrawDateField(o, left, right);
+  DrawPageFrame(c, left, right);
+  DrawPageHeader(c, TrimmedTitle(o.Txt_Title), left, right);
+  DrawDateField(c, o, left, right);
 
   if (mode == QLatin1String("H"))
-    DrawGraphLines(s, grid, halfLines, l, r);
+    DrawGraphLines(c, s, grid, halfLines, l, r);
   else if (mode == QLatin1String("D")) {
-    if (grid) DrawDots(s, l, r);
+    if (grid) DrawDots(c, s, l, r);
   } else if (mode == QLatin1String("H2"))
-    DrawNumberPlace(o, l, r);
+    DrawNumberPlace(c, o, l, r);
 
-  DrawPageFooter(QString(), left, right);
+  DrawPageFooter(c, QString(), left, right);
 }

@@ -3,7 +3,10 @@
 #include "RuledPageText.h"
 #include "RuledPaperOptions.h"
 #include "SingleSteps.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/DateLists.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -12,8 +15,8 @@
 #include "core/settings/Ini.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/NumberFormat.h"
-#include "core/dates/Calendar.h"
-#include "core/dates/DateLists.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -44,22 +47,23 @@ void FillHealthControls(RuledPaperOptions& o) {
 // One page of the table; y is the top of the next row.
 class HealthPage {
  public:
-  HealthPage(const RuledPaperOptions& o, float left, float right) : o_(o), left_(left), right_(right) {}
+  HealthPage(PageContext& c, const RuledPaperOptions& o, float left, float right)
+      : c_(c), o_(o), left_(left), right_(right) {}
 
   void draw(QDate& start) {
-    const PaperSettingsData& p = PaperSettings;
+    const PaperSettingsData& p = c_.paper();
     QDate S = start.addDays(1 - WeekdayNumber(start));
-    DrawPageFrame(left_, right_);
-    DrawPageHeader(TrimmedTitle(o_.Txt_Title), left_, right_);
-    SetFontName(p.DefaultFontName);
-    SetFontSize(p.DefaultFontSize - 1);
+    DrawPageFrame(c_, left_, right_);
+    DrawPageHeader(c_, TrimmedTitle(o_.Txt_Title), left_, right_);
+    c_.setFontName(p.DefaultFontName);
+    c_.setFontSize(p.DefaultFontSize - 1);
     h_ = float(p.FootHeight - p.DataHeight) / 26;
     y_ = p.DataHeight;
 
-    SetCurrentX(left_ + 1);
-    SetCurrentY(y_ + 1);
+    c_.setCurrentX(left_ + 1);
+    c_.setCurrentY(y_ + 1);
     PrintTextInline(QStringLiteral("　　　　"));
-    D_ = float(RoundHalfEven(GetCurrentX() + 2));
+    D_ = float(RoundHalfEven(c_.currentX() + 2));
     w_ = (right_ - D_) / 7;
 
     label(QStringLiteral("測定日付"));
@@ -103,19 +107,19 @@ class HealthPage {
       rule(1);
     }
     columnLines();
-    DrawPageFooter(QString(), left_, right_);
+    DrawPageFooter(c_, QString(), left_, right_);
     start = S;
   }
 
  private:
   void text(float x, float y, const QString& s) {
-    SetCurrentX(x);
-    SetCurrentY(y);
+    c_.setCurrentX(x);
+    c_.setCurrentY(y);
     PrintTextNewLine(s);
   }
   void label(const QString& s) { text(left_ + 1, y_ + 1, s); }
-  void rule(int style) { DrawStyledLine(style, left_, y_, right_, y_, PaperSettings.LineColor); }
-  void dottedFromD() { DrawStyledLine(-1, D_, y_, right_, y_, PaperSettings.LineColor); }
+  void rule(int style) { DrawStyledLine(c_, style, left_, y_, right_, y_, c_.paper().LineColor); }
+  void dottedFromD() { DrawStyledLine(c_, -1, D_, y_, right_, y_, c_.paper().LineColor); }
   // A labelled row of the given number of row heights, optionally under a dotted rule.
   void row(const QString& name, int heights, bool dottedAbove) {
     if (dottedAbove) rule(-1);
@@ -158,9 +162,9 @@ class HealthPage {
       const long value = std::lround(v);
       if (value % labelEvery == 0) {
         text(left_ + 1, y_ - step, kGraphIndent + FormatNumberPattern(double(value) * labelScale, format));
-        DrawStyledLine(2, D_, y_, right_, y_, PaperSettings.LineColor);
+        DrawStyledLine(c_, 2, D_, y_, right_, y_, c_.paper().LineColor);
       } else {
-        DrawStyledLine(-1, D_, y_, right_, y_, PaperSettings.LineColor);
+        DrawStyledLine(c_, -1, D_, y_, right_, y_, c_.paper().LineColor);
       }
     });
   }
@@ -182,20 +186,22 @@ class HealthPage {
     y_ += 2;
     graph(25, 5, 1, 1.5f, 5, 10, QStringLiteral("###"));
     y_ += 1.5f;
-    DrawStyledLine(1, D_, y_, right_, y_, PaperSettings.LineColor);
+    DrawStyledLine(c_, 1, D_, y_, right_, y_, c_.paper().LineColor);
     y_ += 1.5f;
     rule(1);
   }
 
   void columnLines() {
-    const PaperSettingsData& p = PaperSettings;
+    const PaperSettingsData& p = c_.paper();
     const float B = y_;
-    ForSingleSteps(D_ + w_, right_ - 2, w_, [&](float x) { DrawStyledLine(-1, x, p.DataHeight, x, B, p.LineColor); });
-    DrawStyledLine(1, D_, p.DataHeight, D_, B, p.LineColor);
-    DrawStyledLine(1, right_, p.DataHeight, right_, p.FootHeight, p.LineColor);
-    DrawStyledLine(1, left_, p.DataHeight, left_, p.FootHeight, p.LineColor);
+    ForSingleSteps(D_ + w_, right_ - 2, w_,
+                   [&](float x) { DrawStyledLine(c_, -1, x, p.DataHeight, x, B, p.LineColor); });
+    DrawStyledLine(c_, 1, D_, p.DataHeight, D_, B, p.LineColor);
+    DrawStyledLine(c_, 1, right_, p.DataHeight, right_, p.FootHeight, p.LineColor);
+    DrawStyledLine(c_, 1, left_, p.DataHeight, left_, p.FootHeight, p.LineColor);
   }
 
+  PageContext& c_;
   const RuledPaperOptions& o_;
   float left_, right_;
   float h_ = 0, y_ = 0, D_ = 0, w_ = 0;
@@ -203,12 +209,21 @@ class HealthPage {
 
 }  // namespace
 
-void DrawHealthSheet(RuledPaperOptions& o, double left, double right, QDate& startDate) {
+void DrawHealthSheet(PageContext& c, RuledPaperOptions& o, double left, double right, QDate& startDate) {
   if (left == 0 && right == 0) {
     FillHealthControls(o);
     return;
   }
   // The driver checks the date before the job; a page without one has no days.
   if (!startDate.isValid()) return;
-  HealthPage(o, float(left), float(right)).draw(startDate);
+  HealthPage(c, o, float(left), float(right)).draw(startDate);
+}
+
+void DrawHealthSheet(RuledPaperOptions& o, double left, double right, QDate& startDate) {
+  // Filling the window's controls draws nothing and needs no surface.
+  if (left == 0 && right == 0) {
+    FillHealthControls(o);
+    return;
+  }
+  WithPageContext([&](PageContext& c) { DrawHealthSheet(c, o, left, right, startDate); });
 }

@@ -4,6 +4,11 @@
 #include <QDate>
 
 struct RuledPaperOptions;
+namespace print {
+class PageContext;
+}
 
-// startDate becomes the date the next page of the job starts from.
+// startDate becomes the date the next page of the job starts from. Drawn
+// through the context; the form without one through the running job's.
+void DrawHealthSheet(print::PageContext& context, RuledPaperOptions& o, double left, double right, QDate& startDate);
 void DrawHealthSheet(RuledPaperOptions& o, double left, double right, QDate& startDate);

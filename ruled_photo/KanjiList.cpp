@@ -5,12 +5,15 @@
 
 #include "KanjiListData.h"
 #include "RuledPaperOptions.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -39,12 +42,12 @@ QStringList KanjiListLines() {
   return lines;
 }
 
-void DrawKanjiList(const RuledPaperOptions& o, int16_t& pageNumber, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
-  DrawPageFrame(left, right);
-  DrawPageHeader(QStringLiteral("漢字一覧"), left, right);
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
+void DrawKanjiList(PageContext& c, const RuledPaperOptions& o, int16_t& pageNumber, double left, double right) {
+  const PaperSettingsData& p = c.paper();
+  DrawPageFrame(c, left, right);
+  DrawPageHeader(c, QStringLiteral("漢字一覧"), left, right);
+  c.setFontName(p.DataFontName);
+  c.setFontSize(p.DataFontSize);
   // A row is one line of the data font, two half-widths high: the surface
   // steps lines by the em, so the count holds on every printer.
   const double maxRows =
@@ -85,21 +88,25 @@ void DrawKanjiList(const RuledPaperOptions& o, int16_t& pageNumber, double left,
     }
   }
 
-  SetCurrentY(p.DataHeight + 1);
+  c.setCurrentY(p.DataHeight + 1);
   for (qsizetype i = first; i <= last; ++i) {
     const QString& line = lines[i];
     if (i == endMarker) {
       pageNumber = 0;
       break;
     }
-    SetCurrentX(left);
+    c.setCurrentX(left);
     if (IsSeparator(line)) {
       PrintTextNewLine(QString());
       continue;
     }
     PrintTextInline(line.left(kKeyLength));
-    SetCurrentX(textX);
+    c.setCurrentX(textX);
     PrintWrappedText(line.mid(kKeyLength) + QStringLiteral("\r\n"), float(right));
   }
-  DrawPageFooter(QString(), left, right);
+  DrawPageFooter(c, QString(), left, right);
+}
+
+void DrawKanjiList(const RuledPaperOptions& o, int16_t& pageNumber, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawKanjiList(c, o, pageNumber, left, right); });
 }

@@ -3,5 +3,9 @@
 // and right both 0 it fills the window's layout list instead.
 
 struct RuledPaperOptions;
+namespace print {
+class PageContext;
+}
 
+void DrawLatticeSheet(print::PageContext& context, RuledPaperOptions& o, double left, double right);
 void DrawLatticeSheet(RuledPaperOptions& o, double left, double right);

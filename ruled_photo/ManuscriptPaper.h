@@ -3,5 +3,10 @@
 // a 10 x 10 grid, and the 200-square sheet with its guide line.
 
 struct RuledPaperOptions;
+namespace print {
+class PageContext;
+}
 
+// Drawn through the context; the form without one through the running job's.
+void DrawManuscriptPaper(print::PageContext& context, const RuledPaperOptions& o, double left, double right);
 void DrawManuscriptPaper(const RuledPaperOptions& o, double left, double right);

@@ -7,12 +7,15 @@
 #include "RuledPaperOptions.h"
 #include "SingleSteps.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -22,43 +25,43 @@ constexpr float kMinPitchMm = 1;
 // Sticky-note frames lower than this are no use for a note.
 constexpr float kMinFrameMm = 1;
 
-float MinutesPrompts(float left, float right) {
-  const PaperSettingsData& p = PaperSettings;
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
-  SetCurrentY(p.DataHeight + 1);
+float MinutesPrompts(PageContext& c, float left, float right) {
+  const PaperSettingsData& p = c.paper();
+  c.setFontName(p.DataFontName);
+  c.setFontSize(p.DataFontSize);
+  c.setCurrentY(p.DataHeight + 1);
   auto nextLine = [&] {
-    SetCurrentX(left + 1);
-    SetCurrentY(GetCurrentY() + 1);
+    c.setCurrentX(left + 1);
+    c.setCurrentY(c.currentY() + 1);
   };
   nextLine();
   PrintTextNewLine(QStringLiteral("　　年　　月　　日（　　）　：　－　："));
   nextLine();
   PrintTextInline(QStringLiteral("場所：                 "));
-  SetCurrentX(left + (right - left) * 2 / 3);
+  c.setCurrentX(left + (right - left) * 2 / 3);
   PrintTextNewLine(QStringLiteral("天気:"));
   nextLine();
   PrintTextNewLine(QStringLiteral("出席者："));
   PrintTextNewLine(QString());
-  return GetCurrentY() + 1;
+  return c.currentY() + 1;
 }
 
 }  // namespace
 
-void DrawMinutesSheet(RuledPaperOptions& o, int16_t sheetKind, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawMinutesSheet(PageContext& c, RuledPaperOptions& o, int16_t sheetKind, double left, double right) {
+  const PaperSettingsData& p = c.paper();
   const float l = float(left);
   const float r = float(right);
   const float marker = r - l > 120 ? 20 : 10;
-  DrawPageFrame(left, right);
+  DrawPageFrame(c, left, right);
 
   float top;
   if (sheetKind == 1) {
-    DrawPageHeader(QStringLiteral("議題：") + TrimmedTitle(o.Txt_Title), left, right);
-    top = MinutesPrompts(l, r);
-    DrawStyledLine(3, l, top, r, top, p.LineColor);
+    DrawPageHeader(c, QStringLiteral("議題：") + TrimmedTitle(o.Txt_Title), left, right);
+    top = MinutesPrompts(c, l, r);
+    DrawStyledLine(c, 3, l, top, r, top, p.LineColor);
   } else {
-    DrawPageHeader(QString(), left, right);
+    DrawPageHeader(c, QString(), left, right);
     top = p.DataHeight;
   }
 
@@ -75,20 +78,20 @@ void DrawMinutesSheet(RuledPaperOptions& o, int16_t sheetKind, double left, doub
     const float q = space / rows;
     ForSingleSteps(top + 1 + q, float(p.FootHeight) - q - 1, q, [&](float y) {
       if (o.chk_gijiroku_sirusi == 1) {
-        DrawStyledLine(-1, l, y, l + marker, y, p.LineColor);
-        DrawStyledLine(-1, l + marker + 2, y, r, y, p.LineColor);
+        DrawStyledLine(c, -1, l, y, l + marker, y, p.LineColor);
+        DrawStyledLine(c, -1, l + marker + 2, y, r, y, p.LineColor);
       } else {
-        DrawStyledLine(-1, l, y, r, y, p.LineColor);
+        DrawStyledLine(c, -1, l, y, r, y, p.LineColor);
       }
     });
   }
-  DrawPageFooter(QString(), left, right);
+  DrawPageFooter(c, QString(), left, right);
 }
 
-void DrawStickyNoteToDoSheet(RuledPaperOptions& o, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
-  DrawPageFrame(left, right);
-  DrawPageHeader(TrimmedTitle(o.Txt_Title), left, right);
+void DrawStickyNoteToDoSheet(PageContext& c, RuledPaperOptions& o, double left, double right) {
+  const PaperSettingsData& p = c.paper();
+  DrawPageFrame(c, left, right);
+  DrawPageHeader(c, TrimmedTitle(o.Txt_Title), left, right);
 
   const float body = float(p.FootHeight - p.DataHeight);
   double n = BoxNumber(o.txt_waku);
@@ -103,6 +106,14 @@ void DrawStickyNoteToDoSheet(RuledPaperOptions& o, double left, double right) {
   }
   const float h = float((body - 3) / n - 2);
   ForSingleSteps(float(p.DataHeight) + 2, float(p.FootHeight) - 3, h + 2,
-                 [&](float y) { DrawBox(1, left, y, right, y + h, p.LineColor); });
-  DrawPageFooter(QString(), left, right);
+                 [&](float y) { DrawBox(c, 1, left, y, right, y + h, p.LineColor); });
+  DrawPageFooter(c, QString(), left, right);
+}
+
+void DrawMinutesSheet(RuledPaperOptions& o, int16_t sheetKind, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawMinutesSheet(c, o, sheetKind, left, right); });
+}
+
+void DrawStickyNoteToDoSheet(RuledPaperOptions& o, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawStickyNoteToDoSheet(c, o, left, right); });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RuledPaperOptions.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFrame.h"
 #include "core/print/Pictures.h"
 #include "core/print/PrintSurface.h"
@@ -22,10 +23,10 @@ constexpr double kTopMm = 2;
 
 }  // namespace
 
-void DrawImagePage(const RuledPaperOptions& o, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
-  DrawPageFrame(left, right);
-  SetCurrentY(p.DataHeight);
+void DrawImagePage(print::PageContext& c, const RuledPaperOptions& o, double left, double right) {
+  const PaperSettingsData& p = c.paper();
+  DrawPageFrame(c, left, right);
+  c.setCurrentY(p.DataHeight);
   PrintTextNewLine(QStringLiteral("　"));
 
   const QImage& picture = o.Picture1;
@@ -51,5 +52,9 @@ void DrawImagePage(const RuledPaperOptions& o, double left, double right) {
   const bool atTop = corner == 0 || corner == 1;
   const double x = ToInt16(atLeft ? DevicePixelsX(left) : DevicePixelsX(right) - dw);
   const double y = ToInt16(atTop ? DevicePixelsY(kTopMm) : DevicePixelsY(p.FootHeight) - dh);
-  StretchPicture(ActiveSurface(), x, y, dw, dh, picture);
+  StretchPicture(c.surface(), x, y, dw, dh, picture);
+}
+
+void DrawImagePage(const RuledPaperOptions& o, double left, double right) {
+  WithPageContext([&](print::PageContext& c) { DrawImagePage(c, o, left, right); });
 }

@@ -10,6 +10,7 @@
 #include "core/print/BinderMarks.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -21,6 +22,8 @@
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -46,8 +49,8 @@ QString NoRoomForDescription(int lines) {
 
 // Whether the lines stand in the box from (x, y) to (right, bottom): a line
 // passes right only where one character is wider than the whole room.
-bool DescriptionFits(const QList<WrappedLine>& lines, double x, double y, double right, double bottom) {
-  if (y + lines.size() * ActiveSurface().textHeight() > bottom) return false;
+bool DescriptionFits(PageContext& c, const QList<WrappedLine>& lines, double x, double y, double right, double bottom) {
+  if (y + lines.size() * c.textHeight() > bottom) return false;
   return std::all_of(lines.begin(), lines.end(), [&](const WrappedLine& l) { return x + l.width <= right; });
 }
 
@@ -56,8 +59,9 @@ bool DescriptionFits(const QList<WrappedLine>& lines, double x, double y, double
 // then cut with the mark; where whole paragraphs are left out, the last line
 // counts them "…他N件" and the line above it ends its paragraph with the
 // mark. Says whether a line had room.
-bool PrintDescriptionWithin(const QList<WrappedLine>& lines, double x, double y, double right, double bottom) {
-  const int room = int((bottom - y) / ActiveSurface().textHeight());
+bool PrintDescriptionWithin(PageContext& c, const QList<WrappedLine>& lines, double x, double y, double right,
+                            double bottom) {
+  const int room = int((bottom - y) / c.textHeight());
   if (room < 1 || x + MeasureTextWidth(CutMark()) > right) return false;
   const auto restOfParagraph = [&](int k) {
     QString rest;
@@ -68,14 +72,14 @@ bool PrintDescriptionWithin(const QList<WrappedLine>& lines, double x, double y,
   const bool fits = lines.size() <= room;
   const bool counts = !fits && lines.at(room - 1).paragraph != lines.last().paragraph;
   const int shown = counts ? room - 1 : std::min(int(lines.size()), room);
-  SetCurrentY(float(y));
+  c.setCurrentY(float(y));
   for (int k = 0; k < shown; ++k) {
-    SetCurrentX(float(x));
+    c.setCurrentX(float(x));
     const bool last = k == shown - 1 && !fits;
     PrintTextWithin(last ? restOfParagraph(k) : lines.at(k).printed, float(right), true);
   }
   if (counts) {
-    SetCurrentX(float(x));
+    c.setCurrentX(float(x));
     const int begun = shown > 0 ? lines.at(shown - 1).paragraph + 1 : 0;
     PrintTextWithin(HiddenCountMark(lines.last().paragraph + 1 - begun), float(right), true);
   }
@@ -85,9 +89,9 @@ bool PrintDescriptionWithin(const QList<WrappedLine>& lines, double x, double y,
 // Negative extents turn the picture by 180 degrees. The surface gets it at
 // its own pixel size, so a camera's full-size picture never travels into the
 // printer or the PDF file; black and white keeps its hard edges.
-void StretchPhoto(double x, double y, double width, double height, const PhotoPageOptions& o,
+void StretchPhoto(PageContext& c, double x, double y, double width, double height, const PhotoPageOptions& o,
                   const QRect& source = {}) {
-  StretchPicture(ActiveSurface(), x, y, width, height, o.picture, source,
+  StretchPicture(c.surface(), x, y, width, height, o.picture, source,
                  o.monochrome ? PictureScaling::Nearest : PictureScaling::Smooth);
 }
 
@@ -142,15 +146,15 @@ QImage StretchPictureToBody(const QImage& picture) {
   return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
-  SetPrinterScaleMode(kScaleMillimetres);
+void DrawPhotoPage(PageContext& c, const PhotoPageOptions& o, double left, double right) {
+  const PaperSettingsData& p = c.paper();
+  c.setScaleMode(kScaleMillimetres);
   const bool pictureOnly = PhotoPrintsPictureOnly(o);
   const double s = o.fit == 4 ? 1.0 : (o.scale >= 0 && o.scale < 10 ? (100 - 10 * o.scale) / 100.0 : 1.0);
 
-  DrawPageFrame(left, right);
+  DrawPageFrame(c, left, right);
   PrintTextInline(QStringLiteral(" "));
-  SetCurrentY(p.DataHeight);
+  c.setCurrentY(p.DataHeight);
 
   const double aw = DevicePixelsX(right - left);
   const double ah = DevicePixelsY(p.FootHeight - p.DataHeight);
@@ -208,12 +212,12 @@ void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
     h = shown.where.height();
     source = shown.source;
   }
-  StretchPhoto(x, y, w, h, o, source);
+  StretchPhoto(c, x, y, w, h, o, source);
 
   if (pictureOnly) return;
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
-  SetForeColor(p.DataColor);
+  c.setFontName(p.DataFontName);
+  c.setFontSize(p.DataFontSize);
+  c.setForeColor(p.DataColor);
   const double wm = MmX(w), hm = MmY(h);
   const double fw = (right - left) - wm;
   const double fh = (p.FootHeight - p.DataHeight) - hm;
@@ -229,9 +233,9 @@ void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
   // below the body has the rest of the page.
   const auto bottomFor = [&](double y) { return y < p.FootHeight ? double(p.FootHeight) : p.PageHeight - kTextClearanceMm; };
   const QList<WrappedLine> lines = DescriptionLines(text, tx, right);
-  if (DescriptionFits(lines, tx, ty, right, bottomFor(ty))) {
-    SetCurrentY(float(ty));
-    SetCurrentX(float(tx));
+  if (DescriptionFits(c, lines, tx, ty, right, bottomFor(ty))) {
+    c.setCurrentY(float(ty));
+    c.setCurrentX(float(tx));
     PrintWrappedText(text, float(right));
   } else {
     // A description longer than its room stops at the body's foot; one
@@ -244,48 +248,56 @@ void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
       ty = p.DataHeight + 2 + hm;
     }
     const QList<WrappedLine> shownLines = DescriptionLines(text, tx, right);
-    if (!PrintDescriptionWithin(shownLines, tx, ty, right, bottomFor(ty)))
+    if (!PrintDescriptionWithin(c, shownLines, tx, ty, right, bottomFor(ty)))
       platform::ShowMessage(NoRoomForDescription(shownLines.last().paragraph + 1), platform::MsgButtons::Ok);
   }
 
-  const int16_t keptStyle = PaperSettings.TitleStyle;
-  if (!o.titleRule) PaperSettings.TitleStyle = 0;
-  DrawPageHeader(o.title, left, right);
-  DrawPageFooter(QString(), left, right);
-  PaperSettings.TitleStyle = keptStyle;
+  // Without the title rule the header and footer take no title style: a
+  // context of the page's own over the same surface and pen, with that style
+  // cleared.
+  if (o.titleRule) {
+    DrawPageHeader(c, o.title, left, right);
+    DrawPageFooter(c, QString(), left, right);
+    return;
+  }
+  PaperSettingsData plain = c.paper();
+  plain.TitleStyle = 0;
+  PageContext page(c.surface(), plain, c.job());
+  DrawPageHeader(page, o.title, left, right);
+  DrawPageFooter(page, QString(), left, right);
 }
 
-void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
-  const PaperSettingsData& p = PaperSettings;
-  SetPrinterScaleMode(kScaleMillimetres);
+void DrawPhotoPageFolded(PageContext& c, const PhotoPageOptions& o, double a, double b) {
+  const PaperSettingsData& p = c.paper();
+  c.setScaleMode(kScaleMillimetres);
   PrintTextInline(QString());
-  SetCurrentY(float(a + p.DataHeight + 5));
+  c.setCurrentY(float(a + p.DataHeight + 5));
   const double pw = o.picture.width(), ph = o.picture.height();
   double pictureFoot = 0;  // mm
   if (pw > 0 && ph > 0) {
     const double x1 = RoundHalfEven(DevicePixelsX(a));
-    const double y1 = RoundHalfEven(DevicePixelsY(GetCurrentY()));
+    const double y1 = RoundHalfEven(DevicePixelsY(c.currentY()));
     const double x2 = RoundHalfEven(DevicePixelsX(b - a));
     const double y2 = RoundHalfEven(ph * (x2 - x1) / pw + y1);
     // Read from the other side of the fold, so the picture stands on its head.
-    StretchPhoto(x2, y2, x1 - x2, y1 - y2, o);
+    StretchPhoto(c, x2, y2, x1 - x2, y1 - y2, o);
     pictureFoot = MmY(std::max(y1, y2));
   }
   if (PhotoPrintsPictureOnly(o)) return;
 
-  SetFontName(p.HeadFontName);
-  SetFontSize(p.HeadFontSize);
-  SetForeColor(p.HeadColor);
-  SetCurrentY(float(a + p.HeadHeight + 5));
-  SetCurrentX(float(a));
+  c.setFontName(p.HeadFontName);
+  c.setFontSize(p.HeadFontSize);
+  c.setForeColor(p.HeadColor);
+  c.setCurrentY(float(a + p.HeadHeight + 5));
+  c.setCurrentX(float(a));
   // The title and the lines end short of the page's right edge, shrunk and
   // then cut with the mark where they are longer.
   PrintTextWithin(QStringLiteral(" ") + o.title, float(b - kTextClearanceMm), true);
-  const double y = GetCurrentY();
-  DrawStyledLine(4, a, y, b, y, p.LineColor);
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
-  SetForeColor(p.DataColor);
+  const double y = c.currentY();
+  DrawStyledLine(c, 4, a, y, b, y, p.LineColor);
+  c.setFontName(p.DataFontName);
+  c.setFontSize(p.DataFontSize);
+  c.setForeColor(p.DataColor);
   // The description goes below the picture, as on the other sides, as far
   // down as the sheet prints: the last line that has room ends with the mark
   // where more follows.
@@ -293,14 +305,14 @@ void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
   QStringList lines = o.text.split(QStringLiteral("\r\n"));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   const double pitch = SurfaceTextMeasure().pitch(p.DataFontSize);
-  const int rows = int(std::floor((GetScaleHeight() - kTextClearanceMm - top) / pitch));
+  const int rows = int(std::floor((c.surface().scaleHeight() - kTextClearanceMm - top) / pitch));
   const double limit = b - kTextClearanceMm;
   if (!lines.isEmpty() && rows < 1)
     platform::ShowMessage(NoRoomForDescription(int(lines.size())), platform::MsgButtons::Ok);
-  SetCurrentY(float(top));
+  c.setCurrentY(float(top));
   for (int k = 0; k < lines.size() && k < rows; ++k) {
     QCoreApplication::processEvents();
-    SetCurrentX(p.PageLeft);
+    c.setCurrentX(p.PageLeft);
     if (k == rows - 1 && k + 1 < lines.size()) {
       // The last row that has room counts the lines left out.
       PrintTextWithin(HiddenCountMark(int(lines.size()) - k), float(limit), true);
@@ -309,7 +321,15 @@ void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
     }
   }
   const double fold = p.PageHeight - p.PrintMargin;
-  DrawStyledLine(-1, fold, 0, fold, GetScaleHeight(), p.LineColor);
+  DrawStyledLine(c, -1, fold, 0, fold, c.surface().scaleHeight(), p.LineColor);
+}
+
+void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawPhotoPage(c, o, left, right); });
+}
+
+void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
+  WithPageContext([&](PageContext& c) { DrawPhotoPageFolded(c, o, a, b); });
 }
 
 namespace {
@@ -343,11 +363,11 @@ void PrintPhotoPages(const PhotoPageOptions& o) {
   SetPrinterScaleMode(kScaleMillimetres);
   const double across = PaperSettings.PageWidth - PaperSettings.PageLeft;
   if (o.side == 2) SetLaidOutSideWidthMm(FoldedInTwoPageRightMm());
-  RunSheetPlan(PlanPhotoPages(o.side), [&o, across](const PlannedPage& page) {
+  RunSheetPlan(PlanPhotoPages(o.side), [&o, across](PageContext& c, const PlannedPage& page) {
     switch (page.renderer) {
-      case kPhotoPageAt: DrawPhotoPage(o, page.x1, page.x2); break;
-      case kPhotoPageFolded: DrawPhotoPageFolded(o, page.x1, page.x2); break;
-      case kPhotoPageAtSheetEdge: DrawPhotoPage(o, RoundHalfEven(page.x2 - across), RoundHalfEven(page.x2)); break;
+      case kPhotoPageAt: DrawPhotoPage(c, o, page.x1, page.x2); break;
+      case kPhotoPageFolded: DrawPhotoPageFolded(c, o, page.x1, page.x2); break;
+      case kPhotoPageAtSheetEdge: DrawPhotoPage(c, o, RoundHalfEven(page.x2 - across), RoundHalfEven(page.x2)); break;
     }
   });
   EndPrintDocument();

@@ -6,12 +6,15 @@
 #include "RuledPaperOptions.h"
 #include "SingleSteps.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -24,14 +27,14 @@ constexpr float kRemarkPitchMm = 5;
 // The fields of the project sheet follow one another down the page.
 class ProjectFields {
  public:
-  ProjectFields(float left, float right) : left_(left), right_(right) {}
+  ProjectFields(PageContext& c, float left, float right) : c_(c), left_(left), right_(right) {}
   void rule() {
-    const float y = GetCurrentY() + 1;
-    DrawStyledLine(1, left_, y, right_, y, PaperSettings.LineColor);
+    const float y = c_.currentY() + 1;
+    DrawStyledLine(c_, 1, left_, y, right_, y, c_.paper().LineColor);
   }
   void nextField() {
-    SetCurrentY(GetCurrentY() + 1);
-    SetCurrentX(left_);
+    c_.setCurrentY(c_.currentY() + 1);
+    c_.setCurrentX(left_);
   }
   void lines(const QString& label, int emptyLines) {
     PrintTextNewLine(label);
@@ -39,40 +42,41 @@ class ProjectFields {
   }
   void pair(const QString& first, const QString& second) {
     PrintTextInline(first);
-    SetCurrentX(left_ + (right_ - left_) / 2);
+    c_.setCurrentX(left_ + (right_ - left_) / 2);
     PrintTextNewLine(second);
   }
 
  private:
+  PageContext& c_;
   float left_, right_;
 };
 
-void DrawCoverGrid(float right) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawCoverGrid(PageContext& c, float right) {
+  const PaperSettingsData& p = c.paper();
   const float x0 = right + 6;
   const float G = std::floor(0.9f * float(p.PageWidth - p.PageLeft) / kCoverGridMm) * kCoverGridMm;
   ForSingleSteps(x0, x0 + G, kCoverGridMm,
-                 [&](float x) { DrawStyledLine(-1, x, p.DataHeight, x, p.FootHeight, p.LineColor); });
+                 [&](float x) { DrawStyledLine(c, -1, x, p.DataHeight, x, p.FootHeight, p.LineColor); });
   ForSingleSteps(p.DataHeight, p.FootHeight, kCoverGridMm,
-                 [&](float y) { DrawStyledLine(-1, x0, y, x0 + G, y, p.LineColor); });
+                 [&](float y) { DrawStyledLine(c, -1, x0, y, x0 + G, y, p.LineColor); });
 }
 
 }  // namespace
 
-void DrawProjectSheet(const RuledPaperOptions& o, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawProjectSheet(PageContext& c, const RuledPaperOptions& o, double left, double right) {
+  const PaperSettingsData& p = c.paper();
   const float l = float(left);
   const float r = float(right);
-  DrawPageFrame(left, right);
-  DrawPageHeader(TrimmedTitle(o.Txt_Title), left, right);
-  SetDrawStyle(0);
-  SetDrawWidth(1);
-  SetFontName(p.DefaultFontName);
-  SetFontSize(p.DefaultFontSize - 1);
+  DrawPageFrame(c, left, right);
+  DrawPageHeader(c, TrimmedTitle(o.Txt_Title), left, right);
+  c.setDrawStyle(0);
+  c.setDrawWidth(1);
+  c.setFontName(p.DefaultFontName);
+  c.setFontSize(p.DefaultFontSize - 1);
 
-  ProjectFields f(l, r);
-  SetCurrentX(l);
-  SetCurrentY(p.DataHeight + 2);
+  ProjectFields f(c, l, r);
+  c.setCurrentX(l);
+  c.setCurrentY(p.DataHeight + 2);
   f.pair(QStringLiteral("CODE:"), QStringLiteral("登録日:"));
   f.rule();
   if (o.Chk_pro_nouki == 1) {
@@ -87,10 +91,10 @@ void DrawProjectSheet(const RuledPaperOptions& o, double left, double right) {
   }
   if (o.Chk_pro_cost == 1) {
     f.nextField();
-    const float top = GetCurrentY();
+    const float top = c.currentY();
     f.lines(QStringLiteral("費用:"), 4);
     const float T = l + (r - l) * 2 / 3;
-    DrawStyledLine(-1, T, top, T, GetCurrentY(), p.LineColor);
+    DrawStyledLine(c, -1, T, top, T, c.currentY(), p.LineColor);
     f.rule();
   }
   f.nextField();
@@ -110,36 +114,36 @@ void DrawProjectSheet(const RuledPaperOptions& o, double left, double right) {
   f.rule();
   f.nextField();
   f.lines(QStringLiteral("備考:"), 0);
-  ForSingleSteps(float(p.FootHeight) - kRemarkPitchMm, GetCurrentY() + 1, -kRemarkPitchMm,
-                 [&](float y) { DrawStyledLine(-1, l, y, r, y, p.LineColor); });
-  if (o.Chk_pro_caver == 1) DrawCoverGrid(r);
-  DrawPageFooter(QStringLiteral("Project"), left, right);
+  ForSingleSteps(float(p.FootHeight) - kRemarkPitchMm, c.currentY() + 1, -kRemarkPitchMm,
+                 [&](float y) { DrawStyledLine(c, -1, l, y, r, y, p.LineColor); });
+  if (o.Chk_pro_caver == 1) DrawCoverGrid(c, r);
+  DrawPageFooter(c, QStringLiteral("Project"), left, right);
 }
 
-void DrawRiskSheet(const RuledPaperOptions& o, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawRiskSheet(PageContext& c, const RuledPaperOptions& o, double left, double right) {
+  const PaperSettingsData& p = c.paper();
   const float l = float(left);
   const float r = float(right);
   float pitch = float(BoxNumber(o.txt_risk_yokokei));
   if (pitch == 0) pitch = kDefaultRiskPitchMm;
-  DrawPageFrame(left, right);
-  DrawPageHeader(QStringLiteral("リスク名：") + TrimmedTitle(o.Txt_Title), left, right);
-  SetFontName(p.DefaultFontName);
-  SetFontSize(p.DefaultFontSize);
-  SetCurrentX(l + 1);
-  SetCurrentY(p.DataHeight + 2);
+  DrawPageFrame(c, left, right);
+  DrawPageHeader(c, QStringLiteral("リスク名：") + TrimmedTitle(o.Txt_Title), left, right);
+  c.setFontName(p.DefaultFontName);
+  c.setFontSize(p.DefaultFontSize);
+  c.setCurrentX(l + 1);
+  c.setCurrentY(p.DataHeight + 2);
   PrintTextNewLine(QStringLiteral("発生予測　　年　　月　　日"));
-  SetCurrentX(l + 1);
-  SetCurrentY(GetCurrentY() + 1);
+  c.setCurrentX(l + 1);
+  c.setCurrentY(c.currentY() + 1);
   PrintTextNewLine(QStringLiteral("影響：大 / 中 / 小    発生確率:高 / 中 / 低"));
-  const float Y0 = GetCurrentY() + 1;
-  DrawStyledLine(3, l, Y0, r, Y0, p.LineColor);
+  const float Y0 = c.currentY() + 1;
+  DrawStyledLine(c, 3, l, Y0, r, Y0, p.LineColor);
 
   const float space = float(p.FootHeight) - Y0 - 2;
   float n = std::trunc(space / pitch);
   if (n > kMostRiskRules) n = kMostRiskRules;
-  SetCurrentX(l + 1);
-  SetCurrentY(Y0 + 1);
+  c.setCurrentX(l + 1);
+  c.setCurrentY(Y0 + 1);
   PrintTextNewLine(QStringLiteral("分析:"));
   // A pitch taller than the space, or a negative one, leaves the analysis unruled.
   if (n >= 1) {
@@ -149,14 +153,22 @@ void DrawRiskSheet(const RuledPaperOptions& o, double left, double right) {
     ForSingleSteps(Y0 + 1 + q, float(p.FootHeight) - q - 1, q, [&](float y) {
       ++j;
       if (j == m) {
-        DrawStyledLine(1, l, y, r, y, p.LineColor);
-        SetCurrentX(l + 1);
-        SetCurrentY(y + 1);
+        DrawStyledLine(c, 1, l, y, r, y, p.LineColor);
+        c.setCurrentX(l + 1);
+        c.setCurrentY(y + 1);
         PrintTextNewLine(QStringLiteral("対策:"));
       } else {
-        DrawStyledLine(-1, l, y, r, y, p.LineColor);
+        DrawStyledLine(c, -1, l, y, r, y, p.LineColor);
       }
     });
   }
-  DrawPageFooter(QStringLiteral("問題の発生が明確であれば、対策を実施すること"), left, right);
+  DrawPageFooter(c, QStringLiteral("問題の発生が明確であれば、対策を実施すること"), left, right);
+}
+
+void DrawProjectSheet(const RuledPaperOptions& o, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawProjectSheet(c, o, left, right); });
+}
+
+void DrawRiskSheet(const RuledPaperOptions& o, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawRiskSheet(c, o, left, right); });
 }

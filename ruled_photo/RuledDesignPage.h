@@ -4,5 +4,13 @@
 struct RuledJobState;
 struct RuledPaperOptions;
 
-// Draws the design's page between left and right (mm).
+namespace print {
+class PageContext;
+}
+
+// Draws the design's page between left and right (mm) through the context
+// (the job's paper, surface and pen). The form without a context draws
+// through the running job's.
+void DrawRuledDesignPage(print::PageContext& context, int design, RuledPaperOptions& o, double left, double right,
+                         RuledJobState& job);
 void DrawRuledDesignPage(int design, RuledPaperOptions& o, double left, double right, RuledJobState& job);

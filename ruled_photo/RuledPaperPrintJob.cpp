@@ -3,16 +3,17 @@
 #include <cmath>
 
 #include "RuledPaperDesigns.h"
+#include "core/dates/Calendar.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
-#include "core/dates/Calendar.h"
 
 RuledPageSink::~RuledPageSink() = default;
 
@@ -131,7 +132,7 @@ class Job {
     return {renderer, QDate(), item, at.left, at.right};
   }
 
-  bool draw(const PlannedPage& planned) {
+  bool draw(print::PageContext& context, const PlannedPage& planned) {
     switch (planned.renderer) {
       case kRuledEmptyText: PrintTextInline(QString()); return false;
       case kRuledYearPage: job_.year = planned.item; break;
@@ -141,12 +142,14 @@ class Job {
     if (r_.design == kDesignBlank)
       PrintTextInline(QString());
     else
-      pages_.drawPage(r_.design, planned.x1, planned.x2, job_);
+      pages_.drawPage(context, r_.design, planned.x1, planned.x2, job_);
     return planned.renderer == kRuledKanjiPage && job_.kanjiPage == 0;
   }
 
   void runPlan(const SheetPlan& plan) {
-    RunSheetPlan(plan, DataPageDrawer([this](const PlannedPage& planned) { return draw(planned); }));
+    RunSheetPlan(plan, ContextDataPageDrawer([this](print::PageContext& context, const PlannedPage& planned) {
+                   return draw(context, planned);
+                 }));
   }
 
   void runSides() {

@@ -30,14 +30,19 @@ struct RuledJobState {
   int16_t minutesSheet = 1;
 };
 
+namespace print {
+class PageContext;
+}
+
 // The window's side of the job.
 class RuledPageSink {
  public:
   virtual ~RuledPageSink();
   // The window is disabled with the hourglass shown while a job runs.
   virtual void setBusy(bool busy) = 0;
-  // One page of the design between left and right (mm) on the current sheet.
-  virtual void drawPage(int design, double left, double right, RuledJobState& job) = 0;
+  // One page of the design between left and right (mm) on the current sheet,
+  // drawn through the job's context.
+  virtual void drawPage(print::PageContext& context, int design, double left, double right, RuledJobState& job) = 0;
 };
 
 // The layout of the sheets for a design on a side (1 表 .. 5 ２つ折り用紙).

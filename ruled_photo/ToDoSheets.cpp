@@ -4,6 +4,7 @@
 #include "RuledPaperOptions.h"
 #include "SingleSteps.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -12,6 +13,8 @@
 #include "core/settings/AppGlobals.h"
 #include "core/settings/Ini.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -49,20 +52,20 @@ int HoursOfKind(int kind) {
   }
 }
 
-void DrawHourStrip(int hours, float left, float itemX, float right) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawHourStrip(PageContext& c, int hours, float left, float itemX, float right) {
+  const PaperSettingsData& p = c.paper();
   for (float x : {left, left + kHourStripMm, right, itemX})
-    DrawStyledLine(1, x, p.DataHeight, x, p.FootHeight, p.LineColor);
+    DrawStyledLine(c, 1, x, p.DataHeight, x, p.FootHeight, p.LineColor);
   const float q = float(p.FootHeight - p.DataHeight - 2) / float(hours);
   int hour = 7;
   ForSingleSteps(p.DataHeight, float(p.FootHeight) - 3, q, [&](float y) {
-    DrawStyledLine(1, left, y, left + kHourStripMm, y, p.LineColor);
+    DrawStyledLine(c, 1, left, y, left + kHourStripMm, y, p.LineColor);
     ++hour;
-    SetCurrentX(left + 0.5f);
-    SetCurrentY(y + 0.5f);
-    SetFontName(p.DefaultFontName);
-    SetFontSize(p.DefaultFontSize - 2);
-    SetForeColor(p.DefaultColor);
+    c.setCurrentX(left + 0.5f);
+    c.setCurrentY(y + 0.5f);
+    c.setFontName(p.DefaultFontName);
+    c.setFontSize(p.DefaultFontSize - 2);
+    c.setForeColor(p.DefaultColor);
     PrintTextNewLine(TwoPlaces(hour));
     if (hour >= 24) hour = 0;
   });
@@ -70,19 +73,19 @@ void DrawHourStrip(int hours, float left, float itemX, float right) {
 
 }  // namespace
 
-void DrawToDoSheet(RuledPaperOptions& o, int16_t kind, double left, double right) {
+void DrawToDoSheet(PageContext& c, RuledPaperOptions& o, int16_t kind, double left, double right) {
   if (left == 0 && right == 0) {
     FillToDoControls(o);
     return;
   }
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = c.paper();
   const float l = float(left);
   const float r = float(right);
-  DrawPageFrame(left, right);
-  DrawPageHeader(TrimmedTitle(o.Txt_Title), left, right);
+  DrawPageFrame(c, left, right);
+  DrawPageHeader(c, TrimmedTitle(o.Txt_Title), left, right);
   const float itemX = kind == 0 ? l : l + (r - l) / 4;
-  SetFontName(p.DefaultFontName);
-  SetFontSize(p.DefaultFontSize);
+  c.setFontName(p.DefaultFontName);
+  c.setFontSize(p.DefaultFontSize);
 
   const double n = ClampedCount(o.Txt_KmkSu);
   const float pitch = float((p.FootHeight - p.DataHeight - 2) / n);
@@ -90,32 +93,45 @@ void DrawToDoSheet(RuledPaperOptions& o, int16_t kind, double left, double right
   ForSingleSteps(float(p.DataHeight) + 1, p.FootHeight, pitch, [&](float y) {
     ++i;
     if (i > n) return;
-    if (i >= 2) DrawStyledLine(1, itemX, y, r, y, p.LineColor);
-    SetCurrentX(itemX);
-    SetCurrentY(n <= 20 ? y + 2 : y + 0.5f);
-    SetForeColor(p.DefaultColor);
+    if (i >= 2) DrawStyledLine(c, 1, itemX, y, r, y, p.LineColor);
+    c.setCurrentX(itemX);
+    c.setCurrentY(n <= 20 ? y + 2 : y + 0.5f);
+    c.setForeColor(p.DefaultColor);
     PrintTextInline(u' ' + TwoPlaces(i));
     PrintTextNewLine(QStringLiteral(" □"));
   });
 
   // Without a known scale (nothing chosen) the items keep their place, unscaled.
   const int hours = HoursOfKind(kind);
-  if (hours > 0) DrawHourStrip(hours, l, itemX, r);
-  DrawPageFooter(QStringLiteral("To-Do / Don't Forget"), left, right);
+  if (hours > 0) DrawHourStrip(c, hours, l, itemX, r);
+  DrawPageFooter(c, QStringLiteral("To-Do / Don't Forget"), left, right);
 }
 
-void DrawWideToDoSheet(RuledPaperOptions& o, double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
-  const double c = ClampedCount(o.txt_todoYoko_item);
+void DrawWideToDoSheet(PageContext& c, RuledPaperOptions& o, double left, double right) {
+  const PaperSettingsData& p = c.paper();
+  const double count = ClampedCount(o.txt_todoYoko_item);
   const float l = float(left);
   const float r = float(right);
   const float notesTop = float(p.DataHeight) + 2 * float(p.FootHeight - p.DataHeight) / 3;
   const float headingBottom = float(p.DataHeight) + 7;
-  DrawPageFrame(left, right);
-  DrawPageHeader(TrimmedTitle(o.Txt_Title), left, right);
-  ForSingleSteps(l, r, float((r - l) / c),
-                 [&](float x) { DrawStyledLine(-1, x, p.DataHeight, x, notesTop, p.LineColor); });
-  DrawStyledLine(-1, l, notesTop, r, notesTop, p.LineColor);
-  DrawStyledLine(-1, l, headingBottom, r, headingBottom, p.LineColor);
-  DrawBox(1, l, p.DataHeight, r, p.FootHeight, p.LineColor);
+  DrawPageFrame(c, left, right);
+  DrawPageHeader(c, TrimmedTitle(o.Txt_Title), left, right);
+  ForSingleSteps(l, r, float((r - l) / count),
+                 [&](float x) { DrawStyledLine(c, -1, x, p.DataHeight, x, notesTop, p.LineColor); });
+  DrawStyledLine(c, -1, l, notesTop, r, notesTop, p.LineColor);
+  DrawStyledLine(c, -1, l, headingBottom, r, headingBottom, p.LineColor);
+  DrawBox(c, 1, l, p.DataHeight, r, p.FootHeight, p.LineColor);
+}
+
+void DrawToDoSheet(RuledPaperOptions& o, int16_t kind, double left, double right) {
+  // Filling the window's controls draws nothing and needs no surface.
+  if (left == 0 && right == 0) {
+    FillToDoControls(o);
+    return;
+  }
+  WithPageContext([&](PageContext& c) { DrawToDoSheet(c, o, kind, left, right); });
+}
+
+void DrawWideToDoSheet(RuledPaperOptions& o, double left, double right) {
+  WithPageContext([&](PageContext& c) { DrawWideToDoSheet(c, o, left, right); });
 }

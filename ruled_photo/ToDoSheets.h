@@ -4,6 +4,11 @@
 #include <cstdint>
 
 struct RuledPaperOptions;
+namespace print {
+class PageContext;
+}
 
+void DrawToDoSheet(print::PageContext& context, RuledPaperOptions& o, int16_t kind, double left, double right);
 void DrawToDoSheet(RuledPaperOptions& o, int16_t kind, double left, double right);
+void DrawWideToDoSheet(print::PageContext& context, RuledPaperOptions& o, double left, double right);
 void DrawWideToDoSheet(RuledPaperOptions& o, double left, double right);

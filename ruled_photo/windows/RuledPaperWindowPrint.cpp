@@ -50,9 +50,9 @@ class WindowPages : public RuledPageSink {
     else
       EndBusy(&window_);
   }
-  void drawPage(int design, double left, double right, RuledJobState& job) override {
+  void drawPage(print::PageContext& context, int design, double left, double right, RuledJobState& job) override {
     RuledPaperOptions o = window_.ReadOptions();
-    DrawRuledDesignPage(design, o, left, right, job);
+    DrawRuledDesignPage(context, design, o, left, right, job);
     window_.WriteBackOptions(o);
   }
 

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include "PageContextFixture.h"
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
 
@@ -32,28 +33,29 @@ TEST_F(PhotoDescriptionFitTest, LongDescriptionsKeepToTheirRoom) {
       {"the body filled both ways: below the body", {800, 1470}, 11, true},
       {"no column beside it and the page ending below the body (Ａ５)", {534, 1000}, 1, false},
   };
-  const int16_t pageHeight = PaperSettings.PageHeight;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    printer().clearOps();
     messages().clear();
-    PaperSettings.PageHeight = int16_t(PaperSettings.FootHeight + c.pageBelowBody);
+    PaperSettingsData paper = PaperSettings;
+    paper.PageHeight = int16_t(paper.FootHeight + c.pageBelowBody);
+    RecordedPageContext page(paper);
+    RecordingSurface& printer = page.printer();
     options.picture = TwoColours(c.picture.width(), c.picture.height());
-    DrawPhotoPage(options, 8, 88);
-    const auto images = ops(RecordedOp::Image);
+    DrawPhotoPage(page.context(), options, 8, 88);
+    const auto images = printer.opsOf(RecordedOp::Image);
     ASSERT_EQ(images.size(), 1u);
     const RecordedOp& picture = images[0];
     bool marked = false;
     int described = 0, begun = 0, counted = 0;
-    for (const RecordedOp& t : ops(RecordedOp::Text)) {
+    for (const RecordedOp& t : printer.opsOf(RecordedOp::Text)) {
       if (!t.text.contains(u'京') && !t.text.contains(u'…')) continue;
       ++described;
-      printer().setFontName(t.fontName);
-      printer().setFontSize(t.fontSize);
-      EXPECT_LE(t.x1 + printer().textWidth(t.text), 88 + 0.01) << t.text.toStdString();
+      printer.setFontName(t.fontName);
+      printer.setFontSize(t.fontSize);
+      EXPECT_LE(t.x1 + printer.textWidth(t.text), 88 + 0.01) << t.text.toStdString();
       // In the body down to its foot; pushed below it, down to the page's bottom.
-      const double bottom = t.y1 < PaperSettings.FootHeight ? PaperSettings.FootHeight : PaperSettings.PageHeight;
-      EXPECT_LE(t.y1 + printer().textHeight(), bottom + 0.01) << t.text.toStdString();
+      const double bottom = t.y1 < paper.FootHeight ? paper.FootHeight : paper.PageHeight;
+      EXPECT_LE(t.y1 + printer.textHeight(), bottom + 0.01) << t.text.toStdString();
       // Not over the picture.
       const bool beside = t.x1 >= picture.x2;
       const bool below = t.y1 >= picture.y2;
@@ -69,7 +71,6 @@ TEST_F(PhotoDescriptionFitTest, LongDescriptionsKeepToTheirRoom) {
     EXPECT_EQ(marked, c.described) << "what has no room ends with the mark";
     EXPECT_EQ(messages().shown().size(), c.described ? 0u : 1u);
   }
-  PaperSettings.PageHeight = pageHeight;
 }
 
 }  // namespace

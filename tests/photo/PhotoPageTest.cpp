@@ -4,10 +4,12 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "GoldenDrawing.h"
+#include "PageContextFixture.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
-#include "core/text/Numbers.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/Numbers.h"
 
 namespace {
 
@@ -153,16 +155,28 @@ TEST_F(PhotoPageTest, NoPictureDrawsOnlyTheTexts) {
   }
 }
 
-TEST_F(PhotoPageTest, TitleStyleIsPlainUnlessTitleRuleAndIsRestored) {
-  PaperSettings.TitleStyle = 3;
+// The page without its title rule clears the style on a context of its own:
+// the job's paper keeps it for the pages after.
+TEST_F(PhotoPageTest, TitleStyleIsPlainUnlessTitleRuleAndTheJobKeepsIt) {
+  PaperSettingsData paper = PaperSettings;
+  paper.TitleStyle = 3;
   options.title = QStringLiteral("題");
-  DrawPhotoPage(options, 8, 88);
-  const size_t plain = printer().ops().size();
-  EXPECT_EQ(PaperSettings.TitleStyle, 3);
-  printer().clearOps();
-  PaperSettings.TitleStyle = 0;
-  DrawPhotoPage(options, 8, 88);
-  EXPECT_EQ(printer().ops().size(), plain);
+  const auto drawn = [](const std::vector<RecordedOp>& ops) {
+    QByteArray lines;
+    for (const RecordedOp& op : ops) AppendGoldenOpLine(lines, op), lines += '\n';
+    return lines;
+  };
+  QByteArray styled;
+  {
+    RecordedPageContext page(paper);
+    DrawPhotoPage(page.context(), options, 8, 88);
+    EXPECT_EQ(page.paper().TitleStyle, 3);
+    styled = drawn(page.printer().ops());
+  }
+  paper.TitleStyle = 0;
+  RecordedPageContext plain(paper);
+  DrawPhotoPage(plain.context(), options, 8, 88);
+  EXPECT_EQ(drawn(plain.printer().ops()), styled);
 }
 
 TEST_F(PhotoPageTest, SidesPlaceThePageOnTheSheet) {

@@ -150,13 +150,13 @@ TEST_F(GridPaperTest, NumberPlaceCorrectsItsBoxes) {
 }
 
 TEST_F(GridPaperTest, SquareGridRunsPastTheFooterOnAWidePage) {
-  loadSize(22);  // はがき横: body shorter than the page is wide
-  const double left = PaperSettings.PageLeft, right = PaperSettings.PageWidth;
+  RecordedPageContext page(22);  // はがき横: body shorter than the page is wide
+  const double left = page.paper().PageLeft, right = page.paper().PageWidth;
   options.Txt_keisen_yohaku = QStringLiteral("0");
-  DrawGridPaper(options, QStringLiteral("H2"), 3, 0, 1, left, right);
-  const auto frame = ops(RecordedOp::Box).back();
+  DrawGridPaper(page.context(), options, QStringLiteral("H2"), 3, 0, 1, left, right);
+  const auto frame = page.printer().opsOf(RecordedOp::Box).back();
   EXPECT_NEAR(frame.y2 - frame.y1, right - left, 1e-3);
-  EXPECT_GT(frame.y2, PaperSettings.FootHeight);
+  EXPECT_GT(frame.y2, page.paper().FootHeight);
 }
 
 }  // namespace

@@ -87,17 +87,18 @@ TEST_F(HealthToDoTest, WeightGraphAroundTheTypedWeight) {
 }
 
 TEST_F(HealthToDoTest, EveryBoxOnTheMiniSizeRunsPastTheFooter) {
-  loadSize(2);
+  RecordedPageContext page(2);
+  page.printer().setDotsAsPoints(true);
   for (int16_t* box : {&options.Chk_kenko_taion_grapth, &options.Chk_kenko_taijyu_grapth, &options.Chk_kenko_cycle,
                        &options.Chk_kenko_taisibou, &options.Chk_kenko_ketuatu_grapth, &options.Chk_kenko_kusuri,
                        &options.Chk_kenko_ketuatu})
     *box = 1;
   QDate start(2009, 3, 11);
-  DrawHealthSheet(options, PaperSettings.PageLeft, PaperSettings.PageWidth, start);
+  DrawHealthSheet(page.context(), options, page.paper().PageLeft, page.paper().PageWidth, start);
   double lowest = 0;
-  for (const RecordedOp& l : ops(RecordedOp::Line)) lowest = std::max(lowest, l.y1);
-  EXPECT_GT(lowest, PaperSettings.FootHeight);
-  EXPECT_TRUE(textsBelow(0).contains(QStringLiteral("　　 250")));
+  for (const RecordedOp& l : page.printer().opsOf(RecordedOp::Line)) lowest = std::max(lowest, l.y1);
+  EXPECT_GT(lowest, page.paper().FootHeight);
+  EXPECT_TRUE(page.printer().texts().contains(QStringLiteral("　　 250")));
 }
 
 TEST_F(HealthToDoTest, ToDoItemsWithAnHourScale) {

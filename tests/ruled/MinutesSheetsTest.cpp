@@ -62,7 +62,7 @@ TEST_F(MinutesSheetsTest, ContinuationSheetAndPitches) {
 }
 
 TEST_F(MinutesSheetsTest, WidePagesGetLongerMarkers) {
-  loadSize(6);  // A5, wider than 120 mm
+  PaperSettings = PaperOfSize(6);  // A5, wider than 120 mm
   const double left = PaperSettings.PageLeft;
   ASSERT_GT(PaperSettings.PageWidth - left, 120);
   DrawMinutesSheet(options, 2, left, PaperSettings.PageWidth);

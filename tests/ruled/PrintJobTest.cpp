@@ -22,7 +22,7 @@ namespace {
 class RecordingPages : public RuledPageSink {
  public:
   void setBusy(bool busy) override { busyCalls << (busy ? "busy" : "idle"); }
-  void drawPage(int design, double left, double right, RuledJobState& job) override {
+  void drawPage(print::PageContext&, int design, double left, double right, RuledJobState& job) override {
     QString text = QStringLiteral("page %1 %2").arg(left, 0, 'f', 1).arg(right, 0, 'f', 1);
     if (design == kDesignHealth) {
       text += u' ' + job.startDate.toString(QStringLiteral("MM/dd"));
@@ -256,7 +256,7 @@ class FourFoldJobTest : public PrintJobTest {
  protected:
   void SetUp() override {
     PrintJobTest::SetUp();
-    loadSize(15);
+    PaperSettings = PaperOfSize(15);
     ASSERT_EQ(PaperSettings.SuperOrganiserMode, 1);
   }
   QString quarter(int k) { return pageText(PaperSettings.SheetPageX[k], PaperSettings.SheetPageY[k]); }

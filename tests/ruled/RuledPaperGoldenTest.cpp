@@ -18,7 +18,7 @@ class RuledPaperGoldenTest : public RuledTest {};
 TEST_F(RuledPaperGoldenTest, EveryDesignOnEverySideDrawsAsKept) {
   GoldenManifest manifest(QStringLiteral("ruled_paper"));
   for (const int paper : {0, 6, 15}) {
-    loadSize(paper);
+    PaperSettings = PaperOfSize(paper);
     RuledPaperWindow window;
     window.Form_Load();
     for (int design = 0; design < window.Cmb_Type->count(); ++design) {

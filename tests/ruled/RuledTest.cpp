@@ -25,7 +25,8 @@ void RuledTest::SetUp() {
   // These tests follow the dotted rules dot by dot.
   recorder_->printer.setDotsAsPoints(true);
   recorder_->preview.setDotsAsPoints(true);
-  loadSize(0);
+  SetProgramPaths(home() + QStringLiteral("ringpad"));
+  PaperSettings = PaperOfSize(0);
   // A paper printer with A4 sheets: a PDF file would turn no paper and ask nothing.
   SetInstalledPrintersOverride(QStringList{QStringLiteral("Laser")});
   SetQueueDefaultMediaOverride({{QStringLiteral("Laser"), QPageSize(QPageSize::A4)}});
@@ -43,14 +44,6 @@ void RuledTest::TearDown() {
   CurrentPrintJob().previewMode = 0;
   PaperSettings = PaperSettingsData{};
   RingpadTest::TearDown();
-}
-
-void RuledTest::loadSize(int index) {
-  SetProgramPaths(home() + QStringLiteral("ringpad"));
-  PaperSettings = PaperSettingsData{};
-  WriteDefaultSettings();
-  LoadPaperSettings(index);
-  PaperSettings.PaperIndex = int16_t(index);
 }
 
 void RuledTest::answerPrintDialog(int button, bool confirm) {

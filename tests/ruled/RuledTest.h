@@ -1,10 +1,13 @@
 #pragma once
 // Fixture of the ruled-paper tests: recording surfaces in place of the
-// printer and the preview picture, the bible size loaded as at start-up
-// (page 8 to 88 mm, body 9 to 156 mm), and the print dialog answered.
+// printer and the preview picture, the settings record holding the bible size
+// as at start-up (page 8 to 88 mm, body 9 to 156 mm; another size from
+// PaperOfSize), and the print dialog answered. A test of one page draws it
+// through a context of its own (RecordedPageContext).
 #include <memory>
 #include <vector>
 
+#include "PageContextFixture.h"
 #include "QtPrint.h"
 #include "TestEnvironment.h"
 #include "core/print/SurfaceRecorder.h"
@@ -25,7 +28,6 @@ class RuledTest : public RingpadTest {
     double x1, y1, x2, y2;
   };
   std::vector<Dotted> dottedLines();
-  void loadSize(int index);
   // Answers the print dialog with print (or preview) and the check box.
   void answerPrintDialog(int button, bool confirm);
 
