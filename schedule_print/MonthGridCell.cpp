@@ -84,7 +84,14 @@ bool PrintDayLabel(const QString& label, float x0, double cellX, float right, do
   const DayLabelParts parts = SplitDayLabel(label);
   const double y = GetCurrentY();
   const double ownLine = std::max(y, underNumber);
-  if (ownLine + 2 * TextHeightAt(GetFontSize()) <= below + kCellSlackMm) {
+  // Beside the number even the least size may not hold the name's start
+  // and the day kinds: then the label's own line is taken where the cell
+  // has it, though nothing then goes under it.
+  const FittedText beside = FitFactLine({}, parts.name, parts.rest, right - kTextClearanceMm - x0, GetFontSize());
+  const QString kept = parts.name.left(kHolidayNameKept);
+  const bool besideKeepsFacts = beside.lines.value(0).startsWith(kept) && beside.lines.value(0).endsWith(parts.rest);
+  const int linesWanted = besideKeepsFacts ? 2 : 1;
+  if (ownLine + linesWanted * TextHeightAt(GetFontSize()) <= below + kCellSlackMm) {
     PrintFactLine({}, parts.name, parts.rest, cellX + 1, ownLine, right - kTextClearanceMm, GetFontSize());
     return true;
   }
