@@ -8,6 +8,7 @@
 #include <map>
 
 #include "SchedulePrintKit.h"
+#include "core/dates/Calendar.h"
 #include "core/dates/LunarCalendar.h"
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
@@ -49,13 +50,20 @@ std::vector<QDate> DaysFrom(const QDate& first, int count) {
 
 std::vector<QDate> MonthOf(const QDate& first) { return DaysFrom(first, first.daysInMonth()); }
 
+std::vector<QDate> TwoMonthsOf(const QDate& first) {
+  return DaysFrom(first, first.daysInMonth() + first.addMonths(1).daysInMonth());
+}
+
 // The designs that print a day's facts beside the month grid, the weekly
 // ruled page and the day page, each with the pages of the year it prints;
-// moon false where the design prints no moon mark.
+// moon false where the design prints no moon mark, weeks true where it
+// numbers the weeks (on their Mondays, or on every day's title).
 struct FactDesign {
   const char* name;
   bool moon;
+  bool weeks;
   std::function<std::vector<FactPage>()> pages;
+  const char* style = nullptr;  // the design style its pages are printed in, else the default
 };
 
 std::vector<FactPage> Monthly(const std::function<void(std::vector<FactPage>&, const QDate&)>& add) {
@@ -71,14 +79,14 @@ std::vector<FactPage> Weekly(const std::function<void(std::vector<FactPage>&, co
 }
 
 const FactDesign kOtherDesigns[] = {
-    {"month list", true,
+    {"month list", true, true,
      [] {
        return Monthly([](auto& pages, const QDate& first) {
          pages.push_back({[first](auto& s, double a, double b) { DrawMonthListPage(s, 0, first, a, b); },
                           MonthOf(first), first.toString(Qt::ISODate)});
        });
      }},
-    {"half-month list", true,
+    {"half-month list", true, true,
      [] {
        return Monthly([](auto& pages, const QDate& first) {
          const QDate second = first.addDays(16);
@@ -88,21 +96,21 @@ const FactDesign kOtherDesigns[] = {
                           DaysFrom(second, first.daysInMonth() - 16), second.toString(Qt::ISODate)});
        });
      }},
-    {"turned six-week calendar", false,
+    {"turned six-week calendar", false, true,
      [] {
        return Monthly([](auto& pages, const QDate& first) {
          pages.push_back({[first](auto& s, double a, double b) { DrawSixWeekCalendar(s, 0, first, a, b); },
                           MonthOf(first), first.toString(Qt::ISODate)});
        });
      }},
-    {"wall calendar", true,
+    {"wall calendar", true, false,
      [] {
        return Monthly([](auto& pages, const QDate& first) {
          pages.push_back({[first](auto& s, double a, double b) { DrawMonthGridPage(s, -1, first, a, b); },
                           MonthOf(first), first.toString(Qt::ISODate)});
        });
      }},
-    {"month grid spreads", true,
+    {"month grid spreads", true, false,
      [] {
        return Monthly([](auto& pages, const QDate& first) {
          // Both pages of each spread: the week's columns shared between them.
@@ -114,19 +122,30 @@ const FactDesign kOtherDesigns[] = {
                             MonthOf(first), QStringLiteral("%1 %2").arg(left).arg(first.toString(Qt::ISODate))});
        });
      }},
-    {"two months stacked", true,
+    {"two months stacked", true, false,
      [] {
        std::vector<FactPage> pages;
        for (int month = 1; month <= 11; month += 2) {
          const QDate first(kYear, month, 1);
-         std::vector<QDate> days = MonthOf(first);
-         for (const QDate& d : MonthOf(first.addMonths(1))) days.push_back(d);
-         pages.push_back({[=](auto& s, double a, double b) { DrawMonthGridPage(s, 21, first, a, b); }, days,
+         pages.push_back({[=](auto& s, double a, double b) { DrawMonthGridPage(s, 21, first, a, b); },
+                          TwoMonthsOf(first),
                           first.toString(Qt::ISODate)});
        }
        return pages;
      }},
-    {"two-day page", true,
+    // The grid numbers its weeks in the big-number style only.
+    {"wall and stacked calendars, big numbers", true, true,
+     [] {
+       return Monthly([](auto& pages, const QDate& first) {
+         pages.push_back({[=](auto& s, double a, double b) { DrawMonthGridPage(s, -1, first, a, b); },
+                          MonthOf(first), QStringLiteral("wall %1").arg(first.toString(Qt::ISODate))});
+         if (first.month() % 2 == 0) return;
+         pages.push_back({[=](auto& s, double a, double b) { DrawMonthGridPage(s, 21, first, a, b); },
+                          TwoMonthsOf(first), QStringLiteral("stacked %1").arg(first.toString(Qt::ISODate))});
+       });
+     },
+     "大文字"},
+    {"two-day page", true, false,
      [] {
        std::vector<FactPage> pages;
        for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(2))
@@ -134,7 +153,7 @@ const FactDesign kOtherDesigns[] = {
                           day.toString(Qt::ISODate)});
        return pages;
      }},
-    {"day spread title", true,
+    {"day spread title", true, true,
      [] {
        std::vector<FactPage> pages;
        for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1))
@@ -142,7 +161,7 @@ const FactDesign kOtherDesigns[] = {
                           day.toString(Qt::ISODate)});
        return pages;
      }},
-    {"five-year diary", true,
+    {"five-year diary", true, false,
      [] {
        std::vector<FactPage> pages;
        for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1)) {
@@ -158,7 +177,7 @@ const FactDesign kOtherDesigns[] = {
        }
        return pages;
      }},
-    {"time axis", true,
+    {"time axis", true, false,
      [] {
        return Weekly([](auto& pages, const QDate& monday) {
          // 見開 and 見開土日狭: four days on the left page, three on the right.
@@ -297,17 +316,26 @@ TEST_F(CalendarFactsTest, EveryFactWholeAtTheSmallSizes) {
 }
 
 TEST_F(CalendarFactsTest, EveryOtherDesignPrintsItsFactsWholeAtTheSmallSizes) {
+  source.options.OptWeekNumber = 1;
   // A day kind of the user's own on a holiday, beside the longest name.
   source.lines << QStringLiteral("%1/05/03 出勤").arg(kYear) << QStringLiteral("%1/02/11 出勤").arg(kYear);
   for (int size : {kMini, kBible, kFourFold}) {
     LoadPaperSettings(size);
     SCOPED_TRACE(size);
     for (const FactDesign& design : kOtherDesigns) {
+      source.options.DesignStyleText = QString::fromUtf8(design.style ? design.style : "ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
       int failed = 0;
       for (const FactPage& page : design.pages()) {
         const QString where = QStringLiteral("%1 %2").arg(QString::fromUtf8(design.name), page.where);
         const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        expectFacts(drawn([&](double x1, double x2) { page.draw(source, x1, x2); }), page.days, where, design.moon);
+        const QString text = drawn([&](double x1, double x2) { page.draw(source, x1, x2); });
+        expectFacts(text, page.days, where, design.moon);
+        for (const QDate& d : page.days) {
+          if (!design.weeks || d.dayOfWeek() != 1) continue;
+          const int week = WeekOfYear(d, false).number;
+          EXPECT_TRUE(text.contains(QStringLiteral("(%1)").arg(week)) || text.contains(QStringLiteral("(%1週)").arg(week)))
+              << qPrintable(where) << " week " << week;
+        }
         // One design's fault is told by its first pages, not by all of them.
         if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > before && ++failed >= 3)
           break;
