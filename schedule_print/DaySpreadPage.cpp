@@ -40,9 +40,9 @@ QString SpreadTitle(SchedulePrintSource& source, const QDate& day, const QString
   const QString lead = title + u' ';
   if (holds(lead + label)) return lead + label;
   const DayLabelParts parts = SplitDayLabel(label);
+  if (parts.name.size() <= kHolidayNameKept) return lead + parts.name + parts.rest;
   const QString shown =
       KeepStartWithMark(parts.name, [&](const QString& s) { return holds(lead + s + parts.rest); });
-  if (parts.name.size() <= kHolidayNameKept) return lead + parts.name + parts.rest;
   if (shown.size() - 1 >= kHolidayNameKept) return lead + shown + parts.rest;
   return lead + parts.name.left(kHolidayNameKept) + CutMark() + parts.rest;
 }
@@ -59,7 +59,8 @@ void DrawDayHeader(SchedulePrintSource& source, int spreadHalf, const QDate& pag
     const QString label = texts.isEmpty() ? QString() : texts[0];
     // Entries are counted only where the user asked for them (予定内容).
     const int entries = source.PrintControls().Chk_naiyou == 1 ? std::max(0, int(texts.size()) - 1) : 0;
-    DrawPageHeader(spreadHalf == 1 ? SpreadTitle(source, pageDay, label, entries, pageX1, pageX2) : QString(), pageX1, pageX2);
+    DrawPageHeader(spreadHalf == 1 ? SpreadTitle(source, pageDay, label, entries, pageX1, pageX2) : QString(), pageX1,
+                   pageX2);
 
     const double body = p.FootHeight - p.DataHeight;
     const double band = body / 10;
