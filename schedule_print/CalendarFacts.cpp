@@ -5,9 +5,6 @@
 
 namespace {
 
-// The characters of a name kept before its mark.
-constexpr int kNameKept = 2;
-
 FitRule OneLine(float size, float smallest) {
   FitRule rule;
   rule.size = size;
@@ -44,11 +41,16 @@ FittedText FitFactLine(const QString& lead, const QString& name, const QString& 
   const TextBox box{std::max(0.0, width), 1000};
   FittedText fit = FitText(lead + name + tail, box, OneLine(size, size / 2), m);
   if (!fit.cut) return fit;
+  // The blanks a label ends with space it from what follows; they go
+  // before any character of the name does, so a whole name gets no "…".
+  qsizetype bare = name.size();
+  while (bare > 0 && name.at(bare - 1) == u' ') --bare;
+  if (bare < name.size()) return FitFactLine(lead, name.left(bare), tail, width, size);
   // The facts whole and what the name's start has room for beside them.
   const float half = fit.size;
   const double room = box.width - m.length(lead + tail, half);
   QString shown = KeepStartWithMark(name, [&](const QString& s) { return HoldsOnLine(m.length(s, half), room); });
-  const qsizetype keep = std::min<qsizetype>(kNameKept, name.size());
+  const qsizetype keep = std::min<qsizetype>(kHolidayNameKept, name.size());
   if (shown.size() - 1 >= keep && HoldsOnLine(m.length(lead + shown + tail, half), box.width)) {
     fit = OneLineAt(lead + shown + tail, half, m);
     fit.cut = shown != name;

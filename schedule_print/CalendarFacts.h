@@ -19,6 +19,9 @@ struct DayLabelParts {
 };
 DayLabelParts SplitDayLabel(const QString& label);
 
+// The characters a cut holiday name keeps before its "…".
+constexpr int kHolidayNameKept = 2;
+
 // lead, name and tail on one line width mm long, in the surface's current
 // face: whole at size where they fit; else whole at a smaller size, down to
 // half; else lead and tail whole and the name's longest start with "…" at

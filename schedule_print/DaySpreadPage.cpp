@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "CalendarFacts.h"
 #include "DayStyles.h"
 #include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
@@ -23,15 +24,27 @@ constexpr int kHoursAPage = 12;
 // ruled for writing by hand and prints none of the day's entries: their
 // count follows the date, ahead of what a long title loses to its cut, so
 // that the page still says they are there.
-QString SpreadTitle(SchedulePrintSource& source, const QDate& day, const QString& label, int entries) {
+QString SpreadTitle(SchedulePrintSource& source, const QDate& day, const QString& label, int entries, double left,
+                    double right) {
   const ScheduleOptions& options = source.PrintOptions();
   QString title = FormatDate(day, options.OptEnglish == 1 ? QStringLiteral(" yyyy\\/m/d ") : QStringLiteral(" ggge年m月d日 "));
   if (options.OptWeekNumber == 1) title += DayTitleWeekText(options, day);
   if (entries > 0) title += u' ' + HiddenCountMark(entries);
   GetDayAnnotations(source, day);
   title += u' ' + source.RokuyouText + source.MoonMarkText;
-  if (!label.isEmpty()) title += u' ' + label;
-  return title;
+  if (label.isEmpty()) return title;
+  // The header cuts a long title at its end, which is where the label
+  // stands: the holiday name gives way there, keeping its start, and the
+  // day kinds the user added after it stay whole.
+  const auto holds = [&](const QString& shown) { return HeaderTitleWithin(shown, left, right) == shown; };
+  const QString lead = title + u' ';
+  if (holds(lead + label)) return lead + label;
+  const DayLabelParts parts = SplitDayLabel(label);
+  if (parts.name.size() <= kHolidayNameKept) return lead + parts.name + parts.rest;
+  const QString shown =
+      KeepStartWithMark(parts.name, [&](const QString& s) { return holds(lead + s + parts.rest); });
+  if (shown.size() - 1 >= kHolidayNameKept) return lead + shown + parts.rest;
+  return lead + parts.name.left(kHolidayNameKept) + CutMark() + parts.rest;
 }
 
 }  // namespace
@@ -46,7 +59,8 @@ void DrawDayHeader(SchedulePrintSource& source, int spreadHalf, const QDate& pag
     const QString label = texts.isEmpty() ? QString() : texts[0];
     // Entries are counted only where the user asked for them (予定内容).
     const int entries = source.PrintControls().Chk_naiyou == 1 ? std::max(0, int(texts.size()) - 1) : 0;
-    DrawPageHeader(spreadHalf == 1 ? SpreadTitle(source, pageDay, label, entries) : QString(), pageX1, pageX2);
+    DrawPageHeader(spreadHalf == 1 ? SpreadTitle(source, pageDay, label, entries, pageX1, pageX2) : QString(), pageX1,
+                   pageX2);
 
     const double body = p.FootHeight - p.DataHeight;
     const double band = body / 10;

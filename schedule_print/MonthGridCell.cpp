@@ -73,7 +73,9 @@ void DrawShadedNumberBox(const ScheduleOptions& options, DayKind kind, double x1
 // number, whole or, for a name too long even so, its start with "…" and
 // the day kinds after it: "憲法記念… 出勤", never "憲法記念…". A cell too
 // low for that line and the one after it (below: the lowest line's foot)
-// keeps the label beside the number, fitted so. Returns whether it went
+// keeps the label beside the number, fitted so, unless the name's start and
+// the day kinds do not hold there even at the least size: then the line of
+// its own is taken wherever the cell has one. Returns whether it went
 // under the number; the position is at the start of the next line.
 bool PrintDayLabel(const QString& label, float x0, double cellX, float right, double underNumber, double below) {
   const double room = right - kTextClearanceMm - x0;
@@ -84,7 +86,11 @@ bool PrintDayLabel(const QString& label, float x0, double cellX, float right, do
   const DayLabelParts parts = SplitDayLabel(label);
   const double y = GetCurrentY();
   const double ownLine = std::max(y, underNumber);
-  if (ownLine + 2 * TextHeightAt(GetFontSize()) <= below + kCellSlackMm) {
+  const FittedText beside = FitFactLine({}, parts.name, parts.rest, right - kTextClearanceMm - x0, GetFontSize());
+  const QString kept = parts.name.left(kHolidayNameKept);
+  const bool besideKeepsFacts = beside.lines.value(0).startsWith(kept) && beside.lines.value(0).endsWith(parts.rest);
+  const int linesWanted = besideKeepsFacts ? 2 : 1;
+  if (ownLine + linesWanted * TextHeightAt(GetFontSize()) <= below + kCellSlackMm) {
     PrintFactLine({}, parts.name, parts.rest, cellX + 1, ownLine, right - kTextClearanceMm, GetFontSize());
     return true;
   }

@@ -8,14 +8,21 @@
 #include <map>
 
 #include "SchedulePrintKit.h"
+#include "core/dates/Calendar.h"
 #include "core/dates/LunarCalendar.h"
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
 #include "schedule/HolidayLines.h"
 #include "schedule_print/CalendarFacts.h"
 #include "schedule_print/DayPage.h"
+#include "schedule_print/DaySpreadPage.h"
+#include "schedule_print/FiveYearDiaryPage.h"
 #include "schedule_print/MonthGridPage.h"
+#include "schedule_print/MonthListPage.h"
+#include "schedule_print/SixWeekCalendar.h"
+#include "schedule_print/TwoDayPage.h"
 #include "schedule_print/WeekRuledPage.h"
+#include "schedule_print/WeekTimeAxisPage.h"
 
 namespace {
 
@@ -24,6 +31,166 @@ constexpr int kYear = 2020;
 
 struct DayFacts {
   QString rokuyou, moon, label;
+};
+
+using Draw = std::function<void(SchedulePrintSource&, double x1, double x2)>;
+
+// One page of a design and the days whose facts it prints.
+struct FactPage {
+  Draw draw;
+  std::vector<QDate> days;
+  QString where;
+};
+
+std::vector<QDate> DaysFrom(const QDate& first, int count) {
+  std::vector<QDate> days;
+  for (int i = 0; i < count; ++i) days.push_back(first.addDays(i));
+  return days;
+}
+
+std::vector<QDate> MonthOf(const QDate& first) { return DaysFrom(first, first.daysInMonth()); }
+
+std::vector<QDate> TwoMonthsOf(const QDate& first) {
+  return DaysFrom(first, first.daysInMonth() + first.addMonths(1).daysInMonth());
+}
+
+// The designs that print a day's facts beside the month grid, the weekly
+// ruled page and the day page, each with the pages of the year it prints;
+// moon false where the design prints no moon mark, weeks true where it
+// numbers the weeks (on their Mondays, or on every day's title).
+struct FactDesign {
+  const char* name;
+  bool moon;
+  bool weeks;
+  std::function<std::vector<FactPage>()> pages;
+  const char* style = nullptr;  // the design style its pages are printed in, else the default
+};
+
+std::vector<FactPage> Monthly(const std::function<void(std::vector<FactPage>&, const QDate&)>& add) {
+  std::vector<FactPage> pages;
+  for (int month = 1; month <= 12; ++month) add(pages, QDate(kYear, month, 1));
+  return pages;
+}
+
+std::vector<FactPage> Weekly(const std::function<void(std::vector<FactPage>&, const QDate&)>& add) {
+  std::vector<FactPage> pages;
+  for (QDate monday(kYear - 1, 12, 30); monday.year() <= kYear; monday = monday.addDays(7)) add(pages, monday);
+  return pages;
+}
+
+const FactDesign kOtherDesigns[] = {
+    {"month list", true, true,
+     [] {
+       return Monthly([](auto& pages, const QDate& first) {
+         pages.push_back({[first](auto& s, double a, double b) { DrawMonthListPage(s, 0, first, a, b); },
+                          MonthOf(first), first.toString(Qt::ISODate)});
+       });
+     }},
+    {"half-month list", true, true,
+     [] {
+       return Monthly([](auto& pages, const QDate& first) {
+         const QDate second = first.addDays(16);
+         pages.push_back({[first](auto& s, double a, double b) { DrawMonthListPage(s, 1, first, a, b); },
+                          DaysFrom(first, 16), first.toString(Qt::ISODate)});
+         pages.push_back({[second](auto& s, double a, double b) { DrawMonthListPage(s, 2, second, a, b); },
+                          DaysFrom(second, first.daysInMonth() - 16), second.toString(Qt::ISODate)});
+       });
+     }},
+    {"turned six-week calendar", false, true,
+     [] {
+       return Monthly([](auto& pages, const QDate& first) {
+         pages.push_back({[first](auto& s, double a, double b) { DrawSixWeekCalendar(s, 0, first, a, b); },
+                          MonthOf(first), first.toString(Qt::ISODate)});
+       });
+     }},
+    {"wall calendar", true, false,
+     [] {
+       return Monthly([](auto& pages, const QDate& first) {
+         pages.push_back({[first](auto& s, double a, double b) { DrawMonthGridPage(s, -1, first, a, b); },
+                          MonthOf(first), first.toString(Qt::ISODate)});
+       });
+     }},
+    {"month grid spreads", true, false,
+     [] {
+       return Monthly([](auto& pages, const QDate& first) {
+         // Both pages of each spread: the week's columns shared between them.
+         for (int left : {1, 3, 5, 7})
+           pages.push_back({[=](auto& s, double a, double b) {
+                              DrawMonthGridPage(s, left, first, a, b);
+                              DrawMonthGridPage(s, left + 1, first, a, b);
+                            },
+                            MonthOf(first), QStringLiteral("%1 %2").arg(left).arg(first.toString(Qt::ISODate))});
+       });
+     }},
+    {"two months stacked", true, false,
+     [] {
+       std::vector<FactPage> pages;
+       for (int month = 1; month <= 11; month += 2) {
+         const QDate first(kYear, month, 1);
+         pages.push_back({[=](auto& s, double a, double b) { DrawMonthGridPage(s, 21, first, a, b); },
+                          TwoMonthsOf(first),
+                          first.toString(Qt::ISODate)});
+       }
+       return pages;
+     }},
+    // The grid numbers its weeks in the big-number style only.
+    {"wall and stacked calendars, big numbers", true, true,
+     [] {
+       return Monthly([](auto& pages, const QDate& first) {
+         pages.push_back({[=](auto& s, double a, double b) { DrawMonthGridPage(s, -1, first, a, b); },
+                          MonthOf(first), QStringLiteral("wall %1").arg(first.toString(Qt::ISODate))});
+         if (first.month() % 2 == 0) return;
+         pages.push_back({[=](auto& s, double a, double b) { DrawMonthGridPage(s, 21, first, a, b); },
+                          TwoMonthsOf(first), QStringLiteral("stacked %1").arg(first.toString(Qt::ISODate))});
+       });
+     },
+     "大文字"},
+    {"two-day page", true, false,
+     [] {
+       std::vector<FactPage> pages;
+       for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(2))
+         pages.push_back({[day](auto& s, double a, double b) { DrawTwoDayPage(s, 1, day, a, b); }, DaysFrom(day, 2),
+                          day.toString(Qt::ISODate)});
+       return pages;
+     }},
+    {"day spread title", true, true,
+     [] {
+       std::vector<FactPage> pages;
+       for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1))
+         pages.push_back({[day](auto& s, double a, double b) { DrawDayHeader(s, 1, day, a, b); }, {day},
+                          day.toString(Qt::ISODate)});
+       return pages;
+     }},
+    {"five-year diary", true, false,
+     [] {
+       std::vector<FactPage> pages;
+       for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1)) {
+         std::vector<QDate> days;
+         for (int y = 4; y >= 0; --y) {
+           const QDate earlier = day.addYears(-y);
+           // 29 February has its band in the leap years only.
+           if (earlier.day() == day.day()) days.push_back(earlier);
+         }
+         const QString text = day.addYears(-4).toString(QStringLiteral("yyyy/MM/dd"));
+         pages.push_back({[text](auto& s, double a, double b) { DrawFiveYearDiaryPage(s, 5, text, a, b); }, days,
+                          day.toString(Qt::ISODate)});
+       }
+       return pages;
+     }},
+    {"time axis", true, false,
+     [] {
+       return Weekly([](auto& pages, const QDate& monday) {
+         // 見開 and 見開土日狭: four days on the left page, three on the right.
+         for (int kind : {1, 7}) {
+           pages.push_back({[=](auto& s, double a, double b) { DrawWeekTimeAxisPage(s, kind, monday, a, b); },
+                            DaysFrom(monday, 4), QStringLiteral("%1 %2").arg(kind).arg(monday.toString(Qt::ISODate))});
+           const QDate friday = monday.addDays(4);
+           pages.push_back({[=](auto& s, double a, double b) { DrawWeekTimeAxisPage(s, kind + 1, friday, a, b); },
+                            DaysFrom(friday, 3),
+                            QStringLiteral("%1 %2").arg(kind + 1).arg(friday.toString(Qt::ISODate))});
+         }
+       });
+     }},
 };
 
 // The name whole, or a start of two characters or more with "…" after it.
@@ -64,18 +231,20 @@ class CalendarFactsTest : public SchedulePrintTest {
   // The facts of the days, read back from the page's texts: each rokuyo
   // and moon mark as often as the days have them, each label whole or its
   // first two characters and "…", no count of left-out lines.
-  void expectFacts(const QString& page, const std::vector<QDate>& days, const QString& where) {
+  void expectFacts(const QString& page, const std::vector<QDate>& days, const QString& where, bool moon = true) {
     SCOPED_TRACE(where.toStdString());
     std::map<QString, int> want;
     for (const QDate& d : days) {
       const DayFacts f = factsOf(d);
       ++want[f.rokuyou];
-      if (!f.moon.isEmpty()) ++want[f.moon];
+      if (moon && !f.moon.isEmpty()) ++want[f.moon];
       if (f.label.isEmpty()) continue;
       const QString name = f.label.section(u' ', 0, 0);
       EXPECT_TRUE(WholeOrItsStart(page, name)) << qPrintable(d.toString(Qt::ISODate)) << ' ' << qPrintable(name);
       const QString rest = f.label.section(u' ', 1).trimmed();
-      if (!rest.isEmpty()) EXPECT_TRUE(page.contains(rest)) << qPrintable(rest);
+      if (!rest.isEmpty()) {
+        EXPECT_TRUE(page.contains(rest)) << qPrintable(rest);
+      }
     }
     for (const auto& [fact, count] : want) {
       if (fact.isEmpty()) continue;
@@ -142,6 +311,35 @@ TEST_F(CalendarFactsTest, EveryFactWholeAtTheSmallSizes) {
       if (f.label.isEmpty() && f.moon.isEmpty()) continue;
       expectFacts(drawn([&](double x1, double x2) { DrawDayPage(source, 0, day, x1, x2); }), {day},
                   QStringLiteral("day page %1").arg(day.toString(Qt::ISODate)));
+    }
+  }
+}
+
+TEST_F(CalendarFactsTest, EveryOtherDesignPrintsItsFactsWholeAtTheSmallSizes) {
+  source.options.OptWeekNumber = 1;
+  // A day kind of the user's own on a holiday, beside the longest name.
+  source.lines << QStringLiteral("%1/05/03 出勤").arg(kYear) << QStringLiteral("%1/02/11 出勤").arg(kYear);
+  for (int size : {kMini, kBible, kFourFold}) {
+    LoadPaperSettings(size);
+    SCOPED_TRACE(size);
+    for (const FactDesign& design : kOtherDesigns) {
+      source.options.DesignStyleText = QString::fromUtf8(design.style ? design.style : "ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
+      int failed = 0;
+      for (const FactPage& page : design.pages()) {
+        const QString where = QStringLiteral("%1 %2").arg(QString::fromUtf8(design.name), page.where);
+        const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const QString text = drawn([&](double x1, double x2) { page.draw(source, x1, x2); });
+        expectFacts(text, page.days, where, design.moon);
+        for (const QDate& d : page.days) {
+          if (!design.weeks || d.dayOfWeek() != 1) continue;
+          const int week = WeekOfYear(d, false).number;
+          EXPECT_TRUE(text.contains(QStringLiteral("(%1)").arg(week)) || text.contains(QStringLiteral("(%1週)").arg(week)))
+              << qPrintable(where) << " week " << week;
+        }
+        // One design's fault is told by its first pages, not by all of them.
+        if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > before && ++failed >= 3)
+          break;
+      }
     }
   }
 }
