@@ -4,8 +4,11 @@
 
 #include "DecorationImage.h"
 #include "DrawStyledLine.h"
+#include "PageContext.h"
 #include "StepRange.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -13,23 +16,23 @@ namespace {
 constexpr double kFrameBarMm = 7;
 // Cut allowance beyond a page edge.
 
-void Fill(double x1, double y1, double x2, double y2) {
-  FillBox(0, x1, y1, x2, y2, PaperSettings.BackingSheetColor);
+void Fill(PageContext& c, double x1, double y1, double x2, double y2) {
+  FillBox(c, x1, y1, x2, y2, c.paper().BackingSheetColor);
 }
 
 // Without a printer margin the fill bleeds past the page into its cut
 // allowance, so that cutting leaves no white edge; which side bleeds depends
 // on where the page lies on the sheet.
-void FillSolid(double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+void FillSolid(PageContext& c, double left, double right) {
+  const PaperSettingsData& p = c.paper();
   if (p.PrintMargin != 0) {
-    Fill(left, 0, right, p.FootHeight);
+    Fill(c, left, 0, right, p.FootHeight);
   } else if (left == 0) {
-    Fill(-p.PageLeft, 0, right + p.PageLeft + kCutAllowanceMm, p.PageHeight);
+    Fill(c, -p.PageLeft, 0, right + p.PageLeft + kCutAllowanceMm, p.PageHeight);
   } else if (left == p.PageLeft) {
-    Fill(0, 0, right + kCutAllowanceMm, p.PageHeight);
+    Fill(c, 0, 0, right + kCutAllowanceMm, p.PageHeight);
   } else {
-    Fill(left - p.PageLeft - kCutAllowanceMm, 0, right, p.PageHeight);
+    Fill(c, left - p.PageLeft - kCutAllowanceMm, 0, right, p.PageHeight);
   }
 }
 
@@ -43,29 +46,35 @@ void ForEachLatticeBand(double from, double length, Band band) {
   ForEachStep(from, from + length, 2.0 * size, [&](double at) { band(at, size); });
 }
 
-void FillLattice(double left, double right) {
-  const double height = PaperSettings.PageHeight;
-  ForEachLatticeBand(left, right - left, [&](double x, double s) { Fill(x, 0, x + s, height); });
-  ForEachLatticeBand(0, height, [&](double y, double s) { Fill(left, y, right, y + s); });
+void FillLattice(PageContext& c, double left, double right) {
+  const double height = c.paper().PageHeight;
+  ForEachLatticeBand(left, right - left, [&](double x, double s) { Fill(c, x, 0, x + s, height); });
+  ForEachLatticeBand(0, height, [&](double y, double s) { Fill(c, left, y, right, y + s); });
 }
 
-void FillFrameBars(double left, double right) {
-  const double top = PaperSettings.DataHeight;
-  const double bottom = PaperSettings.FootHeight;
-  Fill(left, top, left + kFrameBarMm, bottom);
-  Fill(right - kFrameBarMm, top, right, bottom);
-  Fill(left, top, right, top + kFrameBarMm);
-  Fill(left, bottom - kFrameBarMm, right, bottom);
+void FillFrameBars(PageContext& c, double left, double right) {
+  const double top = c.paper().DataHeight;
+  const double bottom = c.paper().FootHeight;
+  Fill(c, left, top, left + kFrameBarMm, bottom);
+  Fill(c, right - kFrameBarMm, top, right, bottom);
+  Fill(c, left, top, right, top + kFrameBarMm);
+  Fill(c, left, bottom - kFrameBarMm, right, bottom);
 }
 
 }  // namespace
 
-void DrawPageFrame(double left, double right) {
-  switch (PaperSettings.BackingSheetStyle) {
-    case 1: FillSolid(left, right); break;
-    case 2: FillLattice(left, right); break;
-    case 3: FillFrameBars(left, right); break;
+void DrawPageFrame(PageContext& c, double left, double right) {
+  switch (c.paper().BackingSheetStyle) {
+    case 1: FillSolid(c, left, right); break;
+    case 2: FillLattice(c, left, right); break;
+    case 3: FillFrameBars(c, left, right); break;
     case 4: DrawDecorationImage(float(left), float(right)); break;
     default: break;
   }
+}
+
+void DrawPageFrame(double left, double right) {
+  // Most pages have no backing sheet: no context is made for them.
+  if (PaperSettings.BackingSheetStyle < 1 || PaperSettings.BackingSheetStyle > 4) return;
+  WithPageContext([&](PageContext& c) { DrawPageFrame(c, left, right); });
 }

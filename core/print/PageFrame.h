@@ -9,5 +9,11 @@
 //   (DrawDecorationImage), anything else nothing.
 
 // left and right are the x (mm) of the page's left and right edges on the
-// sheet; several pages on one sheet each get their own call.
+// sheet; several pages on one sheet each get their own call. Through the
+// context, with its copy of the paper settings; the form without it draws
+// through the running job's context.
+namespace print {
+class PageContext;
+}
+void DrawPageFrame(print::PageContext& context, double left, double right);
 void DrawPageFrame(double left, double right);

@@ -131,6 +131,10 @@ SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw)
   return RunPlanPages(plan, [&draw](PageContext&, const PlannedPage& page) { return draw(page); });
 }
 
+SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const ContextDataPageDrawer& draw) {
+  return RunPlanPages(plan, draw);
+}
+
 bool RunSheetPlan(const SheetPlan& plan, const PlannedPageDrawer& draw) {
   return RunPlanPages(plan, [&draw](PageContext&, const PlannedPage& page) {
            draw(page);

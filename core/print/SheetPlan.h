@@ -134,6 +134,10 @@ enum class SheetPlanOutcome : int8_t {
 };
 // The same for a data-driven job, which also ends where its pages say.
 SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw);
+// Draws one planned page of a data-driven job through the job's page
+// context; true when the data ended on it.
+using ContextDataPageDrawer = std::function<bool(print::PageContext&, const PlannedPage&)>;
+SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const ContextDataPageDrawer& draw);
 // Told once after a data-driven job whose plan ran out with its data still
 // going on (PlanDone): the limit of pages or sheets a job prints, and the
 // last item printed, in the job's own words.
