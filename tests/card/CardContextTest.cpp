@@ -103,7 +103,7 @@ TEST_F(CardContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
     return platform::MsgResult::Ok;
   });
   const QList<QByteArray> during = print();
-  platform::SetMessageHandler({});
+  TakeBackMessages();
   // The paper prompts, and the notice of the names cut short after the job.
   EXPECT_EQ(prompts, before.size());
   ASSERT_EQ(during.size(), before.size());

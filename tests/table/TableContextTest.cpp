@@ -115,7 +115,7 @@ TEST_F(TableContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
       return platform::MsgResult::Ok;
     });
     const QList<QByteArray> during = Print();
-    platform::SetMessageHandler({});
+    TakeBackMessages();
     EXPECT_EQ(prompts, before.size() - 1);
     ASSERT_EQ(during.size(), before.size());
     for (int page = 0; page < before.size(); ++page)
