@@ -75,8 +75,8 @@ void NoteOverrun(const CardJob& job, int j, qsizetype r) {
 // the room the value needs, or where it takes no more than half the room
 // before the limit; a longer name is shrunk into that half, then cut with
 // the mark, so that the value keeps the other half.
-void PrintCardLabel(PageContext& c, const QString& name, const QString& value, double limit, const CardJob& job,
-                    int j, qsizetype r) {
+void PrintCardLabel(PageContext& c, const QString& name, const QString& value, double limit, const CardJob& job, int j,
+                    qsizetype r) {
   const QString colon = QStringLiteral(":");
   const TextMeasure measure = SurfaceTextMeasure();
   const float size = c.pen().FontSize;
@@ -158,7 +158,8 @@ int CardJob::CardsPerPage(const PaperSettingsData& paper, double spanWidth) cons
 
 QString CardJobRefusal(const CardJob& job, const PaperSettingsData& paper) {
   if (job.cardHeight <= 0) return QStringLiteral("カードに項目が配置されていません");
-  if (job.CardsPerPage(paper, paper.PageWidth - paper.PageLeft) < 1) return QStringLiteral("カードが用紙の高さに入りません");
+  if (job.CardsPerPage(paper, paper.PageWidth - paper.PageLeft) < 1)
+    return QStringLiteral("カードが用紙の高さに入りません");
   return QString();
 }
 

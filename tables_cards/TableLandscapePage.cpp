@@ -123,8 +123,8 @@ float SizeWithinRow(float size, double across) {
 // fits with the mark. The first line is set smaller where it would reach
 // clearOf, where the next row's first line (or the remarks) begins. Says
 // whether anything of the cell's own printed (more than a lone mark).
-bool PrintTurnedCell(PageContext& c, const QList<TurnedPiece>& pieces, double x, double rowPitch, double clearOf, double start,
-                     double end, double kind) {
+bool PrintTurnedCell(PageContext& c, const QList<TurnedPiece>& pieces, double x, double rowPitch, double clearOf,
+                     double start, double end, double kind) {
   const float size = c.pen().FontSize;
   // A text fitted to the room fills it to a rounding: let that pass.
   const double room = start - end - 0.5 - kTurnedClearanceMm + kFittedSlackMm;
@@ -245,7 +245,8 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
     context.setFontName(p.DataFontName);
     context.setFontSize(p.DataFontSize);
     context.setForeColor(p.DataColor);
-    if (o.coln == 1) PrintTurnedAt(context, x + 0.5, foot - 1, QStringLiteral("%1").arg(s.rowNumber, 2, 10, QLatin1Char('0')));
+    if (o.coln == 1)
+      PrintTurnedAt(context, x + 0.5, foot - 1, QStringLiteral("%1").arg(s.rowNumber, 2, 10, QLatin1Char('0')));
     // Rule rows of the upright page are ordinary rows here.
     const QStringList cells = SplitCsvFields(s.line, kTableMaxColumns);
     for (int c = 0; c < ncols; ++c) {
@@ -274,7 +275,8 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
       const bool anyText =
           std::any_of(pieces.begin(), pieces.end(), [](const TurnedPiece& p) { return !p.text.isEmpty(); });
       const double clearOf = std::min(x + rowPitch + 0.5, rowsEnd + kRemarksGapMm);
-      if (!PrintTurnedCell(context, pieces, x, rowPitch, clearOf, start, end, kinds[c]) && anyText) job.NoteLeftOutCell(s, c);
+      if (!PrintTurnedCell(context, pieces, x, rowPitch, clearOf, start, end, kinds[c]) && anyText)
+        job.NoteLeftOutCell(s, c);
     }
     job.NoteCellsPastTheEdge(s, cells, ncols);
     if (o.keisenYoko > 0 && (s.slot - 1) % o.keisenYoko == 0)

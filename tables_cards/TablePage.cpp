@@ -6,8 +6,8 @@
 #include "core/platform/Clock.h"
 #include "core/print/ColorTagOutput.h"
 #include "core/print/DrawStyledLine.h"
-#include "core/print/PageFrame.h"
 #include "core/print/PageContext.h"
+#include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextFit.h"
@@ -381,7 +381,6 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
   DrawTableTitleAndFooter(context, o, page, leftX, rightX);
   return endFlag;
 }
-
 
 int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX, double rightX) {
   int16_t end = 0;

@@ -110,9 +110,8 @@ bool PrintTablePages(int code, const ContextTablePageRenderer& render, bool* sto
 }
 
 bool PrintTablePages(int code, const TablePageRenderer& render, bool* stoppedAtLimit) {
-  return PrintTablePages(
-      code,
-      ContextTablePageRenderer(
-          [&render](print::PageContext&, int16_t page, double leftX, double rightX) { return render(page, leftX, rightX); }),
-      stoppedAtLimit);
+  return PrintTablePages(code,
+                         ContextTablePageRenderer([&render](print::PageContext&, int16_t page, double leftX,
+                                                            double rightX) { return render(page, leftX, rightX); }),
+                         stoppedAtLimit);
 }

@@ -20,10 +20,10 @@ namespace {
 
 // Records with a long name that is shrunk and cut short of its card's edge.
 QStringList NamedCardLines(int records) {
-  QStringList lines = {QStringLiteral("@TABLE_ITEM_XY(名前)=ITEM,0,5"), QStringLiteral("@TABLE_ITEM_XY(内線)=ITEM,60,5"),
+  QStringList lines = {QStringLiteral("@TABLE_ITEM_XY(名前)=ITEM,0,5"),
+                       QStringLiteral("@TABLE_ITEM_XY(内線)=ITEM,60,5"),
                        QStringLiteral("@TABLE_ITEM_XY(備考)=ITEM,0,25"), QStringLiteral("名前,内線,備考")};
-  for (int r = 1; r <= records; ++r)
-    lines << QStringLiteral("名前%1の長い長い長い長い名前,内線%1,備考%1").arg(r);
+  for (int r = 1; r <= records; ++r) lines << QStringLiteral("名前%1の長い長い長い長い名前,内線%1,備考%1").arg(r);
   return lines;
 }
 

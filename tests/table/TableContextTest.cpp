@@ -161,8 +161,8 @@ TEST_F(TableContextTest, APageDrawnThroughAContextReadsNoSettingsRecord) {
       draw(page.context(), job, 2, 0, record.PageWidth - record.PageLeft);
       PaperSettings = record;
       // The page's drawing, past the line that begins it.
-    const auto drawing = [](const QByteArray& page) { return page.mid(page.indexOf('\n') + 1).toStdString(); };
-    EXPECT_EQ(drawing(ReadablePages(page.printer().ops()).value(1)), drawing(printed[1]));
+      const auto drawing = [](const QByteArray& page) { return page.mid(page.indexOf('\n') + 1).toStdString(); };
+      EXPECT_EQ(drawing(ReadablePages(page.printer().ops()).value(1)), drawing(printed[1]));
     }
     PaperSettings = record;
   }
