@@ -5,6 +5,7 @@
 
 #include "BenchSupport.h"
 #include "core/platform/Codec.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RecordingSurface.h"
@@ -12,15 +13,18 @@
 #include "tables_cards/CardFile.h"
 #include "tables_cards/CardPrint.h"
 
+using print::PageContext;
+
 namespace {
 
 void BM_CardJob(benchmark::State& state) {
-  PaperSettings.PageLeft = 8;
-  PaperSettings.PageWidth = 88;
-  PaperSettings.DataHeight = 9;
-  PaperSettings.FootHeight = 156;
-  PaperSettings.DataFontSize = 9;
-  PaperSettings.DefaultFontSize = 9;
+  PaperSettingsData paper;
+  paper.PageLeft = 8;
+  paper.PageWidth = 88;
+  paper.DataHeight = 9;
+  paper.FootHeight = 156;
+  paper.DataFontSize = 9;
+  paper.DefaultFontSize = 9;
   QStringList lines = {QStringLiteral("@TABLE_ITEM_XY(英語)=ITEM,3.174603,1.587302"),
                        QStringLiteral("@TABLE_ITEM_XY(日本語)=ITEM,3.174603,7.936508"), QStringLiteral("英語,日本語")};
   for (int r = 0; r < state.range(0); ++r) lines << QStringLiteral("WORD%1,意味%1").arg(r);
@@ -28,18 +32,21 @@ void BM_CardJob(benchmark::State& state) {
   const CardHead head = ReadCardFile(content);
   RecordingSurface surface;
   InstallPrinterSurface(&surface);
-  for (auto _ : state) {
-    CardJob job;
-    job.cardHeight = CardHeightOf(head.columns, 9);
-    job.Load(content, head.columns);
-    int pages = 0;
-    for (int page = 1; page <= 1000; ++page) {
-      ++pages;
-      const bool done = PrintCardSheet(page, 8, 88, job);
-      surface.clearOps();
-      if (done) break;
+  {
+    PageContext context(surface, paper, CurrentPrintJob());
+    for (auto _ : state) {
+      CardJob job;
+      job.cardHeight = CardHeightOf(head.columns, 9);
+      job.Load(content, head.columns);
+      int pages = 0;
+      for (int page = 1; page <= 1000; ++page) {
+        ++pages;
+        const bool done = PrintCardSheet(context, page, 8, 88, job);
+        surface.clearOps();
+        if (done) break;
+      }
+      benchmark::DoNotOptimize(pages);
     }
-    benchmark::DoNotOptimize(pages);
   }
   InstallPrinterSurface(nullptr);
   state.SetItemsProcessed(state.iterations() * state.range(0));

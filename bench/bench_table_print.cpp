@@ -9,6 +9,7 @@
 
 #include "BenchSupport.h"
 #include "core/platform/FileDialog.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
@@ -33,7 +34,7 @@ TableOptions BigTable(int rows) {
   return o;
 }
 
-using TablePageDrawer = int16_t (*)(const TablePrintJob&, int16_t, double, double);
+using TablePageDrawer = int16_t (*)(print::PageContext&, const TablePrintJob&, int16_t, double, double);
 
 // One job of the front-only side, as the print button runs it.
 void PrintTableJobs(benchmark::State& state, TablePageDrawer draw) {
@@ -46,10 +47,11 @@ void PrintTableJobs(benchmark::State& state, TablePageDrawer draw) {
     const TablePrintJob job(options);
     SetPrinterScaleMode(kScaleMillimetres);
     pages = 0;
-    PrintTablePages(TableSideCode(0, 0), [&](int16_t page, double left, double right) {
-      ++pages;
-      return draw(job, page, left, right);
-    });
+    PrintTablePages(TableSideCode(0, 0),
+                    ContextTablePageRenderer([&](print::PageContext& context, int16_t page, double left, double right) {
+                      ++pages;
+                      return draw(context, job, page, left, right);
+                    }));
     EndPrintDocument();
   }
   state.counters["pages"] = pages;

@@ -11,6 +11,7 @@
 #include "core/print/BinderMarks.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintJob.h"
@@ -22,6 +23,8 @@
 #include "core/text/CsvLine.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
+
+using print::PageContext;
 
 namespace {
 constexpr int kMaxSteps = kTableMaxPasses;
@@ -72,11 +75,12 @@ void NoteOverrun(const CardJob& job, int j, qsizetype r) {
 // the room the value needs, or where it takes no more than half the room
 // before the limit; a longer name is shrunk into that half, then cut with
 // the mark, so that the value keeps the other half.
-void PrintCardLabel(const QString& name, const QString& value, double limit, const CardJob& job, int j, qsizetype r) {
+void PrintCardLabel(PageContext& c, const QString& name, const QString& value, double limit, const CardJob& job, int j,
+                    qsizetype r) {
   const QString colon = QStringLiteral(":");
   const TextMeasure measure = SurfaceTextMeasure();
-  const float size = GetFontSize();
-  const double x = GetCurrentX(), y = GetCurrentY();
+  const float size = c.pen().FontSize;
+  const double x = c.currentX(), y = c.currentY();
   const double room = std::max(0.0, limit - x);
   const double label = measure.length(name + colon, size);
   if (label + measure.length(value, size) <= room + kCardEdgeSlackMm || label <= room / 2) {
@@ -89,9 +93,8 @@ void PrintCardLabel(const QString& name, const QString& value, double limit, con
   FittedText fitted = FitText(name, {std::max(0.0, room / 2 - measure.length(colon, size)), 0}, rule, measure);
   fitted.lines.first() += colon;
   DrawFittedText(fitted, x, y);
-  SetFontSize(size);
-  SetCurrentX(x + measure.length(fitted.lines.first(), fitted.size));
-  SetCurrentY(y);
+  c.setFontSize(size);
+  c.moveTo(x + measure.length(fitted.lines.first(), fitted.size), y);
   NoteOverrun(job, j, r);
 }
 }  // namespace
@@ -99,18 +102,18 @@ void PrintCardLabel(const QString& name, const QString& value, double limit, con
 namespace {
 // A value too long for the room before its limit is shrunk down to half the
 // size, then cut with the mark; the user hears which after the job.
-void PrintCardValue(const QString& value, double limit, const CardJob& job, int j, qsizetype r) {
+void PrintCardValue(PageContext& c, const QString& value, double limit, const CardJob& job, int j, qsizetype r) {
   FitRule rule;
-  rule.size = GetFontSize();
+  rule.size = c.pen().FontSize;
   rule.smallest = rule.size / 2;
-  const double x = GetCurrentX();
+  const double x = c.currentX();
   const FittedText fitted = FitText(value, {std::max(0.0, limit - x), 0}, rule, SurfaceTextMeasure());
   if (!fitted.cut && fitted.size == rule.size) {
     PrintTextNewLine(value);
     return;
   }
   NoteOverrun(job, j, r);
-  DrawFittedText(fitted, x, GetCurrentY());
+  DrawFittedText(fitted, x, c.currentY());
   PrintTextNewLine(QString());
 }
 }  // namespace
@@ -147,30 +150,30 @@ void CardJob::Load(const QByteArray& content, const std::vector<CardColumn>& col
   }
 }
 
-int CardJob::CardsPerPage(double spanWidth) const {
+int CardJob::CardsPerPage(const PaperSettingsData& paper, double spanWidth) const {
   const double c = spanWidth / kCardLayoutWidthMm * cardHeight;
   if (c <= 0) return 0;
-  return int(std::floor((PaperSettings.FootHeight - PaperSettings.DataHeight) / c));
+  return int(std::floor((paper.FootHeight - paper.DataHeight) / c));
 }
 
-QString CardJobRefusal(const CardJob& job, double spanWidth) {
+QString CardJobRefusal(const CardJob& job, const PaperSettingsData& paper) {
   if (job.cardHeight <= 0) return QStringLiteral("カードに項目が配置されていません");
-  if (job.CardsPerPage(spanWidth) < 1) return QStringLiteral("カードが用紙の高さに入りません");
+  if (job.CardsPerPage(paper, paper.PageWidth - paper.PageLeft) < 1)
+    return QStringLiteral("カードが用紙の高さに入りません");
   return QString();
 }
 
-bool PrintCardSheet(int page, double left, double right, const CardJob& job) {
-  const PaperSettingsData& p = PaperSettings;
-  DrawPageHeader(TrimBlanks(job.title), left, right);
-  SetPrinterScaleMode(kScaleMillimetres);
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
+bool PrintCardSheet(PageContext& context, int page, double left, double right, const CardJob& job) {
+  const PaperSettingsData& p = context.paper();
+  DrawPageHeader(context, TrimBlanks(job.title), left, right);
+  context.setScaleMode(kScaleMillimetres);
+  context.setFont(p.DataFontName, p.DataFontSize);
   // Cards print in the header's colour, set here rather than left over from
   // the header; a position's own colour, font and size are for the screen.
-  SetForeColor(p.HeadColor);
+  context.setForeColor(p.HeadColor);
   const double s = (right - left) / kCardLayoutWidthMm;
   const double c = s * job.cardHeight;
-  const int n = job.CardsPerPage(right - left);
+  const int n = job.CardsPerPage(p, right - left);
   const double lineDepth = SurfaceTextMeasure().pitch(p.DataFontSize);
   const qsizetype first = qsizetype(page - 1) * n;
   int slot = 0;
@@ -182,20 +185,25 @@ bool PrintCardSheet(int page, double left, double right, const CardJob& job) {
       const QString name = TrimBlanks(job.columnNames[j]);
       if (name.isEmpty() || !job.places[size_t(j)]) continue;
       const CardPoint at = *job.places[size_t(j)];
-      SetCurrentX(left + s * at.x);
-      SetCurrentY(top + s * at.y);
+      context.moveTo(left + s * at.x, top + s * at.y);
       const QString value = j < values.size() ? TrimBlanks(values[j]) : QString();
       const double limit = CardItemLimit(job, j, left, right, s, lineDepth);
-      if (job.withNames) PrintCardLabel(name, value, limit, job, j, r);
-      PrintCardValue(value, limit, job, j, r);
+      if (job.withNames) PrintCardLabel(context, name, value, limit, job, j, r);
+      PrintCardValue(context, value, limit, job, j, r);
     }
-    DrawStyledLine(1, left, top + c, right, top + c, p.LineColor);
+    DrawStyledLine(context, 1, left, top + c, right, top + c, p.LineColor);
   }
   const bool done = first + n >= job.records.size();
   // Every page shows n card boxes, filled or not.
   for (int k = slot == 0 ? 0 : slot + 1; k <= n; ++k)
-    DrawStyledLine(1, left, p.DataHeight + k * c, right, p.DataHeight + k * c, p.LineColor);
-  DrawPageFooter(QString(), left, right);
+    DrawStyledLine(context, 1, left, p.DataHeight + k * c, right, p.DataHeight + k * c, p.LineColor);
+  DrawPageFooter(context, QString(), left, right);
+  return done;
+}
+
+bool PrintCardSheet(int page, double left, double right, const CardJob& job) {
+  bool done = false;
+  WithPageContext([&](PageContext& context) { done = PrintCardSheet(context, page, left, right, job); });
   return done;
 }
 
@@ -243,8 +251,8 @@ SheetPlan PlanCardPages(int sideLayout) {
 }
 
 bool RunCardPages(int sideLayout, const CardJob& job) {
-  const DataPageDrawer draw = [&job](const PlannedPage& page) {
-    return PrintCardSheet(page.item, page.x1, page.x2, job);
+  const ContextDataPageDrawer draw = [&job](PageContext& context, const PlannedPage& page) {
+    return PrintCardSheet(context, page.item, page.x1, page.x2, job);
   };
   return RunSheetPlan(PlanCardPages(sideLayout), draw) == SheetPlanOutcome::PlanDone;
 }

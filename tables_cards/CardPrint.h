@@ -10,6 +10,8 @@
 
 #include "CardFile.h"
 
+struct PaperSettingsData;
+
 // What one print job reads once and every card page uses.
 struct CardJob {
   QString title;
@@ -32,12 +34,19 @@ struct CardJob {
   // Records and header from the file's content; the places come from the
   // window's list, matched by each column's header field number.
   void Load(const QByteArray& content, const std::vector<CardColumn>& columns);
-  // Cards per page on a span of the given width; 0 when none fits.
-  int CardsPerPage(double spanWidth) const;
+  // Cards per page on a span of the given width of the paper; 0 when none
+  // fits.
+  int CardsPerPage(const PaperSettingsData& paper, double spanWidth) const;
 };
 
-// Draws card page `page` (1-based) between left and right; true when the
-// records end on this page or before it.
+// Draws card page `page` (1-based) between left and right through the
+// context (the job's paper, surface and pen); true when the records end on
+// this page or before it. The form without a context draws through the
+// running job's.
+namespace print {
+class PageContext;
+}
+bool PrintCardSheet(print::PageContext& context, int page, double left, double right, const CardJob& job);
 bool PrintCardSheet(int page, double left, double right, const CardJob& job);
 
 // After a job: "次の項目やカードの右端までに収まらず縮小・省略した項目: " and
@@ -46,8 +55,8 @@ bool PrintCardSheet(int page, double left, double right, const CardJob& job);
 // "、", then the first card where one was; "" when every value fitted.
 QString CardOverrunNotice(const CardJob& job);
 
-// The message of a job that cannot print, "" when it can.
-QString CardJobRefusal(const CardJob& job, double spanWidth);
+// The message of a job that cannot print on the paper, "" when it can.
+QString CardJobRefusal(const CardJob& job, const PaperSettingsData& paper);
 
 // Runs the page loop of a side layout (0 表裏交互, 1 裏表交互, 2 Ａ４両面) on the
 // open print job. True when the job ended at the page limit with cards

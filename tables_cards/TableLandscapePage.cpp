@@ -5,6 +5,7 @@
 #include "TablePage.h"
 #include "core/print/ColorTagOutput.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <optional>
 
+using print::PageContext;
+
 namespace {
 
 
@@ -30,10 +33,10 @@ struct TurnedColumns {
   int count() const { return static_cast<int>(edges.size()) - 1; }
 };
 
-TurnedColumns LayTurnedColumns(const TableOptions& o) {
-  const double top = PaperSettings.DataHeight;
+TurnedColumns LayTurnedColumns(const PaperSettingsData& p, const TableOptions& o) {
+  const double top = p.DataHeight;
   TurnedColumns columns;
-  double y = o.coln == 1 ? PaperSettings.FootHeight - 5 : PaperSettings.FootHeight;
+  double y = o.coln == 1 ? p.FootHeight - 5 : p.FootHeight;
   for (int16_t w : o.widthPos) {
     if (w <= 0) continue;
     if (y > top && columns.edges.size() < kTableMaxColumns) {
@@ -55,10 +58,9 @@ TurnedColumns LayTurnedColumns(const TableOptions& o) {
   return columns;
 }
 
-void PrintTurnedAt(double x, double y, const QString& text) {
-  SetCurrentX(x);
-  SetCurrentY(y);
-  PrintRotatedTextAtCursor(text);
+void PrintTurnedAt(PageContext& c, double x, double y, const QString& text) {
+  c.moveTo(x, y);
+  PrintRotatedTextAtCursor(c, text);
 }
 
 // How far short of a column's far edge, and of the next row's rule, a
@@ -121,9 +123,9 @@ float SizeWithinRow(float size, double across) {
 // fits with the mark. The first line is set smaller where it would reach
 // clearOf, where the next row's first line (or the remarks) begins. Says
 // whether anything of the cell's own printed (more than a lone mark).
-bool PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch, double clearOf, double start,
-                     double end, double kind) {
-  const float size = GetFontSize();
+bool PrintTurnedCell(PageContext& c, const QList<TurnedPiece>& pieces, double x, double rowPitch, double clearOf,
+                     double start, double end, double kind) {
+  const float size = c.pen().FontSize;
   // A text fitted to the room fills it to a rounding: let that pass.
   const double room = start - end - 0.5 - kTurnedClearanceMm + kFittedSlackMm;
   const double rowEnd = x + rowPitch - kTurnedClearanceMm / 4;
@@ -131,10 +133,10 @@ bool PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch
   bool printed = false;
   for (qsizetype p = 0; p < pieces.size(); ++p) {
     const TurnedPiece& piece = pieces[p];
-    if (piece.colour) SetForeColor(*piece.colour);
+    if (piece.colour) c.setForeColor(*piece.colour);
     // A later line prints only where the row has room for it (below).
     const float pieceSize = p == 0 ? SizeWithinRow(piece.size, clearOf - lineX) : piece.size;
-    SetFontSize(pieceSize);
+    c.setFontSize(pieceSize);
     const double lineHeight = 2 * HalfCharWidthMm(pieceSize);
     QString text = piece.text;
     const bool more = p + 1 < pieces.size();
@@ -153,12 +155,12 @@ bool PrintTurnedCell(const QList<TurnedPiece>& pieces, double x, double rowPitch
     } else if (kind != ColumnKindText) {
       y = end + w + 0.5;
     }
-    if (!text.isEmpty()) PrintTurnedAt(lineX, y, text);
+    if (!text.isEmpty()) PrintTurnedAt(c, lineX, y, text);
     printed = printed || TableTextShown(text);
     lineX += lineHeight;
     if (text != piece.text) break;
   }
-  SetFontSize(size);
+  c.setFontSize(size);
   return printed;
 }
 
@@ -173,23 +175,24 @@ QString FormatTurnedCell(const QString& text, double kind, bool lastLine) {
 
 }  // namespace
 
-int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX, double rightX) {
+int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int16_t page, double leftX, double rightX) {
   const TableOptions& o = job.options;
-  SetPrinterScaleMode(kScaleMillimetres);
-  DrawPageFrame(leftX, rightX);
+  const PaperSettingsData& p = context.paper();
+  context.setScaleMode(kScaleMillimetres);
+  DrawPageFrame(context, leftX, rightX);
   const QStringList headings = SplitCsvFields(o.heading, kTableMaxColumns);
 
-  const double top = PaperSettings.DataHeight;
-  const double foot = PaperSettings.FootHeight;
+  const double top = p.DataHeight;
+  const double foot = p.FootHeight;
   const int rowsPerPage = o.rowsPos + 3;
-  const double lineHeight = 2 * HalfCharWidthMm(PaperSettings.DataFontSize);
+  const double lineHeight = 2 * HalfCharWidthMm(p.DataFontSize);
   const double rowsStart = o.midasi == 1 ? leftX : leftX + 7;
   const int remarkLines = TableRemarkLineCount(job, page, rightX - rowsStart, lineHeight);
   const double rowHeight = ((rightX - leftX) - remarkLines * lineHeight) / rowsPerPage;
   const double rowsEnd = leftX + rowsPerPage * rowHeight;
   const double rowPitch = (rowsEnd - rowsStart) / rowsPerPage;
 
-  const TurnedColumns columns = LayTurnedColumns(o);
+  const TurnedColumns columns = LayTurnedColumns(p, o);
   const int ncols = columns.count();
 
   if (o.amikakeCol > 0) {
@@ -198,25 +201,25 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
     for (int c = 1; c <= ncols; ++c) farEdges << columns.edges[c];
     if (!farEdges.isEmpty()) {
       const double edge = RoundHalfEven(farEdges[qMin<qsizetype>(o.amikakeCol, farEdges.size()) - 1]);
-      if (edge < foot) FillBox(0, leftX, edge, rightX, foot, PaperSettings.ShadeColor);
+      if (edge < foot) FillBox(context, leftX, edge, rightX, foot, p.ShadeColor);
     }
   }
   if (o.midasi != 1) {
-    if (o.midasiAmi == 1) FillBox(0, leftX, top, rowsStart, foot, PaperSettings.ShadeColor);
-    DrawStyledLine(job.OuterFrameStyle, rowsStart, top, rowsStart, foot, PaperSettings.LineColor);
+    if (o.midasiAmi == 1) FillBox(context, leftX, top, rowsStart, foot, p.ShadeColor);
+    DrawStyledLine(context, job.OuterFrameStyle, rowsStart, top, rowsStart, foot, p.LineColor);
   }
-  DrawBox(job.OuterFrameStyle, leftX, top, rowsEnd, foot, PaperSettings.LineColor);
-  if (o.coln == 1 && o.keisen != 1) DrawStyledLine(1, leftX, foot - 5, rowsEnd, foot - 5, PaperSettings.LineColor);
+  DrawBox(context, job.OuterFrameStyle, leftX, top, rowsEnd, foot, p.LineColor);
+  if (o.coln == 1 && o.keisen != 1) DrawStyledLine(context, 1, leftX, foot - 5, rowsEnd, foot - 5, p.LineColor);
 
-  SetForeColor(PaperSettings.DefaultColor);
+  context.setForeColor(p.DefaultColor);
   QList<double> kinds;
   for (int c = 0; c < ncols; ++c) {
     const QString raw = headings.value(c);
     kinds << ColumnKindFromHeading(raw);
     if (o.midasi != 1) {
-      SetFontName(PaperSettings.DefaultFontName);
-      SetFontSize(PaperSettings.DefaultFontSize);
-      SetForeColor(PaperSettings.DefaultColor);
+      context.setFontName(p.DefaultFontName);
+      context.setFontSize(p.DefaultFontSize);
+      context.setForeColor(p.DefaultColor);
       QString text = TablePrintedHeading(raw);
       ApplyColorTag(text);
       text = TableVisibleText(text);
@@ -224,11 +227,11 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
       // with not one character shown is named after the job.
       const QString fitted =
           FitTextToRoom(text, float(columns.edges[c] - 1 - columns.edges[c + 1] - kTurnedClearanceMm));
-      if (!fitted.isEmpty()) PrintTurnedAt(leftX + 1, columns.edges[c] - 1, fitted);
+      if (!fitted.isEmpty()) PrintTurnedAt(context, leftX + 1, columns.edges[c] - 1, fitted);
       if (!TableTextShown(fitted) && !text.isEmpty()) job.NoteLeftOutHeading(c, text);
     }
     if (c < columns.fixedCount && o.keisenYoko > 0)
-      DrawStyledLine(1, leftX, columns.edges[c + 1], rowsEnd, columns.edges[c + 1], PaperSettings.LineColor);
+      DrawStyledLine(context, 1, leftX, columns.edges[c + 1], rowsEnd, columns.edges[c + 1], p.LineColor);
   }
 
   if (o.midasi != 1) job.NoteHeadingsPastTheEdge(headings, ncols);
@@ -238,17 +241,18 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
   auto drawRow = [&](const TableSlot& s) {
     job.NotePrinted(s);
     const double x = slotX(s.slot);
-    if (o.amikake == 1 && s.slot % 2 == 0) FillBox(0, x, top, x + rowPitch, foot, PaperSettings.ShadeColor);
-    SetFontName(PaperSettings.DataFontName);
-    SetFontSize(PaperSettings.DataFontSize);
-    SetForeColor(PaperSettings.DataColor);
-    if (o.coln == 1) PrintTurnedAt(x + 0.5, foot - 1, QStringLiteral("%1").arg(s.rowNumber, 2, 10, QLatin1Char('0')));
+    if (o.amikake == 1 && s.slot % 2 == 0) FillBox(context, x, top, x + rowPitch, foot, p.ShadeColor);
+    context.setFontName(p.DataFontName);
+    context.setFontSize(p.DataFontSize);
+    context.setForeColor(p.DataColor);
+    if (o.coln == 1)
+      PrintTurnedAt(context, x + 0.5, foot - 1, QStringLiteral("%1").arg(s.rowNumber, 2, 10, QLatin1Char('0')));
     // Rule rows of the upright page are ordinary rows here.
     const QStringList cells = SplitCsvFields(s.line, kTableMaxColumns);
     for (int c = 0; c < ncols; ++c) {
-      SetFontName(PaperSettings.DataFontName);
-      SetFontSize(PaperSettings.DataFontSize);
-      SetForeColor(PaperSettings.DataColor);
+      context.setFontName(p.DataFontName);
+      context.setFontSize(p.DataFontSize);
+      context.setForeColor(p.DataColor);
       const QStringList lines = TableCellLines(cells.value(c));
       const double start = columns.edges[c];
       const double end = columns.edges[c + 1];
@@ -266,44 +270,51 @@ int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX
             totals[c] += ParseNumber(text);
           }
         }
-        FitTurnedLine(FormatTurnedCell(text, kinds[c], last), room, PaperSettings.DataFontSize, colour, pieces);
+        FitTurnedLine(FormatTurnedCell(text, kinds[c], last), room, p.DataFontSize, colour, pieces);
       }
       const bool anyText =
           std::any_of(pieces.begin(), pieces.end(), [](const TurnedPiece& p) { return !p.text.isEmpty(); });
       const double clearOf = std::min(x + rowPitch + 0.5, rowsEnd + kRemarksGapMm);
-      if (!PrintTurnedCell(pieces, x, rowPitch, clearOf, start, end, kinds[c]) && anyText) job.NoteLeftOutCell(s, c);
+      if (!PrintTurnedCell(context, pieces, x, rowPitch, clearOf, start, end, kinds[c]) && anyText)
+        job.NoteLeftOutCell(s, c);
     }
     job.NoteCellsPastTheEdge(s, cells, ncols);
     if (o.keisenYoko > 0 && (s.slot - 1) % o.keisenYoko == 0)
-      DrawStyledLine(job.HorizontalRuleStyle, x, top, x, foot, PaperSettings.LineColor);
+      DrawStyledLine(context, job.HorizontalRuleStyle, x, top, x, foot, p.LineColor);
   };
   auto pageBreak = [&](int slot) {
     if (o.keisenYoko <= 0) return;
-    for (int s = slot; s <= rowsPerPage; ++s) DrawStyledLine(1, slotX(s), top, slotX(s), foot, PaperSettings.LineColor);
+    for (int s = slot; s <= rowsPerPage; ++s) DrawStyledLine(context, 1, slotX(s), top, slotX(s), foot, p.LineColor);
   };
   const int16_t endFlag = WalkTablePage(job.body, rowsPerPage, page, drawRow, pageBreak);
 
   if (remarkLines > 0) {
-    DrawStyledLine(job.OuterFrameStyle, rightX, top, rightX, foot, PaperSettings.LineColor);
-    SetFontName(PaperSettings.DataFontName);
-    SetFontSize(PaperSettings.DataFontSize);
-    const double d = 2 * HalfCharWidthMm(GetFontSize());
+    DrawStyledLine(context, job.OuterFrameStyle, rightX, top, rightX, foot, p.LineColor);
+    context.setFontName(p.DataFontName);
+    context.setFontSize(p.DataFontSize);
+    const double d = 2 * HalfCharWidthMm(context.pen().FontSize);
     // Only the lines the strip reserved print, each up the page as far as
     // the table's top; when the remarks have more, the last one printed ends
     // with the mark.
     const double room = foot - 1 - top - kTurnedClearanceMm;
     for (int i = 0; i < remarkLines; ++i) {
       const double x = i == 0 ? rowsEnd + kRemarksGapMm : rowsEnd + i * d;
-      if (x > PaperSettings.PageWidth) break;
+      if (x > p.PageWidth) break;
       const bool cut = i == remarkLines - 1 && remarkLines < job.remarkLines.size();
       QString line = FitTextToRoom(job.remarkLines[i], float(room));
       if (cut && !line.endsWith(u'…')) line = KeepWithMark(job.remarkLines[i], room);
-      if (!line.isEmpty()) PrintTurnedAt(x, foot - 1, line);
-      SetFontSize(PaperSettings.DataFontSize);
+      if (!line.isEmpty()) PrintTurnedAt(context, x, foot - 1, line);
+      context.setFontSize(p.DataFontSize);
     }
   }
   if (o.keisen != 1)
-    for (double edge : columns.edges) DrawStyledLine(1, leftX, edge, rowsEnd, edge, PaperSettings.LineColor);
-  DrawTableTitleAndFooter(o, page, leftX, rightX);
+    for (double edge : columns.edges) DrawStyledLine(context, 1, leftX, edge, rowsEnd, edge, p.LineColor);
+  DrawTableTitleAndFooter(context, o, page, leftX, rightX);
   return endFlag;
+}
+
+int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX, double rightX) {
+  int16_t end = 0;
+  WithPageContext([&](PageContext& c) { end = PrintTableLandscape(c, job, page, leftX, rightX); });
+  return end;
 }

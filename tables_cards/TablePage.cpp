@@ -6,6 +6,7 @@
 #include "core/platform/Clock.h"
 #include "core/print/ColorTagOutput.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
@@ -18,6 +19,8 @@
 #include "core/text/Numbers.h"
 #include "core/text/OptionLine.h"
 #include "core/text/StringHelpers.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -201,41 +204,45 @@ int TableRemarkLineCount(const TablePrintJob& job, int16_t page, double room, do
   return lines;
 }
 
-void DrawTableTitleAndFooter(const TableOptions& o, int16_t page, double leftX, double rightX) {
+void DrawTableTitleAndFooter(PageContext& c, const TableOptions& o, int16_t page, double leftX, double rightX) {
   if (o.notitle == 1) return;
-  const int16_t titleStyle = PaperSettings.TitleStyle;
-  PaperSettings.TitleStyle = 0;
-  DrawPageHeader(TrimBlanks(o.title), leftX, rightX);
-  PaperSettings.TitleStyle = titleStyle;
-  SetFontName(PaperSettings.HeadFontName);
-  SetFontSize(PaperSettings.DefaultFontSize - 2);
-  SetForeColor(PaperSettings.HeadColor);
+  const PaperSettingsData& p = c.paper();
+  {
+    // The table's title is always plain: its header is drawn through a
+    // context of its own whose copy of the paper says so, so the job's
+    // paper is never changed for the length of a page.
+    PaperSettingsData plain = p;
+    plain.TitleStyle = 0;
+    PageContext titled(c.surface(), plain, c.job());
+    DrawPageHeader(titled, TrimBlanks(o.title), leftX, rightX);
+  }
+  c.setFont(p.HeadFontName, p.DefaultFontSize - 2);
+  c.setForeColor(p.HeadColor);
   if (o.date == 1) {
-    SetCurrentX(leftX);
-    SetCurrentY(PaperSettings.FootHeight);
+    c.moveTo(leftX, p.FootHeight);
     PrintTextInline(QStringLiteral("Date:") + platform::Today().toString(QStringLiteral("yyyy/MM/dd ")) +
                     QStringLiteral("Time:") + platform::CurrentTime().toString(QStringLiteral("hh:mm ")));
   }
   if (o.page == 1) {
-    SetCurrentX(PaperSettings.PageWidth - 12);
-    SetCurrentY(PaperSettings.FootHeight);
+    c.moveTo(p.PageWidth - 12, p.FootHeight);
     PrintTextInline(QStringLiteral("P.") + QString::number(page));
   }
 }
 
-int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX, double rightX) {
+int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16_t page, double leftX, double rightX) {
   const TableOptions& o = job.options;
-  SetPrinterScaleMode(kScaleMillimetres);
-  DrawPageFrame(leftX, rightX);
+  const PaperSettingsData& p = context.paper();
+  context.setScaleMode(kScaleMillimetres);
+  DrawPageFrame(context, leftX, rightX);
   const QStringList headings = SplitCsvFields(o.heading, kTableMaxColumns);
 
-  const double tableTop = o.notitle == 1 ? PaperSettings.HeadHeight : PaperSettings.DataHeight;
+  const double tableTop = o.notitle == 1 ? p.HeadHeight : p.DataHeight;
   const double headingHeight = o.midasi == 1 ? 0 : 6;
   const double rowsTop = tableTop + headingHeight;
   const int rowsPerPage = o.rowsPos + 3;
-  const double lineHeight = 2 * HalfCharWidthMm(PaperSettings.DataFontSize);
-  const int remarkLines = TableRemarkLineCount(job, page, PaperSettings.FootHeight - rowsTop, lineHeight);
-  const double rowHeight = (PaperSettings.FootHeight - rowsTop - remarkLines * lineHeight) / rowsPerPage;
+  const double lineHeight = 2 * HalfCharWidthMm(p.DataFontSize);
+  const int remarkLines = TableRemarkLineCount(job, page, p.FootHeight - rowsTop, lineHeight);
+  const double rowHeight = (p.FootHeight - rowsTop - remarkLines * lineHeight) / rowsPerPage;
   const double rowsBottom = rowsTop + rowsPerPage * rowHeight;
 
   const TableColumns columns = LayTableColumns(o, leftX, rightX);
@@ -246,25 +253,25 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
     if (o.coln == 1) rights << leftX + 5;
     for (int c = 1; c <= ncols; ++c) rights << columns.edges[c];
     const double edge = rights.isEmpty() ? leftX : rights[qMin<qsizetype>(o.amikakeCol, rights.size()) - 1];
-    if (edge > leftX) FillBox(0, leftX, tableTop, edge, rowsBottom, PaperSettings.ShadeColor);
+    if (edge > leftX) FillBox(context, leftX, tableTop, edge, rowsBottom, p.ShadeColor);
   }
   if (o.midasi != 1) {
-    if (o.midasiAmi == 1) FillBox(0, leftX, tableTop, rightX, tableTop + 6, PaperSettings.ShadeColor);
-    DrawStyledLine(job.OuterFrameStyle, leftX, rowsTop, rightX, rowsTop, PaperSettings.LineColor);
+    if (o.midasiAmi == 1) FillBox(context, leftX, tableTop, rightX, tableTop + 6, p.ShadeColor);
+    DrawStyledLine(context, job.OuterFrameStyle, leftX, rowsTop, rightX, rowsTop, p.LineColor);
   }
-  SetForeColor(PaperSettings.DefaultColor);
-  if (o.coln == 1 && o.keisen != 1) DrawStyledLine(1, leftX + 5, tableTop, leftX + 5, rowsBottom, PaperSettings.LineColor);
+  context.setForeColor(p.DefaultColor);
+  if (o.coln == 1 && o.keisen != 1) DrawStyledLine(context, 1, leftX + 5, tableTop, leftX + 5, rowsBottom, p.LineColor);
 
   QList<double> kinds;
   for (int c = 0; c < ncols; ++c) {
     const QString raw = headings.value(c);
     kinds << ColumnKindFromHeading(raw);
     if (o.midasi == 1) continue;
-    SetFontName(PaperSettings.DefaultFontName);
-    SetFontSize(PaperSettings.DefaultFontSize);
-    SetCurrentX(columns.edges[c] + 1);
-    SetCurrentY(tableTop + 1);
-    SetForeColor(PaperSettings.DefaultColor);
+    context.setFontName(p.DefaultFontName);
+    context.setFontSize(p.DefaultFontSize);
+    context.setCurrentX(columns.edges[c] + 1);
+    context.setCurrentY(tableTop + 1);
+    context.setForeColor(p.DefaultColor);
     QString text = TablePrintedHeading(raw);
     ApplyColorTag(text);
     text = TableVisibleText(text);
@@ -281,32 +288,32 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
   auto drawRow = [&](const TableSlot& s) {
     job.NotePrinted(s);
     const double y = slotTop(s.slot);
-    if (o.amikake == 1 && s.slot % 2 == 0) FillBox(0, leftX, y, rightX, y + rowHeight, PaperSettings.ShadeColor);
-    SetFontName(PaperSettings.DefaultFontName);
-    SetFontSize(PaperSettings.DefaultFontSize);
-    SetForeColor(PaperSettings.DataColor);
+    if (o.amikake == 1 && s.slot % 2 == 0) FillBox(context, leftX, y, rightX, y + rowHeight, p.ShadeColor);
+    context.setFontName(p.DefaultFontName);
+    context.setFontSize(p.DefaultFontSize);
+    context.setForeColor(p.DataColor);
     if (o.coln == 1) {
-      SetCurrentX(leftX + 1);
-      SetCurrentY(y + 0.5);
+      context.setCurrentX(leftX + 1);
+      context.setCurrentY(y + 0.5);
       PrintTextInline(QStringLiteral("%1").arg(s.rowNumber, 2, 10, QLatin1Char('0')));
     }
     const TableLineKind kind = TableLineKindOf(s.line);
     if (kind == TableLineKind::DottedRule) {
-      DrawStyledLine(-1, leftX, y, rightX, y, PaperSettings.LineColor);
+      DrawStyledLine(context, -1, leftX, y, rightX, y, p.LineColor);
       return;
     }
     if (kind == TableLineKind::StyledRule) {
       QString key, param, value;
       ParseParamItem(s.line, key, param, value);
-      DrawStyledLine(ParseNumber(value), leftX, y, rightX, y, PaperSettings.LineColor);
+      DrawStyledLine(context, ParseNumber(value), leftX, y, rightX, y, p.LineColor);
       return;
     }
     const QStringList cells = SplitCsvFields(s.line, kTableMaxColumns);
     for (int c = 0; c < ncols; ++c) {
-      SetFontName(PaperSettings.DataFontName);
-      SetFontSize(PaperSettings.DataFontSize);
-      SetForeColor(PaperSettings.DataColor);
-      SetCurrentY(y + 0.5);
+      context.setFontName(p.DataFontName);
+      context.setFontSize(p.DataFontSize);
+      context.setForeColor(p.DataColor);
+      context.setCurrentY(y + 0.5);
       const QStringList lines = TableCellLines(cells.value(c));
       const double left = columns.edges[c];
       const double right = columns.edges[c + 1];
@@ -334,44 +341,49 @@ int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX,
         // the rule ends 0.5 mm before it).
         // A cell cut to the mark alone keeps it, and is named after the job
         // too: the mark says where, the notice what.
-        SetCurrentX(x);
+        context.setCurrentX(x);
         if (!TableTextShown(PrintTextWithin(text, float(right - kCellTextClearanceMm), true)) && !text.isEmpty())
           job.NoteLeftOutCell(s, c);
       }
     }
     job.NoteCellsPastTheEdge(s, cells, ncols);
     if (ruleEvery > 0 && (s.slot - 1) % ruleEvery == 0)
-      DrawStyledLine(job.HorizontalRuleStyle, leftX, y, rightX, y, PaperSettings.LineColor);
+      DrawStyledLine(context, job.HorizontalRuleStyle, leftX, y, rightX, y, p.LineColor);
   };
   auto pageBreak = [&](int slot) {
     if (ruleEvery <= 0) return;
     for (int s = slot; s <= rowsPerPage; ++s)
-      DrawStyledLine(1, leftX, slotTop(s), rightX, slotTop(s), PaperSettings.LineColor);
+      DrawStyledLine(context, 1, leftX, slotTop(s), rightX, slotTop(s), p.LineColor);
   };
   const int16_t endFlag = WalkTablePage(job.body, rowsPerPage, page, drawRow, pageBreak);
 
   if (remarkLines > 0) {
-    DrawStyledLine(job.OuterFrameStyle, leftX, rowsBottom, rightX, rowsBottom, PaperSettings.LineColor);
-    SetFontName(PaperSettings.DataFontName);
-    SetFontSize(PaperSettings.DataFontSize);
-    SetCurrentY(rowsBottom + 0.2);
+    DrawStyledLine(context, job.OuterFrameStyle, leftX, rowsBottom, rightX, rowsBottom, p.LineColor);
+    context.setFontName(p.DataFontName);
+    context.setFontSize(p.DataFontSize);
+    context.setCurrentY(rowsBottom + 0.2);
     for (const QString& line : job.remarkLines) {
-      if (GetCurrentY() > PaperSettings.FootHeight) break;
-      SetCurrentX(leftX + 1);
+      if (context.currentY() > p.FootHeight) break;
+      context.setCurrentX(leftX + 1);
       if (line.startsWith(QStringLiteral("---"))) {
-        const double ruleY = GetCurrentY() + 2;
-        DrawStyledLine(job.HorizontalRuleStyle, leftX, ruleY, rightX, ruleY, PaperSettings.LineColor);
-        SetCurrentY(ruleY + 1);
+        const double ruleY = context.currentY() + 2;
+        DrawStyledLine(context, job.HorizontalRuleStyle, leftX, ruleY, rightX, ruleY, p.LineColor);
+        context.setCurrentY(ruleY + 1);
       } else {
         PrintTextWithin(line, float(rightX - kTextClearanceMm), true);
       }
     }
   }
   if (o.keisen != 1)
-    for (double edge : columns.edges) DrawStyledLine(1, edge, tableTop, edge, rowsBottom, PaperSettings.LineColor);
-  DrawBox(job.OuterFrameStyle, leftX, tableTop, rightX, rowsBottom, PaperSettings.LineColor);
+    for (double edge : columns.edges) DrawStyledLine(context, 1, edge, tableTop, edge, rowsBottom, p.LineColor);
+  DrawBox(context, job.OuterFrameStyle, leftX, tableTop, rightX, rowsBottom, p.LineColor);
 
-  DrawTableTitleAndFooter(o, page, leftX, rightX);
+  DrawTableTitleAndFooter(context, o, page, leftX, rightX);
   return endFlag;
 }
 
+int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX, double rightX) {
+  int16_t end = 0;
+  WithPageContext([&](PageContext& c) { end = PrintTablePortrait(c, job, page, leftX, rightX); });
+  return end;
+}

@@ -55,11 +55,21 @@ TableColumns LayTableColumns(const TableOptions& options, double leftX, double r
 // The columns the options ask for, laid on the page or not.
 int TableColumnsAsked(const TableOptions& options);
 
-// Draws the table page; 1 when the body's lines ran out on it.
+namespace print {
+class PageContext;
+}
+
+// Draws the table page through the context (the job's paper, surface and
+// pen); 1 when the body's lines ran out on it. The forms without a context
+// draw through the running job's.
+int16_t PrintTablePortrait(print::PageContext& context, const TablePrintJob& job, int16_t page, double leftX,
+                           double rightX);
 int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX, double rightX);
 
 // The landscape page: the same table turned a quarter turn on the upright
 // sheet, columns running up the page and rows running right.
+int16_t PrintTableLandscape(print::PageContext& context, const TablePrintJob& job, int16_t page, double leftX,
+                            double rightX);
 int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX, double rightX);
 
 // Shared by the upright and the landscape page.
@@ -69,7 +79,8 @@ bool IsPlainTableNumber(const QString& text, double& value);
 // The remark lines a page reserves: only those that fit in the room.
 int TableRemarkLineCount(const TablePrintJob& job, int16_t page, double room, double lineHeight);
 // The upright title, date and page number, unless the table has no title.
-void DrawTableTitleAndFooter(const TableOptions& options, int16_t page, double leftX, double rightX);
+void DrawTableTitleAndFooter(print::PageContext& context, const TableOptions& options, int16_t page, double leftX,
+                             double rightX);
 
 // The text a cell line prints in a column of the kind.
 QString FormatTableCell(const QString& text, double kind);

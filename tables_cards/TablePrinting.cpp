@@ -2,6 +2,7 @@
 
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
@@ -97,12 +98,20 @@ SheetPlan PlanTablePasses(int code) {
   return plan;
 }
 
-bool PrintTablePages(int code, const TablePageRenderer& render, bool* stoppedAtLimit) {
+bool PrintTablePages(int code, const ContextTablePageRenderer& render, bool* stoppedAtLimit) {
   const SheetPlan plan = PlanTablePasses(code);
   const bool known = !plan.sides.empty();
-  const SheetPlanOutcome outcome = RunSheetPlan(plan, DataPageDrawer([&render](const PlannedPage& page) {
-                                                  return render(static_cast<int16_t>(page.item), page.x1, page.x2) == 1;
-                                                }));
+  const SheetPlanOutcome outcome =
+      RunSheetPlan(plan, ContextDataPageDrawer([&render](print::PageContext& context, const PlannedPage& page) {
+                     return render(context, static_cast<int16_t>(page.item), page.x1, page.x2) == 1;
+                   }));
   if (stoppedAtLimit) *stoppedAtLimit = known && outcome == SheetPlanOutcome::PlanDone;
   return known;
+}
+
+bool PrintTablePages(int code, const TablePageRenderer& render, bool* stoppedAtLimit) {
+  return PrintTablePages(code,
+                         ContextTablePageRenderer([&render](print::PageContext&, int16_t page, double leftX,
+                                                            double rightX) { return render(page, leftX, rightX); }),
+                         stoppedAtLimit);
 }

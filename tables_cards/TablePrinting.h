@@ -7,6 +7,12 @@
 
 // Draws one table page between two x positions; 1 when it holds the end.
 using TablePageRenderer = std::function<int16_t(int16_t page, double leftX, double rightX)>;
+// The same, through the job's page context.
+namespace print {
+class PageContext;
+}
+using ContextTablePageRenderer =
+    std::function<int16_t(print::PageContext& context, int16_t page, double leftX, double rightX)>;
 
 // Side positions of the side list.
 constexpr int kTableSideA4Both = 4;
@@ -23,6 +29,7 @@ int TableSideCode(int16_t superOrganiserMode, int16_t side);
 // caller shows the print dialog first and ends the document after). False
 // when the code is one this page cannot print. stoppedAtLimit, when given,
 // tells whether the job ended at kTableMaxPasses with lines still to print.
+bool PrintTablePages(int sideCode, const ContextTablePageRenderer& render, bool* stoppedAtLimit = nullptr);
 bool PrintTablePages(int sideCode, const TablePageRenderer& render, bool* stoppedAtLimit = nullptr);
 // The sheets PrintTablePages prints for a side code, table page numbers as
 // the items (no sheet for a code it cannot print); states the width two

@@ -22,7 +22,7 @@ void CardWindow::Cmd_print_Click() {
   job.title = Txt_Title->text();
   job.withNames = Chk_midasi->isChecked();
   job.cardHeight = CardHeightOf(columns, PaperSettings.DefaultFontSize);
-  const QString refusal = CardJobRefusal(job, PaperSettings.PageWidth - PaperSettings.PageLeft);
+  const QString refusal = CardJobRefusal(job, PaperSettings);
   if (!refusal.isEmpty()) {
     platform::ShowMessage(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     return;

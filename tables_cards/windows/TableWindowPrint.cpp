@@ -45,9 +45,10 @@ void TableWindow::Cmd_print_Click() {
     // the table as the user has it.
     const TablePrintJob job(ShownOptions());
     SetPrinterScaleMode(kScaleMillimetres);
-    const TablePageRenderer render = [this, &job](int16_t page, double leftX, double rightX) {
-      return Chk_yoko->isChecked() ? PrintTableLandscape(job, page, leftX, rightX)
-                                   : PrintTablePortrait(job, page, leftX, rightX);
+    const ContextTablePageRenderer render = [this, &job](print::PageContext& context, int16_t page, double leftX,
+                                                         double rightX) {
+      return Chk_yoko->isChecked() ? PrintTableLandscape(context, job, page, leftX, rightX)
+                                   : PrintTablePortrait(context, job, page, leftX, rightX);
     };
     const int code = TableSideCode(PaperSettings.SuperOrganiserMode, static_cast<int16_t>(Cmb_men->currentIndex()));
     bool stoppedAtLimit = false;

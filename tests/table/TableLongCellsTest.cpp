@@ -3,6 +3,7 @@
 // shrunk and then cut with a mark; on the landscape page a cell goes on down
 // its row where the row has room.
 #include "LayoutCheck.h"
+#include "PageContextFixture.h"
 #include "PaperBounds.h"
 #include "TablePage.h"
 #include "TablePrintTest.h"
@@ -25,20 +26,20 @@ TEST_F(TableLongCellsTest, EveryTextStaysInItsColumnAtEverySize) {
   o.coln = 1;
   for (const int size : {0, 6, 19, 2, 15}) {  // バイブル, Ａ５, バイブル広, ミニ, the four-fold size
     SCOPED_TRACE(size);
-    LoadOrganiserSize(size);
-    ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-    printer().clearOps();
-    BeginPage();
-    const double left = PaperSettings.PageLeft, right = PaperSettings.PageWidth;
+    RecordedPageContext page(size);
+    const PaperSettingsData& paper = page.paper();
+    RecordingSurface& printer = page.printer();
+    printer.beginPage();
+    const double left = paper.PageLeft, right = paper.PageWidth;
     const TablePrintJob job(o);
-    PrintTablePortrait(job, 1, left, right);
+    PrintTablePortrait(page.context(), job, 1, left, right);
     const TableColumns columns = LayTableColumns(o, left, right);
     int cut = 0;
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
-      if (op.text.isEmpty() || op.y1 < PaperSettings.DataHeight || op.y1 > PaperSettings.FootHeight) continue;
-      printer().setFontName(op.fontName);
-      printer().setFontSize(op.fontSize);
-      const double end = op.x1 + printer().textWidth(op.text);
+    for (const RecordedOp& op : printer.opsOf(RecordedOp::Text)) {
+      if (op.text.isEmpty() || op.y1 < paper.DataHeight || op.y1 > paper.FootHeight) continue;
+      printer.setFontName(op.fontName);
+      printer.setFontSize(op.fontSize);
+      const double end = op.x1 + printer.textWidth(op.text);
       double limit = right;
       for (int c = 0; c < columns.count(); ++c)
         if (op.x1 >= columns.edges[c] && op.x1 < columns.edges[c + 1]) limit = columns.edges[c + 1];
@@ -46,7 +47,6 @@ TEST_F(TableLongCellsTest, EveryTextStaysInItsColumnAtEverySize) {
       cut += op.text.endsWith(u'…');
     }
     EXPECT_GT(cut, 0) << "the longest cells end with the mark";
-    EndPrintDocument();
   }
 }
 
@@ -66,25 +66,25 @@ TEST_F(TableLongCellsTest, TurnedCellsStayInTheirCellsAtEverySize) {
   } sizes[] = {{0, "バイブル"}, {6, "Ａ５"}, {19, "バイブル広"}, {2, "ミニ"}, {15, "４つ折"}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.name);
-    LoadOrganiserSize(size.size);
-    ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-    printer().clearOps();
-    BeginPage();
+    RecordedPageContext page(size.size);
+    const PaperSettingsData& paper = page.paper();
+    RecordingSurface& printer = page.printer();
+    printer.beginPage();
     const TablePrintJob job(o);
-    PrintTableLandscape(job, 1, PaperSettings.PageLeft, PaperSettings.PageWidth);
+    PrintTableLandscape(page.context(), job, 1, paper.PageLeft, paper.PageWidth);
     LayoutCheck check;
     check.setKnownFields({kCompany, note, o.title});
-    const std::vector<LayoutFinding> found = check.checkPage(printer().ops(), QSizeF(204, 291), 1);
+    const std::vector<LayoutFinding> found = check.checkPage(printer.ops(), QSizeF(204, 291), 1);
     EXPECT_TRUE(found.empty()) << LayoutCheck::Report(found).toStdString();
 
     // What fits keeps its size; the company's name, too long for its column
     // even at half size, goes on down its wide row (three rows to the page),
     // and what the row cannot hold ends with the mark.
-    const std::vector<RecordedOp> turned = printer().opsOf(RecordedOp::RotatedText);
+    const std::vector<RecordedOp> turned = printer.opsOf(RecordedOp::RotatedText);
     bool shortKept = false;
     QStringList company;
     for (size_t i = 0; i < turned.size(); ++i) {
-      if (turned[i].text == u"短い") shortKept = turned[i].fontSize == PaperSettings.DataFontSize;
+      if (turned[i].text == u"短い") shortKept = turned[i].fontSize == paper.DataFontSize;
       if (!company.isEmpty() || !turned[i].text.startsWith(kCompany.left(4))) continue;
       QString joined;
       for (size_t j = i; j < turned.size(); ++j) {
@@ -101,7 +101,6 @@ TEST_F(TableLongCellsTest, TurnedCellsStayInTheirCellsAtEverySize) {
     EXPECT_GE(company.size(), 2) << company.join(u'|').toStdString();
     EXPECT_TRUE(company.join(QString()) == kCompany || company.last().endsWith(u'…'))
         << company.join(u'|').toStdString();
-    EndPrintDocument();
   }
 }
 
