@@ -3,12 +3,13 @@
 #include "ScheduleDrivers.h"
 #include "SheetCount.h"
 #include "SixWeekCalendar.h"
-#include "schedule/DesignCatalog.h"
+#include "core/dates/Calendar.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
 #include "core/settings/PaperSettings.h"
-#include "core/dates/Calendar.h"
+#include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
 
 namespace {
@@ -69,9 +70,11 @@ int PrintCalendarPlanDesigns(SchedulePrintSource& source, int16_t& designCode, Q
   const SchedulePrintControls controls = source.PrintControls();
   const SheetPlan plan =
       PlanCalendarDesign(designCode, controls.Cmb_men, PagesOfSheetCount(controls.Txt_maisu, 1), startDay);
-  RunSheetPlan(plan, [&source](const PlannedPage& page) {
-    if (page.renderer == kLargeMonthGrid) DrawMonthGridPage(source, page.item, page.date, page.x1, page.x2);
-    else DrawSixWeekCalendar(source, page.item, page.date, page.x1, page.x2);
-  });
+  RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
+                 if (page.renderer == kLargeMonthGrid)
+                   DrawMonthGridPage(c, source, page.item, page.date, page.x1, page.x2);
+                 else
+                   DrawSixWeekCalendar(c, source, page.item, page.date, page.x1, page.x2);
+               }));
   return 1;
 }

@@ -7,16 +7,17 @@
 #include "ScheduleDrivers.h"
 #include "SheetCount.h"
 #include "TwoDayPage.h"
-#include "schedule/DesignCatalog.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/DateFormat.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
 #include "core/settings/PaperSettings.h"
-#include "core/dates/DateFormat.h"
-#include "core/dates/Calendar.h"
+#include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
 
 namespace {
@@ -201,14 +202,16 @@ int PrintDailyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& /
     return 1;
   const SheetPlan plan = PlanDailyDesign(designCode, controls);
   const DiaryRun run = DailyDiaryRun(controls);
-  RunSheetPlan(plan, [&](const PlannedPage& page) {
-    switch (page.renderer) {
-      case kDailyDayPage: DrawDayPage(source, page.item, page.date, page.x1, page.x2); break;
-      case kDailyTwoDayPage: DrawTwoDayPage(source, page.item, page.date, page.x1, page.x2); break;
-      case kDailyDayHeader: DrawDayHeader(source, page.item, page.date, page.x1, page.x2); break;
-      case kDailyDiaryRunPage: DrawFiveYearDiaryPage(source, years, run.labelOf(page.date), page.x1, page.x2); break;
-    }
-  });
+  RunSheetPlan(plan, ContextPageDrawer([&](print::PageContext& c, const PlannedPage& page) {
+                 switch (page.renderer) {
+                   case kDailyDayPage: DrawDayPage(c, source, page.item, page.date, page.x1, page.x2); break;
+                   case kDailyTwoDayPage: DrawTwoDayPage(c, source, page.item, page.date, page.x1, page.x2); break;
+                   case kDailyDayHeader: DrawDayHeader(c, source, page.item, page.date, page.x1, page.x2); break;
+                   case kDailyDiaryRunPage:
+                     DrawFiveYearDiaryPage(c, source, years, run.labelOf(page.date), page.x1, page.x2);
+                     break;
+                 }
+               }));
   return 1;
 }
 

@@ -6,15 +6,16 @@
 #include "SheetCount.h"
 #include "WeekRuledPage.h"
 #include "WeekTimeAxisPage.h"
-#include "schedule/DesignCatalog.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
+#include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
 
 namespace {
@@ -60,11 +61,11 @@ WeekPage Ruled(int kind, int offset = 0) { return {kWeeklyRuled, kind, offset}; 
 WeekPage MemoPage(int mode, int offset = 0) { return {kWeeklyMemo, mode, offset}; }
 WeekPage TimeAxis(int kind, int offset = 0) { return {kWeeklyTimeAxis, kind, offset}; }
 
-void DrawWeeklyPage(SchedulePrintSource& source, const PlannedPage& page) {
+void DrawWeeklyPage(print::PageContext& c, SchedulePrintSource& source, const PlannedPage& page) {
   switch (page.renderer) {
-    case kWeeklyRuled: DrawWeekRuledPage(source, page.item, page.date, page.x1, page.x2); break;
-    case kWeeklyMemo: DrawDayRowsOrMemoPage(source, page.item, page.date, page.x1, page.x2); break;
-    case kWeeklyTimeAxis: DrawWeekTimeAxisPage(source, page.item, page.date, page.x1, page.x2); break;
+    case kWeeklyRuled: DrawWeekRuledPage(c, source, page.item, page.date, page.x1, page.x2); break;
+    case kWeeklyMemo: DrawDayRowsOrMemoPage(c, source, page.item, page.date, page.x1, page.x2); break;
+    case kWeeklyTimeAxis: DrawWeekTimeAxisPage(c, source, page.item, page.date, page.x1, page.x2); break;
   }
 }
 
@@ -373,7 +374,9 @@ int PrintWeeklyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& 
   const Ranges r;
   const QString count = source.PrintControls().Txt_maisu;
   const SheetPlan plan = PlanWeeklyDesignOn(code, PagesOfSheetCount(count, 1), PagesOfSheetCount(count, 2), startDay, r);
-  RunSheetPlan(plan, [&source](const PlannedPage& page) { DrawWeeklyPage(source, page); });
+  RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
+                 DrawWeeklyPage(c, source, page);
+               }));
   return 1;
 }
 

@@ -10,16 +10,17 @@
 #include "SheetCount.h"
 #include "SixWeekCalendar.h"
 #include "YearCalendar.h"
-#include "schedule/DesignCatalog.h"
+#include "core/dates/Calendar.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
 #include "core/settings/PaperSettings.h"
-#include "core/dates/Calendar.h"
+#include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
 
 namespace {
@@ -427,21 +428,21 @@ int PrintYearMonthDesigns(SchedulePrintSource& source, int16_t& designCode, QDat
   const int n = PagesOfSheetCount(controls.Txt_maisu, 1);
   const int twoN = PagesOfSheetCount(controls.Txt_maisu, 2);
   const SheetPlan plan = PlanYearMonthDesign(designCode, n, twoN, startDay);
-  RunSheetPlan(plan, [&source](const PlannedPage& page) {
-    switch (page.renderer) {
-      case kYearPage: DrawYearCalendar(source, page.date, page.x1, page.x2); break;
-      case kMonthGridPage: DrawMonthGridPage(source, page.item, page.date, page.x1, page.x2); break;
-      case kMonthListPage: {
-        const QDate first = FirstDayOfMonth(page.date);
-        DrawMonthListPage(source, page.item, page.item == 2 ? first.addDays(16) : first, page.x1, page.x2);
-        break;
-      }
-      case kMonthMemoPage: DrawDayRowsOrMemoPage(source, 4, page.date, page.x1, page.x2); break;
-      case kSixWeekPage: DrawSixWeekCalendar(source, 0, page.date, page.x1, page.x2); break;
-      case kStripEndLine:
-        DrawStyledLine(1, 0, PaperSettings.PageHeight, page.x2, PaperSettings.PageHeight, PaperSettings.LineColor);
-        break;
-    }
-  });
+  RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
+                 const PaperSettingsData& p = c.paper();
+                 switch (page.renderer) {
+                   case kYearPage: DrawYearCalendar(c, source, page.date, page.x1, page.x2); break;
+                   case kMonthGridPage: DrawMonthGridPage(c, source, page.item, page.date, page.x1, page.x2); break;
+                   case kMonthListPage: {
+                     const QDate first = FirstDayOfMonth(page.date);
+                     DrawMonthListPage(c, source, page.item, page.item == 2 ? first.addDays(16) : first, page.x1,
+                                       page.x2);
+                     break;
+                   }
+                   case kMonthMemoPage: DrawDayRowsOrMemoPage(c, source, 4, page.date, page.x1, page.x2); break;
+                   case kSixWeekPage: DrawSixWeekCalendar(c, source, 0, page.date, page.x1, page.x2); break;
+                   case kStripEndLine: DrawStyledLine(c, 1, 0, p.PageHeight, page.x2, p.PageHeight, p.LineColor); break;
+                 }
+               }));
   return 1;
 }

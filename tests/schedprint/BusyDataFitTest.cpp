@@ -178,7 +178,8 @@ TEST_F(BusyDataFitTest, MonthGridCellsHoldTheirDays) {
           const QDate month(2009, 3, 1);
           DrawMonthGridPage(source, gridMode, month, x1, x2);
           const GridPageRange range = GridPageRangeOf(gridMode, x1, x2);
-          const GridBand band = MonthGridBands(gridMode, month, range.x1, range.x2, source.options).front();
+          const GridBand band =
+              MonthGridBands(PaperSettings, gridMode, month, range.x1, range.x2, source.options).front();
           const double w = range.x2 - range.x1;
           const double gridTop = band.top + GridHeaderHeight(HalfCharWidthMm(paper().DefaultFontSize));
           const double rowHeight = (band.bottom - gridTop) / band.weekRows;
