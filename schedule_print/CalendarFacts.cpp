@@ -74,10 +74,3 @@ float PrintFactLine(PageContext& pc, const QString& lead, const QString& name, c
   pc.setCurrentY(float(y + fit.pitch));
   return fit.size;
 }
-
-float PrintFactLine(const QString& lead, const QString& name, const QString& tail, double x, double y, double right,
-                    float size) {
-  float printed = size;
-  WithPageContext([&](PageContext& c) { printed = PrintFactLine(c, lead, name, tail, x, y, right, size); });
-  return printed;
-}

@@ -35,12 +35,9 @@ FittedText FitFactLine(const QString& lead, const QString& name, const QString& 
 
 // Prints such a line from (x, y), its top-left, to right; the context's
 // position is left at the start of the next line (x unchanged). Returns the
-// size it printed at; the font size is put back. The form without a context
-// draws through the running job's.
+// size it printed at; the font size is put back.
 float PrintFactLine(print::PageContext& context, const QString& lead, const QString& name, const QString& tail,
                     double x, double y, double right, float size);
-float PrintFactLine(const QString& lead, const QString& name, const QString& tail, double x, double y, double right,
-                    float size);
 
 // Whether the whole text fits width at size in the current face.
 bool FactFitsAt(const QString& text, double width, float size);

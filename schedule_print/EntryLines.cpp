@@ -44,11 +44,3 @@ void PrintEntryRow(PageContext& pc, const QString& entry, double x, double y, do
   }
   DrawFittedText(FitText(clean, box, rule, measure), x, y);
 }
-
-void PrintEntryLine(const QString& entry, double x, double y, double right) {
-  WithPageContext([&](PageContext& c) { PrintEntryLine(c, entry, x, y, right); });
-}
-
-void PrintEntryRow(const QString& entry, double x, double y, double right) {
-  WithPageContext([&](PageContext& c) { PrintEntryRow(c, entry, x, y, right); });
-}

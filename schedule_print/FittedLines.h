@@ -12,8 +12,3 @@ inline void PrintFittedLines(print::PageContext& pc, const StackedLines& fit, do
                              const std::function<double(double y)>& rightAt) {
   DrawFittedEntries(fit, x, top, printLine, rightAt, pc.paper().DataColor);
 }
-inline void PrintFittedLines(const StackedLines& fit, double x, double top,
-                             const std::function<void(int j, double right)>& printLine,
-                             const std::function<double(double y)>& rightAt) {
-  WithPageContext([&](print::PageContext& c) { PrintFittedLines(c, fit, x, top, printLine, rightAt); });
-}

@@ -74,8 +74,7 @@ enum FourUpRenderer : int16_t {
 
 // Plans page k of the sheet for the running day and moves the day on as the
 // code steps after that page.
-PlannedPage PlanFourUpPage(int16_t code, int spreadBase, int k, QDate& day) {
-  const PaperSettingsData& p = PaperSettings;
+PlannedPage PlanFourUpPage(const PaperSettingsData& p, int16_t code, int spreadBase, int k, QDate& day) {
   PlannedPage page{0, day, 0, double(p.SheetPageX[k]), double(p.SheetPageY[k])};
   const bool secondOfPair = k == 2 || k == 4;
   switch (code) {
@@ -157,7 +156,7 @@ int PrintFourUpSheets(SchedulePrintSource& source, int16_t& designCode, QDate& s
     startDay = FirstDayOfMonth(startDay);
   }
   if (!startDay.isValid()) return 1;
-  const SheetPlan plan = PlanFourUpSheets(code, PagesOfSheetCount(controls.Txt_maisu, 1), startDay);
+  const SheetPlan plan = PlanFourUpSheets(code, PagesOfSheetCount(controls.Txt_maisu, 1), startDay, PaperSettings);
   const bool banded = code == DesignCodeOf(kDesignDay, 2);
   RunSheetPlan(plan, ContextPageDrawer([&source, banded](print::PageContext& c, const PlannedPage& page) {
                  if (!banded) return DrawFourUpPage(c, source, page);
@@ -167,7 +166,7 @@ int PrintFourUpSheets(SchedulePrintSource& source, int16_t& designCode, QDate& s
   return 1;
 }
 
-SheetPlan PlanFourUpSheets(int16_t designCode, int sheets, QDate startDay) {
+SheetPlan PlanFourUpSheets(int16_t designCode, int sheets, QDate startDay, const PaperSettingsData& p) {
   const PageDesign design = DesignOfCode(designCode);
   const int spreadBase = design >= kDesignMonthGridRightMargin && design <= kDesignMonthGridNarrowWeekend
                              ? (design - kDesignMonthGridRightMargin) * 2
@@ -175,7 +174,6 @@ SheetPlan PlanFourUpSheets(int16_t designCode, int sheets, QDate startDay) {
   SheetPlan plan;
   // The diary runs through the days of a leap year under its start year.
   DiaryRun diary(DateToText(startDay));
-  const PaperSettingsData& p = PaperSettings;
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     PlannedSide side;
     side.previewOutline = 0;
@@ -185,7 +183,7 @@ SheetPlan PlanFourUpSheets(int16_t designCode, int sheets, QDate startDay) {
                               double(p.SheetPageY[k])});
         diary.advance(1);
       } else {
-        side.pages.push_back(PlanFourUpPage(designCode, spreadBase, k, startDay));
+        side.pages.push_back(PlanFourUpPage(p, designCode, spreadBase, k, startDay));
       }
     }
     plan.sides.push_back(std::move(side));

@@ -46,7 +46,3 @@ void PrintEntryOnOneLine(PageContext& pc, const QString& entry, double rightLimi
   }
   PrintTextFitTwoLines(entry + kCrLf, float(rightLimit));
 }
-
-void PrintEntryOnOneLine(const QString& entry, double rightLimit) {
-  WithPageContext([&](PageContext& c) { PrintEntryOnOneLine(c, entry, rightLimit); });
-}

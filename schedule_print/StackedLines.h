@@ -25,7 +25,5 @@ StackedLines FitStackedLines(int count, double room, float size, float floor);
 // Prints one entry on one line from the context's position, kept short of
 // rightLimit, and ends the line: an entry too long for the room is shrunk,
 // down to half size, and then cut with "…", never wrapped onto lines the
-// room does not have. The form without a context draws through the running
-// job's.
+// room does not have.
 void PrintEntryOnOneLine(print::PageContext& context, const QString& entry, double rightLimit);
-void PrintEntryOnOneLine(const QString& entry, double rightLimit);

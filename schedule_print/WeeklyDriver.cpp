@@ -29,8 +29,7 @@ struct Range {
 struct Ranges {
   Range front, back, rightHalf, beside;
   double scaleWidth, pageLeft, pageWidth, w;
-  Ranges() {
-    const PaperSettingsData& p = PaperSettings;
+  explicit Ranges(const PaperSettingsData& p) {
     scaleWidth = GetScaleWidth();
     pageLeft = p.PageLeft;
     pageWidth = p.PageWidth;
@@ -255,8 +254,8 @@ struct WeeklySide {
   double widthMm = 0;
   int16_t binderMarks = kNoBinderMarks;
 };
-WeeklySide WeeklySideLayout(int code) {
-  const double pl = PaperSettings.PageLeft, pw = PaperSettings.PageWidth;
+WeeklySide WeeklySideLayout(int code, const PaperSettingsData& paper) {
+  const double pl = paper.PageLeft, pw = paper.PageWidth;
   switch (code) {
     case DesignCodeOf(kDesignWeekRuled, 2): case DesignCodeOf(kDesignWeekRuledMemo, 2):
     case DesignCodeOf(kDesignWeekRuledMemo, 3): case DesignCodeOf(kDesignWeekRuledWeekendRow, 2):
@@ -273,8 +272,8 @@ WeeklySide WeeklySideLayout(int code) {
 
 // The width and marks go first: the PDF printer's paper follows them and
 // the right half is measured on that paper.
-void StateWeeklySide(int code) {
-  const WeeklySide side = WeeklySideLayout(code);
+void StateWeeklySide(int code, const PaperSettingsData& paper) {
+  const WeeklySide side = WeeklySideLayout(code, paper);
   if (side.widthMm > 0) SetLaidOutSideWidthMm(side.widthMm, side.binderMarks);
 }
 
@@ -370,17 +369,16 @@ SheetPlan PlanWeeklyDesignOn(int code, int n, int twoN, QDate d, const Ranges& r
 int PrintWeeklyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& startDay) {
   const int code = designCode;
   if (!IsWeeklyCode(code)) return 0;
-  StateWeeklySide(code);
-  const Ranges r;
   const QString count = source.PrintControls().Txt_maisu;
-  const SheetPlan plan = PlanWeeklyDesignOn(code, PagesOfSheetCount(count, 1), PagesOfSheetCount(count, 2), startDay, r);
+  const SheetPlan plan =
+      PlanWeeklyDesign(designCode, PagesOfSheetCount(count, 1), PagesOfSheetCount(count, 2), startDay, PaperSettings);
   RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
                  DrawWeeklyPage(c, source, page);
                }));
   return 1;
 }
 
-SheetPlan PlanWeeklyDesign(int16_t designCode, int n, int twoN, QDate startDay) {
-  StateWeeklySide(designCode);
-  return PlanWeeklyDesignOn(designCode, n, twoN, startDay, Ranges());
+SheetPlan PlanWeeklyDesign(int16_t designCode, int n, int twoN, QDate startDay, const PaperSettingsData& paper) {
+  StateWeeklySide(designCode, paper);
+  return PlanWeeklyDesignOn(designCode, n, twoN, startDay, Ranges(paper));
 }

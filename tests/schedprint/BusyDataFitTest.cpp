@@ -259,7 +259,7 @@ TEST_F(BusyDataFitTest, MiniCalendarDaysStandApart) {
 // its side edges, so it gets none of those pages' cut lines and holes.
 TEST_F(BusyDataFitTest, FoldedMonthSheetsCarryNoFacingPageMarks) {
   for (const int16_t code : {25, 55}) {
-    const SheetPlan plan = PlanYearMonthDesign(code, 2, 4, QDate(2009, 3, 1));
+    const SheetPlan plan = PlanYearMonthDesign(code, 2, 4, QDate(2009, 3, 1), PaperSettings);
     ASSERT_EQ(plan.sides.size(), 2u);
     for (const PlannedSide& side : plan.sides) EXPECT_EQ(side.binderMarks, kNoBinderMarks) << code;
   }
