@@ -1,7 +1,10 @@
 #include "CalendarFacts.h"
 
+#include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextOutput.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -63,11 +66,11 @@ FittedText FitFactLine(const QString& lead, const QString& name, const QString& 
   return fit;
 }
 
-float PrintFactLine(const QString& lead, const QString& name, const QString& tail, double x, double y, double right,
-                    float size) {
+float PrintFactLine(PageContext& pc, const QString& lead, const QString& name, const QString& tail, double x, double y,
+                    double right, float size) {
   const FittedText fit = FitFactLine(lead, name, tail, right - x, size);
   DrawFittedText(fit, x, y);
-  SetCurrentX(float(x));
-  SetCurrentY(float(y + fit.pitch));
+  pc.setCurrentX(float(x));
+  pc.setCurrentY(float(y + fit.pitch));
   return fit.size;
 }

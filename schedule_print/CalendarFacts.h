@@ -10,6 +10,10 @@
 
 #include "core/print/TextFit.h"
 
+namespace print {
+class PageContext;
+}
+
 // A day's label split for fitting: the first word, a name that may be cut,
 // and the rest (more names, the day kinds and marks the user added), kept
 // whole. "憲法記念日 出勤" gives "憲法記念日" and " 出勤".
@@ -29,11 +33,11 @@ constexpr int kHolidayNameKept = 2;
 // still (down to the least size that draws) where even that needs it.
 FittedText FitFactLine(const QString& lead, const QString& name, const QString& tail, double width, float size);
 
-// Prints such a line from (x, y), its top-left, to right; the current
+// Prints such a line from (x, y), its top-left, to right; the context's
 // position is left at the start of the next line (x unchanged). Returns the
 // size it printed at; the font size is put back.
-float PrintFactLine(const QString& lead, const QString& name, const QString& tail, double x, double y, double right,
-                    float size);
+float PrintFactLine(print::PageContext& context, const QString& lead, const QString& name, const QString& tail,
+                    double x, double y, double right, float size);
 
 // Whether the whole text fits width at size in the current face.
 bool FactFitsAt(const QString& text, double width, float size);

@@ -3,12 +3,13 @@
 #include "ScheduleDrivers.h"
 #include "SheetCount.h"
 #include "SixWeekCalendar.h"
-#include "schedule/DesignCatalog.h"
+#include "core/dates/Calendar.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
 #include "core/settings/PaperSettings.h"
-#include "core/dates/Calendar.h"
+#include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
 
 namespace {
@@ -30,8 +31,7 @@ bool IsLargeCalendarCode(int16_t code) {
 
 }  // namespace
 
-SheetPlan PlanCalendarDesign(int16_t designCode, int sizeChoice, int n, QDate startDay) {
-  const PaperSettingsData& p = PaperSettings;
+SheetPlan PlanCalendarDesign(int16_t designCode, int sizeChoice, int n, QDate startDay, const PaperSettingsData& p) {
   SheetPlan plan;
   // The calendars are laid out on a portrait A4 sheet; the four-fold sizes
   // would otherwise cut them at the landscape sheet's height.
@@ -67,11 +67,13 @@ SheetPlan PlanCalendarDesign(int16_t designCode, int sizeChoice, int n, QDate st
 int PrintCalendarPlanDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& startDay) {
   if (!IsLargeCalendarCode(designCode)) return 0;
   const SchedulePrintControls controls = source.PrintControls();
-  const SheetPlan plan =
-      PlanCalendarDesign(designCode, controls.Cmb_men, PagesOfSheetCount(controls.Txt_maisu, 1), startDay);
-  RunSheetPlan(plan, [&source](const PlannedPage& page) {
-    if (page.renderer == kLargeMonthGrid) DrawMonthGridPage(source, page.item, page.date, page.x1, page.x2);
-    else DrawSixWeekCalendar(source, page.item, page.date, page.x1, page.x2);
-  });
+  const SheetPlan plan = PlanCalendarDesign(designCode, controls.Cmb_men, PagesOfSheetCount(controls.Txt_maisu, 1),
+                                            startDay, PaperSettings);
+  RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
+                 if (page.renderer == kLargeMonthGrid)
+                   DrawMonthGridPage(c, source, page.item, page.date, page.x1, page.x2);
+                 else
+                   DrawSixWeekCalendar(c, source, page.item, page.date, page.x1, page.x2);
+               }));
   return 1;
 }

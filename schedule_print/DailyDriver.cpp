@@ -7,16 +7,17 @@
 #include "ScheduleDrivers.h"
 #include "SheetCount.h"
 #include "TwoDayPage.h"
-#include "schedule/DesignCatalog.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/DateFormat.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
 #include "core/settings/PaperSettings.h"
-#include "core/dates/DateFormat.h"
-#include "core/dates/Calendar.h"
+#include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
 
 namespace {
@@ -26,8 +27,7 @@ struct DailyRanges {
 };
 
 // The right-half range is fixed when the driver starts.
-DailyRanges RangesOfPaper() {
-  const PaperSettingsData& p = PaperSettings;
+DailyRanges RangesOfPaper(const PaperSettingsData& p) {
   const double sheet = GetScaleWidth(), w = p.PageWidth - p.PageLeft;
   return {double(p.PageLeft), double(p.PageWidth), 0, w, sheet - w, sheet};
 }
@@ -35,9 +35,9 @@ DailyRanges RangesOfPaper() {
 // The ranges of a layout that sets pages side by side across the given width,
 // stated first with its binder marks: the PDF printer takes the paper that holds it, and the right
 // half is measured on that paper.
-DailyRanges DayRangesAcross(double sideWidthMm, int16_t binderMarks = kNoBinderMarks) {
+DailyRanges DayRangesAcross(const PaperSettingsData& paper, double sideWidthMm, int16_t binderMarks = kNoBinderMarks) {
   SetLaidOutSideWidthMm(sideWidthMm, binderMarks);
-  return RangesOfPaper();
+  return RangesOfPaper(paper);
 }
 
 // The pages of the daily designs; item is the mode the page is drawn in.
@@ -53,8 +53,9 @@ PlannedPage DailyPage(int16_t renderer, int item, const QDate& day, double x1, d
 }
 
 // One page a side, no prompts.
-void PlanDailySides(SheetPlan& plan, int16_t renderer, QDate day, int pages, bool front) {
-  const DailyRanges r = RangesOfPaper();
+void PlanDailySides(const PaperSettingsData& paper, SheetPlan& plan, int16_t renderer, QDate day, int pages,
+                    bool front) {
+  const DailyRanges r = RangesOfPaper(paper);
   for (int k = 0; k < pages; ++k) {
     plan.sides.push_back(PlanSide(
         {}, {DailyPage(renderer, 0, day, front ? r.frontX1 : r.backX1, front ? r.frontX2 : r.backX2)}));
@@ -64,8 +65,8 @@ void PlanDailySides(SheetPlan& plan, int16_t renderer, QDate day, int pages, boo
 
 // Four days to an A4 sheet: the chosen day and the next on the front, the
 // day after on the back beside the day before the sheet's first day.
-void PlanDaysFourToASheet(SheetPlan& plan, QDate day, int sheets) {
-  const DailyRanges r = DayRangesAcross(FacingPagesWidthMm(), kFacingPages);
+void PlanDaysFourToASheet(const PaperSettingsData& paper, SheetPlan& plan, QDate day, int sheets) {
+  const DailyRanges r = DayRangesAcross(paper, FacingPagesWidthMm(), kFacingPages);
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     PlannedSide front = PlanSide(sheet > 1 ? SheetPrompt::PaperSet(0) : SheetPrompt{},
                                   {DailyPage(kDailyDayPage, 0, day, r.backX1, r.backX2),
@@ -90,8 +91,8 @@ SheetPrompt DailyAlternatePrompt(int step) {
 
 // Two days a page, fronts and backs alternately, every page opening on an
 // odd day of the month as fixed at the start.
-void PlanTwoDaysAlternating(SheetPlan& plan, QDate day, int steps) {
-  const DailyRanges r = RangesOfPaper();
+void PlanTwoDaysAlternating(const PaperSettingsData& paper, SheetPlan& plan, QDate day, int steps) {
+  const DailyRanges r = RangesOfPaper(paper);
   if (day.day() % 2 == 0) day = day.addDays(-1);
   for (int step = 1; step <= steps; ++step) {
     const bool front = step % 2 == 1;
@@ -105,8 +106,9 @@ void PlanTwoDaysAlternating(SheetPlan& plan, QDate day, int steps) {
 // All fronts, one turn of the paper, then all backs: fronts from the first
 // day in steps, backs from the first day plus an offset in the same steps.
 // The turn is asked even when there are no sheets.
-void PlanFrontsThenBacks(SheetPlan& plan, int16_t renderer, QDate first, int sheets, int backOffset, int stepDays) {
-  const DailyRanges r = RangesOfPaper();
+void PlanFrontsThenBacks(const PaperSettingsData& paper, SheetPlan& plan, int16_t renderer, QDate first, int sheets,
+                         int backOffset, int stepDays) {
+  const DailyRanges r = RangesOfPaper(paper);
   for (int k = 0; k < sheets; ++k)
     plan.sides.push_back(
         PlanSide({}, {DailyPage(renderer, 0, first.addDays(k * stepDays), r.frontX1, r.frontX2)}));
@@ -124,8 +126,8 @@ void PlanFrontsThenBacks(SheetPlan& plan, int16_t renderer, QDate first, int she
 
 // One day over a spread, each step a whole sheet: the left page on one side,
 // the right page on the other.
-void PlanDaySpreads(SheetPlan& plan, QDate day, int steps) {
-  const DailyRanges r = RangesOfPaper();
+void PlanDaySpreads(const PaperSettingsData& paper, SheetPlan& plan, QDate day, int steps) {
+  const DailyRanges r = RangesOfPaper(paper);
   for (int step = 1; step <= steps; ++step) {
     plan.sides.push_back(PlanSide(step >= 2 ? SheetPrompt::PaperSet(0) : SheetPrompt{},
                                    {DailyPage(kDailyDayHeader, 1, day, r.backX1, r.backX2)}));
@@ -136,8 +138,8 @@ void PlanDaySpreads(SheetPlan& plan, QDate day, int steps) {
 }
 
 // Diary pages one to a side, all fronts or all backs.
-void PlanDiarySides(SheetPlan& plan, DiaryRun run, int pages, bool front) {
-  const DailyRanges r = RangesOfPaper();
+void PlanDiarySides(const PaperSettingsData& paper, SheetPlan& plan, DiaryRun run, int pages, bool front) {
+  const DailyRanges r = RangesOfPaper(paper);
   for (int k = 0; k < pages; ++k) {
     plan.sides.push_back(PlanSide({}, {DailyPage(kDailyDiaryRunPage, 0, run.day(), front ? r.frontX1 : r.backX1,
                                                  front ? r.frontX2 : r.backX2)}));
@@ -146,8 +148,8 @@ void PlanDiarySides(SheetPlan& plan, DiaryRun run, int pages, bool front) {
 }
 
 // Diary pages alternately on fronts and backs.
-void PlanDiaryAlternating(SheetPlan& plan, DiaryRun run, int steps) {
-  const DailyRanges r = RangesOfPaper();
+void PlanDiaryAlternating(const PaperSettingsData& paper, SheetPlan& plan, DiaryRun run, int steps) {
+  const DailyRanges r = RangesOfPaper(paper);
   for (int step = 1; step <= steps; ++step) {
     const bool front = step % 2 == 1;
     plan.sides.push_back(PlanSide(DailyAlternatePrompt(step),
@@ -159,8 +161,8 @@ void PlanDiaryAlternating(SheetPlan& plan, DiaryRun run, int steps) {
 
 // Two diary pages side by side on the front of each sheet: the running day
 // and the next one, both under the start year's label.
-void PlanDiaryPairs(SheetPlan& plan, DiaryRun run, int sheets) {
-  const DailyRanges r = DayRangesAcross(TwoPagesAcrossWidthMm(0));
+void PlanDiaryPairs(const PaperSettingsData& paper, SheetPlan& plan, DiaryRun run, int sheets) {
+  const DailyRanges r = DayRangesAcross(paper, TwoPagesAcrossWidthMm(0));
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     plan.sides.push_back(PlanSide({},
                                    {DailyPage(kDailyDiaryRunPage, 0, run.day(), r.frontX1, r.frontX2),
@@ -199,20 +201,22 @@ int PrintDailyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& /
   const int years = source.PrintOptions().DiaryYears;
   if (DesignOfCode(designCode) == kDesignFiveYearDiary && DiaryDateRefused(source, DailyDiaryRun(controls)))
     return 1;
-  const SheetPlan plan = PlanDailyDesign(designCode, controls);
+  const SheetPlan plan = PlanDailyDesign(designCode, controls, PaperSettings);
   const DiaryRun run = DailyDiaryRun(controls);
-  RunSheetPlan(plan, [&](const PlannedPage& page) {
-    switch (page.renderer) {
-      case kDailyDayPage: DrawDayPage(source, page.item, page.date, page.x1, page.x2); break;
-      case kDailyTwoDayPage: DrawTwoDayPage(source, page.item, page.date, page.x1, page.x2); break;
-      case kDailyDayHeader: DrawDayHeader(source, page.item, page.date, page.x1, page.x2); break;
-      case kDailyDiaryRunPage: DrawFiveYearDiaryPage(source, years, run.labelOf(page.date), page.x1, page.x2); break;
-    }
-  });
+  RunSheetPlan(plan, ContextPageDrawer([&](print::PageContext& c, const PlannedPage& page) {
+                 switch (page.renderer) {
+                   case kDailyDayPage: DrawDayPage(c, source, page.item, page.date, page.x1, page.x2); break;
+                   case kDailyTwoDayPage: DrawTwoDayPage(c, source, page.item, page.date, page.x1, page.x2); break;
+                   case kDailyDayHeader: DrawDayHeader(c, source, page.item, page.date, page.x1, page.x2); break;
+                   case kDailyDiaryRunPage:
+                     DrawFiveYearDiaryPage(c, source, years, run.labelOf(page.date), page.x1, page.x2);
+                     break;
+                 }
+               }));
   return 1;
 }
 
-SheetPlan PlanDailyDesign(int16_t designCode, const SchedulePrintControls& controls) {
+SheetPlan PlanDailyDesign(int16_t designCode, const SchedulePrintControls& controls, const PaperSettingsData& paper) {
   SheetPlan plan;
   if (DesignOfCode(designCode) == kDesignFiveYearDiary) {
     const DiaryRun run = DailyDiaryRun(controls);
@@ -220,10 +224,11 @@ SheetPlan PlanDailyDesign(int16_t designCode, const SchedulePrintControls& contr
     const int n = PagesOfSheetCount(controls.Txt_maisu, 1);
     switch (designCode) {
       case DesignCodeOf(kDesignFiveYearDiary, 1):
-        PlanDiaryAlternating(plan, run, PagesOfSheetCount(controls.Txt_maisu, 2)); break;
-      case DesignCodeOf(kDesignFiveYearDiary, 2): PlanDiarySides(plan, run, n, true); break;
-      case DesignCodeOf(kDesignFiveYearDiary, 3): PlanDiarySides(plan, run, n, false); break;
-      default: PlanDiaryPairs(plan, run, n); break;
+        PlanDiaryAlternating(paper, plan, run, PagesOfSheetCount(controls.Txt_maisu, 2));
+        break;
+      case DesignCodeOf(kDesignFiveYearDiary, 2): PlanDiarySides(paper, plan, run, n, true); break;
+      case DesignCodeOf(kDesignFiveYearDiary, 3): PlanDiarySides(paper, plan, run, n, false); break;
+      default: PlanDiaryPairs(paper, plan, run, n); break;
     }
     return plan;
   }
@@ -232,15 +237,19 @@ SheetPlan PlanDailyDesign(int16_t designCode, const SchedulePrintControls& contr
   if (!chosen.isValid()) return plan;
   const int n = PagesOfSheetCount(controls.Txt_maisu, 1);
   switch (designCode) {
-    case DesignCodeOf(kDesignDay, 1): PlanDailySides(plan, kDailyDayPage, chosen, n, true); break;
-    case DesignCodeOf(kDesignDay, 2): PlanDailySides(plan, kDailyDayPage, chosen, n, false); break;
-    case DesignCodeOf(kDesignDay, 3): PlanDaysFourToASheet(plan, chosen, n); break;
-    case DesignCodeOf(kDesignDay, 4): PlanFrontsThenBacks(plan, kDailyDayPage, chosen, n, 1, 2); break;
+    case DesignCodeOf(kDesignDay, 1): PlanDailySides(paper, plan, kDailyDayPage, chosen, n, true); break;
+    case DesignCodeOf(kDesignDay, 2): PlanDailySides(paper, plan, kDailyDayPage, chosen, n, false); break;
+    case DesignCodeOf(kDesignDay, 3): PlanDaysFourToASheet(paper, plan, chosen, n); break;
+    case DesignCodeOf(kDesignDay, 4): PlanFrontsThenBacks(paper, plan, kDailyDayPage, chosen, n, 1, 2); break;
     case DesignCodeOf(kDesignDaySpread, 1):
-      PlanDaySpreads(plan, chosen, PagesOfSheetCount(controls.Txt_maisu, 2)); break;
+      PlanDaySpreads(paper, plan, chosen, PagesOfSheetCount(controls.Txt_maisu, 2));
+      break;
     case DesignCodeOf(kDesignTwoDaysAPage, 1):
-      PlanTwoDaysAlternating(plan, chosen, PagesOfSheetCount(controls.Txt_maisu, 2)); break;
-    case DesignCodeOf(kDesignTwoDaysAPage, 2): PlanFrontsThenBacks(plan, kDailyTwoDayPage, chosen, n, 2, 4); break;
+      PlanTwoDaysAlternating(paper, plan, chosen, PagesOfSheetCount(controls.Txt_maisu, 2));
+      break;
+    case DesignCodeOf(kDesignTwoDaysAPage, 2):
+      PlanFrontsThenBacks(paper, plan, kDailyTwoDayPage, chosen, n, 2, 4);
+      break;
   }
   return plan;
 }

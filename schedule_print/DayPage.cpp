@@ -13,6 +13,7 @@
 #include "core/dates/Calendar.h"
 #include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
@@ -22,6 +23,8 @@
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
 #include "schedule/SchedulePrintSource.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -39,49 +42,49 @@ QString MonthPattern(const ScheduleOptions& options) {
 }
 
 // The header; returns ya, the bottom of the day number's line.
-double DrawDayTitle(SchedulePrintSource& source, const QDate& day, DayKind kind, const QString& label, double x1,
-                    double x2) {
+double DrawDayTitle(PageContext& pc, SchedulePrintSource& source, const QDate& day, DayKind kind, const QString& label,
+                    double x1, double x2) {
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
-  SetForeColor(p.DefaultColor);
-  SetFontName(p.DefaultFontName);
-  SetFontSize(kDayNumberSize);
-  SetCurrentX(x1);
-  SetCurrentY(2);
+  const PaperSettingsData& p = pc.paper();
+  pc.setForeColor(p.DefaultColor);
+  pc.setFontName(p.DefaultFontName);
+  pc.setFontSize(kDayNumberSize);
+  pc.setCurrentX(x1);
+  pc.setCurrentY(2);
   PrintTextInline(QStringLiteral("%1").arg(day.day(), 2));
-  const float xa = GetCurrentX() + 5;
+  const float xa = pc.currentX() + 5;
   PrintTextNewLine(QString());
-  const float ya = GetCurrentY();
+  const float ya = pc.currentY();
 
-  SetFontSize(p.DefaultFontSize);
-  SetCurrentX(xa);
-  SetCurrentY(ya - 2 * HalfCharWidthMm(p.DefaultFontSize) - 2);
-  SetForeColor(DayKindTextColor(options, kind));
+  pc.setFontSize(p.DefaultFontSize);
+  pc.setCurrentX(xa);
+  pc.setCurrentY(ya - 2 * HalfCharWidthMm(p.DefaultFontSize) - 2);
+  pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
   PrintTextInline(WeekdayLabel(options, day, kind));
-  SetForeColor(p.DataColor);
+  pc.setForeColor(p.DataColor);
   PrintTextInline(FormatDate(day, MonthPattern(options)));
   if (options.OptWeekNumber == 1) {
     PrintTextInline(DayTitleWeekText(options, day));
   }
   GetDayAnnotations(source, day);
   // The line ends at the page's edge, and at the paper's.
-  const float limit = float(std::min(double(GetScaleWidth()), x2) - kTextClearanceMm);
+  const float limit = float(std::min(double(pc.scaleWidth()), x2) - kTextClearanceMm);
   const QString facts = source.RokuyouText + source.MoonMarkText;
   const QString tail = label.isEmpty() ? QString() : u' ' + label;
-  if (FactFitsAt(facts + tail, limit - GetCurrentX(), GetFontSize())) {
+  if (FactFitsAt(facts + tail, limit - pc.currentX(), pc.pen().FontSize)) {
     PrintTextWithin(facts, limit);
     if (!label.isEmpty()) PrintTextWithin(tail, limit);
   } else if (!(facts + tail).isEmpty()) {
     // The day's facts do not fit after the date: they take a line of their
     // own above it, beside the day number, whole (the holiday name keeps
     // its start at the least).
-    const float lineTop = GetCurrentY();
-    const float size = std::min(GetFontSize(), float((lineTop - kFactsTopMm) / TextHeightAt(1)));
+    const float lineTop = pc.currentY();
+    const float size = std::min(pc.pen().FontSize, float((lineTop - kFactsTopMm) / TextHeightAt(1)));
     const double top = lineTop - TextHeightAt(size);
     const DayLabelParts parts = SplitDayLabel(label);
-    PrintFactLine(facts + (label.isEmpty() ? QString() : QStringLiteral(" ")), parts.name, parts.rest, xa, top, limit,
-                  size);
-    SetCurrentY(lineTop);
+    PrintFactLine(pc, facts + (label.isEmpty() ? QString() : QStringLiteral(" ")), parts.name, parts.rest, xa, top,
+                  limit, size);
+    pc.setCurrentY(lineTop);
   }
   PrintTextNewLine(QString());
   return ya;
@@ -127,12 +130,12 @@ DayEntryPlaces PlaceDayEntries(const ScheduleOptions& options, bool entries, con
 // for it and those after it; a row too busy for that gets one line an entry,
 // smaller, down to half size, and then the count of the rest. Entries that
 // join the row from elsewhere follow its own, printed with their time.
-void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, const QString& hourText,
+void DrawHourEntries(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, const QString& hourText,
                      const QStringList& joining, double x, double right, double top, double bottom) {
   QStringList hour;
   for (qsizetype k = 1; k < texts.size(); ++k) {
     QString entry = texts[k];
-    ApplyColourPrefix(options, entry);
+    ApplyColourPrefix(pc, options, entry);
     if (entry.left(3) == hourText) hour << texts[k];
   }
   const qsizetype own = hour.size();
@@ -142,14 +145,14 @@ void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, c
     if (k >= own) return entry;
     return entry.mid(2, 3) == QStringLiteral(":00") ? entry.mid(6) : entry.mid(3);
   };
-  const float size = GetFontSize();
+  const float size = pc.pen().FontSize;
   const double pitch = LineHeightMm(size);
   if (LinesFit(int(hour.size()), bottom - top, size)) {
     const TextMeasure measure = SurfaceTextMeasure();
     double y = top;
     for (qsizetype k = 0; k < hour.size(); ++k) {
       QString entry = hour[k];
-      ApplyColourPrefix(options, entry);
+      ApplyColourPrefix(pc, options, entry);
       // Each entry wraps where the row has lines for it and those after it.
       FitRule rule;
       rule.size = rule.smallest = size;
@@ -159,87 +162,87 @@ void DrawHourEntries(const ScheduleOptions& options, const QStringList& texts, c
       DrawFittedText(fit, x, y);
       y += double(fit.lines.size()) * fit.pitch;
     }
-    SetCurrentX(x);
-    SetCurrentY(y);
+    pc.setCurrentX(x);
+    pc.setCurrentY(y);
     return;
   }
   const StackedLines fit = FitStackedLines(int(hour.size()), bottom - top, size, size / 2);
   PrintFittedLines(
-      fit, x, top,
+      pc, fit, x, top,
       [&](int k, double limit) {
         QString entry = hour[k];
-        ApplyColourPrefix(options, entry);
-        PrintEntryLine(shownAt(k, entry), x, GetCurrentY(), limit);
+        ApplyColourPrefix(pc, options, entry);
+        PrintEntryLine(pc, shownAt(k, entry), x, pc.currentY(), limit);
       },
       [right](double) { return right; });
-  SetFontSize(size);
+  pc.setFontSize(size);
 }
 
-void DrawDayHourScale(SchedulePrintSource& source, const QStringList& texts, const QStringList& joining, double x1,
-                      double xs, double y0) {
+void DrawDayHourScale(PageContext& pc, SchedulePrintSource& source, const QStringList& texts,
+                      const QStringList& joining, double x1, double xs, double y0) {
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
+  const PaperSettingsData& p = pc.paper();
+  pc.setFontName(p.DataFontName);
+  pc.setFontSize(p.DataFontSize);
   const double h = HalfCharWidthMm(p.DataFontSize);
   DayHourScale scale = DayHourScaleOf(options.HourRangeIndex);
   if (scale.rows == 0) scale.rows = int(RoundHalfEven(std::max(0.0, (p.FootHeight - y0 - 2) / h / 3)));
   const bool entries = source.PrintControls().Chk_naiyou == 1;
   int hour = scale.firstHour;
   for (int i = 1; i <= scale.rows; ++i) {
-    if (GetCurrentY() >= p.FootHeight - 3) break;
+    if (pc.currentY() >= p.FootHeight - 3) break;
     const double yi = y0 + 1 + (i - 1) * (p.FootHeight - y0 - 4) / scale.rows;
-    if (i >= 2) DrawStyledLine(-1, x1, yi, xs - 1, yi, p.LineColor);
-    SetCurrentX(x1);
-    SetCurrentY(yi + 0.5);
+    if (i >= 2) DrawStyledLine(pc, -1, x1, yi, xs - 1, yi, p.LineColor);
+    pc.setCurrentX(x1);
+    pc.setCurrentY(yi + 0.5);
     if (i > scale.rows - scale.unlabelled || options.HourRangeIndex == 0) continue;
     const QString hourText = QStringLiteral("%1:").arg(hour, 2, 10, QLatin1Char('0'));
-    SetForeColor(p.DataColor);
+    pc.setForeColor(p.DataColor);
     PrintTextInline(hourText);
-    const float xt = GetCurrentX();
+    const float xt = pc.currentX();
     if (entries) {
       const double rowBottom = std::min(y0 + 1 + i * (p.FootHeight - y0 - 4) / scale.rows, p.FootHeight - 3.0);
       const bool last = i == scale.rows - scale.unlabelled;
-      DrawHourEntries(options, texts, hourText, last ? joining : QStringList(), xt, xs - 1, yi + 0.5,
+      DrawHourEntries(pc, options, texts, hourText, last ? joining : QStringList(), xt, xs - 1, yi + 0.5,
                       rowBottom - kTextClearanceMm);
     }
     hour = (hour + 1) % 24;
   }
 }
 
-void DrawRightColumn(SchedulePrintSource& source, const QStringList& texts, const QList<qsizetype>& unscaled, double xs,
-                     double x2, double y0, double yL) {
+void DrawRightColumn(PageContext& pc, SchedulePrintSource& source, const QStringList& texts,
+                     const QList<qsizetype>& unscaled, double xs, double x2, double y0, double yL) {
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   const bool table = options.RuleFlags[0] == 1;
   const double right = x2 - 1;
   const double upperEnd = p.DataHeight + (p.FootHeight - p.DataHeight) * 2.0 / 5;
   const double h = HalfCharWidthMm(p.DataFontSize);
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
-  SetForeColor(p.DataColor);
+  pc.setFontName(p.DataFontName);
+  pc.setFontSize(p.DataFontSize);
+  pc.setForeColor(p.DataColor);
   double y = y0 + 2;
-  if (table) DrawStyledLine(1, xs, y, right, y, p.LineColor);
+  if (table) DrawStyledLine(pc, 1, xs, y, right, y, p.LineColor);
 
   // One ruled row from 1 mm below y; print draws its content.
   const auto row = [&](auto print) {
     const double top = y;
-    SetCurrentY(y + 1);
+    pc.setCurrentY(y + 1);
     print();
-    SetCurrentX(xs + 1);
+    pc.setCurrentX(xs + 1);
     PrintTextNewLine(QString());
-    y = GetCurrentY();
-    DrawStyledLine(1, xs, y + 1, right, y + 1, p.LineColor);
+    y = pc.currentY();
+    DrawStyledLine(pc, 1, xs, y + 1, right, y + 1, p.LineColor);
     return top;
   };
   const auto tableBorders = [&](double top) {
-    DrawStyledLine(1, xs, top, xs, y + 1, p.LineColor);
-    DrawStyledLine(-1, xs + 5, top, xs + 5, y + 1, p.LineColor);
-    DrawStyledLine(-1, xs + 10, top, xs + 10, y + 1, p.LineColor);
-    DrawStyledLine(1, right, top, right, y + 1, p.LineColor);
+    DrawStyledLine(pc, 1, xs, top, xs, y + 1, p.LineColor);
+    DrawStyledLine(pc, -1, xs + 5, top, xs + 5, y + 1, p.LineColor);
+    DrawStyledLine(pc, -1, xs + 10, top, xs + 10, y + 1, p.LineColor);
+    DrawStyledLine(pc, 1, right, top, right, y + 1, p.LineColor);
   };
-  const auto at = [](double x, const QString& text) {
-    SetCurrentX(x);
+  const auto at = [&pc](double x, const QString& text) {
+    pc.setCurrentX(x);
     PrintTextInline(text);
   };
 
@@ -258,31 +261,31 @@ void DrawRightColumn(SchedulePrintSource& source, const QStringList& texts, cons
       QString entry;
       if (upper < texts.size()) {
         entry = texts[upper++];
-        ApplyColourPrefix(options, entry);
+        ApplyColourPrefix(pc, options, entry);
         if (!IsCheckEntry(entry)) {
           if (y + 2 * h + 2 >= yL) break;
           continue;
         }
       }
-      SetForeColor(p.DataColor);
+      pc.setForeColor(p.DataColor);
       if (!table) {
         row([&] { at(xs + 1, entry.isEmpty() ? QStringLiteral("□") : entry); });
       } else {
         const double top = row([&] {
           if (entry.isEmpty()) return;
-          const float lineY = GetCurrentY();
+          const float lineY = pc.currentY();
           if (entry.startsWith(u'■')) at(xs + 1, QStringLiteral("済"));
           if (entry.size() > 1 && IsPriority(entry[1])) at(xs + 6, entry.mid(1, 1));
-          SetCurrentY(lineY);
-          SetCurrentX(xs + 11);
+          pc.setCurrentY(lineY);
+          pc.setCurrentX(xs + 11);
           PrintTextFitTwoLines(CheckListTitle(entry), float(right));
-          SetCurrentY(lineY);
+          pc.setCurrentY(lineY);
         });
         tableBorders(top);
       }
     } else {
       if (!table && !separator) {
-        DrawStyledLine(2, xs, y, right, y, p.LineColor);
+        DrawStyledLine(pc, 2, xs, y, right, y, p.LineColor);
         separator = true;
       }
       if (listRow < 0) {
@@ -306,18 +309,18 @@ void DrawRightColumn(SchedulePrintSource& source, const QStringList& texts, cons
       QString entry;
       if (r < listFit.shown) {
         entry = listed[r];
-        ApplyColourPrefix(options, entry);
+        ApplyColourPrefix(pc, options, entry);
       } else if (r == listFit.shown && listFit.hidden > 0) {
-        SetForeColor(p.DataColor);
+        pc.setForeColor(p.DataColor);
         entry = HiddenCountMark(listFit.hidden);
       }
       row([&] {
         if (entry.isEmpty()) return;
-        const float lineY = GetCurrentY();
-        PrintEntryRow(entry, xs + 1, lineY, right);
-        SetCurrentY(lineY);
+        const float lineY = pc.currentY();
+        PrintEntryRow(pc, entry, xs + 1, lineY, right);
+        pc.setCurrentY(lineY);
       });
-      SetForeColor(p.DataColor);
+      pc.setForeColor(p.DataColor);
     }
     if (y + 2 * h + 2 >= yL) break;
   }
@@ -346,11 +349,12 @@ QString CheckListTitle(const QString& entry) {
   return tab < 0 ? title : title.left(tab);
 }
 
-void DrawDayPage(SchedulePrintSource& source, int, const QDate& pageDay, double pageX1, double pageX2) {
+void DrawDayPage(PageContext& pc, SchedulePrintSource& source, int, const QDate& pageDay, double pageX1,
+                 double pageX2) {
   if (!pageDay.isValid()) return;
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
-  DrawPageFrame(pageX1, pageX2);
+  const PaperSettingsData& p = pc.paper();
+  DrawPageFrame(pc, pageX1, pageX2);
   const double w = pageX2 - pageX1;
   const double bodyHeight = p.FootHeight - p.DataHeight;
   const bool narrow = w < kDayPageRightColumnWidth;
@@ -361,18 +365,22 @@ void DrawDayPage(SchedulePrintSource& source, int, const QDate& pageDay, double 
   source.GetDaySchedule(pageDay, texts, kind);
   if (texts.isEmpty()) texts << QString();
 
-  const double y0 = DrawDayTitle(source, pageDay, kind, texts[0], pageX1, pageX2);
-  if (p.TitleStyle != 0) DrawStyledLine(4, pageX1, y0, pageX2, y0, p.LineColor);
+  const double y0 = DrawDayTitle(pc, source, pageDay, kind, texts[0], pageX1, pageX2);
+  if (p.TitleStyle != 0) DrawStyledLine(pc, 4, pageX1, y0, pageX2, y0, p.LineColor);
   const DayEntryPlaces places = PlaceDayEntries(options, source.PrintControls().Chk_naiyou == 1, texts, narrow);
-  DrawDayHourScale(source, texts, places.toLastRow, pageX1, xs, y0);
+  DrawDayHourScale(pc, source, texts, places.toLastRow, pageX1, xs, y0);
   if (!narrow) {
-    DrawRightColumn(source, texts, places.toList, xs, pageX2, y0, yL);
+    DrawRightColumn(pc, source, texts, places.toList, xs, pageX2, y0, yL);
     if (options.OptMiniCalendar == 1) {
       const double mid = yL + bodyHeight / 7;
-      DrawMiniCalendar(source, FirstDayOfMonth(pageDay), xs + 4, yL, pageX2 - 1, mid);
-      DrawStyledLine(1, xs, mid, pageX2 - 1, mid, p.LineColor);
-      DrawMiniCalendar(source, FirstDayOfNextMonth(pageDay), xs + 4, mid, pageX2 - 1, p.FootHeight - 1.0);
+      DrawMiniCalendar(pc, source, FirstDayOfMonth(pageDay), xs + 4, yL, pageX2 - 1, mid);
+      DrawStyledLine(pc, 1, xs, mid, pageX2 - 1, mid, p.LineColor);
+      DrawMiniCalendar(pc, source, FirstDayOfNextMonth(pageDay), xs + 4, mid, pageX2 - 1, p.FootHeight - 1.0);
     }
   }
-  DrawPageFooter(QString(), pageX1, pageX2);
+  DrawPageFooter(pc, QString(), pageX1, pageX2);
+}
+
+void DrawDayPage(SchedulePrintSource& source, int pagePosition, const QDate& pageDay, double pageX1, double pageX2) {
+  WithPageContext([&](PageContext& c) { DrawDayPage(c, source, pagePosition, pageDay, pageX1, pageX2); });
 }

@@ -6,8 +6,14 @@
 #include <QDate>
 
 class SchedulePrintSource;
+namespace print {
+class PageContext;
+}
 
 // pageMode 0 day bands from pageFirstDay, 2 check list, 3 thirds, 4 bands
-// with the mini calendar of pageFirstDay's month; any other value blank.
+// with the mini calendar of pageFirstDay's month; any other value blank. The
+// form without a context draws through the running job's.
+void DrawDayRowsOrMemoPage(print::PageContext& context, SchedulePrintSource& source, int pageMode,
+                           const QDate& pageFirstDay, double pageX1, double pageX2);
 void DrawDayRowsOrMemoPage(SchedulePrintSource& source, int pageMode, const QDate& pageFirstDay, double pageX1,
                            double pageX2);

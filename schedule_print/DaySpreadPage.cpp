@@ -7,6 +7,7 @@
 #include "DayStyles.h"
 #include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -16,6 +17,8 @@
 #include "core/settings/PaperSettings.h"
 #include "schedule/SchedulePrintSource.h"
 
+using print::PageContext;
+
 namespace {
 
 constexpr int kHoursAPage = 12;
@@ -24,8 +27,8 @@ constexpr int kHoursAPage = 12;
 // ruled for writing by hand and prints none of the day's entries: their
 // count follows the date, ahead of what a long title loses to its cut, so
 // that the page still says they are there.
-QString SpreadTitle(SchedulePrintSource& source, const QDate& day, const QString& label, int entries, double left,
-                    double right) {
+QString SpreadTitle(PageContext& pc, SchedulePrintSource& source, const QDate& day, const QString& label, int entries,
+                    double left, double right) {
   const ScheduleOptions& options = source.PrintOptions();
   QString title = FormatDate(day, options.OptEnglish == 1 ? QStringLiteral(" yyyy\\/m/d ") : QStringLiteral(" ggge年m月d日 "));
   if (options.OptWeekNumber == 1) title += DayTitleWeekText(options, day);
@@ -36,7 +39,7 @@ QString SpreadTitle(SchedulePrintSource& source, const QDate& day, const QString
   // The header cuts a long title at its end, which is where the label
   // stands: the holiday name gives way there, keeping its start, and the
   // day kinds the user added after it stay whole.
-  const auto holds = [&](const QString& shown) { return HeaderTitleWithin(shown, left, right) == shown; };
+  const auto holds = [&](const QString& shown) { return HeaderTitleWithin(pc, shown, left, right) == shown; };
   const QString lead = title + u' ';
   if (holds(lead + label)) return lead + label;
   const DayLabelParts parts = SplitDayLabel(label);
@@ -49,9 +52,10 @@ QString SpreadTitle(SchedulePrintSource& source, const QDate& day, const QString
 
 }  // namespace
 
-void DrawDayHeader(SchedulePrintSource& source, int spreadHalf, const QDate& pageDay, double pageX1, double pageX2) {
-  const PaperSettingsData& p = PaperSettings;
-  DrawPageFrame(pageX1, pageX2);
+void DrawDayHeader(PageContext& pc, SchedulePrintSource& source, int spreadHalf, const QDate& pageDay, double pageX1,
+                   double pageX2) {
+  const PaperSettingsData& p = pc.paper();
+  DrawPageFrame(pc, pageX1, pageX2);
   if ((spreadHalf == 1 || spreadHalf == 2) && pageDay.isValid()) {
     QStringList texts;
     DayKind kind = DayKind::Ordinary;
@@ -59,8 +63,8 @@ void DrawDayHeader(SchedulePrintSource& source, int spreadHalf, const QDate& pag
     const QString label = texts.isEmpty() ? QString() : texts[0];
     // Entries are counted only where the user asked for them (予定内容).
     const int entries = source.PrintControls().Chk_naiyou == 1 ? std::max(0, int(texts.size()) - 1) : 0;
-    DrawPageHeader(spreadHalf == 1 ? SpreadTitle(source, pageDay, label, entries, pageX1, pageX2) : QString(), pageX1,
-                   pageX2);
+    DrawPageHeader(pc, spreadHalf == 1 ? SpreadTitle(pc, source, pageDay, label, entries, pageX1, pageX2) : QString(),
+                   pageX1, pageX2);
 
     const double body = p.FootHeight - p.DataHeight;
     const double band = body / 10;
@@ -69,18 +73,22 @@ void DrawDayHeader(SchedulePrintSource& source, int spreadHalf, const QDate& pag
     for (int k = 0; k < kHoursAPage; ++k) {
       const double y = p.DataHeight + 1 + k * row;
       // The first row sits on the header band's own edge.
-      if (k >= 1) DrawStyledLine(-1, pageX1, y, pageX2, y, p.LineColor);
-      SetFontName(p.DefaultFontName);
-      SetFontSize(p.DefaultFontSize);
-      SetForeColor(p.DefaultColor);
-      SetCurrentX(pageX1);
-      SetCurrentY(y + 0.5);
+      if (k >= 1) DrawStyledLine(pc, -1, pageX1, y, pageX2, y, p.LineColor);
+      pc.setFontName(p.DefaultFontName);
+      pc.setFontSize(p.DefaultFontSize);
+      pc.setForeColor(p.DefaultColor);
+      pc.setCurrentX(pageX1);
+      pc.setCurrentY(y + 0.5);
       PrintTextInline(u' ' + QString::number(firstHour + k));
     }
     const double bandTop = p.FootHeight - band;
-    DrawStyledLine(1, pageX1, bandTop, pageX2, bandTop, p.LineColor);
+    DrawStyledLine(pc, 1, pageX1, bandTop, pageX2, bandTop, p.LineColor);
     const double middle = pageX1 + (pageX2 - pageX1) / 2;
-    DrawStyledLine(1, middle, p.DataHeight, middle, bandTop, p.LineColor);
+    DrawStyledLine(pc, 1, middle, p.DataHeight, middle, bandTop, p.LineColor);
   }
-  DrawPageFooter(QString(), pageX1, pageX2);
+  DrawPageFooter(pc, QString(), pageX1, pageX2);
+}
+
+void DrawDayHeader(SchedulePrintSource& source, int spreadHalf, const QDate& pageDay, double pageX1, double pageX2) {
+  WithPageContext([&](PageContext& c) { DrawDayHeader(c, source, spreadHalf, pageDay, pageX1, pageX2); });
 }

@@ -1,11 +1,14 @@
 #include "DayStyles.h"
 
+#include "WeekdayMarks.h"
 #include "core/dates/DateFormat.h"
+#include "core/dates/LunarCalendar.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
-#include "core/dates/LunarCalendar.h"
 #include "schedule/SchedulePrintSource.h"
-#include "WeekdayMarks.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -22,7 +25,7 @@ bool Bracketed(DayKind kind) {
 
 }  // namespace
 
-int32_t DayKindTextColor(const ScheduleOptions& options, DayKind kind) {
+int32_t DayKindTextColor(const PaperSettingsData& paper, const ScheduleOptions& options, DayKind kind) {
   if (options.OptColourPrint != 1) return kBlack;
   switch (kind) {
     case DayKind::RedWeekday:
@@ -30,24 +33,24 @@ int32_t DayKindTextColor(const ScheduleOptions& options, DayKind kind) {
     case DayKind::SubstituteHoliday:
     case DayKind::RestDay: return kRed;
     case DayKind::BlueWeekday: return kBlue;
-    default: return PaperSettings.DefaultColor;
+    default: return paper.DefaultColor;
   }
 }
 
-int32_t DayKindBackColor(const ScheduleOptions& options, DayKind kind) {
-  if (options.OptColourPrint != 1) return PaperSettings.ShadeColor;
+int32_t DayKindBackColor(const PaperSettingsData& paper, const ScheduleOptions& options, DayKind kind) {
+  if (options.OptColourPrint != 1) return paper.ShadeColor;
   switch (kind) {
     case DayKind::RedWeekday:
     case DayKind::Holiday:
     case DayKind::SubstituteHoliday: return kPaleRed;
     case DayKind::BlueWeekday: return kPaleBlue;
     case DayKind::RestDay: return options.RestDayShade;
-    default: return PaperSettings.ShadeColor;
+    default: return paper.ShadeColor;
   }
 }
 
-QString DayNumberLabel(const ScheduleOptions& options, DayKind kind, const QDate& day) {
-  SetForeColor(DayKindTextColor(options, kind));
+QString DayNumberLabel(PageContext& pc, const ScheduleOptions& options, DayKind kind, const QDate& day) {
+  pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
   return DayNumberText(options, kind, day);
 }
 
@@ -66,8 +69,8 @@ QString WeekdayLabel(const ScheduleOptions& options, const QDate& day, DayKind k
   return u' ' + name + u' ';
 }
 
-void ApplyColourPrefix(const ScheduleOptions& options, QString& entryText) {
-  int32_t colour = PaperSettings.DataColor;
+void ApplyColourPrefix(PageContext& pc, const ScheduleOptions& options, QString& entryText) {
+  int32_t colour = pc.paper().DataColor;
   if (options.OptColourPrint == 1 && !entryText.isEmpty()) {
     switch (entryText[0].unicode()) {
       case u'赤': colour = kRed; break;
@@ -78,7 +81,7 @@ void ApplyColourPrefix(const ScheduleOptions& options, QString& entryText) {
       default: break;
     }
   }
-  SetForeColor(colour);
+  pc.setForeColor(colour);
   entryText = entryText.mid(1);
 }
 
@@ -99,4 +102,15 @@ void GetDayAnnotations(SchedulePrintSource& source, const QDate& day) {
   source.WeekNumberText.clear();
   if (day.dayOfWeek() == 1 && options.OptWeekNumber == 1)
     source.WeekNumberText = QStringLiteral("(%1)").arg(WeekOfDay(options, day).number);
+}
+
+// The forms without a context draw through the running job's.
+QString DayNumberLabel(const ScheduleOptions& options, DayKind kind, const QDate& day) {
+  QString label;
+  WithPageContext([&](PageContext& c) { label = DayNumberLabel(c, options, kind, day); });
+  return label;
+}
+
+void ApplyColourPrefix(const ScheduleOptions& options, QString& entryText) {
+  WithPageContext([&](PageContext& c) { ApplyColourPrefix(c, options, entryText); });
 }

@@ -1,8 +1,11 @@
 #include "EntryLines.h"
 
+#include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -19,16 +22,16 @@ FitRule EntryRule(float size) {
 
 }  // namespace
 
-void PrintEntryLine(const QString& entry, double x, double y, double right) {
+void PrintEntryLine(PageContext& pc, const QString& entry, double x, double y, double right) {
   const QString clean = WithoutColourCodes(entry);
   if (clean.isEmpty()) return;
-  DrawFittedText(FitText(clean, {right - x, 0}, EntryRule(GetFontSize()), SurfaceTextMeasure()), x, y);
+  DrawFittedText(FitText(clean, {right - x, 0}, EntryRule(pc.pen().FontSize), SurfaceTextMeasure()), x, y);
 }
 
-void PrintEntryRow(const QString& entry, double x, double y, double right) {
+void PrintEntryRow(PageContext& pc, const QString& entry, double x, double y, double right) {
   const QString clean = WithoutColourCodes(entry);
   if (clean.isEmpty()) return;
-  const float size = GetFontSize();
+  const float size = pc.pen().FontSize;
   const TextMeasure measure = SurfaceTextMeasure();
   const double room = right - x;
   FitRule rule = EntryRule(size);

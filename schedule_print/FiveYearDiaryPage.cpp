@@ -9,6 +9,7 @@
 #include "core/dates/Calendar.h"
 #include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -20,6 +21,8 @@
 #include "core/text/StringHelpers.h"
 #include "schedule/SchedulePrintSource.h"
 
+using print::PageContext;
+
 namespace {
 
 constexpr double kShadeDrop = 0.3;
@@ -30,14 +33,14 @@ QString MonthAndDay(const QString& diaryDay) { return diaryDay.mid(5); }
 // The first year of the page; 0 for a blank year.
 int FirstYear(const QString& diaryDay) { return int(ParseNumber(diaryDay.left(4))); }
 
-void MarkBand(const ScheduleOptions& options, int k, double top, double height, double x1, double x2) {
-  const PaperSettingsData& p = PaperSettings;
+void MarkBand(PageContext& pc, const ScheduleOptions& options, int k, double top, double height, double x1, double x2) {
+  const PaperSettingsData& p = pc.paper();
   if (options.OptShading == 1) {
-    if (k % 2 == 1) FillBox(0, x1, top + kShadeDrop, x2, top + kShadeDrop + height, p.ShadeColor);
+    if (k % 2 == 1) FillBox(pc, x1, top + kShadeDrop, x2, top + kShadeDrop + height, p.ShadeColor);
     return;
   }
-  if (k >= 2) DrawStyledLine(1, x1, top, x2, top, p.LineColor);
-  if (options.OptHourScale == 1) DrawStyledLine(-10, x1 + kHourScaleIndent, top, x2, top, p.LineColor);
+  if (k >= 2) DrawStyledLine(pc, 1, x1, top, x2, top, p.LineColor);
+  if (options.OptHourScale == 1) DrawStyledLine(pc, -10, x1 + kHourScaleIndent, top, x2, top, p.LineColor);
 }
 
 // The entries under a year's heading, from y down to bottom (the next
@@ -47,9 +50,9 @@ void MarkBand(const ScheduleOptions& options, int k, double top, double height, 
 // where its lines end; a day with more entries than lines prints them one a
 // line, smaller, and counts the rest ("…他N件"). Nothing runs on into the
 // next year, where it would read as that year's diary.
-void DrawYearEntries(const ScheduleOptions& options, const QStringList& texts, double x, double right, double y,
-                     double bottom) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawYearEntries(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, double x, double right,
+                     double y, double bottom) {
+  const PaperSettingsData& p = pc.paper();
   const float size = p.DataFontSize;
   const TextMeasure measure = SurfaceTextMeasure();
   const double pitch = measure.pitch(size);
@@ -70,11 +73,11 @@ void DrawYearEntries(const ScheduleOptions& options, const QStringList& texts, d
   const FittedEntries lines = FitEntries(total, bottom - y, rule, measure);
   if (lines.hidden == 0 && lines.size == size) {
     for (QString entry : entries) {
-      ApplyColourPrefix(options, entry);
-      SetCurrentX(x);
-      SetCurrentY(y);
+      ApplyColourPrefix(pc, options, entry);
+      pc.setCurrentX(x);
+      pc.setCurrentY(y);
       PrintWrappedText(entry + kCrLf, float(right));
-      y = GetCurrentY();
+      y = pc.currentY();
     }
     return;
   }
@@ -83,7 +86,7 @@ void DrawYearEntries(const ScheduleOptions& options, const QStringList& texts, d
     int used = 0;
     for (qsizetype j = 0; j < entries.size(); ++j) {
       QString entry = entries[j];
-      ApplyColourPrefix(options, entry);
+      ApplyColourPrefix(pc, options, entry);
       FitRule cut;
       cut.size = cut.smallest = size;
       cut.maxLines = std::min(needs[j], room - used - int(entries.size() - 1 - j));
@@ -94,55 +97,56 @@ void DrawYearEntries(const ScheduleOptions& options, const QStringList& texts, d
     return;
   }
   const FittedEntries fit = FitEntries(int(entries.size()), bottom - y, rule, measure);
-  SetFontSize(fit.size);
+  pc.setFontSize(fit.size);
   for (int j = 0; j < fit.shown; ++j) {
     QString entry = entries[j];
-    ApplyColourPrefix(options, entry);
-    PrintEntryLine(entry, x, y + j * fit.pitch, right);
+    ApplyColourPrefix(pc, options, entry);
+    PrintEntryLine(pc, entry, x, y + j * fit.pitch, right);
   }
   if (fit.hidden > 0) {
-    SetForeColor(p.DataColor);
-    PrintEntryLine(HiddenCountMark(fit.hidden), x, y + fit.shown * fit.pitch, right);
+    pc.setForeColor(p.DataColor);
+    PrintEntryLine(pc, HiddenCountMark(fit.hidden), x, y + fit.shown * fit.pitch, right);
   }
-  SetFontSize(size);
+  pc.setFontSize(size);
 }
 
-void DrawYearBand(SchedulePrintSource& source, const QDate& day, double top, double bottom, double x1, double x2) {
+void DrawYearBand(PageContext& pc, SchedulePrintSource& source, const QDate& day, double top, double bottom, double x1,
+                  double x2) {
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   QStringList texts;
   DayKind kind = DayKind::Ordinary;
   source.GetDaySchedule(day, texts, kind);
   if (texts.isEmpty()) texts << QString();
 
-  SetCurrentX(x1);
-  SetCurrentY(top + 0.5);
-  SetFontName(p.DefaultFontName);
-  SetFontSize(p.DefaultFontSize);
-  SetForeColor(DayKindTextColor(options, kind));
+  pc.setCurrentX(x1);
+  pc.setCurrentY(top + 0.5);
+  pc.setFontName(p.DefaultFontName);
+  pc.setFontSize(p.DefaultFontSize);
+  pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
   PrintTextInline(FormatDate(day, QStringLiteral("yyyy")) + WeekdayLabel(options, day, kind));
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
-  SetForeColor(p.DataColor);
+  pc.setFontName(p.DataFontName);
+  pc.setFontSize(p.DataFontSize);
+  pc.setForeColor(p.DataColor);
   GetDayAnnotations(source, day);
   PrintTextWithin(source.RokuyouText + source.MoonMarkText + texts[0], float(x2), true);
-  DrawYearEntries(options, texts, x1 + 1, x2, GetCurrentY(), bottom);
+  DrawYearEntries(pc, options, texts, x1 + 1, x2, pc.currentY(), bottom);
 }
 
 }  // namespace
 
 QDate DiaryDayIn2000(const QString& diaryDay) { return DateFromText(QStringLiteral("2000/") + MonthAndDay(diaryDay)); }
 
-void DrawFiveYearDiaryPage(SchedulePrintSource& source, int diaryYears, const QString& diaryDay, double pageX1,
-                           double pageX2) {
+void DrawFiveYearDiaryPage(PageContext& pc, SchedulePrintSource& source, int diaryYears, const QString& diaryDay,
+                           double pageX1, double pageX2) {
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
-  DrawPageFrame(pageX1, pageX2);
+  const PaperSettingsData& p = pc.paper();
+  DrawPageFrame(pc, pageX1, pageX2);
   const QDate titleDay = DiaryDayIn2000(diaryDay);
   QString title;
   if (titleDay.isValid())
     title = FormatDate(titleDay, options.OptEnglish == 1 ? QStringLiteral("mm\\/dd") : QStringLiteral("m月d日"));
-  DrawPageHeader(title, pageX1, pageX2);
+  DrawPageHeader(pc, title, pageX1, pageX2);
 
   // Without a year count from the window the page is still one whole band.
   const int years = std::max(1, diaryYears);
@@ -150,12 +154,17 @@ void DrawFiveYearDiaryPage(SchedulePrintSource& source, int diaryYears, const QS
   const int firstYear = FirstYear(diaryDay);
   for (int k = 1; k <= years; ++k) {
     const double top = p.DataHeight + (k - 1) * band;
-    MarkBand(options, k, top, band, pageX1, pageX2);
+    MarkBand(pc, options, k, top, band, pageX1, pageX2);
     // A blank start year has no years to show; 29 February of a common
     // year has no day to show.
     if (firstYear <= 0) continue;
     const QDate day = DateFromText(QString::number(firstYear + k - 1) + u'/' + MonthAndDay(diaryDay));
-    if (day.isValid()) DrawYearBand(source, day, top, top + band, pageX1, pageX2);
+    if (day.isValid()) DrawYearBand(pc, source, day, top, top + band, pageX1, pageX2);
   }
-  DrawPageFooter(QString(), pageX1, pageX2);
+  DrawPageFooter(pc, QString(), pageX1, pageX2);
+}
+
+void DrawFiveYearDiaryPage(SchedulePrintSource& source, int diaryYears, const QString& diaryDay, double pageX1,
+                           double pageX2) {
+  WithPageContext([&](PageContext& c) { DrawFiveYearDiaryPage(c, source, diaryYears, diaryDay, pageX1, pageX2); });
 }

@@ -6,9 +6,15 @@
 #include <QString>
 
 class SchedulePrintSource;
+namespace print {
+class PageContext;
+}
 
 // diaryDay is the text "yyyy/mm/dd": the first year and the month and day.
-// The year may be four blanks, which leaves every band empty.
+// The year may be four blanks, which leaves every band empty. The form
+// without a context draws through the running job's.
+void DrawFiveYearDiaryPage(print::PageContext& context, SchedulePrintSource& source, int diaryYears,
+                           const QString& diaryDay, double pageX1, double pageX2);
 void DrawFiveYearDiaryPage(SchedulePrintSource& source, int diaryYears, const QString& diaryDay, double pageX1,
                            double pageX2);
 

@@ -1,8 +1,6 @@
 // The print driver of the four-fold sizes: four organiser pages side by side
 // on the front of a landscape sheet, the date running on from page to page
 // and from sheet to sheet. Only fronts are printed, so nothing is asked.
-#include <optional>
-
 #include "DayPage.h"
 #include "DayRowsPage.h"
 #include "DiaryRun.h"
@@ -14,21 +12,22 @@
 #include "SheetCount.h"
 #include "WeekRuledPage.h"
 #include "YearCalendar.h"
+#include "core/dates/Calendar.h"
 #include "core/platform/TestSeamRegistry.h"
-#include "schedule/DesignCatalog.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
-#include "core/dates/Calendar.h"
+#include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
 
 namespace {
 
 FourUpWeekPage StandardWeekPage() {
-  return [](SchedulePrintSource& source, const QDate& day, double x1, double x2) {
-    DrawWeekRuledPage(source, 0, day, x1, x2);
+  return [](print::PageContext& c, SchedulePrintSource& source, const QDate& day, double x1, double x2) {
+    DrawWeekRuledPage(c, source, 0, day, x1, x2);
   };
 }
 
@@ -41,25 +40,14 @@ constexpr float kDayNumberPoints = 24;
 constexpr int kMemoFacingWeek = 2;
 constexpr int kMemoFacingDay = 3;
 
-// The day pages of two days to a sheet keep the header band thin and the
-// body just below the large day number; the paper's own bands come back
-// however the job ends.
-class DayPageBands {
- public:
-  DayPageBands() : head_(PaperSettings.HeadHeight), data_(PaperSettings.DataHeight) {
-    PaperSettings.HeadHeight = 2;
-    PaperSettings.DataHeight = int16_t(RoundHalfEven(2 * HalfCharWidthMm(kDayNumberPoints) + 2));
-  }
-  ~DayPageBands() {
-    PaperSettings.HeadHeight = head_;
-    PaperSettings.DataHeight = data_;
-  }
-  DayPageBands(const DayPageBands&) = delete;
-  DayPageBands& operator=(const DayPageBands&) = delete;
-
- private:
-  int16_t head_, data_;
-};
+// The pages of two days to a sheet keep the header band thin and the body
+// just below the large day number: they draw on this copy of the job's
+// paper, so the paper itself keeps its bands.
+PaperSettingsData DayPageBands(PaperSettingsData p) {
+  p.HeadHeight = 2;
+  p.DataHeight = int16_t(RoundHalfEven(2 * HalfCharWidthMm(kDayNumberPoints) + 2));
+  return p;
+}
 
 bool Accepted(int16_t code) {
   switch (code) {
@@ -86,8 +74,7 @@ enum FourUpRenderer : int16_t {
 
 // Plans page k of the sheet for the running day and moves the day on as the
 // code steps after that page.
-PlannedPage PlanFourUpPage(int16_t code, int spreadBase, int k, QDate& day) {
-  const PaperSettingsData& p = PaperSettings;
+PlannedPage PlanFourUpPage(const PaperSettingsData& p, int16_t code, int spreadBase, int k, QDate& day) {
   PlannedPage page{0, day, 0, double(p.SheetPageX[k]), double(p.SheetPageY[k])};
   const bool secondOfPair = k == 2 || k == 4;
   switch (code) {
@@ -131,17 +118,17 @@ PlannedPage PlanFourUpPage(int16_t code, int spreadBase, int k, QDate& day) {
   return page;
 }
 
-void DrawFourUpPage(SchedulePrintSource& source, const PlannedPage& page) {
+void DrawFourUpPage(print::PageContext& c, SchedulePrintSource& source, const PlannedPage& page) {
   switch (page.renderer) {
-    case kFourUpYear: DrawYearCalendar(source, page.date, page.x1, page.x2); break;
-    case kFourUpMonthList: DrawMonthListPage(source, 0, page.date, page.x1, page.x2); break;
-    case kFourUpMonthGrid: DrawMonthGridPage(source, page.item, page.date, page.x1, page.x2); break;
-    case kFourUpWeekRuled: WeekPageSlot()(source, page.date, page.x1, page.x2); break;
-    case kFourUpMemoFacing: DrawDayRowsOrMemoPage(source, page.item, page.date, page.x1, page.x2); break;
-    case kFourUpDay: DrawDayPage(source, page.item, page.date, page.x1, page.x2); break;
+    case kFourUpYear: DrawYearCalendar(c, source, page.date, page.x1, page.x2); break;
+    case kFourUpMonthList: DrawMonthListPage(c, source, 0, page.date, page.x1, page.x2); break;
+    case kFourUpMonthGrid: DrawMonthGridPage(c, source, page.item, page.date, page.x1, page.x2); break;
+    case kFourUpWeekRuled: WeekPageSlot()(c, source, page.date, page.x1, page.x2); break;
+    case kFourUpMemoFacing: DrawDayRowsOrMemoPage(c, source, page.item, page.date, page.x1, page.x2); break;
+    case kFourUpDay: DrawDayPage(c, source, page.item, page.date, page.x1, page.x2); break;
     case kFourUpFiveYear: {
       const DiaryRun run(DateToText(QDate(page.item, 1, 1)));  // the start year's label
-      DrawFiveYearDiaryPage(source, 5, run.labelOf(page.date), page.x1, page.x2);
+      DrawFiveYearDiaryPage(c, source, 5, run.labelOf(page.date), page.x1, page.x2);
       break;
     }
   }
@@ -169,14 +156,17 @@ int PrintFourUpSheets(SchedulePrintSource& source, int16_t& designCode, QDate& s
     startDay = FirstDayOfMonth(startDay);
   }
   if (!startDay.isValid()) return 1;
-  const SheetPlan plan = PlanFourUpSheets(code, PagesOfSheetCount(controls.Txt_maisu, 1), startDay);
-  std::optional<DayPageBands> bands;
-  if (code == DesignCodeOf(kDesignDay, 2)) bands.emplace();
-  RunSheetPlan(plan, [&source](const PlannedPage& page) { DrawFourUpPage(source, page); });
+  const SheetPlan plan = PlanFourUpSheets(code, PagesOfSheetCount(controls.Txt_maisu, 1), startDay, PaperSettings);
+  const bool banded = code == DesignCodeOf(kDesignDay, 2);
+  RunSheetPlan(plan, ContextPageDrawer([&source, banded](print::PageContext& c, const PlannedPage& page) {
+                 if (!banded) return DrawFourUpPage(c, source, page);
+                 print::PageContext bands(c.surface(), DayPageBands(c.paper()), c.job());
+                 DrawFourUpPage(bands, source, page);
+               }));
   return 1;
 }
 
-SheetPlan PlanFourUpSheets(int16_t designCode, int sheets, QDate startDay) {
+SheetPlan PlanFourUpSheets(int16_t designCode, int sheets, QDate startDay, const PaperSettingsData& p) {
   const PageDesign design = DesignOfCode(designCode);
   const int spreadBase = design >= kDesignMonthGridRightMargin && design <= kDesignMonthGridNarrowWeekend
                              ? (design - kDesignMonthGridRightMargin) * 2
@@ -184,7 +174,6 @@ SheetPlan PlanFourUpSheets(int16_t designCode, int sheets, QDate startDay) {
   SheetPlan plan;
   // The diary runs through the days of a leap year under its start year.
   DiaryRun diary(DateToText(startDay));
-  const PaperSettingsData& p = PaperSettings;
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     PlannedSide side;
     side.previewOutline = 0;
@@ -194,7 +183,7 @@ SheetPlan PlanFourUpSheets(int16_t designCode, int sheets, QDate startDay) {
                               double(p.SheetPageY[k])});
         diary.advance(1);
       } else {
-        side.pages.push_back(PlanFourUpPage(designCode, spreadBase, k, startDay));
+        side.pages.push_back(PlanFourUpPage(p, designCode, spreadBase, k, startDay));
       }
     }
     plan.sides.push_back(std::move(side));

@@ -6,12 +6,14 @@
 #include "DayStyles.h"
 #include "WeekdayMarks.h"
 #include "core/dates/DateFormat.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrintUnits.h"
 #include "core/print/RotatedText.h"
 #include "core/print/TextOutput.h"
-#include "core/settings/PaperSettings.h"
 #include "schedule/SchedulePrintSource.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -22,13 +24,15 @@ constexpr double kHalfWidthsAcrossWeek = 7 * 2.5;
 constexpr int kMiniCalendarDaySteps = 32;
 
 // Sets the ink of the weekday name in column k (1-based) and returns the name.
-QString WeekdayName(const ScheduleOptions& options, int k) {
+QString WeekdayName(PageContext& pc, const ScheduleOptions& options, int k) {
   const int s = options.OptSundayStart != 0 ? 1 : 0;
-  SetForeColor(PaperSettings.DefaultColor);
+  pc.setForeColor(pc.paper().DefaultColor);
   if (options.OptColourPrint == 1) {
     const QChar mark = kWeekdayColours.at(k - s);  // 1-based k + 1 - s
-    if (mark == u'R') SetForeColor(kRed);
-    else if (mark == u'B') SetForeColor(kBlue);
+    if (mark == u'R')
+      pc.setForeColor(kRed);
+    else if (mark == u'B')
+      pc.setForeColor(kBlue);
   }
   if (options.OptEnglish == 1) return kEnglishInitials.mid(2 * (k - s), 2);
   return kJapaneseNames.mid(k - s, 1);
@@ -70,87 +74,96 @@ float MiniCalendarApiFontSize(double x1, double y1, double x2, double y2) {
   return float(std::min((x2 - x1) * 5.6 / 14, PointsForHalfWidth(y2 - y1) / kHalfWidthsAcrossWeek));
 }
 
-void DrawMiniCalendar(SchedulePrintSource& source, const QDate& monthDate, double x1, double y1, double x2,
-                      double y2) {
+void DrawMiniCalendar(PageContext& pc, SchedulePrintSource& source, const QDate& monthDate, double x1, double y1,
+                      double x2, double y2) {
   if (!monthDate.isValid()) return;
   const ScheduleOptions& options = source.PrintOptions();
   const float fs = MiniCalendarFontSize(x1, y1, x2, y2);
   const float hw = HalfCharWidthMm(fs);
-  SetFontName(PaperSettings.DataFontName);
-  SetFontSize(fs);
-  SetForeColor(PaperSettings.DefaultColor);
+  pc.setFontName(pc.paper().DataFontName);
+  pc.setFontSize(fs);
+  pc.setForeColor(pc.paper().DefaultColor);
 
   const QString title = FormatDate(monthDate, QStringLiteral("yyyy\\/m"));
-  SetCurrentY(y1);
-  SetCurrentX(x1 + ((x2 - x1) - hw * title.size()) / 2);
+  pc.setCurrentY(y1);
+  pc.setCurrentX(x1 + ((x2 - x1) - hw * title.size()) / 2);
   PrintTextNewLine(title);
 
   const double w = (x2 - x1) / 7;
-  const double rowY = GetCurrentY();
+  const double rowY = pc.currentY();
   for (int k = 1; k <= 7 && x1 + (k - 1) * w <= x2 - 1; ++k) {
-    const QString name = WeekdayName(options, k);
-    SetCurrentY(rowY);
-    SetCurrentX(x1 + (k - 1) * w + (options.OptEnglish == 1 ? hw / 2 : 0));
+    const QString name = WeekdayName(pc, options, k);
+    pc.setCurrentY(rowY);
+    pc.setCurrentX(x1 + (k - 1) * w + (options.OptEnglish == 1 ? hw / 2 : 0));
     PrintTextInline(name);
   }
   PrintTextNewLine(QString());
-  const double top = GetCurrentY();
+  const double top = pc.currentY();
 
   ForEachDay(source, monthDate, [&](const QDate& d, DayKind kind, int column, int row) {
     const double cx = x1 + column * (x2 - x1) / 7;
     const double cy = top + (row - 1) * (y2 - top) / 6;
-    const int32_t colour = DayKindTextColor(options, kind);
-    SetForeColor(colour);
-    SetCurrentX(d.day() < 10 ? cx + hw / 2 : cx);
-    SetCurrentY(cy);
+    const int32_t colour = DayKindTextColor(pc.paper(), options, kind);
+    pc.setForeColor(colour);
+    pc.setCurrentX(d.day() < 10 ? cx + hw / 2 : cx);
+    pc.setCurrentY(cy);
     PrintTextNewLine(QString::number(d.day()));
     if (Circled(kind)) {
-      const double s = GetFontSize() / 5.6;
-      SetDrawStyle(0);
-      SetDrawWidth(1);
+      const double s = pc.pen().FontSize / 5.6;
+      pc.setDrawStyle(0);
+      pc.setDrawWidth(1);
       DrawCircle(cx + s, cy + s, 0.9 * s, colour);
     }
   });
-  SetForeColor(PaperSettings.DefaultColor);
+  pc.setForeColor(pc.paper().DefaultColor);
 }
 
-void DrawMiniCalendarApi(SchedulePrintSource& source, const QDate& monthDate, double x1, double y1, double x2,
-                         double y2) {
+void DrawMiniCalendarApi(PageContext& pc, SchedulePrintSource& source, const QDate& monthDate, double x1, double y1,
+                         double x2, double y2) {
   if (!monthDate.isValid()) return;
   const ScheduleOptions& options = source.PrintOptions();
   const float fs = MiniCalendarApiFontSize(x1, y1, x2, y2);
   const float hw = HalfCharWidthMm(fs);
-  SetFontName(PaperSettings.DataFontName);
-  SetFontSize(fs);
-  SetForeColor(PaperSettings.DefaultColor);
+  pc.setFontName(pc.paper().DataFontName);
+  pc.setFontSize(fs);
+  pc.setForeColor(pc.paper().DefaultColor);
 
-  SetCurrentX(x1);
-  SetCurrentY(y2);
-  PrintRotatedTextAtCursor(FormatDate(monthDate, QStringLiteral("yyyy\\/m")));
+  pc.setCurrentX(x1);
+  pc.setCurrentY(y2);
+  PrintRotatedTextAtCursor(pc, FormatDate(monthDate, QStringLiteral("yyyy\\/m")));
 
   const double slice = (x2 - x1) / 8;
   const double h = (y2 - y1) / 7;
   for (int k = 1; k <= 7 && y2 - (k - 1) * h >= y1 + 1; ++k) {
-    const QString name = WeekdayName(options, k);
-    SetCurrentX(x1 + slice);
-    SetCurrentY(y2 - (k - 1) * h);
-    PrintRotatedTextAtCursor(name);
+    const QString name = WeekdayName(pc, options, k);
+    pc.setCurrentX(x1 + slice);
+    pc.setCurrentY(y2 - (k - 1) * h);
+    PrintRotatedTextAtCursor(pc, name);
   }
 
   ForEachDay(source, monthDate, [&](const QDate& d, DayKind kind, int column, int row) {
     const double cx = x1 + (row + 1) * slice;
     const double cy = y2 - column * h;
-    const int32_t colour = DayKindTextColor(options, kind);
-    SetForeColor(colour);
-    SetCurrentX(cx);
-    SetCurrentY(d.day() < 10 ? cy + hw / 2 : cy);
-    PrintRotatedTextAtCursor(QStringLiteral("%1").arg(d.day(), 2));
+    const int32_t colour = DayKindTextColor(pc.paper(), options, kind);
+    pc.setForeColor(colour);
+    pc.setCurrentX(cx);
+    pc.setCurrentY(d.day() < 10 ? cy + hw / 2 : cy);
+    PrintRotatedTextAtCursor(pc, QStringLiteral("%1").arg(d.day(), 2));
     if (Circled(kind)) {
-      const double s = GetFontSize() / 5.6;
-      SetDrawStyle(0);
-      SetDrawWidth(1);
+      const double s = pc.pen().FontSize / 5.6;
+      pc.setDrawStyle(0);
+      pc.setDrawWidth(1);
       DrawCircle(cx + s, cy - s, 0.9 * s, colour);
     }
   });
-  SetForeColor(PaperSettings.DefaultColor);
+  pc.setForeColor(pc.paper().DefaultColor);
+}
+
+void DrawMiniCalendar(SchedulePrintSource& source, const QDate& monthDate, double x1, double y1, double x2, double y2) {
+  WithPageContext([&](PageContext& c) { DrawMiniCalendar(c, source, monthDate, x1, y1, x2, y2); });
+}
+
+void DrawMiniCalendarApi(SchedulePrintSource& source, const QDate& monthDate, double x1, double y1, double x2,
+                         double y2) {
+  WithPageContext([&](PageContext& c) { DrawMiniCalendarApi(c, source, monthDate, x1, y1, x2, y2); });
 }

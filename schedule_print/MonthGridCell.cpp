@@ -9,6 +9,7 @@
 #include "PrintFontSize.h"
 #include "StackedLines.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrintUnits.h"
 #include "core/print/TextOutput.h"
@@ -16,6 +17,8 @@
 #include "core/text/JapaneseText.h"
 #include "core/text/StringHelpers.h"
 #include "schedule/SchedulePrintSource.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -40,15 +43,16 @@ bool RedOrBlue(DayKind kind) { return int(kind) >= 1 && int(kind) <= 4; }
 
 // The number box of "ボックス網掛": filled, and the number white where the
 // fill is dark enough to need it.
-void DrawShadedNumberBox(const ScheduleOptions& options, DayKind kind, double x1, double y1, double x2, double y2) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawShadedNumberBox(PageContext& pc, const ScheduleOptions& options, DayKind kind, double x1, double y1, double x2,
+                         double y2) {
+  const PaperSettingsData& p = pc.paper();
   const auto shadeAndOutline = [&] {
-    FillBox(0, x1, y1, x2, y2, p.ShadeColor);
-    DrawBox(1, x1, y1, x2, y2, p.LineColor);
+    FillBox(pc, x1, y1, x2, y2, p.ShadeColor);
+    DrawBox(pc, 1, x1, y1, x2, y2, p.LineColor);
   };
   const auto lineFillWhiteNumber = [&] {
-    FillBox(0, x1, y1, x2, y2, p.LineColor);
-    SetForeColor(kWhite);
+    FillBox(pc, x1, y1, x2, y2, p.LineColor);
+    pc.setForeColor(kWhite);
   };
   if (options.OptShading == 1) {
     if (p.LineColor == 0) shadeAndOutline();
@@ -56,12 +60,12 @@ void DrawShadedNumberBox(const ScheduleOptions& options, DayKind kind, double x1
     return;
   }
   if (RedOrBlue(kind)) {
-    FillBox(0, x1, y1, x2, y2, DayKindBackColor(options, kind));
-    SetForeColor(kWhite);
+    FillBox(pc, x1, y1, x2, y2, DayKindBackColor(pc.paper(), options, kind));
+    pc.setForeColor(kWhite);
   } else if (p.LineColor == 0) {
     shadeAndOutline();
   } else if (p.LineColor == kCyclingColour) {
-    FillBox(0, x1, y1, x2, y2, p.ShadeColor);
+    FillBox(pc, x1, y1, x2, y2, p.ShadeColor);
   } else {
     lineFillWhiteNumber();
   }
@@ -77,36 +81,37 @@ void DrawShadedNumberBox(const ScheduleOptions& options, DayKind kind, double x1
 // the day kinds do not hold there even at the least size: then the line of
 // its own is taken wherever the cell has one. Returns whether it went
 // under the number; the position is at the start of the next line.
-bool PrintDayLabel(const QString& label, float x0, double cellX, float right, double underNumber, double below) {
+bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX, float right, double underNumber,
+                   double below) {
   const double room = right - kTextClearanceMm - x0;
-  if (label.isEmpty() || FactFitsAt(label, room, GetFontSize() / 2)) {
+  if (label.isEmpty() || FactFitsAt(label, room, pc.pen().FontSize / 2)) {
     PrintTextFitTwoLines(label + kCrLf, right);
     return false;
   }
   const DayLabelParts parts = SplitDayLabel(label);
-  const double y = GetCurrentY();
+  const double y = pc.currentY();
   const double ownLine = std::max(y, underNumber);
-  const FittedText beside = FitFactLine({}, parts.name, parts.rest, right - kTextClearanceMm - x0, GetFontSize());
+  const FittedText beside = FitFactLine({}, parts.name, parts.rest, right - kTextClearanceMm - x0, pc.pen().FontSize);
   const QString kept = parts.name.left(kHolidayNameKept);
   const bool besideKeepsFacts = beside.lines.value(0).startsWith(kept) && beside.lines.value(0).endsWith(parts.rest);
   const int linesWanted = besideKeepsFacts ? 2 : 1;
-  if (ownLine + linesWanted * TextHeightAt(GetFontSize()) <= below + kCellSlackMm) {
-    PrintFactLine({}, parts.name, parts.rest, cellX + 1, ownLine, right - kTextClearanceMm, GetFontSize());
+  if (ownLine + linesWanted * TextHeightAt(pc.pen().FontSize) <= below + kCellSlackMm) {
+    PrintFactLine(pc, {}, parts.name, parts.rest, cellX + 1, ownLine, right - kTextClearanceMm, pc.pen().FontSize);
     return true;
   }
-  PrintFactLine({}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, GetFontSize());
-  SetCurrentY(float(y + TextHeightAt(GetFontSize())));
+  PrintFactLine(pc, {}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, pc.pen().FontSize);
+  pc.setCurrentY(float(y + TextHeightAt(pc.pen().FontSize)));
   return false;
 }
 
 // One entry on one line that ends within the cell: as it stands when it
 // fits, else cut with "…" (or, for the shrinking edge mode, shrunk first).
-void PrintEntryInCell(int rightEdgeMode, const QString& entry, double right) {
+void PrintEntryInCell(PageContext& pc, int rightEdgeMode, const QString& entry, double right) {
   if (rightEdgeMode == 4) {
     PrintTextNewLine(entry);
   } else if (rightEdgeMode == 3) {
-    PrintEntryOnOneLine(entry, right);
-  } else if (MeasureTextWidth(entry) <= right - GetCurrentX()) {
+    PrintEntryOnOneLine(pc, entry, right);
+  } else if (MeasureTextWidth(entry) <= right - pc.currentX()) {
     PrintTextNewLine(entry);
   } else {
     PrintClippedText(entry, float(right));
@@ -115,11 +120,11 @@ void PrintEntryInCell(int rightEdgeMode, const QString& entry, double right) {
 
 // The entries from y down to the cell's bottom: a day with more than the
 // cell holds is printed smaller and then counted, not run over the cell below.
-void DrawCellEntries(const ScheduleOptions& options, const QStringList& texts, double entryX, double y,
+void DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, double entryX, double y,
                      double cellRight, double cellBottom, float size) {
-  const PaperSettingsData& p = PaperSettings;
-  SetFontName(p.DataFontName);
-  SetFontSize(size);
+  const PaperSettingsData& p = pc.paper();
+  pc.setFontName(p.DataFontName);
+  pc.setFontSize(size);
   const double x = entryX + 0.5, right = cellRight - kTextClearanceMm;
   const int count = int(texts.size()) - 1;
   if (options.RightEdgeMode == 2) {
@@ -131,37 +136,37 @@ void DrawCellEntries(const ScheduleOptions& options, const QStringList& texts, d
     if (lines <= LinesHeld(cellBottom - y, TextHeightAt(size))) {
       for (int i = 1; i <= count; ++i) {
         QString entry = texts[i];
-        ApplyColourPrefix(options, entry);
-        SetCurrentX(x);
+        ApplyColourPrefix(pc, options, entry);
+        pc.setCurrentX(x);
         PrintWrappedText(entry + kCrLf, float(right));
       }
       return;
     }
   }
   const StackedLines fit = FitStackedLines(count, cellBottom - y, size, size / 2);
-  SetFontSize(fit.size);
+  pc.setFontSize(fit.size);
   for (int i = 1; i <= fit.shown; ++i) {
     QString entry = texts[i];
-    ApplyColourPrefix(options, entry);
-    SetCurrentX(x);
-    SetCurrentY(y + (i - 1) * fit.pitch);
-    PrintEntryInCell(options.RightEdgeMode, entry, right);
+    ApplyColourPrefix(pc, options, entry);
+    pc.setCurrentX(x);
+    pc.setCurrentY(y + (i - 1) * fit.pitch);
+    PrintEntryInCell(pc, options.RightEdgeMode, entry, right);
   }
   if (fit.hidden > 0) {
-    SetForeColor(p.DataColor);
-    SetCurrentX(x);
-    SetCurrentY(y + fit.shown * fit.pitch);
+    pc.setForeColor(p.DataColor);
+    pc.setCurrentX(x);
+    pc.setCurrentY(y + fit.shown * fit.pitch);
     PrintTextWithin(HiddenCountMark(fit.hidden), float(right), true);
   }
-  SetFontSize(size);
+  pc.setFontSize(size);
 }
 
 }  // namespace
 
-void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cellX, double cellY, double cellW,
-                       const CellLayout& layout) {
+void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate& day, double cellX, double cellY,
+                       double cellW, const CellLayout& layout) {
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   const QString& style = options.DesignStyleText;
   const double hw = layout.hw;
   const double rowHeight = layout.rowHeight;
@@ -170,18 +175,18 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
   DayKind kind = DayKind::Ordinary;
   source.GetDaySchedule(day, texts, kind);
   if (texts.isEmpty()) texts << QString();
-  const int32_t back = DayKindBackColor(options, kind);
+  const int32_t back = DayKindBackColor(pc.paper(), options, kind);
 
   if (options.OptGridInvert != 1) {
     if (options.OptShading == 1 && style != kShadedLine && kind != DayKind::Ordinary)
-      FillBox(0, cellX, cellY, cellX + cellW, cellY + rowHeight, back);
+      FillBox(pc, cellX, cellY, cellX + cellW, cellY + rowHeight, back);
   } else if (style != kShadedLine) {
-    FillBox(0, cellX, cellY, cellX + cellW - 1, cellY + rowHeight - 1, back);
+    FillBox(pc, cellX, cellY, cellX + cellW - 1, cellY + rowHeight - 1, back);
   }
 
-  SetForeColor(DayKindTextColor(options, kind));
-  SetFontName(p.DefaultFontName);
-  SetFontSize(p.DefaultFontSize);
+  pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
+  pc.setFontName(p.DefaultFontName);
+  pc.setFontSize(p.DefaultFontSize);
   const double boxRight = cellX + 4 * hw, boxBottom = cellY + 1 + 2 * hw;
   // The double-size number keeps to its cell (its last blank prints nothing).
   const QString number = DayNumberText(options, kind, day);
@@ -191,43 +196,43 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
   const int numberPlaces = std::max(1, AnsiByteLen(inked));
   const float bigSize = float(std::min(2.0 * p.DefaultFontSize, PointsForHalfWidth(cellW) / numberPlaces));
   if (style == kBigNumbers) {
-    SetFontSize(bigSize);
+    pc.setFontSize(bigSize);
   } else if (style == kBox) {
-    DrawBox(1, cellX, cellY, cellX + 4 * hw * 0.95, boxBottom, p.LineColor);
+    DrawBox(pc, 1, cellX, cellY, cellX + 4 * hw * 0.95, boxBottom, p.LineColor);
   } else if (style == kBoxCorner) {
-    DrawStyledLine(1, boxRight, cellY, boxRight, cellY + 2 * hw, p.LineColor);
-    DrawStyledLine(1, cellX, boxBottom, boxRight - 1, boxBottom, p.LineColor);
-    DrawStyledLine(1, boxRight - 1, boxBottom, boxRight, cellY + 2 * hw, p.LineColor);
+    DrawStyledLine(pc, 1, boxRight, cellY, boxRight, cellY + 2 * hw, p.LineColor);
+    DrawStyledLine(pc, 1, cellX, boxBottom, boxRight - 1, boxBottom, p.LineColor);
+    DrawStyledLine(pc, 1, boxRight - 1, boxBottom, boxRight, cellY + 2 * hw, p.LineColor);
   } else if (style == kLine) {
-    DrawStyledLine(1, cellX, boxBottom, cellX + cellW, boxBottom, p.LineColor);
+    DrawStyledLine(pc, 1, cellX, boxBottom, cellX + cellW, boxBottom, p.LineColor);
   } else if (style == kShadedLine) {
-    FillBox(0, cellX, cellY, cellX + cellW, boxBottom, back);
+    FillBox(pc, cellX, cellY, cellX + cellW, boxBottom, back);
   } else if (style == kShadedBox) {
-    DrawShadedNumberBox(options, kind, cellX, cellY, boxRight - 1, boxBottom);
+    DrawShadedNumberBox(pc, options, kind, cellX, cellY, boxRight - 1, boxBottom);
   }
 
-  SetCurrentX(cellX);
-  SetCurrentY(cellY + 1);
+  pc.setCurrentX(cellX);
+  pc.setCurrentY(cellY + 1);
   PrintTextInline(number);
 
   double entryX = cellX;
   const float smaller = ReducedFontSize(p.DataFontSize, 1);
   const float smallest = ReducedFontSize(p.DataFontSize, 2);
   if (style != kBigNumbers) {
-    const float x0 = GetCurrentX();
-    SetForeColor(p.DataColor);
-    SetFontName(p.DataFontName);
-    SetFontSize(smaller);
+    const float x0 = pc.currentX();
+    pc.setForeColor(p.DataColor);
+    pc.setFontName(p.DataFontName);
+    pc.setFontSize(smaller);
     const double underNumber = style == kLine ? boxBottom + kBelowRuleMm : cellY + 1 + LineHeightMm(p.DefaultFontSize);
     const bool labelBelow =
-        PrintDayLabel(texts[0], x0, cellX, float(cellX + cellW), underNumber, cellY + rowHeight - kTextClearanceMm);
-    SetCurrentX(labelBelow ? float(cellX + 1) : x0);
+        PrintDayLabel(pc, texts[0], x0, cellX, float(cellX + cellW), underNumber, cellY + rowHeight - kTextClearanceMm);
+    pc.setCurrentX(labelBelow ? float(cellX + 1) : x0);
     const bool annotated = options.OptRokuyou == 1 || options.OptMoonPhase == 1;
     const float lineRight = float(cellX + cellW - kTextClearanceMm);
     // The line under the number would strike through annotations set on
     // the label's second line: they go below it instead.
-    const bool belowRule = !labelBelow && style == kLine && GetCurrentY() + LineHeightMm(smaller) > boxBottom;
-    const double lineTop = belowRule ? boxBottom + kBelowRuleMm : GetCurrentY();
+    const bool belowRule = !labelBelow && style == kLine && pc.currentY() + LineHeightMm(smaller) > boxBottom;
+    const double lineTop = belowRule ? boxBottom + kBelowRuleMm : pc.currentY();
     // A label and annotations can use up a low cell: where the entries would
     // not get one line even at their least size, their count goes on this
     // line, where it is read, rather than shrunk under the next cell.
@@ -235,10 +240,10 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     const double entriesTop = lineTop + TextHeightAt(smaller) + 1;
     const bool countHere =
         entries > 0 && entriesTop + LineHeightMm(smallest / 2) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
-    if (annotated || countHere) SetCurrentY(float(lineTop));
+    if (annotated || countHere) pc.setCurrentY(float(lineTop));
     // Below the rule the line is the cell's own, from its left as the
     // entries are, not only the corner beside the number.
-    if (belowRule && (annotated || countHere)) SetCurrentX(float(cellX + 1));
+    if (belowRule && (annotated || countHere)) pc.setCurrentX(float(cellX + 1));
     const QString countMark = HiddenCountMark(entries);
     // In the entries' face, which the label left set.
     const double countWidth = countHere ? MeasureTextWidthAt(countMark, smaller) : 0;
@@ -246,16 +251,16 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     bool factsOwnLine = false;
     float countCap = smaller;
     if (annotated) {
-      SetForeColor(p.DataColor);
-      SetFontName(p.DefaultFontName);
-      SetFontSize(smaller);
+      pc.setForeColor(p.DataColor);
+      pc.setFontName(p.DefaultFontName);
+      pc.setFontSize(smaller);
       GetDayAnnotations(source, day);
       const QString rokuyou = options.OptRokuyou == 1 ? source.RokuyouText : QString();
       const QString moon = options.OptMoonPhase == 1 ? source.MoonMarkText : QString();
       // Beside the number a narrow cell has little room: the annotations
       // shrink rather than run into the next day's cell. The count comes
       // first: the annotations stand beside it only where both fit whole.
-      const double room = lineRight - GetCurrentX();
+      const double room = lineRight - pc.currentX();
       if (countHere) {
         // The facts whole, smaller where they must be, beside the count at
         // the least size it is read at; where even the least sizes pass the
@@ -271,9 +276,9 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
           // The count takes what the facts leave (widths grow with the size).
           const double left = room - MeasureTextWidthAt(facts, fit.size);
           countCap = shared ? fit.size : std::max(smallest / 2, float(smaller * left / countWidth));
-          SetFontSize(fit.size);
+          pc.setFontSize(fit.size);
           PrintTextInline(facts);
-          SetFontSize(smaller);
+          pc.setFontSize(smaller);
         }
       } else if (MeasureTextWidth(rokuyou + moon) <= room) {
         if (options.OptRokuyou == 1) PrintTextInline(rokuyou);
@@ -281,31 +286,31 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
       } else {
         // Too long beside the number: a line of their own across the cell,
         // under the number (and under its rule), whole.
-        const double y = std::max(double(GetCurrentY()), underNumber);
-        PrintFactLine(rokuyou + moon, {}, {}, cellX + 1, y, lineRight, smaller);
+        const double y = std::max(double(pc.currentY()), underNumber);
+        PrintFactLine(pc, rokuyou + moon, {}, {}, cellX + 1, y, lineRight, smaller);
         factsOwnLine = true;
       }
     }
     if (countHere) {
       // Smaller where the line would reach below the cell, never below the
       // entries' least size.
-      const double depth = cellY + rowHeight - kTextClearanceMm - GetCurrentY();
+      const double depth = cellY + rowHeight - kTextClearanceMm - pc.currentY();
       const float countSize = std::min(countCap, std::clamp(float(depth / LineHeightMm(1)), smallest / 2, smaller));
-      SetForeColor(p.DataColor);
-      SetFontName(p.DataFontName);
-      SetFontSize(countSize);
+      pc.setForeColor(p.DataColor);
+      pc.setFontName(p.DataFontName);
+      pc.setFontSize(countSize);
       PrintTextWithin(countMark, lineRight);
-      SetFontSize(smaller);
+      pc.setFontSize(smaller);
       PrintTextNewLine(QString());
       return;
     }
     if (!factsOwnLine) PrintTextNewLine(QString());
-    SetCurrentY(GetCurrentY() + 1);
+    pc.setCurrentY(pc.currentY() + 1);
     entryX = cellX + 1;
   } else {
     // The lines under the double-size number start below it, not through it.
     const double numberBottom = cellY + 1 + LineHeightMm(bigSize);
-    const auto belowNumber = [&] { SetCurrentY(std::max(double(GetCurrentY()), numberBottom)); };
+    const auto belowNumber = [&] { pc.setCurrentY(std::max(double(pc.currentY()), numberBottom)); };
     GetDayAnnotations(source, day);
     QString annotation;
     // Beside the number when it fits there, even shrunk; else on a line of
@@ -314,10 +319,10 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     const float cellRight = float(cellX + cellW - kTextClearanceMm);
     if (options.OptRokuyou == 1 || options.OptMoonPhase == 1) {
       annotation = (source.RokuyouText + source.MoonMarkText).trimmed();
-      SetForeColor(p.DataColor);
-      SetFontName(p.DefaultFontName);
-      SetFontSize(smallest);
-      const double room = cellRight - GetCurrentX();
+      pc.setForeColor(p.DataColor);
+      pc.setFontName(p.DefaultFontName);
+      pc.setFontSize(smallest);
+      const double room = cellRight - pc.currentX();
       const double width = MeasureTextWidth(annotation);
       if (width <= room) PrintTextFitOneLine(annotation, float(cellX + cellW));
       else if (width / 2 <= room) PrintTextWithin(annotation, cellRight);
@@ -325,57 +330,63 @@ void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cel
     }
     const auto annotationLine = [&] {
       if (!annotationBelow) return;
-      SetForeColor(p.DataColor);
-      SetFontName(p.DefaultFontName);
-      SetFontSize(smallest);
-      PrintFactLine(annotation, {}, {}, cellX, GetCurrentY(), cellRight, smallest);
+      pc.setForeColor(p.DataColor);
+      pc.setFontName(p.DefaultFontName);
+      pc.setFontSize(smallest);
+      PrintFactLine(pc, annotation, {}, {}, cellX, pc.currentY(), cellRight, smallest);
     };
-    SetForeColor(p.DataColor);
+    pc.setForeColor(p.DataColor);
     const QString label = source.WeekNumberText + texts[0];
     // The week number and the label on their own line under the number
     // where they would not print whole: the number whole, the label by the
     // rule of labels.
     const auto factLine = [&] {
       const DayLabelParts parts = SplitDayLabel(texts[0]);
-      PrintFactLine(source.WeekNumberText, parts.name, parts.rest, cellX, GetCurrentY(), cellRight, smallest);
+      PrintFactLine(pc, source.WeekNumberText, parts.name, parts.rest, cellX, pc.currentY(), cellRight, smallest);
     };
     if (!label.isEmpty()) {
       if (!annotation.isEmpty()) {
-        SetFontSize(p.DefaultFontSize);
+        pc.setFontSize(p.DefaultFontSize);
         PrintTextNewLine(QString());
         belowNumber();
         annotationLine();
-        SetForeColor(p.DataColor);
-        SetCurrentX(cellX);
-        SetFontName(p.DataFontName);
-        SetFontSize(smallest);
-        if (FactFitsAt(label, cellX + cellW - GetCurrentX(), smallest / 2))
+        pc.setForeColor(p.DataColor);
+        pc.setCurrentX(cellX);
+        pc.setFontName(p.DataFontName);
+        pc.setFontSize(smallest);
+        if (FactFitsAt(label, cellX + cellW - pc.currentX(), smallest / 2))
           PrintTextFitTwoLines(label + kCrLf, float(cellX + cellW));
         else
           factLine();
       } else {
-        SetFontName(p.DataFontName);
-        SetFontSize(smallest);
-        if (FactFitsAt(u' ' + label, cellX + cellW - GetCurrentX(), smallest / 2)) {
+        pc.setFontName(p.DataFontName);
+        pc.setFontSize(smallest);
+        if (FactFitsAt(u' ' + label, cellX + cellW - pc.currentX(), smallest / 2)) {
           PrintTextFitTwoLines(u' ' + label + kCrLf, float(cellX + cellW));
-          SetFontSize(p.DefaultFontSize);
+          pc.setFontSize(p.DefaultFontSize);
           PrintTextNewLine(QString());
           belowNumber();
         } else {
-          SetFontSize(p.DefaultFontSize);
+          pc.setFontSize(p.DefaultFontSize);
           PrintTextNewLine(QString());
           belowNumber();
-          SetFontName(p.DataFontName);
+          pc.setFontName(p.DataFontName);
           factLine();
         }
       }
     } else {
-      SetFontSize(p.DefaultFontSize);
+      pc.setFontSize(p.DefaultFontSize);
       PrintTextNewLine(QString());
       belowNumber();
       annotationLine();
     }
   }
 
-  DrawCellEntries(options, texts, entryX, GetCurrentY(), cellX + cellW, cellY + rowHeight - kTextClearanceMm, smallest);
+  DrawCellEntries(pc, options, texts, entryX, pc.currentY(), cellX + cellW, cellY + rowHeight - kTextClearanceMm,
+                  smallest);
+}
+
+void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cellX, double cellY, double cellW,
+                       const CellLayout& layout) {
+  WithPageContext([&](PageContext& c) { DrawMonthGridCell(c, source, day, cellX, cellY, cellW, layout); });
 }

@@ -5,6 +5,9 @@
 #include <QString>
 
 class SchedulePrintSource;
+namespace print {
+class PageContext;
+}
 
 // What every cell of one band shares.
 struct CellLayout {
@@ -15,6 +18,9 @@ struct CellLayout {
   double rowHeight = 0;  // one week row
 };
 
+// The form without a context draws through the running job's.
+void DrawMonthGridCell(print::PageContext& context, SchedulePrintSource& source, const QDate& day, double cellX,
+                       double cellY, double cellW, const CellLayout& layout);
 void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cellX, double cellY, double cellW,
                        const CellLayout& layout);
 

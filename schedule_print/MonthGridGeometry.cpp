@@ -66,9 +66,8 @@ GridPageRange GridPageRangeOf(int gridMode, double pageX1, double pageX2) {
   return {pageX1, pageX2};
 }
 
-std::vector<GridBand> MonthGridBands(int gridMode, const QDate& firstDay, double pageX1, double pageX2,
-                                     const ScheduleOptions& options) {
-  const PaperSettingsData& p = PaperSettings;
+std::vector<GridBand> MonthGridBands(const PaperSettingsData& p, int gridMode, const QDate& firstDay, double pageX1,
+                                     double pageX2, const ScheduleOptions& options) {
   const GridPageRange range = GridPageRangeOf(gridMode, pageX1, pageX2);
   const double w = range.x2 - range.x1;
   const bool sunday = GridWeekStartsOnSunday(gridMode, options);

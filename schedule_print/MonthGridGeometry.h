@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/PaperSettings.h"
 #include "schedule/ScheduleOptions.h"
 
 struct GridColumn {
@@ -48,9 +49,9 @@ struct GridPageRange {
 };
 GridPageRange GridPageRangeOf(int gridMode, double pageX1, double pageX2);
 
-// The bands of a page, from the paper settings and the options.
-std::vector<GridBand> MonthGridBands(int gridMode, const QDate& firstDay, double pageX1, double pageX2,
-                                     const ScheduleOptions& options);
+// The bands of a page, from the paper and the options.
+std::vector<GridBand> MonthGridBands(const PaperSettingsData& paper, int gridMode, const QDate& firstDay, double pageX1,
+                                     double pageX2, const ScheduleOptions& options);
 
 // The height of the weekday header row for a day-number font of hw mm per
 // half-width character.

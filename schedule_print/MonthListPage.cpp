@@ -10,6 +10,7 @@
 #include "MonthTitle.h"
 #include "StackedLines.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
@@ -22,6 +23,8 @@
 #include "schedule/DayKind.h"
 #include "schedule/SchedulePrintSource.h"
 
+using print::PageContext;
+
 namespace {
 
 const QString kStacked = QStringLiteral("縦並び");
@@ -29,8 +32,8 @@ const QString kStacked = QStringLiteral("縦並び");
 // The colour now on the surface as the text routines' inline colour
 // character: 0 to 6 for the first colour indexes, 7 (back to the line's own
 // colour) for any other.
-QChar InlineColourCode() {
-  const uint32_t current = uint32_t(GetForeColor());
+QChar InlineColourCode(PageContext& pc) {
+  const uint32_t current = pc.pen().ForeColor;
   for (int k = 0; k <= 6; ++k)
     if (current == uint32_t(ColorByIndex(k))) return QChar(char16_t(k));
   return QChar(char16_t(7));
@@ -46,12 +49,12 @@ constexpr double kLabelShareOfRow = 1.0 / 3;
 
 // One entry of the joined line: its colour character, the entry, the reset
 // and a blank.
-QStringList EntrySegments(const ScheduleOptions& options, const QStringList& texts) {
+QStringList EntrySegments(PageContext& pc, const ScheduleOptions& options, const QStringList& texts) {
   QStringList segments;
   for (qsizetype i = 1; i < texts.size(); ++i) {
     QString entry = texts[i];
-    ApplyColourPrefix(options, entry);
-    segments << InlineColourCode() + entry + QChar(char16_t(7)) + u' ';
+    ApplyColourPrefix(pc, options, entry);
+    segments << InlineColourCode(pc) + entry + QChar(char16_t(7)) + u' ';
   }
   return segments;
 }
@@ -179,7 +182,7 @@ QStringList CountedEntryLines(const QStringList& segments, float size, double wi
 
 // A fitted line as runs of one colour each, read from its colour characters
 // (7: back to the line's colour).
-void PrintColouredRuns(const QString& line, int32_t lineColour) {
+void PrintColouredRuns(PageContext& pc, const QString& line, int32_t lineColour) {
   QString run;
   for (const QChar c : line) {
     if (c.unicode() > 7) {
@@ -189,12 +192,12 @@ void PrintColouredRuns(const QString& line, int32_t lineColour) {
     if (!run.isEmpty()) PrintTextInline(run);
     run.clear();
     if (c.unicode() == 7)
-      SetForeColor(lineColour);
+      pc.setForeColor(lineColour);
     else
-      SetForeColor(c.unicode());
+      pc.setForeColor(c.unicode());
   }
   if (!run.isEmpty()) PrintTextInline(run);
-  SetForeColor(lineColour);
+  pc.setForeColor(lineColour);
 }
 
 }  // namespace
@@ -218,14 +221,14 @@ QString HourNumberText(int hour, const HourRange& range, bool dotted) {
   return QStringLiteral(" .");
 }
 
-QString JoinedEntryLine(const ScheduleOptions& options, const QStringList& texts) {
-  return EntrySegments(options, texts).join(QString());
+QString JoinedEntryLine(PageContext& pc, const ScheduleOptions& options, const QStringList& texts) {
+  return EntrySegments(pc, options, texts).join(QString());
 }
 
-void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDate& pageFirstDay, double pageX1,
-                       double pageX2) {
+void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMonthPage, const QDate& pageFirstDay,
+                       double pageX1, double pageX2) {
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   const bool half = halfMonthPage != 0;
   const bool checkColumn = options.RuleFlags[1] == 1;
   const bool shading = options.OptShading == 1;
@@ -233,7 +236,7 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
   const bool stacked = options.DesignStyleText == kStacked;
   const HourRange hours = HourRangeOf(options.HourRangeIndex);
 
-  DrawPageFrame(pageX1, pageX2);
+  DrawPageFrame(pc, pageX1, pageX2);
 
   const int slotCount = half ? 16 : 31;
   const double top = p.DataHeight, foot = p.FootHeight;
@@ -245,12 +248,12 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
   // a plain rule between rows.
   const auto rowBackground = [&](int r, double y, DayKind kind, bool dayRow) {
     if (rulesUnderShading && dayRow) {
-      if (kind != DayKind::Ordinary) FillBox(1, pageX1, y, pageX2, y + h, DayKindBackColor(options, kind));
-      DrawStyledLine(1, pageX1, y, pageX2, y, p.LineColor);
+      if (kind != DayKind::Ordinary) FillBox(pc, pageX1, y, pageX2, y + h, DayKindBackColor(pc.paper(), options, kind));
+      DrawStyledLine(pc, 1, pageX1, y, pageX2, y, p.LineColor);
     } else if (shading && !rulesUnderShading) {
-      if (r % 2 == 1) FillBox(1, pageX1, y, pageX2, y + h, p.ShadeColor);
+      if (r % 2 == 1) FillBox(pc, pageX1, y, pageX2, y + h, p.ShadeColor);
     } else if (r != 1) {
-      DrawStyledLine(1, pageX1, y, pageX2, y, p.LineColor);
+      DrawStyledLine(pc, 1, pageX1, y, pageX2, y, p.LineColor);
     }
   };
 
@@ -280,43 +283,43 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
     rowBackground(r, y, kind, true);
 
     const double textY = y + textGap;
-    SetFontName(p.DefaultFontName);
-    SetFontSize(p.DefaultFontSize);
-    SetForeColor(DayKindTextColor(options, kind));
+    pc.setFontName(p.DefaultFontName);
+    pc.setFontSize(p.DefaultFontSize);
+    pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
     const QString number = QStringLiteral("%1").arg(day.day(), 2);
-    SetCurrentX(pageX1 + 0.4);
-    SetCurrentY(textY);
+    pc.setCurrentX(pageX1 + 0.4);
+    pc.setCurrentY(textY);
     if (stacked) {
       PrintTextInline(QStringLiteral(" "));
       PrintTextNewLine(number);
-      SetCurrentX(pageX1 + 0.4);
+      pc.setCurrentX(pageX1 + 0.4);
       PrintTextInline(WeekdayLabel(options, day, kind));
-      entryX = GetCurrentX();
+      entryX = pc.currentX();
     } else {
       PrintTextInline(number);
       PrintTextInline(WeekdayLabel(options, day, kind));
     }
 
-    SetCurrentX(GetCurrentX() + 0.5);
-    SetCurrentY(textY);
-    SetFontName(p.DataFontName);
-    SetFontSize(p.DataFontSize);
-    SetForeColor(p.DataColor);
+    pc.setCurrentX(pc.currentX() + 0.5);
+    pc.setCurrentY(textY);
+    pc.setFontName(p.DataFontName);
+    pc.setFontSize(p.DataFontSize);
+    pc.setForeColor(p.DataColor);
     GetDayAnnotations(source, day);
     PrintTextInline(source.RokuyouText);
     PrintTextInline(source.MoonMarkText);
-    if (!stacked) entryX = GetCurrentX();
+    if (!stacked) entryX = pc.currentX();
     if (!source.WeekNumberText.isEmpty()) PrintTextInline(source.WeekNumberText);
 
-    const QStringList segments = EntrySegments(options, texts);
+    const QStringList segments = EntrySegments(pc, options, texts);
     const QString line = segments.join(QString());
-    SetFontName(p.DataFontName);
-    SetForeColor(p.DataColor);
+    pc.setFontName(p.DataFontName);
+    pc.setForeColor(p.DataColor);
     // A crowded day is kept to its own row, not run into the next day: its
     // entries are shrunk as the edge mode says, and those that still do not
     // go are counted.
     const double rowBottom = y + (checkColumn && !half ? bodyHeight / 32 : h);
-    const float size = GetFontSize();
+    const float size = pc.pen().FontSize;
     const int mode = options.RightEdgeMode;
     const double gap = mode == 1 || mode == 2 || mode == 4 ? 0.5 : 0.0;
     const float shown = mode == 1 || mode == 2 ? size : size / 2;
@@ -339,7 +342,7 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
     };
     if (!texts[0].isEmpty()) {
       const QString label = texts[0] + u' ';
-      const double labelX = GetCurrentX(), rowRoom = pageX2 - labelX;
+      const double labelX = pc.currentX(), rowRoom = pageX2 - labelX;
       const double labelWidth = MeasureTextWidth(label);
       if (labelWidth <= rowRoom && (labelWidth <= rowRoom * kLabelShareOfRow || entriesFitFrom(labelX + labelWidth))) {
         PrintTextInline(label);
@@ -354,18 +357,18 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
       }
     }
 
-    const float x0 = GetCurrentX();
-    SetForeColor(p.DataColor);
-    SetCurrentX(x0 + gap);
+    const float x0 = pc.currentX();
+    pc.setForeColor(p.DataColor);
+    pc.setCurrentX(x0 + gap);
     if (!entriesFitFrom(x0)) {
       const QStringList fitted = CountedEntryLines(segments, shown, pageX2 - (x0 + gap), lines);
-      SetFontSize(shown);
+      pc.setFontSize(shown);
       for (qsizetype i = 0; i < fitted.size(); ++i) {
-        SetCurrentX(x0 + gap);
-        SetCurrentY(textY + double(i) * TextHeightAt(shown));
-        PrintColouredRuns(fitted.at(i), p.DataColor);
+        pc.setCurrentX(x0 + gap);
+        pc.setCurrentY(textY + double(i) * TextHeightAt(shown));
+        PrintColouredRuns(pc, fitted.at(i), p.DataColor);
       }
-      SetFontSize(size);
+      pc.setFontSize(size);
     } else if (mode == 1) {
       PrintClippedText(line, float(pageX2));
     } else if (mode == 2) {
@@ -380,7 +383,7 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
       int hour = hours.start;
       ForEachStep(entryX + 1, pageX2, tickStep(), [&](double x) {
         const bool long_ = hour == 9 || hour == 12 || hour == 18;
-        DrawStyledLine(1, x, y, x, y + (long_ ? 1.0 : 0.5), -1);
+        DrawStyledLine(pc, 1, x, y, x, y + (long_ ? 1.0 : 0.5), -1);
         ++hour;
       });
     }
@@ -391,15 +394,15 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
     for (int slot = r + 1; slot <= slotCount; ++slot) {
       const double y = top + h * (slot - 1);
       if (shading && !rulesUnderShading) {
-        if (slot % 2 == 1) FillBox(1, pageX1, y, pageX2, y + h, p.ShadeColor);
+        if (slot % 2 == 1) FillBox(pc, pageX1, y, pageX2, y + h, p.ShadeColor);
       } else if (slot != 1) {
-        DrawStyledLine(1, pageX1, y, pageX2, y, p.LineColor);
+        DrawStyledLine(pc, 1, pageX1, y, pageX2, y, p.LineColor);
       }
     }
 
   if (options.RuleFlags[0] == 1) {
-    DrawStyledLine(1, pageX1, top, pageX1, foot, p.LineColor);
-    DrawStyledLine(1, entryX - 0.3, top, entryX - 0.3, foot, p.LineColor);
+    DrawStyledLine(pc, 1, pageX1, top, pageX1, foot, p.LineColor);
+    DrawStyledLine(pc, 1, entryX - 0.3, top, entryX - 0.3, foot, p.LineColor);
     if (options.OptHourScale == 1) {
       const int index = options.HourRangeIndex;
       if (index >= 1) {
@@ -412,22 +415,22 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
           const int at = firstHour + i;
           const int style = index <= 4 ? (i == 4 || i == 10 || i == 16 ? 1 : -1)
                                        : (at == 12 || at == 18 || at == 24 ? 1 : -1);
-          DrawStyledLine(style, x, top, x, foot, p.LineColor);
+          DrawStyledLine(pc, style, x, top, x, foot, p.LineColor);
         }
       } else {
         for (const double part : {3.0 / 9, 7.0 / 9}) {
           const double x = entryX + part * (pageX2 - entryX);
-          DrawStyledLine(-1, x, top, x, foot, p.LineColor);
+          DrawStyledLine(pc, -1, x, top, x, foot, p.LineColor);
         }
       }
     }
-    DrawStyledLine(1, pageX2, top, pageX2, foot, p.LineColor);
+    DrawStyledLine(pc, 1, pageX2, top, pageX2, foot, p.LineColor);
   }
 
   if (checkColumn && !half) {
     const double xc = pageX1 + (pageX2 - pageX1) * 2 / 3;
-    DrawStyledLine(-1, xc, top, xc, foot, p.LineColor);
-    DrawStyledLine(-1, xc + 3, top, xc + 3, foot, p.LineColor);
+    DrawStyledLine(pc, -1, xc, top, xc, foot, p.LineColor);
+    DrawStyledLine(pc, -1, xc + 3, top, xc + 3, foot, p.LineColor);
   }
 
   if (!half) {
@@ -435,16 +438,16 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
     double x = NearestWholeMm(entryX);
     for (int k = 0; k < divisions; ++k) {
       x = NearestWholeMm(x + (pageX2 - entryX) / (divisions + 1));
-      DrawStyledLine(-1, x, top, x, foot, p.LineColor);
+      DrawStyledLine(pc, -1, x, top, x, foot, p.LineColor);
     }
   }
 
-  const QRectF title = DrawMonthTitle(options, pageFirstDay, pageX1, pageX2);
+  const QRectF title = DrawMonthTitle(pc, options, pageFirstDay, pageX1, pageX2);
 
   if (!checkColumn && options.HourRangeIndex != 0) {
-    SetFontName(p.DataFontName);
-    SetFontSize(5);
-    SetForeColor(p.DataColor);
+    pc.setFontName(p.DataFontName);
+    pc.setFontSize(5);
+    pc.setForeColor(p.DataColor);
     const double w = HalfCharWidthMm(5);
     // The header band is often too low for a title and a row of numbers
     // above each other: the numbers then go under the title rather than
@@ -461,16 +464,27 @@ void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDa
       const double right = x + MeasureTextWidth(t);
       const bool besideTitle = right + kTextClearanceMm <= title.left() || x >= title.right() + kTextClearanceMm;
       if (roomUnderTitle || besideTitle) {
-        SetCurrentX(x);
-        SetCurrentY(roomUnderTitle ? underTitle : above);
+        pc.setCurrentX(x);
+        pc.setCurrentY(roomUnderTitle ? underTitle : above);
         PrintTextInline(t);
       }
-      SetCurrentX(x);
-      SetCurrentY(foot + 0.2 * w);
+      pc.setCurrentX(x);
+      pc.setCurrentY(foot + 0.2 * w);
       PrintTextInline(t);
       ++hour;
     });
   }
 
-  DrawPageFooter(QString(), pageX1, pageX2);
+  DrawPageFooter(pc, QString(), pageX1, pageX2);
+}
+
+void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDate& pageFirstDay, double pageX1,
+                       double pageX2) {
+  WithPageContext([&](PageContext& c) { DrawMonthListPage(c, source, halfMonthPage, pageFirstDay, pageX1, pageX2); });
+}
+
+QString JoinedEntryLine(const ScheduleOptions& options, const QStringList& texts) {
+  QString line;
+  WithPageContext([&](PageContext& c) { line = JoinedEntryLine(c, options, texts); });
+  return line;
 }

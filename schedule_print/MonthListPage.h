@@ -9,9 +9,15 @@
 #include "schedule/ScheduleOptions.h"
 
 class SchedulePrintSource;
+namespace print {
+class PageContext;
+}
 
 // halfMonthPage 0 prints the whole month in 31 slots; any other value half a
-// month in 16 slots, from pageFirstDay (the 1st or the 17th).
+// month in 16 slots, from pageFirstDay (the 1st or the 17th). The forms
+// without a context here draw through the running job's.
+void DrawMonthListPage(print::PageContext& context, SchedulePrintSource& source, int halfMonthPage,
+                       const QDate& pageFirstDay, double pageX1, double pageX2);
 void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDate& pageFirstDay, double pageX1,
                        double pageX2);
 
@@ -28,5 +34,6 @@ QString HourNumberText(int hour, const HourRange& range, bool dotted);
 
 // All entries of a day on one line, each in its marker's colour (an inline
 // colour character before it, the colour reset after it) and followed by a
-// blank. Sets the fore colour as the last marker left it.
+// blank. Sets the context's fore colour as the last marker left it.
+QString JoinedEntryLine(print::PageContext& context, const ScheduleOptions& options, const QStringList& texts);
 QString JoinedEntryLine(const ScheduleOptions& options, const QStringList& texts);

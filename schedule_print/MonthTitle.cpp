@@ -1,9 +1,11 @@
 #include "MonthTitle.h"
 
 #include "core/dates/DateFormat.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
-#include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 QString MonthTitleText(const ScheduleOptions& options, const QDate& month) {
   const bool english = options.OptEnglish == 1;
@@ -14,12 +16,19 @@ QString MonthTitleText(const ScheduleOptions& options, const QDate& month) {
   return FormatDate(month, pattern);
 }
 
-QRectF DrawMonthTitle(const ScheduleOptions& options, const QDate& month, double pageX1, double pageX2) {
+QRectF DrawMonthTitle(PageContext& pc, const ScheduleOptions& options, const QDate& month, double pageX1,
+                      double pageX2) {
   const QString title = MonthTitleText(options, month);
-  DrawPageHeader(title, pageX1, pageX2);
+  DrawPageHeader(pc, title, pageX1, pageX2);
   // The header leaves the title's font, at the size it was drawn, in force,
   // and the position at the title's end.
-  const double right = GetCurrentX();
-  const double top = PaperSettings.HeadHeight;
-  return QRectF(right - MeasureTextWidth(title), top, MeasureTextWidth(title), ActiveSurface().textHeight());
+  const double right = pc.currentX();
+  const double top = pc.paper().HeadHeight;
+  return QRectF(right - MeasureTextWidth(title), top, MeasureTextWidth(title), pc.textHeight());
+}
+
+QRectF DrawMonthTitle(const ScheduleOptions& options, const QDate& month, double pageX1, double pageX2) {
+  QRectF box;
+  WithPageContext([&](PageContext& c) { box = DrawMonthTitle(c, options, month, pageX1, pageX2); });
+  return box;
 }

@@ -1,12 +1,14 @@
 #include "ScheduleTable.h"
 
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/StepRange.h"
 #include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
-#include "core/settings/PaperSettings.h"
 #include "schedule/SchedulePrintSource.h"
+
+using print::PageContext;
 
 namespace {
 constexpr int kDefaultMemoLines = 12;
@@ -14,10 +16,10 @@ constexpr int kDefaultMemoLines = 12;
 
 int ScheduleTableRowCount(int memoLineCount) { return memoLineCount < 1 ? kDefaultMemoLines : memoLineCount; }
 
-void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double pageX1, double tableTop,
-                       double pageX2, double tableBottom) {
+void DrawScheduleTable(PageContext& pc, SchedulePrintSource& source, int secondPageTable, double pageX1,
+                       double tableTop, double pageX2, double tableBottom) {
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   const int lines = ScheduleTableRowCount(options.MemoLineCount);
   const double w = pageX2 - pageX1;
   const double h = (p.FootHeight - tableTop) / (lines + 1);
@@ -28,9 +30,9 @@ void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double 
   // are lower than the font, it is set smaller (and cut at its column's
   // edge) rather than run over a rule.
   const auto text = [&](double x, double y, double width, const QString& t) {
-    SetFontName(p.DefaultFontName);
-    SetFontSize(p.DefaultFontSize);
-    SetForeColor(p.DefaultColor);
+    pc.setFontName(p.DefaultFontName);
+    pc.setFontSize(p.DefaultFontSize);
+    pc.setForeColor(p.DefaultColor);
     const double room = h - 2 * kTextClearanceMm;
     const TextMeasure measure = SurfaceTextMeasure();
     FitRule rule{p.DefaultFontSize, kLeastTextSize};
@@ -46,8 +48,8 @@ void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double 
     const double y = tableTop + double(k) * h;
     const long n = k - 1;
     if (n < 0) {
-      if (options.OptShading == 1) FillBox(0, pageX1, y, pageX2, y + h, p.ShadeColor);
-      DrawBox(2, pageX1, y, pageX2, y + h, p.LineColor);
+      if (options.OptShading == 1) FillBox(pc, pageX1, y, pageX2, y + h, p.ShadeColor);
+      DrawBox(pc, 2, pageX1, y, pageX2, y + h, p.LineColor);
       const double y0 = y + kTextClearanceMm;
       text(pageX1 + 1, y0, w / 14 - 1, QStringLiteral("No"));
       text(pageX1 + 5 * w / 14 + 1, y0, 5 * w / 14 - 1, english ? QStringLiteral("PLAN") : QStringLiteral("予定"));
@@ -55,12 +57,18 @@ void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double 
       text(pageX1 + 6 * w / 7 + 1, y0, w / 7 - 1, english ? QStringLiteral("TIME") : QStringLiteral("時刻"));
       continue;
     }
-    if (options.OptShading == 1 && n % 2 == 1) FillBox(0, pageX1, y, pageX2, y + h, p.ShadeColor);
-    DrawStyledLine(1, pageX1, y, pageX2, y, p.LineColor);
+    if (options.OptShading == 1 && n % 2 == 1) FillBox(pc, pageX1, y, pageX2, y + h, p.ShadeColor);
+    DrawStyledLine(pc, 1, pageX1, y, pageX2, y, p.LineColor);
     text(pageX1 + 2, y + kTextClearanceMm, w / 14 - 2, QString(QChar(char16_t(firstLetter + n))));
   }
-  DrawStyledLine(1, pageX1 + w / 14, tableTop, pageX1 + w / 14, p.FootHeight, p.LineColor);
-  DrawStyledLine(1, pageX1 + 6 * w / 7, tableTop, pageX1 + 6 * w / 7, p.FootHeight, p.LineColor);
-  DrawStyledLine(1, pageX1 + 5 * w / 7, tableTop, pageX1 + 5 * w / 7, p.FootHeight, p.LineColor);
-  DrawBox(2, pageX1, tableTop, pageX2, tableBottom, p.LineColor);
+  DrawStyledLine(pc, 1, pageX1 + w / 14, tableTop, pageX1 + w / 14, p.FootHeight, p.LineColor);
+  DrawStyledLine(pc, 1, pageX1 + 6 * w / 7, tableTop, pageX1 + 6 * w / 7, p.FootHeight, p.LineColor);
+  DrawStyledLine(pc, 1, pageX1 + 5 * w / 7, tableTop, pageX1 + 5 * w / 7, p.FootHeight, p.LineColor);
+  DrawBox(pc, 2, pageX1, tableTop, pageX2, tableBottom, p.LineColor);
+}
+
+void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double pageX1, double tableTop, double pageX2,
+                       double tableBottom) {
+  WithPageContext(
+      [&](PageContext& c) { DrawScheduleTable(c, source, secondPageTable, pageX1, tableTop, pageX2, tableBottom); });
 }

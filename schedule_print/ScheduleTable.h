@@ -3,9 +3,15 @@
 // header row (No, 予定, 日付, 時刻) and one lettered row per memo line. On the
 // right page of a spread the letters go on from the left page's.
 class SchedulePrintSource;
+namespace print {
+class PageContext;
+}
 
 // The rows divide tableTop..FootHeight; tableBottom is the outer frame's
-// bottom edge. secondPageTable non-zero continues the letters.
+// bottom edge. secondPageTable non-zero continues the letters. The form
+// without a context draws through the running job's.
+void DrawScheduleTable(print::PageContext& context, SchedulePrintSource& source, int secondPageTable, double pageX1,
+                       double tableTop, double pageX2, double tableBottom);
 void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double pageX1, double tableTop,
                        double pageX2, double tableBottom);
 

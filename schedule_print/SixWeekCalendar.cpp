@@ -2,14 +2,17 @@
 
 #include <QStringList>
 
-#include "core/dates/DateFormat.h"
 #include "DayStyles.h"
 #include "MiniCalendar.h"
 #include "MonthGridGeometry.h"
 #include "MonthTitle.h"
 #include "PrintFontSize.h"
 #include "StackedLines.h"
+#include "WeekdayMarks.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
@@ -19,9 +22,9 @@
 #include "core/settings/Ini.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
-#include "core/dates/Calendar.h"
 #include "schedule/SchedulePrintSource.h"
-#include "WeekdayMarks.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -31,16 +34,16 @@ constexpr int kWeekRows = 6;
 // Pages this narrow print entries smaller still.
 constexpr int kNarrowPageWidth = 90;
 
-void UseFont(const QString& name, float size) {
+void UseFont(PageContext& pc, const QString& name, float size) {
   // A section without a font name leaves the current face in use.
-  if (!name.isEmpty()) SetFontName(name);
-  SetFontSize(size);
+  if (!name.isEmpty()) pc.setFontName(name);
+  pc.setFontSize(size);
 }
 
-void PrintTurned(double x, double y, const QString& text) {
-  SetCurrentX(x);
-  SetCurrentY(y);
-  PrintRotatedTextAtCursor(text);
+void PrintTurned(PageContext& pc, double x, double y, const QString& text) {
+  pc.setCurrentX(x);
+  pc.setCurrentY(y);
+  PrintRotatedTextAtCursor(pc, text);
 }
 
 QString TwoDigitMonth(const QDate& day) { return QStringLiteral("%1").arg(day.month(), 2); }
@@ -52,8 +55,7 @@ int MiniWeekRows(const ScheduleOptions& options, const QDate& month) {
 
 }  // namespace
 
-SixWeekGeometry SixWeekGeometryOf(int kind, double pageX1, double pageX2) {
-  const PaperSettingsData& p = PaperSettings;
+SixWeekGeometry SixWeekGeometryOf(const PaperSettingsData& p, int kind, double pageX1, double pageX2) {
   SixWeekGeometry g;
   if (kind == 0) {
     g = {pageX1, pageX2, p.DataHeight + 2.0, double(p.FootHeight), p.DefaultFontName, p.DataFontName,
@@ -75,13 +77,13 @@ SixWeekGeometry SixWeekGeometryOf(int kind, double pageX1, double pageX2) {
   return g;
 }
 
-void DrawSixWeekCalendar(SchedulePrintSource& source, int kind, const QDate& pageFirstDay, double pageX1,
-                         double pageX2) {
+void DrawSixWeekCalendar(PageContext& pc, SchedulePrintSource& source, int kind, const QDate& pageFirstDay,
+                         double pageX1, double pageX2) {
   if (!pageFirstDay.isValid()) return;
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
-  if (kind == 0) DrawPageFrame(pageX1, pageX2);
-  const SixWeekGeometry g = SixWeekGeometryOf(kind, pageX1, pageX2);
+  const PaperSettingsData& p = pc.paper();
+  if (kind == 0) DrawPageFrame(pc, pageX1, pageX2);
+  const SixWeekGeometry g = SixWeekGeometryOf(p, kind, pageX1, pageX2);
   const double d = HalfCharWidthMm(g.daySize);
   const double h = (g.bottom - g.top) / 7;
   const double gridLeft = g.x1 + 2 * d + 2;
@@ -89,8 +91,8 @@ void DrawSixWeekCalendar(SchedulePrintSource& source, int kind, const QDate& pag
   const bool sunday = options.OptSundayStart != 0;
   const QString& style = options.DesignStyleText;
   const bool neighbours = kind == 1 && options.OptNeighbourMonths != 0;
-  UseFont(g.dayFont, g.daySize);
-  SetForeColor(p.DataColor);
+  UseFont(pc, g.dayFont, g.daySize);
+  pc.setForeColor(p.DataColor);
 
   int row = 1;
   for (int i = 0; i < kSixWeekDaySteps; ++i) {
@@ -114,26 +116,29 @@ void DrawSixWeekCalendar(SchedulePrintSource& source, int kind, const QDate& pag
     source.RokuyouText = keptRokuyou;
     source.MoonMarkText = keptMoon;
 
-    const int32_t back = DayKindBackColor(options, dayKind);
+    const int32_t back = DayKindBackColor(pc.paper(), options, dayKind);
     if (options.OptShading == 1 && dayKind != DayKind::Ordinary && style != QStringLiteral("網掛ライン"))
-      FillBox(0, x0, y0, x0 + w, y0 - h, back);
-    if (neighbours && outside) FillBox(0, x0, y0, x0 + w, y0 - h, kNeighbourFill);
+      FillBox(pc, x0, y0, x0 + w, y0 - h, back);
+    if (neighbours && outside) FillBox(pc, x0, y0, x0 + w, y0 - h, kNeighbourFill);
 
-    UseFont(g.dayFont, g.daySize);
-    if (style == QStringLiteral("ボックス")) DrawBox(1, x0, y0, x0 + 2 * d, y0 - 3.8 * d, p.LineColor);
-    else if (style == QStringLiteral("ライン")) DrawStyledLine(1, x0 + 2 * d, y0, x0 + 2 * d, y0 - h, p.LineColor);
-    else if (style == QStringLiteral("網掛ライン")) FillBox(0, x0, y0, x0 + 2 * d, y0 - h, back);
-    PrintTurned(x0 + 0.2, y0, DayNumberLabel(options, dayKind, day));
+    UseFont(pc, g.dayFont, g.daySize);
+    if (style == QStringLiteral("ボックス"))
+      DrawBox(pc, 1, x0, y0, x0 + 2 * d, y0 - 3.8 * d, p.LineColor);
+    else if (style == QStringLiteral("ライン"))
+      DrawStyledLine(pc, 1, x0 + 2 * d, y0, x0 + 2 * d, y0 - h, p.LineColor);
+    else if (style == QStringLiteral("網掛ライン"))
+      FillBox(pc, x0, y0, x0 + 2 * d, y0 - h, back);
+    PrintTurned(pc, x0 + 0.2, y0, DayNumberLabel(pc, options, dayKind, day));
 
-    SetForeColor(p.DataColor);
-    UseFont(g.entryFont, g.entrySize);
+    pc.setForeColor(p.DataColor);
+    UseFont(pc, g.entryFont, g.entrySize);
     const double e = HalfCharWidthMm(g.entrySize);
     // Every text of the day ends short of the next day's column.
     const double columnEnd = y0 - h + kTextClearanceMm;
     const auto printInColumn = [&](double x, double y, const QString& text) {
       const QString shown = FitTextToRoom(text, float(y - columnEnd));
-      if (!shown.isEmpty()) PrintTurned(x, y, shown);
-      SetFontSize(g.entrySize);
+      if (!shown.isEmpty()) PrintTurned(pc, x, y, shown);
+      pc.setFontSize(g.entrySize);
     };
     if (options.OptRokuyou == 1) printInColumn(x0 + d - e, y0 - 4 * d, rokuyou);
     const QString label = source.WeekNumberText + texts[0];
@@ -152,53 +157,62 @@ void DrawSixWeekCalendar(SchedulePrintSource& source, int kind, const QDate& pag
         fit, entriesX, entriesY, entriesY - columnEnd,
         [&](int j) {
           QString entry = entries[j];
-          ApplyColourPrefix(options, entry);
+          ApplyColourPrefix(pc, options, entry);
           return entry;
         },
         p.DataColor);
   }
 
-  if (options.OptShading == 1) FillBox(0, g.x1, g.top, gridLeft, g.bottom, p.ShadeColor);
-  UseFont(g.dayFont, g.daySize);
+  if (options.OptShading == 1) FillBox(pc, g.x1, g.top, gridLeft, g.bottom, p.ShadeColor);
+  UseFont(pc, g.dayFont, g.daySize);
   const int s = sunday ? 1 : 0;
   for (int k = 1; k <= 7; ++k) {
     const double y = g.bottom - (k - 1) * h;
     if (y < g.top + 5) break;
-    if (k == 2 || k == 3) DrawStyledLine(1, g.x1, y, g.x2, y, p.LineColor);
-    else if (k >= 4) DrawStyledLine(1, g.x1, y, g.x2 - w, y, p.LineColor);
-    SetForeColor(p.DefaultColor);
+    if (k == 2 || k == 3)
+      DrawStyledLine(pc, 1, g.x1, y, g.x2, y, p.LineColor);
+    else if (k >= 4)
+      DrawStyledLine(pc, 1, g.x1, y, g.x2 - w, y, p.LineColor);
+    pc.setForeColor(p.DefaultColor);
     if (options.OptColourPrint == 1) {
       const QChar mark = kWeekdayColours.at(k - s);
-      if (mark == u'R') SetForeColor(kRed);
-      else if (mark == u'B') SetForeColor(kBlue);
+      if (mark == u'R')
+        pc.setForeColor(kRed);
+      else if (mark == u'B')
+        pc.setForeColor(kBlue);
     }
     const QString name = options.OptEnglish == 1 ? kEnglishNames.mid((k - s) * 3, 3) : kJapaneseNames.mid(k - s, 1);
-    PrintTurned(g.x1 + 1, y - (g.bottom - g.top) / 18, name);
+    PrintTurned(pc, g.x1 + 1, y - (g.bottom - g.top) / 18, name);
   }
-  ForEachStep(gridLeft, g.x2 - 5, w, [&](double x) { DrawStyledLine(1, x, g.top, x, g.bottom, p.LineColor); });
+  ForEachStep(gridLeft, g.x2 - 5, w, [&](double x) { DrawStyledLine(pc, 1, x, g.top, x, g.bottom, p.LineColor); });
 
   const QString era = FormatDate(pageFirstDay, QStringLiteral("ggge年(yyyy)"));
   const double w27 = HalfCharWidthMm(27);
   if (kind == 0) {
-    DrawMonthTitle(options, pageFirstDay, pageX1, pageX2);
+    DrawMonthTitle(pc, options, pageFirstDay, pageX1, pageX2);
   } else if (kind == 3) {
-    UseFont(g.dayFont, 20);
-    SetForeColor(p.HeadColor);
-    PrintTurned(2 * w27 - 2, g.bottom - 3 * d, TwoDigitMonth(pageFirstDay) + QStringLiteral("月 ") + era);
-    DrawMiniCalendarApi(source, FirstDayOfNextMonth(pageFirstDay), 5, g.top, g.x1 - 3, g.top + 30);
+    UseFont(pc, g.dayFont, 20);
+    pc.setForeColor(p.HeadColor);
+    PrintTurned(pc, 2 * w27 - 2, g.bottom - 3 * d, TwoDigitMonth(pageFirstDay) + QStringLiteral("月 ") + era);
+    DrawMiniCalendarApi(pc, source, FirstDayOfNextMonth(pageFirstDay), 5, g.top, g.x1 - 3, g.top + 30);
   } else {
-    UseFont(p.HeadFontName, 48);
-    SetForeColor(p.HeadColor);
-    PrintTurned(7, g.bottom - 15, TwoDigitMonth(pageFirstDay));
-    SetFontSize(21);
-    PrintTurned(2 * w27 + 5, g.bottom - 3 * HalfCharWidthMm(48), QStringLiteral("  月   ") + era);
+    UseFont(pc, p.HeadFontName, 48);
+    pc.setForeColor(p.HeadColor);
+    PrintTurned(pc, 7, g.bottom - 15, TwoDigitMonth(pageFirstDay));
+    pc.setFontSize(21);
+    PrintTurned(pc, 2 * w27 + 5, g.bottom - 3 * HalfCharWidthMm(48), QStringLiteral("  月   ") + era);
     // A small calendar's sixth week would print across the calendar's frame
     // from the usual box, which ends past it: a month that needs one gets a
     // box that ends short of the frame.
     const auto miniRight = [&](const QDate& month) { return MiniWeekRows(options, month) > 5 ? g.x1 - 1 : g.x1 + 1; };
     const QDate previous = FirstDayOfPrevMonth(pageFirstDay), next = FirstDayOfNextMonth(pageFirstDay);
-    if (kind == 1) DrawMiniCalendarApi(source, previous, 4, g.top + 40, miniRight(previous), g.top + 70);
-    DrawMiniCalendarApi(source, next, 4, g.top, miniRight(next), g.top + 30);
+    if (kind == 1) DrawMiniCalendarApi(pc, source, previous, 4, g.top + 40, miniRight(previous), g.top + 70);
+    DrawMiniCalendarApi(pc, source, next, 4, g.top, miniRight(next), g.top + 30);
   }
-  DrawBox(2, g.x1, g.top, g.x2 - 0.1, g.bottom, p.LineColor);
+  DrawBox(pc, 2, g.x1, g.top, g.x2 - 0.1, g.bottom, p.LineColor);
+}
+
+void DrawSixWeekCalendar(SchedulePrintSource& source, int kind, const QDate& pageFirstDay, double pageX1,
+                         double pageX2) {
+  WithPageContext([&](PageContext& c) { DrawSixWeekCalendar(c, source, kind, pageFirstDay, pageX1, pageX2); });
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "PrintFontSize.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrintUnits.h"
 #include "core/print/TextOutput.h"
 #include "core/text/StringHelpers.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -32,8 +35,8 @@ StackedLines FitStackedLines(int count, double room, float size, float floor) {
   return FitEntries(count, room, rule, DayLinesMeasure());
 }
 
-void PrintEntryOnOneLine(const QString& entry, double rightLimit) {
-  const double room = rightLimit - GetCurrentX();
+void PrintEntryOnOneLine(PageContext& pc, const QString& entry, double rightLimit) {
+  const double room = rightLimit - pc.currentX();
   const QString clean = WithoutColourCodes(entry);
   // Squeezing sizes by the room alone could print a short entry larger than
   // the lines around it: a tight line is shrunk from its own size instead.

@@ -7,6 +7,10 @@
 
 #include "core/print/TextFit.h"
 
+namespace print {
+class PageContext;
+}
+
 // The height of one line at the size, as the layouts step their lines: one em.
 double LineHeightMm(float points);
 // Whether count lines of the size fit in room mm.
@@ -18,8 +22,8 @@ using StackedLines = FittedEntries;
 // How count lines of the size go into room mm, not below floor (FitEntries).
 StackedLines FitStackedLines(int count, double room, float size, float floor);
 
-// Prints one entry on one line from the current position, kept short of
+// Prints one entry on one line from the context's position, kept short of
 // rightLimit, and ends the line: an entry too long for the room is shrunk,
 // down to half size, and then cut with "…", never wrapped onto lines the
 // room does not have.
-void PrintEntryOnOneLine(const QString& entry, double rightLimit);
+void PrintEntryOnOneLine(print::PageContext& context, const QString& entry, double rightLimit);

@@ -3,17 +3,20 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/dates/DateFormat.h"
 #include "DayStyles.h"
 #include "PrintFontSize.h"
 #include "StackedLines.h"
+#include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/StepRange.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "schedule/SchedulePrintSource.h"
+
+using print::PageContext;
 
 namespace {
 constexpr double kHeadingStrip = 10;
@@ -26,13 +29,14 @@ constexpr double kEntryRoom = kRowPitch - 1 - 0.3;
 
 long TwoDayPageRows(double halfHeight) { return StepCount(kFirstRow, halfHeight - kRowEndRoom, kRowPitch); }
 
-void DrawTwoDayPage(SchedulePrintSource& source, int, const QDate& pageFirstDay, double pageX1, double pageX2) {
+void DrawTwoDayPage(PageContext& pc, SchedulePrintSource& source, int, const QDate& pageFirstDay, double pageX1,
+                    double pageX2) {
   if (!pageFirstDay.isValid()) return;
   const ScheduleOptions& options = source.PrintOptions();
   const SchedulePrintControls controls = source.PrintControls();
-  const PaperSettingsData& p = PaperSettings;
-  SetPrinterScaleMode(kScaleMillimetres);
-  DrawPageFrame(pageX1, pageX2);
+  const PaperSettingsData& p = pc.paper();
+  pc.setScaleMode(kScaleMillimetres);
+  DrawPageFrame(pc, pageX1, pageX2);
   const double half = (p.FootHeight - p.HeadHeight) / 2.0;
   for (int i = 1; i <= 2; ++i) {
     const QDate day = pageFirstDay.addDays(i - 1);
@@ -43,58 +47,63 @@ void DrawTwoDayPage(SchedulePrintSource& source, int, const QDate& pageFirstDay,
     if (texts.isEmpty()) texts << QString();
 
     if (controls.Chk_amikake == 1) {
-      FillBox(0, pageX1, top, pageX2, top + kHeadingStrip, p.ShadeColor);
+      FillBox(pc, pageX1, top, pageX2, top + kHeadingStrip, p.ShadeColor);
     } else {
-      DrawStyledLine(6, pageX1, top, pageX2, top, p.LineColor);
-      DrawStyledLine(6, pageX1, top + kHeadingStrip, pageX2, top + kHeadingStrip, p.LineColor);
+      DrawStyledLine(pc, 6, pageX1, top, pageX2, top, p.LineColor);
+      DrawStyledLine(pc, 6, pageX1, top + kHeadingStrip, pageX2, top + kHeadingStrip, p.LineColor);
     }
 
-    SetFontName(p.HeadFontName);
-    SetFontSize(1.5f * p.HeadFontSize);
+    pc.setFontName(p.HeadFontName);
+    pc.setFontSize(1.5f * p.HeadFontSize);
     SetFontBold(1);
-    SetForeColor(DayKindTextColor(options, kind));
-    SetCurrentX(pageX1 + 2);
-    SetCurrentY(top + 1);
+    pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
+    pc.setCurrentX(pageX1 + 2);
+    pc.setCurrentY(top + 1);
     PrintTextInline(FormatDate(day, QStringLiteral("mm月dd日")));
     SetFontBold(0);
 
-    SetFontSize(ReducedFontSize(p.HeadFontSize, 2));
-    SetForeColor(p.DataColor);
+    pc.setFontSize(ReducedFontSize(p.HeadFontSize, 2));
+    pc.setForeColor(p.DataColor);
     PrintTextInline(QStringLiteral(" "));
-    const float xw = GetCurrentX();
-    SetCurrentX(pageX2 - 15);
-    SetCurrentY(top + 1.5);
+    const float xw = pc.currentX();
+    pc.setCurrentX(pageX2 - 15);
+    pc.setCurrentY(top + 1.5);
     PrintTextInline(FormatDate(day, QStringLiteral("yyyy\\/mm")));
-    SetCurrentX(xw);
-    SetCurrentY(top + 2);
+    pc.setCurrentX(xw);
+    pc.setCurrentY(top + 2);
     // The day's label, however long, ends short of the year and month.
     PrintTextWithin(WeekdayLabel(options, day, kind) + u' ' + texts[0], float(pageX2 - 15 - 1), true);
-    SetCurrentX(xw);
+    pc.setCurrentX(xw);
     GetDayAnnotations(source, day);
     PrintTextInline(source.RokuyouText + source.MoonMarkText);
 
     // The entries follow in the heading's font, no taller than their row.
-    SetFontSize(std::min(GetFontSize(), float(kEntryRoom * 72 / 25.4)));
+    pc.setFontSize(std::min(pc.pen().FontSize, float(kEntryRoom * 72 / 25.4)));
     qsizetype next = 1;
     const long rows = TwoDayPageRows(half);
     for (long r = 0; r < rows; ++r) {
       const double y = top + kFirstRow + r * kRowPitch;
-      if (controls.Chk_yokokei == 1) DrawStyledLine(-1, pageX1, y, pageX2, y, p.LineColor);
+      if (controls.Chk_yokokei == 1) DrawStyledLine(pc, -1, pageX1, y, pageX2, y, p.LineColor);
       if (controls.Chk_naiyou == 1 && next < texts.size()) {
-        SetCurrentX(pageX1 + 1);
-        SetCurrentY(y + 1);
+        pc.setCurrentX(pageX1 + 1);
+        pc.setCurrentY(y + 1);
         // The last row counts the entries it has no room for.
         const qsizetype left = texts.size() - next;
         if (r == rows - 1 && left > 1) {
-          SetForeColor(p.DataColor);
+          pc.setForeColor(p.DataColor);
           PrintTextWithin(HiddenCountMark(int(left)), float(pageX2 - 1), true);
           next = texts.size();
           continue;
         }
         QString entry = texts[next++];
-        ApplyColourPrefix(options, entry);
+        ApplyColourPrefix(pc, options, entry);
         PrintTextWithin(entry, float(pageX2 - 1), true);
       }
     }
   }
+}
+
+void DrawTwoDayPage(SchedulePrintSource& source, int pageSide, const QDate& pageFirstDay, double pageX1,
+                    double pageX2) {
+  WithPageContext([&](PageContext& c) { DrawTwoDayPage(c, source, pageSide, pageFirstDay, pageX1, pageX2); });
 }

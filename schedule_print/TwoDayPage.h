@@ -5,8 +5,14 @@
 #include <QDate>
 
 class SchedulePrintSource;
+namespace print {
+class PageContext;
+}
 
 // pageSide is accepted for the drivers' symmetry; both sides look the same.
+// The form without a context draws through the running job's.
+void DrawTwoDayPage(print::PageContext& context, SchedulePrintSource& source, int pageSide, const QDate& pageFirstDay,
+                    double pageX1, double pageX2);
 void DrawTwoDayPage(SchedulePrintSource& source, int pageSide, const QDate& pageFirstDay, double pageX1,
                     double pageX2);
 

@@ -3,16 +3,18 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/dates/DateFormat.h"
+#include "CalendarFacts.h"
 #include "DayStyles.h"
 #include "FittedLines.h"
 #include "MiniCalendar.h"
 #include "MonthListPage.h"
 #include "PrintFontSize.h"
 #include "StackedLines.h"
-#include "CalendarFacts.h"
 #include "WeekTitle.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -20,10 +22,11 @@
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
-#include "core/dates/Calendar.h"
+#include "core/text/StringHelpers.h"
 #include "schedule/DaySchedule.h"
 #include "schedule/SchedulePrintSource.h"
-#include "core/text/StringHelpers.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -41,8 +44,8 @@ struct PageShape {
   int lineCount;
 };
 
-PageShape ShapeOf(int kind, double h) {
-  const int weekLines = PaperSettings.SuperOrganiserMode == 1 ? 3 : 6;
+PageShape ShapeOf(PageContext& pc, int kind, double h) {
+  const int weekLines = pc.paper().SuperOrganiserMode == 1 ? 3 : 6;
   switch (kind) {
     case 1: return {4, h / 4, 10};
     case 2: return {3, h / 4, 10};
@@ -54,8 +57,8 @@ PageShape ShapeOf(int kind, double h) {
 }
 
 // Saturday and Sunday share the last row of kinds 4 and 5, each in a half.
-Band BandOf(int kind, int i, const PageShape& shape, double x1, double x2) {
-  const double d = PaperSettings.DataHeight, mid = x1 + (x2 - x1) / 2;
+Band BandOf(PageContext& pc, int kind, int i, const PageShape& shape, double x1, double x2) {
+  const double d = pc.paper().DataHeight, mid = x1 + (x2 - x1) / 2;
   const int sharedRow = kind == 4 ? 2 : kind == 5 ? 5 : -1;
   if (sharedRow >= 0 && i >= sharedRow) {
     const double top = d + sharedRow * shape.bandHeight;
@@ -86,20 +89,20 @@ QString HourLabel(int hour, const HourRange& range, bool dotted) {
   return (QStringLiteral("  ") + Signed(hour % 24)).right(2);
 }
 
-void DrawWritingLines(const ScheduleOptions& options, int i, const Band& band, double textLeft,
+void DrawWritingLines(PageContext& pc, const ScheduleOptions& options, int i, const Band& band, double textLeft,
                       const PageShape& shape) {
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   const double pitch = shape.bandHeight / shape.lineCount;
   const bool rules = options.OptHorizontalRules == 1;
   if (options.OptShading == 1) {
     const double x = rules ? textLeft : band.left;
     for (int j = 2; j <= shape.lineCount; j += 2)
-      FillBox(0, x, band.top + (j - 1) * pitch, band.right, band.top + j * pitch, p.ShadeColor);
+      FillBox(pc, x, band.top + (j - 1) * pitch, band.right, band.top + j * pitch, p.ShadeColor);
   }
-  if (i > 0) DrawStyledLine(1, band.left, band.top, band.right, band.top, p.LineColor);
+  if (i > 0) DrawStyledLine(pc, 1, band.left, band.top, band.right, band.top, p.LineColor);
   if (options.OptShading != 1 && rules)
     for (int j = 1; j < shape.lineCount; ++j)
-      DrawStyledLine(-1, textLeft, band.top + j * pitch, band.right, band.top + j * pitch, -1);
+      DrawStyledLine(pc, -1, textLeft, band.top + j * pitch, band.right, band.top + j * pitch, -1);
 }
 
 // The corner a mini calendar takes: lines reaching down into it end short of
@@ -107,24 +110,25 @@ void DrawWritingLines(const ScheduleOptions& options, int i, const Band& band, d
 struct Corner {
   double left = 0, top = 0;
   bool drawn = false;
+  double bottom = 0;  // the page's footer rule
   double rightFor(double lineTop, double lineBottom, double right) const {
-    return drawn && lineBottom > top && lineTop < PaperSettings.FootHeight ? std::min(right, left - 1) : right;
+    return drawn && lineBottom > top && lineTop < bottom ? std::min(right, left - 1) : right;
   }
 };
 
-void DrawHourScale(const ScheduleOptions& options, const Band& band, double textLeft, const PageShape& shape,
-                   const Corner& corner) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawHourScale(PageContext& pc, const ScheduleOptions& options, const Band& band, double textLeft,
+                   const PageShape& shape, const Corner& corner) {
+  const PaperSettingsData& p = pc.paper();
   const int index = options.HourRangeIndex;
   if (index == kThreeColumnsIndex) {
-    SetFontName(p.DataFontName);
-    SetFontSize(kScaleFontSize);
-    SetForeColor(p.DataColor);
+    pc.setFontName(p.DataFontName);
+    pc.setFontSize(kScaleFontSize);
+    pc.setForeColor(p.DataColor);
     const double pitch = shape.bandHeight / shape.lineCount;
     for (int j = 1; j <= shape.lineCount; ++j)
       for (int c = 0; c < 3; ++c) {
-        SetCurrentX(textLeft + c * (band.right - textLeft) / 3);
-        SetCurrentY(band.top + (j - 1) * pitch + 1);
+        pc.setCurrentX(textLeft + c * (band.right - textLeft) / 3);
+        pc.setCurrentY(band.top + (j - 1) * pitch + 1);
         PrintTextInline(Signed(6 * c + j - 1));
       }
     return;
@@ -139,35 +143,35 @@ void DrawHourScale(const ScheduleOptions& options, const Band& band, double text
     const double x = textLeft + 1 + (hour - range.start) * step;
     if (x > band.right) break;
     if (options.OptHourScale == 1)
-      DrawStyledLine(1, x, band.top, x, band.top + (hour == 12 || hour == 18 ? 1 : 0.5), -1);
+      DrawStyledLine(pc, 1, x, band.top, x, band.top + (hour == 12 || hour == 18 ? 1 : 0.5), -1);
     if (index != 0) {
-      SetFontName(p.DataFontName);
-      SetFontSize(kScaleFontSize);
-      SetForeColor(p.DataColor);
+      pc.setFontName(p.DataFontName);
+      pc.setFontSize(kScaleFontSize);
+      pc.setForeColor(p.DataColor);
       // The numbers stop short of a corner calendar rather than run under it.
       const QString label = HourLabel(hour, range, options.OptDottedScale == 1);
       const double top = HourLabelTop(band);
       if (x - 1 + MeasureTextWidth(label) > corner.rightFor(top, top + LineHeightMm(kScaleFontSize), band.right) + 1)
         continue;
-      SetCurrentX(x - 1);
-      SetCurrentY(top);
+      pc.setCurrentX(x - 1);
+      pc.setCurrentY(top);
       PrintTextInline(label);
     }
   }
 }
 
-Corner CornerCalendarBox(double x1, double x2) {
-  const PaperSettingsData& p = PaperSettings;
+Corner CornerCalendarBox(PageContext& pc, double x1, double x2) {
+  const PaperSettingsData& p = pc.paper();
   const double h = double(p.FootHeight) - p.DataHeight;
-  return {x2 - 0.8 * (x2 - x1) / 3 + 1, p.FootHeight - 0.8 * h / 7 + 1, true};
+  return {x2 - 0.8 * (x2 - x1) / 3 + 1, p.FootHeight - 0.8 * h / 7 + 1, true, double(p.FootHeight)};
 }
 
 // Returns the top of the writing area: below a horizontal heading, the band
 // top beside a vertical one.
-double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate& pageFirstDay, const Band& band,
-                       double textLeft, const QStringList& texts, DayKind dayKind, bool shortenLastBox,
-                       const Corner& corner) {
-  const PaperSettingsData& p = PaperSettings;
+double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, int i, const QDate& pageFirstDay,
+                       const Band& band, double textLeft, const QStringList& texts, DayKind dayKind,
+                       bool shortenLastBox, const Corner& corner) {
+  const PaperSettingsData& p = pc.paper();
   const ScheduleOptions& options = source.PrintOptions();
   const QDate day = pageFirstDay.addDays(i);
   if (options.DesignStyleText == QStringLiteral("ボックス")) {
@@ -175,23 +179,23 @@ double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate
     const bool shortened = kind == 0 && i == 6 && shortenLastBox;
     const double right = shortened ? band.right - (band.right - band.left) / 3 : band.right;
     if (!shortened && options.OptShading == 1 && dayKind != DayKind::Ordinary)
-      FillBox(0, band.left, band.top, right, bottom, DayKindBackColor(options, dayKind));
-    DrawBox(1, band.left, band.top, right, bottom, p.LineColor);
+      FillBox(pc, band.left, band.top, right, bottom, DayKindBackColor(pc.paper(), options, dayKind));
+    DrawBox(pc, 1, band.left, band.top, right, bottom, p.LineColor);
   }
-  SetFontName(p.DefaultFontName);
-  SetFontSize(p.DefaultFontSize);
-  SetCurrentX(band.left + 0.5);
-  SetCurrentY(band.top + 0.5);
+  pc.setFontName(p.DefaultFontName);
+  pc.setFontSize(p.DefaultFontSize);
+  pc.setCurrentX(band.left + 0.5);
+  pc.setCurrentY(band.top + 0.5);
   const QString number = QStringLiteral("%1").arg(day.day(), 2);
-  const int32_t ink = DayKindTextColor(options, dayKind);
+  const int32_t ink = DayKindTextColor(pc.paper(), options, dayKind);
   if (options.DesignStyleText == QStringLiteral("縦並び")) {
-    SetFontName(QStringLiteral("Times New Roman"));
-    SetFontSize(2 * p.DefaultFontSize);
-    SetForeColor(ink);
+    pc.setFontName(QStringLiteral("Times New Roman"));
+    pc.setFontSize(2 * p.DefaultFontSize);
+    pc.setForeColor(ink);
     PrintTextNewLine(number);
-    SetFontName(p.DefaultFontName);
-    SetFontSize(p.DefaultFontSize);
-    SetCurrentX(band.left + 0.5);
+    pc.setFontName(p.DefaultFontName);
+    pc.setFontSize(p.DefaultFontSize);
+    pc.setCurrentX(band.left + 0.5);
     PrintTextNewLine(WeekdayLabel(options, day, dayKind));
     // Rokuyou, the day's label and the moon, each 0.2 mm below the last,
     // smaller where the band is too low for them, and kept to the column.
@@ -200,68 +204,70 @@ double DrawDateHeading(SchedulePrintSource& source, int kind, int i, const QDate
     if (!texts.value(0).isEmpty()) lines << texts.value(0);
     if (!source.MoonMarkText.isEmpty()) lines << u' ' + source.MoonMarkText;
     constexpr double kGap = 0.2;
-    const double y = GetCurrentY();
+    const double y = pc.currentY();
     // They are the day's facts: all of them, each whole, however small the
     // band makes them; never counted away.
     const StackedLines fit = FitStackedLines(int(lines.size()), band.bottom - y - kGap * lines.size(),
                                              ReducedFontSize(p.DefaultFontSize, 1), kLeastTextSize);
-    SetFontSize(fit.size);
-    SetForeColor(p.DataColor);
+    pc.setFontSize(fit.size);
+    pc.setForeColor(p.DataColor);
     for (int k = 0; k < int(lines.size()); ++k) {
       const double lineY = y + kGap + k * (fit.pitch + kGap);
       const double lineX = k == 0 ? band.left + 1 : band.left + 0.5;
       const bool label = k == 1 && !texts.value(0).isEmpty();
       const DayLabelParts parts = label ? SplitDayLabel(lines[k]) : DayLabelParts{};
-      if (label) PrintFactLine({}, parts.name, parts.rest, lineX, lineY, textLeft - kTextClearanceMm, fit.size);
-      else PrintFactLine(lines[k], {}, {}, lineX, lineY, textLeft - kTextClearanceMm, fit.size);
+      if (label)
+        PrintFactLine(pc, {}, parts.name, parts.rest, lineX, lineY, textLeft - kTextClearanceMm, fit.size);
+      else
+        PrintFactLine(pc, lines[k], {}, {}, lineX, lineY, textLeft - kTextClearanceMm, fit.size);
     }
-    SetFontSize(p.DefaultFontSize);
+    pc.setFontSize(p.DefaultFontSize);
     return band.top;
   }
   if (day.month() != pageFirstDay.addDays(6).month()) {
-    SetForeColor(p.DefaultColor);
+    pc.setForeColor(p.DefaultColor);
     PrintTextInline(FormatDate(day, QStringLiteral("m\\/")));
   }
-  SetForeColor(ink);
+  pc.setForeColor(ink);
   PrintTextInline(number);
   PrintTextInline(WeekdayLabel(options, day, dayKind));
-  SetForeColor(p.DataColor);
+  pc.setForeColor(p.DataColor);
   GetDayAnnotations(source, day);
   PrintTextInline(source.RokuyouText);
   PrintTextInline(source.MoonMarkText);
-  const double lineTop = GetCurrentY();
+  const double lineTop = pc.currentY();
   const float labelRight = float(corner.rightFor(lineTop, lineTop + LineHeightMm(p.DefaultFontSize), band.right));
   const QString label = u' ' + texts.value(0);
-  if (FactFitsAt(label, labelRight - GetCurrentX(), p.DefaultFontSize / 2)) {
+  if (FactFitsAt(label, labelRight - pc.currentX(), p.DefaultFontSize / 2)) {
     PrintTextWithin(label, labelRight, true);
-    return GetCurrentY();
+    return pc.currentY();
   }
   // A label too long for the heading keeps the start of its name and the
   // day kinds after it.
   const DayLabelParts parts = SplitDayLabel(texts.value(0));
-  PrintFactLine(QStringLiteral(" "), parts.name, parts.rest, GetCurrentX(), lineTop, labelRight, p.DefaultFontSize);
-  SetCurrentY(float(lineTop + TextHeightAt(p.DefaultFontSize)));
-  return GetCurrentY();
+  PrintFactLine(pc, QStringLiteral(" "), parts.name, parts.rest, pc.currentX(), lineTop, labelRight, p.DefaultFontSize);
+  pc.setCurrentY(float(lineTop + TextHeightAt(p.DefaultFontSize)));
+  return pc.currentY();
 }
 
 // The entries fill the band from below its heading down to the hour numbers
 // at its foot; a busy day is printed smaller rather than over them or over
 // the next day.
-void DrawEntries(const ScheduleOptions& options, const QStringList& texts, double top, double textLeft,
+void DrawEntries(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, double top, double textLeft,
                  double right, double bottom, const Corner& corner) {
-  const PaperSettingsData& p = PaperSettings;
-  SetFontName(p.DataFontName);
+  const PaperSettingsData& p = pc.paper();
+  pc.setFontName(p.DataFontName);
   const StackedLines fit =
       FitStackedLines(int(texts.size()) - 1, bottom - (top + 1), p.DataFontSize, p.DataFontSize / 2);
   PrintFittedLines(
-      fit, textLeft + 1, top + 1,
+      pc, fit, textLeft + 1, top + 1,
       [&](int j, double limit) {
         QString entry = texts[j + 1];
-        ApplyColourPrefix(options, entry);
-        PrintEntryOnOneLine(entry, limit);
+        ApplyColourPrefix(pc, options, entry);
+        PrintEntryOnOneLine(pc, entry, limit);
       },
       [&](double y) { return corner.rightFor(y, y + fit.pitch, right); });
-  SetFontSize(p.DataFontSize);
+  pc.setFontSize(p.DataFontSize);
 }
 
 // The hour of a timed entry, from its two leading digits; -1 when they are
@@ -276,32 +282,32 @@ int EntryHour(const QString& entry) {
 // The memo design keeps its entries on the memo page; the week page only
 // numbers the day's timed entries on the hour scale, in the order of the
 // memo page's list, so the two pages can be read together.
-void DrawTimeMarks(const ScheduleOptions& options, const QStringList& texts, double top, double textLeft,
-                   double pageX2) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawTimeMarks(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, double top,
+                   double textLeft, double pageX2) {
+  const PaperSettingsData& p = pc.paper();
   if (options.HourRangeIndex == 0 || options.HourRangeIndex == kThreeColumnsIndex) return;
   const HourRange range = HourRangeOf(options.HourRangeIndex);
   const float size = ReducedFontSize(p.DataFontSize, 3);
   const double step = ((pageX2 - 2) - (textLeft + 1)) / (range.end - range.start);
-  SetFontName(p.DataFontName);
-  SetFontSize(size);
+  pc.setFontName(p.DataFontName);
+  pc.setFontSize(size);
   int count = 0;
   for (qsizetype j = 1; j < texts.size(); ++j) {
     if (!texts[j].startsWith(kTimedEntryMarker)) continue;
     ++count;
     QString entry = texts[j];
-    ApplyColourPrefix(options, entry);
+    ApplyColourPrefix(pc, options, entry);
     const int hour = EntryHour(entry);
     if (count > kCircledNumbers.size() || hour < range.start || hour > range.end) continue;
-    SetCurrentX(textLeft + 1 - HalfCharWidthMm(size) + (hour - range.start) * step);
-    SetCurrentY(top + 1);
+    pc.setCurrentX(textLeft + 1 - HalfCharWidthMm(size) + (hour - range.start) * step);
+    pc.setCurrentY(top + 1);
     PrintTextInline(kCircledNumbers.mid(count - 1, 1));
   }
 }
 
-void DrawCornerCalendar(SchedulePrintSource& source, const QDate& pageFirstDay, double x1, double x2) {
-  const Corner box = CornerCalendarBox(x1, x2);
-  DrawMiniCalendar(source, FirstDayOfMonth(pageFirstDay), box.left, box.top, x2 - 1, PaperSettings.FootHeight - 1);
+void DrawCornerCalendar(PageContext& pc, SchedulePrintSource& source, const QDate& pageFirstDay, double x1, double x2) {
+  const Corner box = CornerCalendarBox(pc, x1, x2);
+  DrawMiniCalendar(pc, source, FirstDayOfMonth(pageFirstDay), box.left, box.top, x2 - 1, pc.paper().FootHeight - 1);
 }
 
 bool HasCornerCalendar(const ScheduleOptions& options, const SchedulePrintControls& controls, int kind,
@@ -315,72 +321,78 @@ bool HasCornerCalendar(const ScheduleOptions& options, const SchedulePrintContro
 
 }  // namespace
 
-void DrawWeekRuledPage(SchedulePrintSource& source, int ruledPageKind, const QDate& pageFirstDay, double pageX1,
-                       double pageX2) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawWeekRuledPage(PageContext& pc, SchedulePrintSource& source, int ruledPageKind, const QDate& pageFirstDay,
+                       double pageX1, double pageX2) {
+  const PaperSettingsData& p = pc.paper();
   const ScheduleOptions& options = source.PrintOptions();
   const SchedulePrintControls controls = source.PrintControls();
   const int kind = ruledPageKind;
   const double h = p.FootHeight - p.DataHeight, mid = pageX1 + (pageX2 - pageX1) / 2;
   // The right half of an A4 side is placed from the same width it is
   // recognised by, so a front page is known however the page was placed.
-  const bool frontPage = pageX1 == p.PageLeft || float(pageX2) == GetScaleWidth();
-  const PageShape shape = ShapeOf(kind, h);
+  const bool frontPage = pageX1 == p.PageLeft || float(pageX2) == pc.scaleWidth();
+  const PageShape shape = ShapeOf(pc, kind, h);
   const bool cornerCalendar = HasCornerCalendar(options, controls, kind, frontPage);
-  const Corner corner = cornerCalendar ? CornerCalendarBox(pageX1, pageX2) : Corner{};
+  const Corner corner = cornerCalendar ? CornerCalendarBox(pc, pageX1, pageX2) : Corner{};
 
-  DrawPageFrame(pageX1, pageX2);
-  SetCurrentY(p.DataHeight);
+  DrawPageFrame(pc, pageX1, pageX2);
+  pc.setCurrentY(p.DataHeight);
   double textLeft = pageX1;
   for (int i = 0; i < shape.bands; ++i) {
-    const Band band = BandOf(kind, i, shape, pageX1, pageX2);
+    const Band band = BandOf(pc, kind, i, shape, pageX1, pageX2);
     textLeft = options.OptHorizontalRules == 1 ? band.left + 0.2 * (band.right - band.left) + 1
                                                : band.left + 5 * HalfCharWidthMm(p.DefaultFontSize);
-    DrawWritingLines(options, i, band, textLeft, shape);
-    if (HasHourScale(kind, i)) DrawHourScale(options, band, textLeft, shape, corner);
+    DrawWritingLines(pc, options, i, band, textLeft, shape);
+    if (HasHourScale(kind, i)) DrawHourScale(pc, options, band, textLeft, shape, corner);
 
     QStringList texts;
     DayKind dayKind = DayKind::Ordinary;
     source.GetDaySchedule(pageFirstDay.addDays(i), texts, dayKind);
-    const double top = DrawDateHeading(source, kind, i, pageFirstDay, band, textLeft, texts, dayKind,
+    const double top = DrawDateHeading(pc, source, kind, i, pageFirstDay, band, textLeft, texts, dayKind,
                                        options.OptMiniCalendar == 1 && pageX1 == p.PageLeft, corner);
-    if (kind == 6 && options.OptMemoEntries == 1) DrawTimeMarks(options, texts, top, textLeft, pageX2);
+    if (kind == 6 && options.OptMemoEntries == 1)
+      DrawTimeMarks(pc, options, texts, top, textLeft, pageX2);
     else
-      DrawEntries(options, texts, top, textLeft, band.right, WritingBottom(options, kind, i, band) - kTextClearanceMm,
-                  corner);
+      DrawEntries(pc, options, texts, top, textLeft, band.right,
+                  WritingBottom(options, kind, i, band) - kTextClearanceMm, corner);
   }
 
   switch (kind) {
     case 2:
     case 3: {
       const double y = p.DataHeight + (kind == 2 ? 3 * h / 4 : 2 * h / 3);
-      DrawStyledLine(2, pageX1, y, pageX2, y, p.LineColor);
+      DrawStyledLine(pc, 2, pageX1, y, pageX2, y, p.LineColor);
       break;
     }
     case 4:
     case 5:
-      DrawStyledLine(1, mid, p.DataHeight + (kind == 4 ? 2 * h / 3 : 5 * h / 6), mid, p.FootHeight, p.LineColor);
+      DrawStyledLine(pc, 1, mid, p.DataHeight + (kind == 4 ? 2 * h / 3 : 5 * h / 6), mid, p.FootHeight, p.LineColor);
       break;
     default: break;
   }
-  if (cornerCalendar) DrawCornerCalendar(source, pageFirstDay, pageX1, pageX2);
+  if (cornerCalendar) DrawCornerCalendar(pc, source, pageFirstDay, pageX1, pageX2);
 
-  if (options.RuleFlags[0] == 1) DrawBox(1, pageX1, p.DataHeight, pageX2, p.FootHeight, p.LineColor);
+  if (options.RuleFlags[0] == 1) DrawBox(pc, 1, pageX1, p.DataHeight, pageX2, p.FootHeight, p.LineColor);
   if (kind == 0) {
     if (options.RuleFlags[1] == 1) {
       const double x = pageX1 + 2 * (pageX2 - pageX1) / 3;
       for (const double at : {RoundHalfEven(x), RoundHalfEven(x + 3)})
-        DrawStyledLine(-1, at, p.DataHeight, at, p.FootHeight, p.LineColor);
+        DrawStyledLine(pc, -1, at, p.DataHeight, at, p.FootHeight, p.LineColor);
     }
     const int divisions = std::max(0, controls.cmb_tatekei);
     for (int k = 1; k <= divisions; ++k) {
       const double x = textLeft + k * (pageX2 - textLeft) / (divisions + 1);
-      DrawStyledLine(-1, x, p.DataHeight, x, p.FootHeight, p.LineColor);
+      DrawStyledLine(pc, -1, x, p.DataHeight, x, p.FootHeight, p.LineColor);
     }
   }
 
   const bool rightPage = kind == 2 || kind == 4;
-  DrawPageHeader(rightPage ? QString() : WeekTitleText(options, pageFirstDay, controls.chk_tukikijyun), pageX1,
+  DrawPageHeader(pc, rightPage ? QString() : WeekTitleText(options, pageFirstDay, controls.chk_tukikijyun), pageX1,
                  pageX2);
-  DrawPageFooter(QString(), pageX1, pageX2);
+  DrawPageFooter(pc, QString(), pageX1, pageX2);
+}
+
+void DrawWeekRuledPage(SchedulePrintSource& source, int ruledPageKind, const QDate& pageFirstDay, double pageX1,
+                       double pageX2) {
+  WithPageContext([&](PageContext& c) { DrawWeekRuledPage(c, source, ruledPageKind, pageFirstDay, pageX1, pageX2); });
 }

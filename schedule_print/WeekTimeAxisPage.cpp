@@ -6,14 +6,16 @@
 #include <limits>
 #include <vector>
 
-#include "core/dates/DateFormat.h"
 #include "DayStyles.h"
 #include "FittedLines.h"
 #include "MiniCalendar.h"
 #include "PrintFontSize.h"
 #include "StackedLines.h"
 #include "WeekTitle.h"
+#include "core/dates/Calendar.h"
+#include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -21,9 +23,10 @@
 #include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
-#include "core/dates/Calendar.h"
-#include "schedule/SchedulePrintSource.h"
 #include "core/text/StringHelpers.h"
+#include "schedule/SchedulePrintSource.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -37,7 +40,7 @@ struct Column {
 };
 
 // What every column of one page shares.
-struct PageContext {
+struct AxisPage {
   SchedulePrintSource& source;
   const ScheduleOptions& options;
   bool printEntries;
@@ -46,7 +49,7 @@ struct PageContext {
   double d, f, h, x1, x2, w;
 };
 
-std::vector<Column> ColumnsOf(const PageContext& c) {
+std::vector<Column> ColumnsOf(const AxisPage& c) {
   const double w = c.w, x1 = c.x1, d = c.d, f = c.f, h = c.h;
   const auto slot = [&](double from, double to) { return Column{from + 0.5, to - 0.5, d, f, false}; };
   const auto quarter = [&](int j) { return slot(x1 + j * w / 4, x1 + (j + 1) * w / 4); };
@@ -83,31 +86,31 @@ std::vector<Column> ColumnsOf(const PageContext& c) {
 }
 
 // Heading band: date, day label and annotations. Returns the scale top.
-double DrawHeading(const PageContext& c, const Column& col, const QDate& day, const QStringList& texts,
+double DrawHeading(PageContext& pc, const AxisPage& c, const Column& col, const QDate& day, const QStringList& texts,
                    DayKind dayKind) {
-  const PaperSettingsData& p = PaperSettings;
-  SetFontName(p.DefaultFontName);
-  SetFontSize(p.DefaultFontSize);
-  SetCurrentY(col.top + 2);
+  const PaperSettingsData& p = pc.paper();
+  pc.setFontName(p.DefaultFontName);
+  pc.setFontSize(p.DefaultFontSize);
+  pc.setCurrentY(col.top + 2);
   for (int line = 0; line < 3; ++line) PrintTextNewLine(QString());
-  const double scaleTop = GetCurrentY();
-  if (c.options.OptShading == 1) FillBox(1, col.left, col.top + 1, col.right, scaleTop, p.ShadeColor);
-  if (c.options.RuleFlags[0] == 1) DrawBox(1, col.left - 0.5, col.top + 1, col.right + 0.5, scaleTop, p.LineColor);
+  const double scaleTop = pc.currentY();
+  if (c.options.OptShading == 1) FillBox(pc, col.left, col.top + 1, col.right, scaleTop, p.ShadeColor);
+  if (c.options.RuleFlags[0] == 1) DrawBox(pc, 1, col.left - 0.5, col.top + 1, col.right + 0.5, scaleTop, p.LineColor);
 
-  SetCurrentX(col.left + 1);
-  SetCurrentY(col.top + 2);
+  pc.setCurrentX(col.left + 1);
+  pc.setCurrentY(col.top + 2);
   if (day.month() != c.firstDay.addDays(6).month()) {
-    SetForeColor(p.DefaultColor);
+    pc.setForeColor(p.DefaultColor);
     PrintTextInline(FormatDate(day, QStringLiteral("mm\\/")));
   }
-  SetForeColor(DayKindTextColor(c.options, dayKind));
+  pc.setForeColor(DayKindTextColor(pc.paper(), c.options, dayKind));
   PrintTextInline(QStringLiteral("%1").arg(day.day(), 2));
   PrintTextNewLine(WeekdayLabel(c.options, day, dayKind));
-  SetFontSize(ReducedFontSize(p.DefaultFontSize, 1));
-  SetCurrentX(col.left);
+  pc.setFontSize(ReducedFontSize(p.DefaultFontSize, 1));
+  pc.setCurrentX(col.left);
   PrintTextWithin(u' ' + texts.value(0), float(col.right), true);
-  SetCurrentX(col.left);
-  SetForeColor(p.DataColor);
+  pc.setCurrentX(col.left);
+  pc.setForeColor(p.DataColor);
   GetDayAnnotations(c.source, day);
   PrintTextWithin(u' ' + c.source.RokuyouText + u' ' + c.source.MoonMarkText, float(col.right), true);
   return scaleTop;
@@ -123,7 +126,7 @@ int HourOf(const QString& entry) {
   return ok ? hour : -1;
 }
 
-float EntryFontSize() { return 2 * PaperSettings.DataFontSize / 3; }
+float EntryFontSize(PageContext& pc) { return 2 * pc.paper().DataFontSize / 3; }
 
 // The hour whose row closes the range that the hour numbers show.
 int RangeEndHour(int hourRangeIndex) {
@@ -159,7 +162,7 @@ bool Labelled(int hourRangeIndex, int hour) {
   }
 }
 
-float LabelFontSize() { return PaperSettings.DataFontSize / 2 + 0.5f; }
+float LabelFontSize(PageContext& pc) { return pc.paper().DataFontSize / 2 + 0.5f; }
 
 // The timed entries of an hour: those whose text begins with the hour as
 // "hh:" (the marker is one character, so the time follows it).
@@ -175,18 +178,18 @@ QStringList EntriesOfHour(const QStringList& texts, int hour) {
 // line, in the room above bottom: smaller when they need it, down to half
 // size, then the ones that fit and the count of the rest. Timed entries
 // print without their time.
-void PrintRowEntries(const PageContext& c, const QStringList& entries, bool timed, double x, double y,
+void PrintRowEntries(PageContext& pc, const AxisPage& c, const QStringList& entries, bool timed, double x, double y,
                      double right, double bottom) {
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   const StackedLines fit =
-      FitStackedLines(int(entries.size()), bottom - kTextClearanceMm - y, EntryFontSize(), EntryFontSize() / 2);
-  SetFontName(p.DataFontName);
+      FitStackedLines(int(entries.size()), bottom - kTextClearanceMm - y, EntryFontSize(pc), EntryFontSize(pc) / 2);
+  pc.setFontName(p.DataFontName);
   PrintFittedLines(
-      fit, x, y,
+      pc, fit, x, y,
       [&](int j, double limit) {
         QString entry = entries[j];
-        ApplyColourPrefix(c.options, entry);
-        PrintEntryOnOneLine(timed ? entry.mid(6) : entry, limit);
+        ApplyColourPrefix(pc, c.options, entry);
+        PrintEntryOnOneLine(pc, timed ? entry.mid(6) : entry, limit);
       },
       [right](double) { return right; });
 }
@@ -199,7 +202,7 @@ struct UntimedRoom {
   double top = 0, bottom = 0;
 };
 
-UntimedRoom UntimedRoomOf(const PageContext& c, const TimeAxisRows& rows, const Column& col, bool labels,
+UntimedRoom UntimedRoomOf(const AxisPage& c, const TimeAxisRows& rows, const Column& col, bool labels,
                           const QStringList& texts) {
   UntimedRoom room{0, rows.top + 1, rows.top + 1};
   for (int hour = rows.first; hour <= rows.last; ++hour) {
@@ -229,9 +232,9 @@ QStringList UntimedEntries(const QStringList& texts, int firstHour) {
 // The untimed entries stacked in the stretches given, row by row, none
 // across a rule: smaller when they need it, down to half size, then the
 // lines that fit and the count of the rest. False when not one line fits.
-bool StackUntimed(const PageContext& c, const QStringList& untimed, const std::vector<Stretch>& stretches,
+bool StackUntimed(PageContext& pc, const AxisPage& c, const QStringList& untimed, const std::vector<Stretch>& stretches,
                   double x, double right) {
-  const float entrySize = EntryFontSize();
+  const float entrySize = EntryFontSize(pc);
   // The lines a stretch holds at a size, a line's ending just above its rule.
   const auto linesIn = [](const Stretch& s, float size) {
     return std::max(0, LinesHeld(s.end - kTextClearanceMm - s.top, LineHeightMm(size)));
@@ -247,8 +250,8 @@ bool StackUntimed(const PageContext& c, const QStringList& untimed, const std::v
   if (lines == 0) return false;
   const bool cut = lines < untimed.size();
   const qsizetype shown = cut ? lines - 1 : untimed.size();
-  const PaperSettingsData& p = PaperSettings;
-  SetFontName(p.DataFontName);
+  const PaperSettingsData& p = pc.paper();
+  pc.setFontName(p.DataFontName);
   // Each stretch prints its share of the lines; the count line ends the last.
   qsizetype next = 0;
   for (const Stretch& s : stretches) {
@@ -263,8 +266,8 @@ bool StackUntimed(const PageContext& c, const QStringList& untimed, const std::v
         share, x, s.top,
         [&](int j, double lineRight) {
           QString entry = untimed[first + j];
-          ApplyColourPrefix(c.options, entry);
-          PrintEntryOnOneLine(entry, lineRight);
+          ApplyColourPrefix(pc, c.options, entry);
+          PrintEntryOnOneLine(pc, entry, lineRight);
         },
         [right](double) { return right; }, p.DataColor);
     next += here + (countHere ? 1 : 0);
@@ -275,7 +278,7 @@ bool StackUntimed(const PageContext& c, const QStringList& untimed, const std::v
 // The untimed entries, stacked in the free rows at the top of the scale.
 // Returns the entries that found no room there: the first row takes them
 // before its own.
-QStringList DrawUntimedEntries(const PageContext& c, const Column& col, const QStringList& texts,
+QStringList DrawUntimedEntries(PageContext& pc, const AxisPage& c, const Column& col, const QStringList& texts,
                                const TimeAxisRows& rows, const UntimedRoom& room) {
   const QStringList untimed = UntimedEntries(texts, rows.first);
   if (untimed.isEmpty() || room.rows == 0) return untimed;
@@ -284,7 +287,7 @@ QStringList DrawUntimedEntries(const PageContext& c, const Column& col, const QS
     const int hour = rows.first + r;
     stretches.push_back({r == 0 ? rows.top + 1 : rows.y(hour) + kTextClearanceMm, rows.y(hour + 1)});
   }
-  return StackUntimed(c, untimed, stretches, col.left, col.right) ? QStringList() : untimed;
+  return StackUntimed(pc, c, untimed, stretches, col.left, col.right) ? QStringList() : untimed;
 }
 
 // The timed entries after the last row drawn, with their time.
@@ -295,12 +298,12 @@ QStringList LateEntries(const QStringList& texts, int lastHour) {
   return late;
 }
 
-void DrawHourRows(const PageContext& c, const Column& col, bool firstColumn, const QStringList& texts,
+void DrawHourRows(PageContext& pc, const AxisPage& c, const Column& col, bool firstColumn, const QStringList& texts,
                   const TimeAxisRows& rows, QStringList leftOver) {
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   const int index = c.options.HourRangeIndex;
   const bool labels = firstColumn && index != 0;
-  const double entryX = labels ? col.left + 4 * HalfCharWidthMm(LabelFontSize()) : col.left;
+  const double entryX = labels ? col.left + 4 * HalfCharWidthMm(LabelFontSize(pc)) : col.left;
   // Entries past the last row drawn join it, with their time, rather than
   // being lost (the early ones come with the untimed).
   int lastHour = rows.first - 1;
@@ -311,14 +314,14 @@ void DrawHourRows(const PageContext& c, const Column& col, bool firstColumn, con
     if (y > col.bottom) break;
     const bool marked = hour == 6 || hour == 8 || hour == 9 || hour == 12 || hour == 13 || hour == 18;
     const int style = hour == RangeEndHour(index) || (marked && c.options.OptHorizontalRules == 1) ? 1 : -1;
-    DrawStyledLine(style, col.left, y, col.right, y, p.LineColor);
+    DrawStyledLine(pc, style, col.left, y, col.right, y, p.LineColor);
     if (firstColumn && Labelled(index, hour)) {
       // In the data colour whatever colour the day's last entry left.
-      SetFontName(p.DataFontName);
-      SetFontSize(LabelFontSize());
-      SetForeColor(p.DataColor);
-      SetCurrentX(col.left);
-      SetCurrentY(y + 0.5);
+      pc.setFontName(p.DataFontName);
+      pc.setFontSize(LabelFontSize(pc));
+      pc.setForeColor(p.DataColor);
+      pc.setCurrentX(col.left);
+      pc.setCurrentY(y + 0.5);
       PrintTextInline(u' ' + QString::number(index == 4 && hour >= 24 ? hour - 24 : hour));
     }
     if (!c.printEntries) continue;
@@ -332,20 +335,21 @@ void DrawHourRows(const PageContext& c, const Column& col, bool firstColumn, con
     const QStringList before = hour == rows.first ? leftOver : QStringList();
     const QStringList after = hour == lastHour ? late : QStringList();
     if (!before.isEmpty() || !after.isEmpty()) {
-      PrintRowEntries(c, before + timed + after, false, entryX, top, col.right, bottom);
+      PrintRowEntries(pc, c, before + timed + after, false, entryX, top, col.right, bottom);
       continue;
     }
-    if (!timed.isEmpty()) PrintRowEntries(c, timed, true, entryX, top, col.right, bottom);
+    if (!timed.isEmpty()) PrintRowEntries(pc, c, timed, true, entryX, top, col.right, bottom);
   }
   if (c.options.RuleFlags[1] == 1) {
     const double from = rows.y(CheckColumnHour(index));
-    for (const double x : {col.left + 3, col.left + 6}) DrawStyledLine(-1, x, from, x, col.bottom, p.LineColor);
+    for (const double x : {col.left + 3, col.left + 6}) DrawStyledLine(pc, -1, x, from, x, col.bottom, p.LineColor);
   }
 }
 
 // The short days list their untimed entries from the top of their ruled
 // thirds, kept to the day.
-void PrintStackedDayEntries(const PageContext& c, const Column& col, const QStringList& texts, double scaleTop) {
+void PrintStackedDayEntries(PageContext& pc, const AxisPage& c, const Column& col, const QStringList& texts,
+                            double scaleTop) {
   // They have no hours: every entry is listed, the timed ones with their time.
   const QStringList untimed = UntimedEntries(texts, std::numeric_limits<int>::max());
   if (untimed.isEmpty()) return;
@@ -353,54 +357,54 @@ void PrintStackedDayEntries(const PageContext& c, const Column& col, const QStri
   const std::vector<Stretch> stretches = {{scaleTop + 1, scaleTop + third},
                                           {scaleTop + third + kTextClearanceMm, scaleTop + 2 * third},
                                           {scaleTop + 2 * third + kTextClearanceMm, col.bottom}};
-  if (!StackUntimed(c, untimed, stretches, col.left, col.right))
-    PrintRowEntries(c, untimed, false, col.left, scaleTop + 1, col.right, col.bottom);
+  if (!StackUntimed(pc, c, untimed, stretches, col.left, col.right))
+    PrintRowEntries(pc, c, untimed, false, col.left, scaleTop + 1, col.right, col.bottom);
 }
 
 // The two short days of 見開３列 share the third column: ruled in thirds.
-void DrawStackedDay(const PageContext& c, const Column& col, bool secondDay, double scaleTop) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawStackedDay(PageContext& pc, const AxisPage& c, const Column& col, bool secondDay, double scaleTop) {
+  const PaperSettingsData& p = pc.paper();
   if (secondDay && c.options.OptMiniCalendar != 1 && c.options.RuleFlags[0] != 1)
-    DrawStyledLine(4, col.left, col.top, col.right, col.top, p.LineColor);
+    DrawStyledLine(pc, 4, col.left, col.top, col.right, col.top, p.LineColor);
   for (int k = 0; k < 3; ++k) {
     const double y = scaleTop + k * (col.bottom - scaleTop) / 3;
-    DrawStyledLine(1, col.left, y, col.right, y, p.LineColor);
+    DrawStyledLine(pc, 1, col.left, y, col.right, y, p.LineColor);
   }
   // Their check column would run from their bottom to their bottom: none.
 }
 
-void DrawHouseholdRows(const PageContext& c, double top) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawHouseholdRows(PageContext& pc, const AxisPage& c, double top) {
+  const PaperSettingsData& p = pc.paper();
   static const QString kLabels[] = {QStringLiteral("財布残金"), QStringLiteral("食費"), QStringLiteral("交通費"),
                                     QStringLiteral("嗜好品")};
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
-  SetForeColor(p.DataColor);
+  pc.setFontName(p.DataFontName);
+  pc.setFontSize(p.DataFontSize);
+  pc.setForeColor(p.DataColor);
   const double rowHeight = 2 * HalfCharWidthMm(p.DataFontSize) + 1;
   for (int r = 1; r <= kMaxHouseholdRows; ++r) {
     const double y = top + (r - 1) * rowHeight;
-    DrawStyledLine(r == 2 ? 1 : -1, c.x1, y, c.x2, y, p.LineColor);
+    DrawStyledLine(pc, r == 2 ? 1 : -1, c.x1, y, c.x2, y, p.LineColor);
     if (c.kind == 2 && r <= 4) {
-      SetCurrentX(c.x1 + 3 * c.w / 4 + 1);
-      SetCurrentY(y + 0.5);
+      pc.setCurrentX(c.x1 + 3 * c.w / 4 + 1);
+      pc.setCurrentY(y + 0.5);
       PrintTextInline(kLabels[r - 1]);
     }
     if (y + 2 * rowHeight >= c.f) break;
   }
-  for (int q = 0; q < 4; ++q) DrawBox(1, c.x1 + q * c.w / 4, top, c.x1 + (q + 1) * c.w / 4, c.f, p.LineColor);
+  for (int q = 0; q < 4; ++q) DrawBox(pc, 1, c.x1 + q * c.w / 4, top, c.x1 + (q + 1) * c.w / 4, c.f, p.LineColor);
 }
 
-void DrawFourthQuarter(const PageContext& c, double scaleTop) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawFourthQuarter(PageContext& pc, const AxisPage& c, double scaleTop) {
+  const PaperSettingsData& p = pc.paper();
   const double l4 = c.x1 + 3 * c.w / 4 + 0.5, r4 = c.x2 - 0.5;
-  SetFontName(p.HeadFontName);
-  SetFontSize(2 * p.HeadFontSize);
-  SetForeColor(p.HeadColor);
-  SetCurrentX(l4);
-  SetCurrentY(c.d + 2);
+  pc.setFontName(p.HeadFontName);
+  pc.setFontSize(2 * p.HeadFontSize);
+  pc.setForeColor(p.HeadColor);
+  pc.setCurrentX(l4);
+  pc.setCurrentY(c.d + 2);
   PrintTextInline((QStringLiteral("  ") + QString::number(c.firstDay.month())).right(3));
-  if (c.kind == 2) DrawStyledLine(-1, c.x1 + 3 * c.w / 4, scaleTop, c.x1 + 3 * c.w / 4, c.f - 2, p.LineColor);
-  DrawStyledLine(1, l4 + 0.5, scaleTop, r4, scaleTop, p.LineColor);
+  if (c.kind == 2) DrawStyledLine(pc, -1, c.x1 + 3 * c.w / 4, scaleTop, c.x1 + 3 * c.w / 4, c.f - 2, p.LineColor);
+  DrawStyledLine(pc, 1, l4 + 0.5, scaleTop, r4, scaleTop, p.LineColor);
   const double midY = c.d + c.h / 2;
   if (c.options.OptMiniCalendar == 1) {
     const double pitch = (c.f - scaleTop - 6) / 6;
@@ -413,25 +417,25 @@ void DrawFourthQuarter(const PageContext& c, double scaleTop) {
         const double y = scaleTop + 2 + j * pitch;
         double bottom = y + 5 * pitch / 7;
         if (y < midY && bottom > midY - kTextClearanceMm) bottom = midY - kTextClearanceMm;
-        DrawMiniCalendar(c.source, months[j], c.x2 - c.w / 4 + 2, y, c.x2 - 1, bottom);
+        DrawMiniCalendar(pc, c.source, months[j], c.x2 - c.w / 4 + 2, y, c.x2 - 1, bottom);
       }
     }
-    if (c.kind == 2) DrawStyledLine(1, c.x2 - c.w / 4 + 2, midY, c.x2, midY, p.LineColor);
+    if (c.kind == 2) DrawStyledLine(pc, 1, c.x2 - c.w / 4 + 2, midY, c.x2, midY, p.LineColor);
   }
   // The blank lower half beside the short third day is closed either way.
-  if (c.kind == 4) DrawStyledLine(1, c.x2 - c.w / 2 + 0.5, midY, c.x2, midY, p.LineColor);
+  if (c.kind == 4) DrawStyledLine(pc, 1, c.x2 - c.w / 2 + 0.5, midY, c.x2, midY, p.LineColor);
 }
 
-void DrawMemoArea(const PageContext& c) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawMemoArea(PageContext& pc, const AxisPage& c) {
+  const PaperSettingsData& p = pc.paper();
   const double m = c.x1 + c.w / 4 + 2 * c.w / 5 + 1;
   for (int k = 0; k < kMaxMemoRules; ++k) {
     const double y = c.d + 5 + 4 * k;
     if (y > c.f) break;
-    DrawStyledLine(-1, m, y, c.x2, y, p.LineColor);
+    DrawStyledLine(pc, -1, m, y, c.x2, y, p.LineColor);
   }
-  if (c.options.OptShading == 1) FillBox(1, m, c.d + 1, c.x2, c.d + 5, p.ShadeColor);
-  DrawBox(1, m, c.d + 1, c.x2, c.d + 5, p.LineColor);
+  if (c.options.OptShading == 1) FillBox(pc, m, c.d + 1, c.x2, c.d + 5, p.ShadeColor);
+  DrawBox(pc, 1, m, c.d + 1, c.x2, c.d + 5, p.LineColor);
 }
 
 }  // namespace
@@ -442,25 +446,25 @@ TimeAxisRows TimeAxisRowsOf(int hourRangeIndex, int optMemo, double scaleTop, do
   return {first, last, scaleTop, columnBottom};
 }
 
-void DrawWeekTimeAxisPage(SchedulePrintSource& source, int timeAxisPageKind, const QDate& pageFirstDay,
+void DrawWeekTimeAxisPage(PageContext& pc, SchedulePrintSource& source, int timeAxisPageKind, const QDate& pageFirstDay,
                           double pageX1, double pageX2) {
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   const SchedulePrintControls controls = source.PrintControls();
-  const PageContext c{source,
-                      source.PrintOptions(),
-                      controls.Chk_naiyou == 1,
-                      timeAxisPageKind,
-                      pageFirstDay,
-                      double(p.DataHeight),
-                      double(p.FootHeight),
-                      double(p.FootHeight - p.DataHeight),
-                      pageX1,
-                      pageX2,
-                      pageX2 - pageX1};
+  const AxisPage c{source,
+                   source.PrintOptions(),
+                   controls.Chk_naiyou == 1,
+                   timeAxisPageKind,
+                   pageFirstDay,
+                   double(p.DataHeight),
+                   double(p.FootHeight),
+                   double(p.FootHeight - p.DataHeight),
+                   pageX1,
+                   pageX2,
+                   pageX2 - pageX1};
 
-  DrawPageFrame(pageX1, pageX2);
+  DrawPageFrame(pc, pageX1, pageX2);
   const bool titled = c.kind == 1 || c.kind == 3 || c.kind == 5;
-  DrawPageHeader(titled ? WeekTitleText(c.options, pageFirstDay, controls.chk_tukikijyun) : QString(), pageX1,
+  DrawPageHeader(pc, titled ? WeekTitleText(c.options, pageFirstDay, controls.chk_tukikijyun) : QString(), pageX1,
                  pageX2);
 
   const std::vector<Column> columns = ColumnsOf(c);
@@ -471,31 +475,39 @@ void DrawWeekTimeAxisPage(SchedulePrintSource& source, int timeAxisPageKind, con
     QStringList texts;
     DayKind dayKind = DayKind::Ordinary;
     source.GetDaySchedule(day, texts, dayKind);
-    const double scaleTop = DrawHeading(c, col, day, texts, dayKind);
+    const double scaleTop = DrawHeading(pc, c, col, day, texts, dayKind);
     if (i == 0) firstScaleTop = scaleTop;
     if (col.stacked) {
-      if (c.printEntries) PrintStackedDayEntries(c, col, texts, scaleTop);
-      DrawStackedDay(c, col, i == 3, scaleTop);
+      if (c.printEntries) PrintStackedDayEntries(pc, c, col, texts, scaleTop);
+      DrawStackedDay(pc, c, col, i == 3, scaleTop);
     } else {
       const TimeAxisRows rows = TimeAxisRowsOf(c.options.HourRangeIndex, c.options.OptMemo, scaleTop, col.bottom);
       QStringList leftOver;
       if (c.printEntries) {
         const UntimedRoom room = UntimedRoomOf(c, rows, col, i == 0 && c.options.HourRangeIndex != 0, texts);
-        leftOver = DrawUntimedEntries(c, col, texts, rows, room);
+        leftOver = DrawUntimedEntries(pc, c, col, texts, rows, room);
       }
-      DrawHourRows(c, col, i == 0, texts, rows, leftOver);
+      DrawHourRows(pc, c, col, i == 0, texts, rows, leftOver);
     }
-    if (c.options.RuleFlags[0] == 1) DrawBox(1, col.left - 0.5, col.top + 1, col.right + 0.5, col.bottom, p.LineColor);
+    if (c.options.RuleFlags[0] == 1)
+      DrawBox(pc, 1, col.left - 0.5, col.top + 1, col.right + 0.5, col.bottom, p.LineColor);
   }
 
   if (c.kind == 6 && c.options.OptMiniCalendar == 1) {
     const Column& col = columns[3];
     const double top = c.d + 2 * c.h / 3, bottom = top + c.h / 6 - 3;
-    DrawMiniCalendar(source, FirstDayOfMonth(pageFirstDay), col.left + 1, top, col.right, bottom);
-    DrawMiniCalendar(source, FirstDayOfNextMonth(pageFirstDay), col.left + 1, bottom, col.right, bottom + c.h / 6 - 3);
+    DrawMiniCalendar(pc, source, FirstDayOfMonth(pageFirstDay), col.left + 1, top, col.right, bottom);
+    DrawMiniCalendar(pc, source, FirstDayOfNextMonth(pageFirstDay), col.left + 1, bottom, col.right,
+                     bottom + c.h / 6 - 3);
   }
-  if ((c.kind == 1 || c.kind == 2) && c.options.OptHouseholdRows == 1) DrawHouseholdRows(c, columns[0].bottom);
-  if (c.kind == 2 || c.kind == 4) DrawFourthQuarter(c, firstScaleTop);
-  if (c.kind == 8) DrawMemoArea(c);
-  DrawPageFooter(QString(), pageX1, pageX2);
+  if ((c.kind == 1 || c.kind == 2) && c.options.OptHouseholdRows == 1) DrawHouseholdRows(pc, c, columns[0].bottom);
+  if (c.kind == 2 || c.kind == 4) DrawFourthQuarter(pc, c, firstScaleTop);
+  if (c.kind == 8) DrawMemoArea(pc, c);
+  DrawPageFooter(pc, QString(), pageX1, pageX2);
+}
+
+void DrawWeekTimeAxisPage(SchedulePrintSource& source, int timeAxisPageKind, const QDate& pageFirstDay, double pageX1,
+                          double pageX2) {
+  WithPageContext(
+      [&](PageContext& c) { DrawWeekTimeAxisPage(c, source, timeAxisPageKind, pageFirstDay, pageX1, pageX2); });
 }

@@ -6,10 +6,16 @@
 #include <QDate>
 
 class SchedulePrintSource;
+namespace print {
+class PageContext;
+}
 
 // timeAxisPageKind: the left (odd) and right (even) page of the spreads
 // 見開 (1, 2), 見開余白 (3, 4), 見開３列 (5, 6) and 見開土日狭 (7, 8). Day i
-// of the page is pageFirstDay + i; the page spans pageX1 to pageX2 (mm).
+// of the page is pageFirstDay + i; the page spans pageX1 to pageX2 (mm). The
+// form without a context draws through the running job's.
+void DrawWeekTimeAxisPage(print::PageContext& context, SchedulePrintSource& source, int timeAxisPageKind,
+                          const QDate& pageFirstDay, double pageX1, double pageX2);
 void DrawWeekTimeAxisPage(SchedulePrintSource& source, int timeAxisPageKind, const QDate& pageFirstDay,
                           double pageX1, double pageX2);
 

@@ -6,15 +6,16 @@
 #include "SheetCount.h"
 #include "WeekRuledPage.h"
 #include "WeekTimeAxisPage.h"
-#include "schedule/DesignCatalog.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
+#include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
 
 namespace {
@@ -28,8 +29,7 @@ struct Range {
 struct Ranges {
   Range front, back, rightHalf, beside;
   double scaleWidth, pageLeft, pageWidth, w;
-  Ranges() {
-    const PaperSettingsData& p = PaperSettings;
+  explicit Ranges(const PaperSettingsData& p) {
     scaleWidth = GetScaleWidth();
     pageLeft = p.PageLeft;
     pageWidth = p.PageWidth;
@@ -60,11 +60,11 @@ WeekPage Ruled(int kind, int offset = 0) { return {kWeeklyRuled, kind, offset}; 
 WeekPage MemoPage(int mode, int offset = 0) { return {kWeeklyMemo, mode, offset}; }
 WeekPage TimeAxis(int kind, int offset = 0) { return {kWeeklyTimeAxis, kind, offset}; }
 
-void DrawWeeklyPage(SchedulePrintSource& source, const PlannedPage& page) {
+void DrawWeeklyPage(print::PageContext& c, SchedulePrintSource& source, const PlannedPage& page) {
   switch (page.renderer) {
-    case kWeeklyRuled: DrawWeekRuledPage(source, page.item, page.date, page.x1, page.x2); break;
-    case kWeeklyMemo: DrawDayRowsOrMemoPage(source, page.item, page.date, page.x1, page.x2); break;
-    case kWeeklyTimeAxis: DrawWeekTimeAxisPage(source, page.item, page.date, page.x1, page.x2); break;
+    case kWeeklyRuled: DrawWeekRuledPage(c, source, page.item, page.date, page.x1, page.x2); break;
+    case kWeeklyMemo: DrawDayRowsOrMemoPage(c, source, page.item, page.date, page.x1, page.x2); break;
+    case kWeeklyTimeAxis: DrawWeekTimeAxisPage(c, source, page.item, page.date, page.x1, page.x2); break;
   }
 }
 
@@ -254,8 +254,8 @@ struct WeeklySide {
   double widthMm = 0;
   int16_t binderMarks = kNoBinderMarks;
 };
-WeeklySide WeeklySideLayout(int code) {
-  const double pl = PaperSettings.PageLeft, pw = PaperSettings.PageWidth;
+WeeklySide WeeklySideLayout(int code, const PaperSettingsData& paper) {
+  const double pl = paper.PageLeft, pw = paper.PageWidth;
   switch (code) {
     case DesignCodeOf(kDesignWeekRuled, 2): case DesignCodeOf(kDesignWeekRuledMemo, 2):
     case DesignCodeOf(kDesignWeekRuledMemo, 3): case DesignCodeOf(kDesignWeekRuledWeekendRow, 2):
@@ -272,8 +272,8 @@ WeeklySide WeeklySideLayout(int code) {
 
 // The width and marks go first: the PDF printer's paper follows them and
 // the right half is measured on that paper.
-void StateWeeklySide(int code) {
-  const WeeklySide side = WeeklySideLayout(code);
+void StateWeeklySide(int code, const PaperSettingsData& paper) {
+  const WeeklySide side = WeeklySideLayout(code, paper);
   if (side.widthMm > 0) SetLaidOutSideWidthMm(side.widthMm, side.binderMarks);
 }
 
@@ -369,15 +369,16 @@ SheetPlan PlanWeeklyDesignOn(int code, int n, int twoN, QDate d, const Ranges& r
 int PrintWeeklyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& startDay) {
   const int code = designCode;
   if (!IsWeeklyCode(code)) return 0;
-  StateWeeklySide(code);
-  const Ranges r;
   const QString count = source.PrintControls().Txt_maisu;
-  const SheetPlan plan = PlanWeeklyDesignOn(code, PagesOfSheetCount(count, 1), PagesOfSheetCount(count, 2), startDay, r);
-  RunSheetPlan(plan, [&source](const PlannedPage& page) { DrawWeeklyPage(source, page); });
+  const SheetPlan plan =
+      PlanWeeklyDesign(designCode, PagesOfSheetCount(count, 1), PagesOfSheetCount(count, 2), startDay, PaperSettings);
+  RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
+                 DrawWeeklyPage(c, source, page);
+               }));
   return 1;
 }
 
-SheetPlan PlanWeeklyDesign(int16_t designCode, int n, int twoN, QDate startDay) {
-  StateWeeklySide(designCode);
-  return PlanWeeklyDesignOn(designCode, n, twoN, startDay, Ranges());
+SheetPlan PlanWeeklyDesign(int16_t designCode, int n, int twoN, QDate startDay, const PaperSettingsData& paper) {
+  StateWeeklySide(designCode, paper);
+  return PlanWeeklyDesignOn(designCode, n, twoN, startDay, Ranges(paper));
 }

@@ -8,6 +8,7 @@
 #include "WeekdayMarks.h"
 #include "core/dates/Calendar.h"
 #include "core/dates/DateFormat.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -17,6 +18,8 @@
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "schedule/SchedulePrintSource.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -30,25 +33,25 @@ QString YearTitle(const ScheduleOptions& options, const QDate& day) {
 
 // The names end short of right, the printable area's edge, which the last
 // block of a sheet of four meets on the smaller pages.
-void DrawWeekdayRow(const ScheduleOptions& options, double x, double columnStep, double right) {
-  const PaperSettingsData& p = PaperSettings;
+void DrawWeekdayRow(PageContext& pc, const ScheduleOptions& options, double x, double columnStep, double right) {
+  const PaperSettingsData& p = pc.paper();
   const bool sunday = options.OptSundayStart != 0;
   const QString names = sunday ? QStringLiteral("日月火水木金土") : QStringLiteral("月火水木金土日");
   const QString letters = sunday ? QStringLiteral("SMTWTFS") : QStringLiteral("MTWTFSS");
   for (int j = 0; j < 7; ++j) {
-    SetForeColor(p.DefaultColor);
+    pc.setForeColor(p.DefaultColor);
     if (options.OptColourPrint == 1) {
-      if (j == (sunday ? 0 : 6)) SetForeColor(kRed);
-      if (j == (sunday ? 6 : 5)) SetForeColor(kBlue);
+      if (j == (sunday ? 0 : 6)) pc.setForeColor(kRed);
+      if (j == (sunday ? 6 : 5)) pc.setForeColor(kBlue);
     }
     const double at = x + j * columnStep;
     const QString name = options.OptEnglish == 1 ? letters.mid(j, 1) + u' ' : names.mid(j, 1);
-    const FitRule rule{GetFontSize(), kSmallestPrintFontSize};
-    const FittedText fitted = FitText(name, {right - at, TextHeightAt(GetFontSize())}, rule, SurfaceTextMeasure());
-    DrawFittedText(fitted, at, GetCurrentY());
+    const FitRule rule{pc.pen().FontSize, kSmallestPrintFontSize};
+    const FittedText fitted = FitText(name, {right - at, TextHeightAt(pc.pen().FontSize)}, rule, SurfaceTextMeasure());
+    DrawFittedText(fitted, at, pc.currentY());
   }
   PrintTextNewLine(QString());
-  SetCurrentY(GetCurrentY() + 0.5);
+  pc.setCurrentY(pc.currentY() + 0.5);
 }
 
 // Half-width places a day takes in its column: two digits and half a digit
@@ -66,14 +69,14 @@ const QString& TwoPlaceDay(int d) {
   return kDays.at(d);
 }
 
-void DrawDays(SchedulePrintSource& source, const QDate& first, double x, double columnStep) {
+void DrawDays(PageContext& pc, SchedulePrintSource& source, const QDate& first, double x, double columnStep) {
   const ScheduleOptions& options = source.PrintOptions();
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   const bool sunday = options.OptSundayStart != 0;
-  SetFontName(p.DefaultFontName);
+  pc.setFontName(p.DefaultFontName);
   // Narrow pages print the days smaller rather than closer together.
   const float fitting = float(PointsForHalfWidth(columnStep / kHalfWidthsPerDay));
-  SetFontSize(std::max(kSmallestPrintFontSize, std::min(ReducedFontSize(p.DefaultFontSize, 1), fitting)));
+  pc.setFontSize(std::max(kSmallestPrintFontSize, std::min(ReducedFontSize(p.DefaultFontSize, 1), fitting)));
   for (int d = 1; d <= first.daysInMonth(); ++d) {
     const QDate day = first.addDays(d - 1);
     const int c = (WeekdayNumber(day) + (sunday ? 6 : 5)) % 7;
@@ -81,58 +84,59 @@ void DrawDays(SchedulePrintSource& source, const QDate& first, double x, double 
     QStringList texts;
     DayKind kind = DayKind::Ordinary;
     source.GetDaySchedule(day, texts, kind);
-    SetCurrentX(x + c * columnStep);
+    pc.setCurrentX(x + c * columnStep);
     if (kind != DayKind::Ordinary) {
-      SetForeColor(DayKindTextColor(options, kind));
+      pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
       if (options.OptColourPrint == 0 &&
           (kind == DayKind::Holiday || kind == DayKind::SubstituteHoliday || kind == DayKind::RestDay)) {
-        const float x0 = GetCurrentX(), y0 = GetCurrentY();
-        const double r = GetFontSize() / 5.6;
+        const float x0 = pc.currentX(), y0 = pc.currentY();
+        const double r = pc.pen().FontSize / 5.6;
         const double cx = x0 + 0.9 * r, cy = y0 + 0.9 * r;
         // A day at the sheet's left edge has less room than the ring: it is
         // drawn smaller round the same centre, never past the printable area.
         const double room = std::min(r, std::min(cx, cy));
-        SetDrawStyle(kDottedStyle);
-        SetDrawWidth(2);
+        pc.setDrawStyle(kDottedStyle);
+        pc.setDrawWidth(2);
         DrawCircle(cx, cy, std::max(0.0, room), 0);
         // The frames and rules drawn after the days stay solid.
-        SetDrawStyle(kSolidStyle);
-        SetCurrentX(x0);
-        SetCurrentY(y0);
+        pc.setDrawStyle(kSolidStyle);
+        pc.setCurrentX(x0);
+        pc.setCurrentY(y0);
       }
     } else {
-      SetForeColor(p.DataColor);
+      pc.setForeColor(p.DataColor);
     }
     PrintTextInline(TwoPlaceDay(d));
-    SetForeColor(p.DataColor);
+    pc.setForeColor(p.DataColor);
   }
 }
 
 }  // namespace
 
-void DrawYearCalendar(SchedulePrintSource& source, const QDate& pageFirstDay, double pageX1, double pageX2) {
+void DrawYearCalendar(PageContext& pc, SchedulePrintSource& source, const QDate& pageFirstDay, double pageX1,
+                      double pageX2) {
   if (!pageFirstDay.isValid()) return;
   const ScheduleOptions& options = source.PrintOptions();
   const SchedulePrintControls controls = source.PrintControls();
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = pc.paper();
   const double w = pageX2 - pageX1;
   const int columns = controls.Chk_retu == 1 ? 2 : 3;
   const int rows = 12 / columns;
   const int year = pageFirstDay.year();
 
-  DrawPageFrame(pageX1, pageX2);
-  DrawPageHeader(YearTitle(options, pageFirstDay), pageX1, pageX2);
+  DrawPageFrame(pc, pageX1, pageX2);
+  DrawPageHeader(pc, YearTitle(options, pageFirstDay), pageX1, pageX2);
 
   const QString heading = controls.txt_midasi;
   double headingShift = 0;
   if (!heading.isEmpty()) {
     const float width = MeasureTextWidth(heading);
-    SetCurrentY(p.DataHeight + (10 - HalfCharWidthMm(p.HeadFontSize)) / 2);
-    SetCurrentX(pageX1 + (w - width) / 2);
-    SetFontName(p.HeadFontName);
-    SetFontSize(p.HeadFontSize);
+    pc.setCurrentY(p.DataHeight + (10 - HalfCharWidthMm(p.HeadFontSize)) / 2);
+    pc.setCurrentX(pageX1 + (w - width) / 2);
+    pc.setFontName(p.HeadFontName);
+    pc.setFontSize(p.HeadFontSize);
     PrintTextInline(heading);
-    SetCurrentY(p.DataHeight);
+    pc.setCurrentY(p.DataHeight);
     headingShift = 3 * HalfCharWidthMm(p.HeadFontSize);
   }
 
@@ -146,22 +150,26 @@ void DrawYearCalendar(SchedulePrintSource& source, const QDate& pageFirstDay, do
     const double x = pageX1 + col * (w / columns + w / (25.0 * columns));
     const double y = p.DataHeight + 5 + row * (p.FootHeight - p.DataHeight - 10.0) / rows + headingShift;
 
-    SetFontName(p.DefaultFontName);
-    SetFontSize(p.DefaultFontSize);
-    SetForeColor(p.HeadColor);
-    SetCurrentY(y);
+    pc.setFontName(p.DefaultFontName);
+    pc.setFontSize(p.DefaultFontSize);
+    pc.setForeColor(p.HeadColor);
+    pc.setCurrentY(y);
     if (nextYear) {
-      SetCurrentX(x);
+      pc.setCurrentX(x);
       PrintTextNewLine(FormatDate(first, options.OptEnglish == 1 ? QStringLiteral(" yyyy mmm")
                                                                  : QStringLiteral(" yyyy mm月")));
     } else {
-      SetCurrentX(x + w / 8);
+      pc.setCurrentX(x + w / 8);
       PrintTextNewLine(options.OptEnglish == 1 ? FormatDate(first, QStringLiteral("mmm"))
                                                : QString::number(month) + QStringLiteral("月"));
     }
-    SetCurrentY(GetCurrentY() + 0.5);
-    DrawWeekdayRow(options, x, columnStep, ActiveSurface().scaleWidth());
-    DrawDays(source, first, x, columnStep);
+    pc.setCurrentY(pc.currentY() + 0.5);
+    DrawWeekdayRow(pc, options, x, columnStep, pc.surface().scaleWidth());
+    DrawDays(pc, source, first, x, columnStep);
   }
-  DrawPageFooter(QString(), pageX1, pageX2);
+  DrawPageFooter(pc, QString(), pageX1, pageX2);
+}
+
+void DrawYearCalendar(SchedulePrintSource& source, const QDate& pageFirstDay, double pageX1, double pageX2) {
+  WithPageContext([&](PageContext& c) { DrawYearCalendar(c, source, pageFirstDay, pageX1, pageX2); });
 }

@@ -5,6 +5,12 @@
 #include <QDate>
 
 class SchedulePrintSource;
+namespace print {
+class PageContext;
+}
 
-// Only the year of pageFirstDay counts.
+// Only the year of pageFirstDay counts. The form without a context draws
+// through the running job's.
+void DrawYearCalendar(print::PageContext& context, SchedulePrintSource& source, const QDate& pageFirstDay,
+                      double pageX1, double pageX2);
 void DrawYearCalendar(SchedulePrintSource& source, const QDate& pageFirstDay, double pageX1, double pageX2);

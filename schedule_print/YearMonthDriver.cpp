@@ -10,16 +10,17 @@
 #include "SheetCount.h"
 #include "SixWeekCalendar.h"
 #include "YearCalendar.h"
-#include "schedule/DesignCatalog.h"
+#include "core/dates/Calendar.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
 #include "core/settings/PaperSettings.h"
-#include "core/dates/Calendar.h"
+#include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
 
 namespace {
@@ -35,8 +36,7 @@ struct SheetRanges {
   PageRange front, back, rightHalf, pouch;
   PageRange strip[3];
 
-  explicit SheetRanges(double scaleWidth) : sheetWidth(scaleWidth) {
-    const PaperSettingsData& p = PaperSettings;
+  SheetRanges(const PaperSettingsData& p, double scaleWidth) : sheetWidth(scaleWidth) {
     const double w = p.PageWidth - p.PageLeft;
     front = {double(p.PageLeft), double(p.PageWidth)};
     back = {0, w};
@@ -51,9 +51,10 @@ struct SheetRanges {
 // The ranges of a layout that sets pages side by side across the given width:
 // the job states the width and its binder marks first, since the PDF printer takes the paper that
 // holds it and the right half is measured on that paper.
-SheetRanges MonthSheetRangesAcross(double sideWidthMm, int16_t binderMarks = kNoBinderMarks) {
+SheetRanges MonthSheetRangesAcross(const PaperSettingsData& paper, double sideWidthMm,
+                                   int16_t binderMarks = kNoBinderMarks) {
   SetLaidOutSideWidthMm(sideWidthMm, binderMarks);
-  return SheetRanges(GetScaleWidth());
+  return SheetRanges(paper, GetScaleWidth());
 }
 
 // Which organiser page a planned page is: the renderer and its mode (the
@@ -135,9 +136,9 @@ void PlanSingleSides(SheetPlan& plan, QDate& startDay, int pages, const PageRang
 // Four pages to a sheet, two on each side, so that the cut pages run in
 // order: right of the front, left of the back, right of the back, left of
 // the front. unit is the steps one page shows.
-void PlanFourToASheet(SheetPlan& plan, QDate& startDay, int sheets, const YearMonthPage& kind, DateStep step,
-                      int unit) {
-  const SheetRanges r = MonthSheetRangesAcross(FacingPagesWidthMm(), kFacingPages);
+void PlanFourToASheet(const PaperSettingsData& paper, SheetPlan& plan, QDate& startDay, int sheets,
+                      const YearMonthPage& kind, DateStep step, int unit) {
+  const SheetRanges r = MonthSheetRangesAcross(paper, FacingPagesWidthMm(), kFacingPages);
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     PlannedSide front = SharedSide(sheet > 1 ? SheetPrompt::PaperSet(0) : SheetPrompt{});
     front.pages = {PlaceYearMonthPage(kind, step(startDay, 3 * unit), r.back),
@@ -157,9 +158,10 @@ void PlanFourToASheet(SheetPlan& plan, QDate& startDay, int sheets, const YearMo
 // (the sheet is the A4 one the message names). The sheet is folded, not cut
 // into two pages: the cut lines and holes of two pages at the sheet's side
 // edges would fall inside the second month, so it carries none.
-void PlanFolded(SheetPlan& plan, QDate& startDay, int sheets, const YearMonthPage& kind, const QString& sizeName) {
+void PlanFolded(const PaperSettingsData& paper, SheetPlan& plan, QDate& startDay, int sheets, const YearMonthPage& kind,
+                const QString& sizeName) {
   if (sheets < 1) return;
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = paper;
   plan.opening = SheetPrompt::Notice(FoldMessage(sizeName));
   plan.orientation = kLandscape;
   for (int sheet = 1; sheet <= sheets; ++sheet) {
@@ -175,10 +177,11 @@ void PlanFolded(SheetPlan& plan, QDate& startDay, int sheets, const YearMonthPag
 
 // Six months on two landscape sheets joined into one strip, after a word on
 // how to join them.
-void PlanSixMonthStrip(SheetPlan& plan, QDate& startDay, int sheets, const YearMonthPage& kind) {
+void PlanSixMonthStrip(const PaperSettingsData& paper, SheetPlan& plan, QDate& startDay, int sheets,
+                       const YearMonthPage& kind) {
   if (sheets < 1) return;
-  const PaperSettingsData& p = PaperSettings;
-  const SheetRanges r = MonthSheetRangesAcross(3.0 * p.PageWidth - 2.0 * p.PageLeft);
+  const PaperSettingsData& p = paper;
+  const SheetRanges r = MonthSheetRangesAcross(paper, 3.0 * p.PageWidth - 2.0 * p.PageLeft);
   plan.opening = SheetPrompt::Notice(QStringLiteral("手帳に折込んで使う６ヶ月連続の横長用紙を印刷します。\r\n"
                                                     "メンディングテープで貼りあわせて使います。"),
                                      platform::MsgIcon::Information);
@@ -229,9 +232,9 @@ void PlanSpreadsBackFirst(SheetPlan& plan, QDate& startDay, int pages, const She
 
 // A spread on each side of an A4 sheet: the front one month's spread, the
 // back the next month's left page beside the right page of the month before.
-void PlanSpreadsTwoASide(SheetPlan& plan, QDate& startDay, int pages, const YearMonthPage& left,
-                         const YearMonthPage& right) {
-  const SheetRanges r = MonthSheetRangesAcross(FacingPagesWidthMm(), kFacingPages);
+void PlanSpreadsTwoASide(const PaperSettingsData& paper, SheetPlan& plan, QDate& startDay, int pages,
+                         const YearMonthPage& left, const YearMonthPage& right) {
+  const SheetRanges r = MonthSheetRangesAcross(paper, FacingPagesWidthMm(), kFacingPages);
   for (int i = 1; i <= pages; ++i) {
     const bool front = i % 2 == 1;
     PlannedSide side = SharedSide(FrontOrBackPrompt(front, i == 1));
@@ -245,9 +248,9 @@ void PlanSpreadsTwoASide(SheetPlan& plan, QDate& startDay, int pages, const Year
 
 // A spread on a pouch sheet: the right page of one month beside the left
 // page of the next, 5 mm apart.
-void PlanSpreadsPouch(SheetPlan& plan, QDate& startDay, int sheets, const YearMonthPage& left,
-                      const YearMonthPage& right) {
-  const SheetRanges r = MonthSheetRangesAcross(2.0 * PaperSettings.PageWidth + 5 - PaperSettings.PageLeft);
+void PlanSpreadsPouch(const PaperSettingsData& paper, SheetPlan& plan, QDate& startDay, int sheets,
+                      const YearMonthPage& left, const YearMonthPage& right) {
+  const SheetRanges r = MonthSheetRangesAcross(paper, 2.0 * paper.PageWidth + 5 - paper.PageLeft);
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     PlannedSide side = SharedSide({});
     side.pages.push_back(PlaceYearMonthPage(right, startDay, r.front));
@@ -260,9 +263,9 @@ void PlanSpreadsPouch(SheetPlan& plan, QDate& startDay, int sheets, const YearMo
 // A monthly list with its memo page on each side of an A4 sheet: the front
 // this month's list beside next month's memo page, the back next month's
 // list beside this month's memo page.
-void PlanListsWithMemo(SheetPlan& plan, QDate& startDay, int sheets, const YearMonthPage& list,
-                       const YearMonthPage& memo) {
-  const SheetRanges r = MonthSheetRangesAcross(FacingPagesWidthMm(), kFacingPages);
+void PlanListsWithMemo(const PaperSettingsData& paper, SheetPlan& plan, QDate& startDay, int sheets,
+                       const YearMonthPage& list, const YearMonthPage& memo) {
+  const SheetRanges r = MonthSheetRangesAcross(paper, FacingPagesWidthMm(), kFacingPages);
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     startDay = FirstDayOfMonth(startDay);
     PlannedSide front = SharedSide(sheet > 1 ? SheetPrompt::PaperSet(0) : SheetPrompt{});
@@ -319,31 +322,32 @@ bool IsOwnCode(int code) {
 
 }  // namespace
 
-SheetPlan PlanYearMonthDesign(int16_t code, int n, int twoN, QDate startDay) {
+SheetPlan PlanYearMonthDesign(int16_t code, int n, int twoN, QDate startDay, const PaperSettingsData& paper) {
   SheetPlan plan;
   const auto grid = [](int gridMode) { return YearMonthPage{kMonthGridPage, gridMode}; };
   const YearMonthPage year{kYearPage};
   const YearMonthPage list{kMonthListPage, 0};
   if (code == DesignCodeOf(kDesignHalfYearGrid, 1)) {
-    PlanSixMonthStrip(plan, startDay, n, grid(0));
+    PlanSixMonthStrip(paper, plan, startDay, n, grid(0));
     return plan;
   }
   if (code == DesignCodeOf(kDesignMonthGrid, 5) || code == DesignCodeOf(kDesignMonthRuled, 5)) {
     startDay = FirstDayOfMonth(startDay);
     if (code == DesignCodeOf(kDesignMonthGrid, 5))
-      PlanFolded(plan, startDay, n, grid(0), QStringLiteral("A5ｻｲｽﾞ"));
-    else PlanFolded(plan, startDay, n, list, QStringLiteral("B5ｻｲｽﾞ"));
+      PlanFolded(paper, plan, startDay, n, grid(0), QStringLiteral("A5ｻｲｽﾞ"));
+    else
+      PlanFolded(paper, plan, startDay, n, list, QStringLiteral("B5ｻｲｽﾞ"));
     return plan;
   }
 
-  const SheetRanges r(GetScaleWidth());
+  const SheetRanges r(paper, GetScaleWidth());
   if (code <= DesignCodeOf(kDesignYearCalendar, 4)) {
     switch (code) {
       case DesignCodeOf(kDesignYearCalendar, 1): PlanAlternating(plan, startDay, twoN, r, year, YearsLater, 1); break;
       case DesignCodeOf(kDesignYearCalendar, 2):
         PlanSingleSides(plan, startDay, n, r.front, year, YearsLater, 1); break;
       case DesignCodeOf(kDesignYearCalendar, 3): PlanSingleSides(plan, startDay, n, r.back, year, YearsLater, 1); break;
-      case DesignCodeOf(kDesignYearCalendar, 4): PlanFourToASheet(plan, startDay, n, year, YearsLater, 1); break;
+      case DesignCodeOf(kDesignYearCalendar, 4): PlanFourToASheet(paper, plan, startDay, n, year, YearsLater, 1); break;
     }
     return plan;
   }
@@ -359,12 +363,12 @@ SheetPlan PlanYearMonthDesign(int16_t code, int n, int twoN, QDate startDay) {
         break;
       case 2:
         startDay = FirstDayOfMonth(startDay);
-        PlanSpreadsTwoASide(plan, startDay, twoN, left, right);
+        PlanSpreadsTwoASide(paper, plan, startDay, twoN, left, right);
         break;
       case 3:
         // The first pouch sheet opens with the month before the chosen one.
         startDay = FirstDayOfPrevMonth(startDay);
-        PlanSpreadsPouch(plan, startDay, n, left, right);
+        PlanSpreadsPouch(paper, plan, startDay, n, left, right);
         break;
     }
     return plan;
@@ -377,14 +381,15 @@ SheetPlan PlanYearMonthDesign(int16_t code, int n, int twoN, QDate startDay) {
     const YearMonthPage memo{kMonthMemoPage};
     switch (code) {
       case DesignCodeOf(kDesignMonthRuled, 1): PlanAlternating(plan, startDay, twoN, r, list, MonthsLater, 1); break;
-      case DesignCodeOf(kDesignMonthRuled, 2): PlanFourToASheet(plan, startDay, n, list, MonthsLater, 1); break;
+      case DesignCodeOf(kDesignMonthRuled, 2): PlanFourToASheet(paper, plan, startDay, n, list, MonthsLater, 1); break;
       case DesignCodeOf(kDesignMonthRuled, 3): PlanSingleSides(plan, startDay, n, r.front, list, MonthsLater, 1); break;
       case DesignCodeOf(kDesignMonthRuled, 4): PlanSingleSides(plan, startDay, n, r.back, list, MonthsLater, 1); break;
-      case DesignCodeOf(kDesignMonthRuledMemo, 1): PlanListsWithMemo(plan, startDay, n, list, memo); break;
+      case DesignCodeOf(kDesignMonthRuledMemo, 1): PlanListsWithMemo(paper, plan, startDay, n, list, memo); break;
       case DesignCodeOf(kDesignMonthRuledSpread, 1):
         PlanSpreadsBackFirst(plan, startDay, twoN, r, firstHalf, secondHalf, HalfMonthLeftPageMessage); break;
       case DesignCodeOf(kDesignMonthRuledSpread, 2):
-        PlanSpreadsTwoASide(plan, startDay, twoN, firstHalf, secondHalf); break;
+        PlanSpreadsTwoASide(paper, plan, startDay, twoN, firstHalf, secondHalf);
+        break;
       case DesignCodeOf(kDesignMonthRuledSpread, 3):
         PlanSingleSides(plan, startDay, n, r.front, firstHalf, MonthsLater, 1); break;
       case DesignCodeOf(kDesignMonthRuledSpread, 4):
@@ -403,18 +408,21 @@ SheetPlan PlanYearMonthDesign(int16_t code, int n, int twoN, QDate startDay) {
     case DesignCodeOf(kDesignMonthGridLandscape, 1):
       PlanAlternating(plan, startDay, twoN, r, sixWeeks, MonthsLater, 1); break;
     case DesignCodeOf(kDesignMonthGridLandscape, 2):
-      PlanFourToASheet(plan, startDay, n, sixWeeks, MonthsLater, 1); break;
+      PlanFourToASheet(paper, plan, startDay, n, sixWeeks, MonthsLater, 1);
+      break;
     case DesignCodeOf(kDesignMonthGridLandscape, 3):
       PlanSingleSides(plan, startDay, n, r.front, sixWeeks, MonthsLater, 1); break;
     case DesignCodeOf(kDesignMonthGridLandscape, 4):
       PlanSingleSides(plan, startDay, n, r.back, sixWeeks, MonthsLater, 1); break;
     case DesignCodeOf(kDesignMonthGrid, 1): PlanAlternating(plan, startDay, twoN, r, grid(0), MonthsLater, 1); break;
-    case DesignCodeOf(kDesignMonthGrid, 2): PlanFourToASheet(plan, startDay, n, grid(0), MonthsLater, 1); break;
+    case DesignCodeOf(kDesignMonthGrid, 2): PlanFourToASheet(paper, plan, startDay, n, grid(0), MonthsLater, 1); break;
     case DesignCodeOf(kDesignMonthGrid, 3): PlanSingleSides(plan, startDay, n, r.front, grid(0), MonthsLater, 1); break;
     case DesignCodeOf(kDesignMonthGrid, 4): PlanSingleSides(plan, startDay, n, r.back, grid(0), MonthsLater, 1); break;
     case DesignCodeOf(kDesignMonthGridTwoTier, 1):
       PlanAlternating(plan, startDay, twoN, r, grid(21), MonthsLater, 2); break;
-    case DesignCodeOf(kDesignMonthGridTwoTier, 2): PlanFourToASheet(plan, startDay, n, grid(21), MonthsLater, 2); break;
+    case DesignCodeOf(kDesignMonthGridTwoTier, 2):
+      PlanFourToASheet(paper, plan, startDay, n, grid(21), MonthsLater, 2);
+      break;
     case DesignCodeOf(kDesignMonthGridTwoTier, 3):
       PlanSingleSides(plan, startDay, n, r.front, grid(21), MonthsLater, 2); break;
   }
@@ -426,22 +434,24 @@ int PrintYearMonthDesigns(SchedulePrintSource& source, int16_t& designCode, QDat
   const SchedulePrintControls controls = source.PrintControls();
   const int n = PagesOfSheetCount(controls.Txt_maisu, 1);
   const int twoN = PagesOfSheetCount(controls.Txt_maisu, 2);
-  const SheetPlan plan = PlanYearMonthDesign(designCode, n, twoN, startDay);
-  RunSheetPlan(plan, [&source](const PlannedPage& page) {
-    switch (page.renderer) {
-      case kYearPage: DrawYearCalendar(source, page.date, page.x1, page.x2); break;
-      case kMonthGridPage: DrawMonthGridPage(source, page.item, page.date, page.x1, page.x2); break;
-      case kMonthListPage: {
-        const QDate first = FirstDayOfMonth(page.date);
-        DrawMonthListPage(source, page.item, page.item == 2 ? first.addDays(16) : first, page.x1, page.x2);
-        break;
-      }
-      case kMonthMemoPage: DrawDayRowsOrMemoPage(source, 4, page.date, page.x1, page.x2); break;
-      case kSixWeekPage: DrawSixWeekCalendar(source, 0, page.date, page.x1, page.x2); break;
-      case kStripEndLine:
-        DrawStyledLine(1, 0, PaperSettings.PageHeight, page.x2, PaperSettings.PageHeight, PaperSettings.LineColor);
-        break;
-    }
-  });
+  // The job starts here: it is planned on the settings record as the sheet
+  // runner then copies it for the pages.
+  const SheetPlan plan = PlanYearMonthDesign(designCode, n, twoN, startDay, PaperSettings);
+  RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
+                 const PaperSettingsData& p = c.paper();
+                 switch (page.renderer) {
+                   case kYearPage: DrawYearCalendar(c, source, page.date, page.x1, page.x2); break;
+                   case kMonthGridPage: DrawMonthGridPage(c, source, page.item, page.date, page.x1, page.x2); break;
+                   case kMonthListPage: {
+                     const QDate first = FirstDayOfMonth(page.date);
+                     DrawMonthListPage(c, source, page.item, page.item == 2 ? first.addDays(16) : first, page.x1,
+                                       page.x2);
+                     break;
+                   }
+                   case kMonthMemoPage: DrawDayRowsOrMemoPage(c, source, 4, page.date, page.x1, page.x2); break;
+                   case kSixWeekPage: DrawSixWeekCalendar(c, source, 0, page.date, page.x1, page.x2); break;
+                   case kStripEndLine: DrawStyledLine(c, 1, 0, p.PageHeight, page.x2, p.PageHeight, p.LineColor); break;
+                 }
+               }));
   return 1;
 }

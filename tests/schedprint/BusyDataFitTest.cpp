@@ -178,7 +178,8 @@ TEST_F(BusyDataFitTest, MonthGridCellsHoldTheirDays) {
           const QDate month(2009, 3, 1);
           DrawMonthGridPage(source, gridMode, month, x1, x2);
           const GridPageRange range = GridPageRangeOf(gridMode, x1, x2);
-          const GridBand band = MonthGridBands(gridMode, month, range.x1, range.x2, source.options).front();
+          const GridBand band =
+              MonthGridBands(PaperSettings, gridMode, month, range.x1, range.x2, source.options).front();
           const double w = range.x2 - range.x1;
           const double gridTop = band.top + GridHeaderHeight(HalfCharWidthMm(paper().DefaultFontSize));
           const double rowHeight = (band.bottom - gridTop) / band.weekRows;
@@ -258,7 +259,7 @@ TEST_F(BusyDataFitTest, MiniCalendarDaysStandApart) {
 // its side edges, so it gets none of those pages' cut lines and holes.
 TEST_F(BusyDataFitTest, FoldedMonthSheetsCarryNoFacingPageMarks) {
   for (const int16_t code : {25, 55}) {
-    const SheetPlan plan = PlanYearMonthDesign(code, 2, 4, QDate(2009, 3, 1));
+    const SheetPlan plan = PlanYearMonthDesign(code, 2, 4, QDate(2009, 3, 1), PaperSettings);
     ASSERT_EQ(plan.sides.size(), 2u);
     for (const PlannedSide& side : plan.sides) EXPECT_EQ(side.binderMarks, kNoBinderMarks) << code;
   }

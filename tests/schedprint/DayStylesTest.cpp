@@ -72,8 +72,8 @@ TEST_F(DayStylesTest, LabelsAndColoursByKind) {
     SetForeColor(0x123456);
     EXPECT_EQ(DayNumberLabel(source.options, c.kind, c.day), QString::fromUtf8(c.number));
     EXPECT_EQ(GetForeColor(), ColorByIndex(c.ink));
-    EXPECT_EQ(DayKindTextColor(source.options, c.kind), c.ink);
-    EXPECT_EQ(DayKindBackColor(source.options, c.kind), c.fill);
+    EXPECT_EQ(DayKindTextColor(PaperSettings, source.options, c.kind), c.ink);
+    EXPECT_EQ(DayKindBackColor(PaperSettings, source.options, c.kind), c.fill);
   }
 }
 

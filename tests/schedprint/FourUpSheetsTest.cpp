@@ -193,7 +193,9 @@ TEST_F(FourUpSheetsTest, DayAndMemoPagesKeepThePaperBands) {
 
 TEST_F(FourUpSheetsTest, WeeklyPagesThroughTheWeekPage) {
   std::vector<std::pair<QDate, double>> weeks;
-  SetFourUpWeekRuledPage([&](SchedulePrintSource&, const QDate& day, double x1, double) { weeks.emplace_back(day, x1); });
+  SetFourUpWeekRuledPage([&](print::PageContext&, SchedulePrintSource&, const QDate& day, double x1, double) {
+    weeks.emplace_back(day, x1);
+  });
   const auto x = [](int k) { return double(PaperSettings.SheetPageX[k]); };
   ASSERT_EQ(run(121, QDate(2009, 3, 2), QStringLiteral("2")), 1);
   EXPECT_EQ(weeks, (std::vector<std::pair<QDate, double>>{{QDate(2009, 3, 2), x(1)}, {QDate(2009, 3, 9), x(2)},

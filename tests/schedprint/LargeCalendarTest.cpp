@@ -43,7 +43,7 @@ TEST_F(LargeCalendarTest, TurnedCalendarInTheOrganiserPage) {
   ASSERT_EQ(runDriver(103, QStringLiteral("1")), 1);
   const auto pages = Pages(printer());
   ASSERT_EQ(pages.size(), 1u);
-  const SixWeekGeometry g = SixWeekGeometryOf(0, 8, 88);
+  const SixWeekGeometry g = SixWeekGeometryOf(PaperSettings, 0, 8, 88);
   const double gridLeft = g.x1 + 2 * HalfCharWidthMm(g.daySize) + 2;
   const auto thirty = Turned(pages[0], QStringLiteral(" 30 "), gridLeft);
   const auto thirtyOne = Turned(pages[0], QStringLiteral(" 31 "), gridLeft);
@@ -64,7 +64,7 @@ TEST_F(LargeCalendarTest, WeekStartShiftsNamesAndColours) {
   source.options.OptSundayStart = 1;
   runDriver(251, QStringLiteral("1"));
   const auto page = Pages(printer())[0];
-  const SixWeekGeometry g = SixWeekGeometryOf(1, 0, 0);
+  const SixWeekGeometry g = SixWeekGeometryOf(PaperSettings, 1, 0, 0);
   const auto sunday = Turned(page, QStringLiteral("日"));
   ASSERT_TRUE(sunday);
   EXPECT_NEAR(sunday->x1, g.x1 + 1, 0.1);
@@ -86,7 +86,7 @@ TEST_F(LargeCalendarTest, NextMonthFillsTheLastWeekOnlyWhenAsked) {
   source.options.OptNeighbourMonths = 1;
   runDriver(251, QStringLiteral("1"));
   auto page = Pages(printer())[0];
-  const SixWeekGeometry g = SixWeekGeometryOf(1, 0, 0);
+  const SixWeekGeometry g = SixWeekGeometryOf(PaperSettings, 1, 0, 0);
   const double gridLeft = g.x1 + 2 * HalfCharWidthMm(g.daySize) + 2;
   for (int day = 1; day <= 5; ++day) {
     const auto op = Turned(page, QStringLiteral("%1").arg(day, 3) + u' ', gridLeft + 5 * (g.x2 - gridLeft) / 6 - 0.5);
@@ -196,7 +196,7 @@ TEST_F(LargeCalendarTest, BusyDaysKeepToTheirCells) {
     const auto page = Pages(printer())[0];
     const double pageX1 = c.kind == 0 ? PaperSettings.PageLeft : c.bandTop;
     const double pageX2 = c.kind == 0 ? PaperSettings.PageWidth : c.bandBottom;
-    const SixWeekGeometry g = SixWeekGeometryOf(c.kind, pageX1, pageX2);
+    const SixWeekGeometry g = SixWeekGeometryOf(PaperSettings, c.kind, pageX1, pageX2);
     const double gridLeft = g.x1 + 2 * HalfCharWidthMm(g.daySize) + 2;
     const double w = (g.x2 - gridLeft) / 6, h = (g.bottom - g.top) / 7;
     QStringList escapes;
@@ -228,7 +228,7 @@ TEST_F(LargeCalendarTest, BusyDaysKeepToTheirCells) {
 
 TEST_F(LargeCalendarTest, WallCalendarWithMemoEndsAt168) {
   source.options.OptMemo = 1;
-  EXPECT_EQ(MonthGridBands(-1, QDate(2009, 3, 1), 8, 88, source.options).front().bottom, 168);
+  EXPECT_EQ(MonthGridBands(PaperSettings, -1, QDate(2009, 3, 1), 8, 88, source.options).front().bottom, 168);
   runDriver(261, QStringLiteral("2"), QDate(2009, 12, 1));
   const auto pages = Pages(printer());
   ASSERT_EQ(pages.size(), 2u);
@@ -275,7 +275,7 @@ TEST_F(LargeCalendarTest, BrokenFontSettingsStillPrint) {
       WriteIniValue(section, QStringLiteral("DEFAULT_FONTSIZE"), value);
       WriteIniValue(section, QStringLiteral("DATA_FONTSIZE"), value);
       WriteIniValue(section, QStringLiteral("DATA_FONTNAME"), value.isEmpty() ? QString(500, u'字') : QString());
-      const SixWeekGeometry g = SixWeekGeometryOf(c.kind, c.bandTop, c.bandBottom);
+      const SixWeekGeometry g = SixWeekGeometryOf(PaperSettings, c.kind, c.bandTop, c.bandBottom);
       EXPECT_GE(g.daySize, 1.0f);
       EXPECT_GE(g.entrySize, 1.0f);
       printer().clearOps();

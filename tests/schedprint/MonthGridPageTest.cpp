@@ -27,7 +27,9 @@ class MonthGridPageTest : public SchedulePrintTest {
     const auto pages = Pages(printer());
     return pages.empty() ? std::vector<RecordedOp>{} : pages.back();
   }
-  GridBand band(const QDate& month) { return MonthGridBands(0, month, kX1, kX2, source.options).front(); }
+  GridBand band(const QDate& month) {
+    return MonthGridBands(PaperSettings, 0, month, kX1, kX2, source.options).front();
+  }
   double gridTop(const GridBand& b) const { return b.top + GridHeaderHeight(HalfCharWidthMm(PaperSettings.DefaultFontSize)); }
   double rowHeight(const GridBand& b) const { return (b.bottom - gridTop(b)) / b.weekRows; }
   // (column, row) of a day number's text, 1-based row.
@@ -418,7 +420,7 @@ TEST_F(MonthGridPageTest, MemoTableTextsClearOfTheirRules) {
     LoadPaperSettings(paper);
     source.options.OptMemo = 1;
     const double x1 = PaperSettings.PageLeft, x2 = PaperSettings.PageWidth;
-    const double top = MonthGridBands(0, QDate(2009, 3, 1), x1, x2, source.options).back().bottom;
+    const double top = MonthGridBands(PaperSettings, 0, QDate(2009, 3, 1), x1, x2, source.options).back().bottom;
     const double h = (PaperSettings.FootHeight - top) / (ScheduleTableRowCount(0) + 1);
     printer().clearOps();
     BeginPage();

@@ -53,7 +53,7 @@ class SpreadPagesTest : public SchedulePrintTest {
 TEST_F(SpreadPagesTest, StackedMonthsCountTheirOwnRows) {
   source.options.OptHideSixthWeek = 1;
   source.options.OptSundayStart = 0;
-  const auto bands = MonthGridBands(21, QDate(2009, 3, 1), kX1, kX2, source.options);
+  const auto bands = MonthGridBands(PaperSettings, 21, QDate(2009, 3, 1), kX1, kX2, source.options);
   ASSERT_EQ(bands.size(), 2u);
   EXPECT_EQ(bands[0].weekRows, 6);
   EXPECT_EQ(bands[1].weekRows, 5);
@@ -82,7 +82,7 @@ TEST_F(SpreadPagesTest, ColumnTablesOfTheWeekendSpreads) {
   EXPECT_DOUBLE_EQ(eight[6].width, 1.0 / 6);
 
   const auto ops = drawPage(8, QDate(2009, 3, 1));
-  const GridBand band = MonthGridBands(8, QDate(2009, 3, 1), kX1, kX2, source.options).front();
+  const GridBand band = MonthGridBands(PaperSettings, 8, QDate(2009, 3, 1), kX1, kX2, source.options).front();
   const double gridTop = band.top + GridHeaderHeight(HalfCharWidthMm(PaperSettings.DefaultFontSize));
   const double rowH = (band.bottom - gridTop) / band.weekRows;
   bool sundayLine = false, saturdayLine = false;
@@ -139,7 +139,7 @@ TEST_F(SpreadPagesTest, MarginDayListHas31RowsAnd32Rules) {
   for (const RecordedOp& l : Lines(ops))
     if (std::abs(l.x1 - mx) < 1e-6 && std::abs(l.x2 - (mx + kW / 4)) < 1e-6 && l.y1 == l.y2) ++rules;
   EXPECT_EQ(rules, 32);
-  const GridBand band = MonthGridBands(2, QDate(2009, 4, 1), kX1, kX2, source.options).front();
+  const GridBand band = MonthGridBands(PaperSettings, 2, QDate(2009, 4, 1), kX1, kX2, source.options).front();
   int labels = 0;
   for (const RecordedOp& op : ops)
     if (op.kind == RecordedOp::Text && std::abs(op.x1 - mx) < 1e-6 && op.y1 > band.top) ++labels;

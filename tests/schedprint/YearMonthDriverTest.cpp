@@ -237,7 +237,7 @@ TEST_F(YearMonthDriverTest, ThroughThePrintButtonToThePdfPrinter) {
   EXPECT_LE(title.yMaxMm, p.DataHeight + margin + 1);
   EXPECT_EQ(FindWord(words, QStringLiteral("(2009)")).page, 1);
 
-  const GridBand band = MonthGridBands(0, QDate(2009, 3, 1), 8, 88, source.options).front();
+  const GridBand band = MonthGridBands(PaperSettings, 0, QDate(2009, 3, 1), 8, 88, source.options).front();
   ASSERT_EQ(band.weekRows, 6);
   const double top = band.top + GridHeaderHeight(HalfCharWidthMm(p.DefaultFontSize)) + margin;
   const double rowH = (band.bottom + margin - top) / 6;
