@@ -103,8 +103,8 @@ QString LostDocumentText(const QString& queue, const DocumentFate& fate) {
       // A queue that refuses every job says why in its state message
       // (cupsreject -r); one that refuses this user only says nothing there.
       const QueueReport printer = QueueReportOf(queue);
-      return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。").arg(queue) +
-             ReasonLine(printer.message, printer.reasons) + QStringLiteral("\r\n印刷されていません。");
+      return PrinterRefusedText(queue) + ReasonLine(printer.message, printer.reasons) +
+             QStringLiteral("\r\n印刷されていません。");
     }
     case Outcome::NoSuchQueue:
       return UnusablePrinterText(queue) + notArrived;
@@ -328,8 +328,14 @@ void BeginPage() {
     }
     const bool wasUsable = printer.jobUsable();
     printer.beginPage();
-    if (wasUsable && printer.jobState() == PrintSurface::OpenResult::Failed)
-      ReportUnusablePrinter(printer);
+    // A printer that could not open because the service failed a question
+    // of its own is the service's outage, never an unusable printer.
+    if (wasUsable && printer.jobState() == PrintSurface::OpenResult::Failed) {
+      if (IsServiceOutage(ServiceOutageOfJob()))
+        StopJobForService(ServiceOutageOfJob());
+      else
+        ReportUnusablePrinter(printer);
+    }
   }
   QCoreApplication::processEvents();
   platform::SetHourglassCursor();

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/platform/ScreenCursor.h"
+
 struct PrintService::Question {
   QString key;  // "" = never joined
   std::function<std::any()> work;
@@ -126,7 +128,13 @@ std::any PrintService::askErased(const QString& key, std::function<std::any()> w
       if (waiting->loop) QMetaObject::invokeMethod(waiting->loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
   }
+  // The window takes no input until the answer is there (what the user
+  // does meanwhile waits for it): the pointer says so, unless a job shows
+  // the hourglass already.
+  const bool pointerSet = !platform::HourglassShown();
+  if (pointerSet) platform::SetHourglassCursor();
   loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (pointerSet) platform::SetDefaultCursor();
   {
     const std::lock_guard lock(waiting->mutex);
     waiting->loop = nullptr;

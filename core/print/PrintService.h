@@ -27,8 +27,9 @@ class PrintService {
   static PrintService& instance();
 
   // Asks and waits for the answer. On the window's thread the window goes on
-  // painting meanwhile (input is held back, as during the rest of a job);
-  // on any other thread the caller simply waits.
+  // painting meanwhile (input is held back, as during the rest of a job, and
+  // the pointer is the hourglass); on any other thread the caller simply
+  // waits.
   template <class T>
   T ask(const QString& key, std::function<T()> question) {
     return std::any_cast<T>(askErased(key, [q = std::move(question)] { return std::any(q()); }));

@@ -116,8 +116,14 @@ PrinterListAnswer AskPrinterList() {
 
 QueuePapersAnswer AskQueuePapers(const QString& queue) {
   if (queue.isEmpty() || queue == kPdfPrinterName || !printerSystem.queuePapers) return {};
-  QueuePapersAnswer answer = PrintService::instance().ask<QueuePapersAnswer>(
-      QStringLiteral("papers:") + queue, [ask = printerSystem.queuePapers, queue] { return ask(queue); });
+  // A job whose question the service failed asks it nothing more: the
+  // papers read before stand in.
+  QueuePapersAnswer answer;
+  if (IsServiceOutage(ServiceOutageOfJob()))
+    answer.heard = ServiceOutageOfJob();
+  else
+    answer = PrintService::instance().ask<QueuePapersAnswer>(
+        QStringLiteral("papers:") + queue, [ask = printerSystem.queuePapers, queue] { return ask(queue); });
   TellHeard(answer.heard);
   const std::lock_guard lock(known().mutex);
   if (answer.heard == ServiceHeard::Answered) {
@@ -170,6 +176,8 @@ void EndServiceQuestionsOfJob() {
 }
 
 ServiceHeard ServiceOutageOfJob() { return jobAsking ? jobOutage : ServiceHeard::Answered; }
+
+void KeepServiceHeardForJob(ServiceHeard heard) { TellHeard(heard, true); }
 
 QString PrintServiceJobStoppedText(ServiceHeard heard, const QString& service, const QString& queue, bool sentBefore) {
   QString what;
@@ -342,6 +350,10 @@ DocumentFate FateOfEndedDocument(const QString& queue) {
 QString UnusablePrinterText(const QString& name) {
   return name.isEmpty() ? QStringLiteral("プリンターが使用できません。")
                         : QStringLiteral("プリンター「%1」が使用できません。").arg(name);
+}
+
+QString PrinterRefusedText(const QString& name) {
+  return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。").arg(name);
 }
 
 QString CurrentPrinterName() {

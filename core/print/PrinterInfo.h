@@ -92,6 +92,9 @@ struct DocumentFate {
 
 // The user-facing sentence for a printer that is gone or cannot be opened.
 QString UnusablePrinterText(const QString& name);
+// The sentence for a printer whose print service refused the job, or refused
+// this user.
+QString PrinterRefusedText(const QString& name);
 
 // The printing system the queues come from, and the surface that prints on
 // the current printer. It needs Qt's print support, which this library does
@@ -179,6 +182,10 @@ void BeginServiceQuestionsOfJob();
 void EndServiceQuestionsOfJob();
 // The first outage a question of the job under way met; Answered while none.
 ServiceHeard ServiceOutageOfJob();
+// How the service took a question the printer put to it on its own (its
+// queue's printer, made beside the window): an outage is kept for the job
+// under way, as a queue's state is, and shown by nothing else.
+void KeepServiceHeardForJob(ServiceHeard heard);
 // What the user is told when the service stops a job on the queue: what the
 // service did (named with its server), that the job stops, and what was sent.
 QString PrintServiceJobStoppedText(ServiceHeard heard, const QString& service, const QString& queue, bool sentBefore);

@@ -60,7 +60,8 @@ class PrinterModule {
       std::function<bool(const QString& service, bool afterWrongAnswer, QString& user, QString& password)>;
   virtual void askPasswordsWith(PasswordAsker asker) = 0;
   // The queue's physical left offset on A4 portrait in millimetres,
-  // negative when it cannot be read.
+  // negative when it cannot be read or the service failed the question
+  // asked before Qt's (see queuePrinter; lastHeard says how).
   virtual double queuePhysicalOffsetXMm(const QString& queue) = 0;
   virtual QueueState queueState(const QString& queue) = 0;
   virtual JobState jobState(const QString& queue, int jobId) = 0;
@@ -74,7 +75,11 @@ class PrinterModule {
   // How the service took the last request made on the calling thread.
   virtual ServiceHeard lastHeard() = 0;
   // A printer on the queue at high resolution, its page layout the
-  // caller's (no full-page mode); never null.
+  // caller's (no full-page mode). Qt's printing asks the service on
+  // libcups's shared connection, which waits a minute for each answer, so
+  // the queue is first asked for on a connection with the silence limit:
+  // null when the service did not answer that (lastHeard says how: silent,
+  // busy, unavailable, not reached, or the user declined its password).
   virtual std::unique_ptr<QueuePrinter> queuePrinter(const QString& queue) = 0;
   // Hands a PDF file to the queue as a job of one document.
   virtual CupsSubmitAnswer submitPdf(const QString& queue, const QString& pdfFile, const QString& title,
@@ -90,5 +95,5 @@ class PrinterModulePlugin {
 
 // A change to the classes above takes a new number here: a module built
 // before it is then refused (told to the user) instead of called wrongly.
-#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/5"
+#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/6"
 Q_DECLARE_INTERFACE(PrinterModulePlugin, RINGPAD_PRINTER_MODULE_IID)

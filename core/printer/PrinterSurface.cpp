@@ -43,6 +43,7 @@ void KeepPageBuffersInHeap() {
 
 PrinterSurface::PrinterSurface() {
   KeepPageBuffersInHeap();
+  usePdfWriter(QString());  // never without a device, even while the first is made
   configure();
 }
 
@@ -58,17 +59,54 @@ void PrinterSurface::followCurrentPrinter() {
   configure();
 }
 
-// A fresh printer for the current printer, on the job's paper, the origin at
-// the top-left of the printable area. A queue without the printing module
-// keeps a PDF writer for its measures and fails to open (openDocument).
 void PrinterSurface::configure() {
   name_ = CurrentPrinterName();
-  queue_.reset();
-  PrinterModule* module = isPdf() ? nullptr : ThePrinterModule();
-  if (module) {
-    queue_ = module->queuePrinter(name_);
-    pdf_.reset();
+  made_ = false;
+}
+
+// Made when first needed, never on the window's side of the print service.
+QPagedPaintDevice* PrinterSurface::device() const {
+  if (!made_) const_cast<PrinterSurface*>(this)->makeDevice();
+  return device_;
+}
+
+namespace {
+// Qt's printer on a queue, made on the print service's worker, and how the
+// service took the question asked before it.
+struct MadeQueuePrinter {
+  std::shared_ptr<QueuePrinter> printer;
+  ServiceHeard heard = ServiceHeard::Answered;
+};
+}  // namespace
+
+// A fresh printer for the current printer, on the job's paper, the origin at
+// the top-left of the printable area. A queue without its printer (no
+// printing module, or a service that failed the question before it) keeps a
+// PDF writer for its measures and fails to open (openDocument). A job the
+// service has stopped asks it nothing more. While the worker is asked the
+// window handles its events, and the device made before stays whole until
+// the new one takes its place.
+void PrinterSurface::makeDevice() {
+  made_ = true;
+  unmadeHeard_ = ServiceHeard::Answered;
+  std::shared_ptr<QueuePrinter> printer;
+  if (!isPdf() && ThePrinterModule() && !IsServiceOutage(ServiceOutageOfJob())) {
+    const MadeQueuePrinter made = PrintService::instance().ask<MadeQueuePrinter>(QString(), [queue = name_] {
+      MadeQueuePrinter answer;
+      if (PrinterModule* module = ThePrinterModule()) {
+        answer.printer = module->queuePrinter(queue);
+        answer.heard = module->lastHeard();
+      }
+      return answer;
+    });
+    printer = made.printer;
+    if (!printer) unmadeHeard_ = made.heard;
+    KeepServiceHeardForJob(made.heard);
+  }
+  queue_ = std::move(printer);
+  if (queue_) {
     device_ = &queue_->device();
+    pdf_.reset();
   } else {
     usePdfWriter(QString());
   }
@@ -91,6 +129,7 @@ void PrinterSurface::usePdfWriter(const QString& file) {
 // CUPS scale or crop the job on other paper, and the holes and cut lines
 // would move.
 void PrinterSurface::applyPaper() {
+  if (!made_) return;  // the making applies it
   const JobPaper paper = PaperForJob(name_, orientation_);
   device_->setPageSize(paper.size);
   device_->setPageOrientation(paper.orientation);
@@ -110,8 +149,15 @@ void PrinterSurface::applyMargins() {
   }
 }
 
-float PrinterSurface::twipsPerPixelX() const { return float(1440.0 / resolution_); }
-float PrinterSurface::twipsPerPixelY() const { return float(1440.0 / resolution_); }
+// The resolution is the made device's.
+float PrinterSurface::twipsPerPixelX() const {
+  device();
+  return float(1440.0 / resolution_);
+}
+float PrinterSurface::twipsPerPixelY() const {
+  device();
+  return float(1440.0 / resolution_);
+}
 
 void PrinterSurface::setOrientation(int16_t orientation) {
   PrintSurface::setOrientation(orientation);
@@ -125,7 +171,7 @@ double PrinterSurface::marginMm() const {
 
 QPointF PrinterSurface::printableOffsetMm() const {
   if (isPdf()) return {};
-  const QPageLayout layout = device_->pageLayout();
+  const QPageLayout layout = device()->pageLayout();
   return layout.paintRect(QPageLayout::Millimeter).topLeft() - layout.fullRect(QPageLayout::Millimeter).topLeft();
 }
 
@@ -142,7 +188,7 @@ void PrinterSurface::paperMayHaveChanged() {
 // whole paper. Between jobs it follows the current PrintMargin; during a job
 // it keeps the margin the job started with.
 QRectF PrinterSurface::paintRectMm() const {
-  const QPageLayout layout = device_->pageLayout();
+  const QPageLayout layout = device()->pageLayout();
   const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
   const QRectF printable = isPdf() ? paper : layout.paintRect(QPageLayout::Millimeter);
   return PageAreaOnPaperMm(paper.size(), printable.translated(-paper.topLeft()), marginMm());
@@ -163,7 +209,7 @@ double PrinterSurface::scaleHeightMm() const { return paintRectMm().height(); }
 QPainter* PrinterSurface::painter() { return painter_.isActive() ? &painter_ : nullptr; }
 
 bool PrinterSurface::beginPainting() {
-  if (painter_.begin(device_)) {
+  if (painter_.begin(device())) {
     moveOrigin();
     return true;
   }
@@ -177,13 +223,18 @@ void PrinterSurface::endPainting() {
 
 PrintSurface::OpenResult PrinterSurface::openDocument() {
   if (name_ != CurrentPrinterName()) configure();
+  const bool madeNow = !made_;
+  device();
   if (!isPdf()) {
     // Qt quietly puts a queue it does not know (removed since it was chosen)
     // in place of another one; the sheets must not come out of a printer the
     // user did not choose. A queue added since is taken up afresh.
-    if (!queue_ || queue_->printerName() != name_) configure();
+    if (!madeNow && (!queue_ || queue_->printerName() != name_)) makeDevice();
     if (!queue_ || queue_->printerName() != name_) {
-      failureText_ = UnusablePrinterText(name_);
+      // A service that failed the question before the printer was made
+      // stops the job as its outage (BeginPage); one that refused this user
+      // refused the job.
+      failureText_ = unmadeHeard_ == ServiceHeard::NotAllowed ? PrinterRefusedText(name_) : UnusablePrinterText(name_);
       return OpenResult::Failed;
     }
     applyPaper();  // printer setup may have chosen since the last document
@@ -305,6 +356,9 @@ void PrinterSurface::closeJob() {
   endPainting();
   pdfJobOpen_ = false;
   jobMarginFixed_ = false;
+  // A queue whose printer the service kept from being made is asked again
+  // by the next job.
+  if (!isPdf() && !queue_) made_ = false;
 }
 
 PrinterSurface& ThePrinter() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/print/PaintedSurface.h"
+#include "core/print/PrinterInfo.h"
 
 class QueuePrinter;
 
@@ -42,14 +43,18 @@ class PrinterSurface : public PaintedSurface {
   double scaleWidthMm() const override;
   double scaleHeightMm() const override;
   QPainter* painter() override;
-  QPaintDevice* metricsDevice() override { return device_; }
+  QPaintDevice* metricsDevice() override { return device(); }
   OpenResult openDocument() override;
   void startNextPage() override;
   void closeDocument() override;
   void closeJob() override;
 
  private:
+  // Takes up the current printer; its device is made when first needed.
   void configure();
+  // The device the surface draws on and measures with, made first if need be.
+  QPagedPaintDevice* device() const;
+  void makeDevice();
   void usePdfWriter(const QString& file);
   void applyPaper();
   void applyMargins();
@@ -66,7 +71,15 @@ class PrinterSurface : public PaintedSurface {
   void dropSpooledDocument();
 
   QString name_;
-  std::unique_ptr<QueuePrinter> queue_;  // a CUPS queue's printer; null for PDF or without the module
+  // The device is made at the first measure or page, not when the printer
+  // is chosen: a queue's printer is Qt's, which asks the print service, so
+  // it is made on the print service's worker, and only for a job (or a
+  // measure) that needs it; choosing a printer asks nothing.
+  bool made_ = false;
+  std::shared_ptr<QueuePrinter> queue_;  // a CUPS queue's printer; null for PDF or without the module
+  // Why a queue has no printer: the service failed the question before it
+  // (an outage, or a password declined); Answered when it did not.
+  ServiceHeard unmadeHeard_ = ServiceHeard::Answered;
   std::unique_ptr<QPdfWriter> pdf_;      // the PDF printer's writer, or a stand-in for a queue's metrics
   QPagedPaintDevice* device_ = nullptr;  // the one of the two the surface draws on
   // The printer's dots per inch, asked once per printer: every millimetre

@@ -33,6 +33,18 @@ void ProgramAsksPasswordsHere() {
   UseProgramPasswordQuestion();
 }
 
+// Qt's printing asks the print service on libcups's shared connection,
+// where an answer may take a minute, and cannot be given a connection of the
+// program's. So it is asked about a queue only once the service has answered
+// the program's own question about that queue, within the silence limit on
+// a connection of its own; a service silent, busy, unavailable or not
+// reached, or one whose password question the user declined, is not asked
+// again through Qt. lastHeard then says how it took the question.
+bool ServiceAnswersAbout(const QString& queue) {
+  AskCupsQueueState(queue);
+  return LastHeardOnThisThread() == ServiceHeard::Answered;
+}
+
 class QtQueuePrinter final : public QueuePrinter {
  public:
   explicit QtQueuePrinter(const QString& queue)
@@ -59,6 +71,7 @@ class QtPrinting final : public PrinterModule {
   void askPasswordsWith(PasswordAsker asker) override { AskCupsPasswordsWith(std::move(asker)); }
   double queuePhysicalOffsetXMm(const QString& queue) override {
     ProgramAsksPasswordsHere();
+    if (!ServiceAnswersAbout(queue)) return -1;
     const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
     if (info.isNull()) return -1;
     QPrinter printer(info, QPrinter::HighResolution);
@@ -74,6 +87,7 @@ class QtPrinting final : public PrinterModule {
   QString serviceName() override { return CupsServerName(); }
   ServiceHeard lastHeard() override { return LastHeardOnThisThread(); }
   std::unique_ptr<QueuePrinter> queuePrinter(const QString& queue) override {
+    if (!ServiceAnswersAbout(queue)) return nullptr;
     return std::make_unique<QtQueuePrinter>(queue);
   }
   CupsSubmitAnswer submitPdf(const QString& queue, const QString& pdfFile, const QString& title,

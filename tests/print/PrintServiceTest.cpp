@@ -20,8 +20,10 @@
 #include "PrivateCups.h"
 #include "ServiceProxy.h"
 #include "core/platform/PasswordQuestion.h"
+#include "core/platform/ScreenCursor.h"
 #include "core/print/PrintDialogModel.h"
 #include "core/print/PrintJob.h"
+#include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
 #include "core/ui/PrintDialog.h"
 #include "core/ui/PrinterSetup.h"
@@ -71,18 +73,15 @@ class PrintServiceTest : public PrintTest {
   }
 
   // A queue on the private service with the cups-pdf PPD, A5 by default,
-  // reached through the proxy from here on (the program's own requests; Qt's
-  // printer on this thread keeps the service it found).
+  // reached through the proxy from here on: every request, Qt's printer's
+  // included, is made on the print service's worker, which reads the server
+  // afresh for each.
   bool startQueue(PrivateCups& cups, const QString& queue) {
     if (!QFileInfo::exists(kPpd) ||
         !cups.addQueue(queue, {QStringLiteral("-P"), kPpd, QStringLiteral("-o"), QStringLiteral("PageSize=A5")}))
       return false;
     proxy_ = std::make_unique<ServiceProxy>(cups.socket());
     if (!proxy_->ok()) return false;
-    // libcups keeps the server a thread read first: this one (Qt's printer
-    // during a job) reads the private service's now, before the proxy is
-    // named.
-    cupsServer();
     qputenv("CUPS_SERVER", proxy_->server());
     // Heard from: an outage told in an earlier case is over.
     return InstalledPrinterNames().contains(queue) && messages().texts().isEmpty();
@@ -304,9 +303,76 @@ TEST_F(PrintServiceTest, QtsPrintingFirstAskedWhileTheServiceWantsAPasswordAsksI
   });
   proxy().setMode(ServiceProxy::Mode::AskPassword);
   DefaultPrinterPhysicalOffsetXMm();
-  EXPECT_GE(asked, 2) << "the printer list, then Qt's own look at the queue";
+  EXPECT_GE(asked, 2) << "the printer list, then the queue, asked before Qt's own look at it";
   for (const QString& text : messages().texts())
     EXPECT_FALSE(text.contains(QStringLiteral("応答しません"))) << text.toStdString();
+}
+
+// Runs what waits on the print service and says whether the window went on
+// with its events meanwhile, the pointer the hourglass, and had its pointer
+// back after.
+bool WaitsBesideTheWindow(const std::function<void()>& wait) {
+  platform::SetDefaultCursor();  // a window outside a job
+  struct Seen {
+    bool handled = false;
+    bool hourglass = false;
+  };
+  auto seen = std::make_shared<Seen>();
+  const auto look = [seen] {
+    seen->handled = true;
+    seen->hourglass = platform::HourglassShown();
+  };
+  QMetaObject::invokeMethod(QCoreApplication::instance(), look, Qt::QueuedConnection);
+  wait();
+  const bool beside = seen->handled && seen->hourglass;
+  QCoreApplication::processEvents();
+  return beside && !platform::HourglassShown();
+}
+
+// A service that hangs while the window prepares a job. Choosing its queue
+// in the print dialog asks nothing, and 印刷 gives the outage's one box,
+// naming the server, the dialog closing cancelled. A job past its dialog
+// measuring its page has the queue's printer (Qt's) made beside the window,
+// only after a question of the program's own that the service fails: the
+// same one box. Nothing is sent, and nothing at all is asked on the
+// window's own thread (it would meet a second hanging service, which counts
+// what reaches it): each wait is beside the window, which goes on with its
+// events under the hourglass.
+TEST_F(PrintServiceTest, AServiceHungWhileAJobIsPreparedGivesOneBoxAndNeverHoldsTheWindow) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("Prepared");
+  ASSERT_TRUE(startQueue(cups, queue));
+  ServiceProxy windowsOwn(cups.socket());
+  ASSERT_TRUE(windowsOwn.ok());
+  windowsOwn.setMode(ServiceProxy::Mode::Hang);
+  const QByteArray serverBefore(cupsServer());
+  cupsSetServer(windowsOwn.server().constData());  // libcups keeps a server per thread
+  SetCurrentPrinter(kPdfPrinterName);
+  const QStringList oneBox{PrintServiceJobStoppedText(ServiceHeard::Silent, server(), queue, false)};
+  messages().clear();
+  proxy().setMode(ServiceProxy::Mode::Hang);
+  {
+    PrintDialog dialog;
+    PrintDialogOpened();
+    dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(queue));
+    ASSERT_EQ(CurrentPrinterName(), queue);
+    EXPECT_TRUE(WaitsBesideTheWindow([&] { dialog.cmd_run_Click(int(PrintDialogResult::Print)); }));
+    EXPECT_EQ(CurrentPrintJob().choice, PrintDialogResult::Cancelled) << "the job stops";
+    EXPECT_EQ(messages().texts(), oneBox);
+  }
+
+  messages().clear();
+  answerDialog({1, false, queue});
+  ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+  SetPrinterScaleMode(kScaleMillimetres);
+  EXPECT_TRUE(WaitsBesideTheWindow([] { GetScaleWidth(); })) << "the queue's printer is made on the worker";
+  PrintTwoEndToEndPagesAfterTheDialog();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(messages().texts(), oneBox);
+  EXPECT_EQ(windowsOwn.requests(), 0);
+  cupsSetServer(serverBefore.constData());
+  proxy().setMode(ServiceProxy::Mode::Pass);
+  EXPECT_TRUE(cups.jobs(queue).isEmpty());
 }
 
 // A server that cannot be reached (nothing listens on the port, a name that

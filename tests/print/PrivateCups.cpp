@@ -26,8 +26,9 @@ bool WriteText(const QString& path, const QString& text) {
   return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// The program's own requests run on threads of their own, which read
-// CUPS_SERVER afresh; Qt's asks on this thread, which keeps its server.
+// The program's requests, Qt's printer's included, are made on the print
+// service's worker, which reads CUPS_SERVER afresh for each; this thread (a
+// test's own requests) is told to read it again.
 void UseServer(const QByteArray& server) {
   if (server.isEmpty())
     qunsetenv("CUPS_SERVER");
