@@ -31,8 +31,8 @@ int DrawAddressDesignPage(print::PageContext& c, const AddressPrintJob& job, con
   const QString& design = job.design;
   if (design == QStringLiteral("横向き"))
     return PrintLandscapePhoneBook(job.designIndex, job.sortIndex, category, page, left, right, lines);
-  if (design == QStringLiteral("宛名ラベル")) return PrintAddressLabels(0, page, lines);
-  if (design == QStringLiteral("宛名ラベル(社名付)")) return PrintAddressLabels(1, page, lines);
+  if (design == QStringLiteral("宛名ラベル")) return PrintAddressLabels(c, 0, page, lines);
+  if (design == QStringLiteral("宛名ラベル(社名付)")) return PrintAddressLabels(c, 1, page, lines);
   if (design == QStringLiteral("枠罫")) {
     const FramedPhoneBookOptions framed{options.addressMode, options.extras};
     return PrintFramedPhoneBook(job.designIndex - 8, job.sortIndex, category, page, left, right, lines, framed);
