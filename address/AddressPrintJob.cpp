@@ -76,7 +76,7 @@ void PrintAddressJob(const AddressPrintJob& job, const AddressPrintLines& lines)
           }
           case kAddressBlankPage: DrawAddressDesignPage(c, job, QString(), lines, 0, page.x1, page.x2); return false;
           case kAddressPersonalInfo:
-            notWhole = PrintPersonalInfoPage(job.entry, job.captions, page.x1, page.x2);
+            notWhole = PrintPersonalInfoPage(c, job.entry, job.captions, page.x1, page.x2);
             return false;
           case kAddressPostcard:
             notWhole = PrintPostcardAddress(c,
