@@ -26,7 +26,7 @@ int DrawAddressDesignPage(print::PageContext& c, const AddressPrintJob& job, con
     // A blank page works on a copy, so the job's lines stay as they are.
     AddressPrintLines blank = lines;
     blank.header.clear();
-    return PrintRuledPhoneBook(0, 0, QString(), 0, left, right, blank, options);
+    return PrintRuledPhoneBook(c, 0, 0, QString(), 0, left, right, blank, options);
   }
   const QString& design = job.design;
   if (design == QStringLiteral("横向き"))
@@ -40,7 +40,7 @@ int DrawAddressDesignPage(print::PageContext& c, const AddressPrintJob& job, con
   if (design == QStringLiteral("詰込"))
     return PrintPhoneBookListPage(job.designIndex, job.sortIndex, category, page, left, right, lines,
                                   options.yobiCaption, job.noCaption);
-  return PrintRuledPhoneBook(job.designIndex, job.sortIndex, category, page, left, right, lines, options);
+  return PrintRuledPhoneBook(c, job.designIndex, job.sortIndex, category, page, left, right, lines, options);
 }
 
 }  // namespace
