@@ -35,7 +35,7 @@ int DrawAddressDesignPage(print::PageContext& c, const AddressPrintJob& job, con
   if (design == QStringLiteral("宛名ラベル(社名付)")) return PrintAddressLabels(c, 1, page, lines);
   if (design == QStringLiteral("枠罫")) {
     const FramedPhoneBookOptions framed{options.addressMode, options.extras};
-    return PrintFramedPhoneBook(job.designIndex - 8, job.sortIndex, category, page, left, right, lines, framed);
+    return PrintFramedPhoneBook(c, job.designIndex - 8, job.sortIndex, category, page, left, right, lines, framed);
   }
   if (design == QStringLiteral("詰込"))
     return PrintPhoneBookListPage(job.designIndex, job.sortIndex, category, page, left, right, lines,
