@@ -30,7 +30,7 @@ int DrawAddressDesignPage(print::PageContext& c, const AddressPrintJob& job, con
   }
   const QString& design = job.design;
   if (design == QStringLiteral("横向き"))
-    return PrintLandscapePhoneBook(job.designIndex, job.sortIndex, category, page, left, right, lines);
+    return PrintLandscapePhoneBook(c, job.designIndex, job.sortIndex, category, page, left, right, lines);
   if (design == QStringLiteral("宛名ラベル")) return PrintAddressLabels(c, 0, page, lines);
   if (design == QStringLiteral("宛名ラベル(社名付)")) return PrintAddressLabels(c, 1, page, lines);
   if (design == QStringLiteral("枠罫")) {
