@@ -38,7 +38,7 @@ int DrawAddressDesignPage(print::PageContext& c, const AddressPrintJob& job, con
     return PrintFramedPhoneBook(c, job.designIndex - 8, job.sortIndex, category, page, left, right, lines, framed);
   }
   if (design == QStringLiteral("詰込"))
-    return PrintPhoneBookListPage(job.designIndex, job.sortIndex, category, page, left, right, lines,
+    return PrintPhoneBookListPage(c, job.designIndex, job.sortIndex, category, page, left, right, lines,
                                   options.yobiCaption, job.noCaption);
   return PrintRuledPhoneBook(c, job.designIndex, job.sortIndex, category, page, left, right, lines, options);
 }
