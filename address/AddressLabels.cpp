@@ -7,9 +7,12 @@
 #include "AddressPrintLines.h"
 #include "Honorific.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -18,37 +21,38 @@ constexpr double kSheetWidth = 210;
 constexpr double kSheetHeight = 295;
 constexpr double kA4Height = 297;
 
-void DrawLabel(int n, const AddressRecord& r, bool withCompany) {
-  const PaperSettingsData& p = PaperSettings;
+// The text routines draw with the context's pen on its surface while it is
+// the running context.
+void DrawLabel(PageContext& c, int n, const AddressRecord& r, bool withCompany) {
+  const PaperSettingsData& p = c.paper();
   const int column = (n + 1) % 2;
   const int row = (n + 1) / 2 - 1;
   const double x = 105.0 * column + 5;
   const double y = row * kSheetHeight / 6;
-  SetForeColor(p.DefaultColor);
-  SetFontName(p.DefaultFontName);
-  SetFontSize(12);
+  c.setForeColor(p.DefaultColor);
+  c.setFont(p.DefaultFontName, 12);
   // The borders are guides for cutting plain paper or for checking the
   // sheet against the labels; the printer leaves its margin blank whatever
   // is sent there, so they stop at the printable edges, as printed.
   const double margin = 2.0 * std::max<int16_t>(0, p.PrintMargin);
-  const double printable = std::min(kSheetWidth - margin, double(GetScaleWidth()));
-  const double printableHeight = std::min({kSheetHeight, kA4Height - margin, double(GetScaleHeight())});
-  DrawStyledLine(1, x, 0, x, printableHeight, p.LineColor);
-  if (row >= 1) DrawStyledLine(1, 0, y, printable, y, p.LineColor);
+  const double printable = std::min(kSheetWidth - margin, double(c.scaleWidth()));
+  const double printableHeight = std::min({kSheetHeight, kA4Height - margin, double(c.surface().scaleHeight())});
+  DrawStyledLine(c, 1, x, 0, x, printableHeight, p.LineColor);
+  if (row >= 1) DrawStyledLine(c, 1, 0, y, printable, y, p.LineColor);
 
   // A line ends short of the next label's border in the left column and of
   // the paper's printable edge in the right one.
   const double limit = (column == 0 ? x + 105 : printable) - kTextClearanceMm;
   // The value after its indent, set smaller when it is too long, then in two
   // lines of the same height, then cut with the mark.
-  auto line = [x, limit](const QString& text) {
-    SetCurrentX(x);
+  auto line = [&c, x, limit](const QString& text) {
+    c.setCurrentX(x);
     qsizetype blanks = 0;
     while (blanks < text.size() && text.at(blanks) == u' ') ++blanks;
     const double from = x + MeasureTextWidth(text.left(blanks));
-    const double y0 = GetCurrentY();
-    const double lineHeight = ActiveSurface().textHeight();
-    const float size = GetFontSize();
+    const double y0 = c.currentY();
+    const double lineHeight = c.textHeight();
+    const float size = c.pen().FontSize;
     const AddressFittedText fitted =
         FitAddressText(text.mid(blanks), size, size / 2, limit - from, lineHeight, HorizontalRunMeasure());
     if (fitted.lines.size() == 1 && fitted.size == size) {
@@ -56,11 +60,10 @@ void DrawLabel(int n, const AddressRecord& r, bool withCompany) {
       return;
     }
     DrawFittedText(fitted, from, y0);
-    SetCurrentX(x);
-    SetCurrentY(y0 + lineHeight);
+    c.moveTo(x, y0 + lineHeight);
   };
-  auto down = [](double d) { SetCurrentY(GetCurrentY() + d); };
-  SetCurrentY(y + 5);
+  auto down = [&c](double d) { c.setCurrentY(c.currentY() + d); };
+  c.setCurrentY(y + 5);
   line(QStringLiteral("  ") + r.field(kFieldZip));
   down(1);
   line(QStringLiteral("  ") + r.field(kFieldAddress1));
@@ -78,15 +81,15 @@ void DrawLabel(int n, const AddressRecord& r, bool withCompany) {
       down(2);
       line(QString(6, u' ') + post);
     }
-    SetFontSize(16);
+    c.setFontSize(16);
     down(2);
     line(QString(6, u' ') + SplitHonorific(post, r.field(kFieldName)));
   } else {
-    SetFontSize(16);
+    c.setFontSize(16);
     down(2);
     line(QString(6, u' ') + r.field(kFieldName) + u'様');
   }
-  SetFontSize(12);
+  c.setFontSize(12);
   if (!r.field(kFieldNo).isEmpty()) {
     down(2);
     line(QString(27, u' ') + QStringLiteral("No:") + r.field(kFieldNo));
@@ -95,8 +98,8 @@ void DrawLabel(int n, const AddressRecord& r, bool withCompany) {
 
 }  // namespace
 
-int PrintAddressLabels(int withCompany, int page, const AddressPrintLines& lines) {
-  SetPrinterScaleMode(kScaleMillimetres);
+int PrintAddressLabels(PageContext& c, int withCompany, int page, const AddressPrintLines& lines) {
+  c.setScaleMode(kScaleMillimetres);
   const AddressRecord empty;
   int finished = 0;
   int label = 0;
@@ -129,7 +132,13 @@ int PrintAddressLabels(int withCompany, int page, const AddressPrintLines& lines
     }
     if (currentPage < page) continue;
     if (currentPage > page) return finished;
-    DrawLabel(label, *record, withCompany != 0);
+    DrawLabel(c, label, *record, withCompany != 0);
     if (record != &empty) lines.lastPrinted = std::max(lines.lastPrinted, next - 1);
   }
+}
+
+int PrintAddressLabels(int withCompany, int page, const AddressPrintLines& lines) {
+  int finished = 0;
+  WithPageContext([&](PageContext& c) { finished = PrintAddressLabels(c, withCompany, page, lines); });
+  return finished;
 }

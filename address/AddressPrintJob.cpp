@@ -10,6 +10,7 @@
 #include "LandscapePhoneBook.h"
 #include "PhoneBookListPage.h"
 #include "core/platform/MessageBox.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
@@ -18,36 +19,39 @@ namespace {
 
 // One page of the job's design; an empty category asks for a blank page.
 // Returns the drawer's done flag.
-int DrawAddressDesignPage(const AddressPrintJob& job, const QString& category, const AddressPrintLines& lines, int page,
-                          double left, double right) {
+int DrawAddressDesignPage(print::PageContext& c, const AddressPrintJob& job, const QString& category,
+                          const AddressPrintLines& lines, int page, double left, double right) {
   const RuledPhoneBookOptions& options = job.book;
   if (category.isEmpty()) {
     // A blank page works on a copy, so the job's lines stay as they are.
     AddressPrintLines blank = lines;
     blank.header.clear();
-    return PrintRuledPhoneBook(0, 0, QString(), 0, left, right, blank, options);
+    return PrintRuledPhoneBook(c, 0, 0, QString(), 0, left, right, blank, options);
   }
   const QString& design = job.design;
   if (design == QStringLiteral("横向き"))
-    return PrintLandscapePhoneBook(job.designIndex, job.sortIndex, category, page, left, right, lines);
-  if (design == QStringLiteral("宛名ラベル")) return PrintAddressLabels(0, page, lines);
-  if (design == QStringLiteral("宛名ラベル(社名付)")) return PrintAddressLabels(1, page, lines);
+    return PrintLandscapePhoneBook(c, job.designIndex, job.sortIndex, category, page, left, right, lines);
+  if (design == QStringLiteral("宛名ラベル")) return PrintAddressLabels(c, 0, page, lines);
+  if (design == QStringLiteral("宛名ラベル(社名付)")) return PrintAddressLabels(c, 1, page, lines);
   if (design == QStringLiteral("枠罫")) {
     const FramedPhoneBookOptions framed{options.addressMode, options.extras};
-    return PrintFramedPhoneBook(job.designIndex - 8, job.sortIndex, category, page, left, right, lines, framed);
+    return PrintFramedPhoneBook(c, job.designIndex - 8, job.sortIndex, category, page, left, right, lines, framed);
   }
   if (design == QStringLiteral("詰込"))
-    return PrintPhoneBookListPage(job.designIndex, job.sortIndex, category, page, left, right, lines,
+    return PrintPhoneBookListPage(c, job.designIndex, job.sortIndex, category, page, left, right, lines,
                                   options.yobiCaption, job.noCaption);
-  return PrintRuledPhoneBook(job.designIndex, job.sortIndex, category, page, left, right, lines, options);
+  return PrintRuledPhoneBook(c, job.designIndex, job.sortIndex, category, page, left, right, lines, options);
 }
 
 }  // namespace
 
 void PrintAddressJob(const AddressPrintJob& job, const AddressPrintLines& lines) {
+  // The job starts here: its plan is worked out on the settings record, which
+  // the sheet runner then copies for the pages.
+  const PaperSettingsData& paper = PaperSettings;
   SetPrinterScaleMode(kScaleMillimetres);
-  SetPrinterOrientation(PaperSettings.SuperOrganiserMode == 1 ? kLandscape : kPortrait);
-  const int code = AddressPrintCode(job.designIndex, job.sideIndex, PaperSettings.SuperOrganiserMode);
+  SetPrinterOrientation(paper.SuperOrganiserMode == 1 ? kLandscape : kPortrait);
+  const int code = AddressPrintCode(job.designIndex, job.sideIndex, paper.SuperOrganiserMode);
   const std::optional<SheetPlan> plan = PlanAddressPrint(code);
   if (!plan) {
     platform::ShowMessage(QStringLiteral("まだ印刷できません、要望があったら作ります(^^;"), platform::MsgButtons::Ok,
@@ -59,29 +63,31 @@ void PrintAddressJob(const AddressPrintJob& job, const AddressPrintLines& lines)
   // sheet still holds are drawn blank.
   int endedOn = INT_MAX;
   QString notWhole;  // what the entry's page could not print whole
-  const SheetPlanOutcome outcome = RunSheetPlan(*plan, DataPageDrawer([&](const PlannedPage& page) -> bool {
-    switch (page.renderer) {
-      case kAddressBookPageOrBlank:
-        if (page.item > endedOn) return DrawAddressDesignPage(job, QString(), lines, 0, page.x1, page.x2);
-        [[fallthrough]];
-      case kAddressBookPage: {
-        const bool done = DrawAddressDesignPage(job, job.category, lines, page.item, page.x1, page.x2);
-        if (done) endedOn = std::min(endedOn, page.item);
-        return done;
-      }
-      case kAddressBlankPage: DrawAddressDesignPage(job, QString(), lines, 0, page.x1, page.x2); return false;
-      case kAddressPersonalInfo:
-        notWhole = PrintPersonalInfoPage(job.entry, job.captions, page.x1, page.x2);
+  const SheetPlanOutcome outcome =
+      RunSheetPlan(*plan, ContextDataPageDrawer([&](print::PageContext& c, const PlannedPage& page) -> bool {
+        switch (page.renderer) {
+          case kAddressBookPageOrBlank:
+            if (page.item > endedOn) return DrawAddressDesignPage(c, job, QString(), lines, 0, page.x1, page.x2);
+            [[fallthrough]];
+          case kAddressBookPage: {
+            const bool done = DrawAddressDesignPage(c, job, job.category, lines, page.item, page.x1, page.x2);
+            if (done) endedOn = std::min(endedOn, page.item);
+            return done;
+          }
+          case kAddressBlankPage: DrawAddressDesignPage(c, job, QString(), lines, 0, page.x1, page.x2); return false;
+          case kAddressPersonalInfo:
+            notWhole = PrintPersonalInfoPage(c, job.entry, job.captions, page.x1, page.x2);
+            return false;
+          case kAddressPostcard:
+            notWhole = PrintPostcardAddress(c,
+                                            page.item == 0   ? QStringLiteral("JXPOST_CARD")
+                                            : page.item == 1 ? QStringLiteral("JXPOST_L4")
+                                                             : QStringLiteral("JXPOST_L3"),
+                                            job.recipient);
+            return false;
+        }
         return false;
-      case kAddressPostcard:
-        notWhole = PrintPostcardAddress(page.item == 0   ? QStringLiteral("JXPOST_CARD")
-                                        : page.item == 1 ? QStringLiteral("JXPOST_L4")
-                                                         : QStringLiteral("JXPOST_L3"),
-                                        job.recipient);
-        return false;
-    }
-    return false;
-  }));
+      }));
   EndPrintDocument();
   if (!notWhole.isEmpty()) platform::ShowMessage(notWhole, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
   // A book cut short by the page limit must not pass for a whole one.

@@ -8,6 +8,7 @@
 #include "PhoneBookPageWalk.h"
 #include "ReadingKeys.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -18,14 +19,19 @@
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
 
+using print::PageContext;
+
 namespace {
 
 constexpr int kBoxesPerPage = 4;
 
+// The text routines draw with the context's pen on its surface while it is
+// the running context.
 class BoxPrinter {
  public:
-  BoxPrinter(double left, double right, const FramedPhoneBookOptions& o) : left_(left), right_(right), o_(o) {
-    const PaperSettingsData& p = PaperSettings;
+  BoxPrinter(PageContext& c, double left, double right, const FramedPhoneBookOptions& o)
+      : c_(c), left_(left), right_(right), o_(o) {
+    const PaperSettingsData& p = c.paper();
     textX_ = left + 1;
     middle_ = RoundHalfEven((right - left) / 2 + left);
     gap_ = 0.4 * HalfCharWidthMm(p.DefaultFontSize);
@@ -33,24 +39,22 @@ class BoxPrinter {
   }
 
   void box(const AddressRecord& r, int n) {
-    const PaperSettingsData& p = PaperSettings;
+    const PaperSettingsData& p = c_.paper();
     const double y0 = p.DataHeight + (n - 1) * height_;
-    SetForeColor(p.DataColor);
-    SetFontName(p.DataFontName);
-    SetFontSize(p.DefaultFontSize);
-    DrawBox(2, left_, y0 + 1, right_, y0 + height_ - 1, p.LineColor);
+    c_.setForeColor(p.DataColor);
+    c_.setFont(p.DataFontName, p.DefaultFontSize);
+    DrawBox(c_, 2, left_, y0 + 1, right_, y0 + height_ - 1, p.LineColor);
 
-    SetCurrentY(y0 + 1 + 2 * gap_);
-    SetCurrentX(textX_);
+    c_.moveTo(textX_, y0 + 1 + 2 * gap_);
     // The name and numbers stay left of the middle rule; a name cut short
     // already shows its mark, and the nickname is left out then.
     const float half = float(middle_ - kTextClearanceMm);
     bool nameCut = false;
     if (!TrimBlanks(r.field(kFieldName)).isEmpty()) {
-      SetFontName(p.DefaultFontName);
+      c_.setFontName(p.DefaultFontName);
       const QString name = r.field(kFieldName) + u' ';
       nameCut = PrintTextWithin(name, half) != name;
-      SetFontName(p.DataFontName);
+      c_.setFontName(p.DataFontName);
     }
     if (!nameCut) PrintTextWithin(PhoneBookNickname(r), half);
     PrintTextNewLine(QString());
@@ -66,29 +70,28 @@ class BoxPrinter {
         QStringLiteral("FAX ") + r.field(kFieldKaisyaFax),
     };
     for (int i = 0; i < 4; ++i) {
-      SetCurrentX(textX_);
+      c_.setCurrentX(textX_);
       PrintTextWithin(phones[i], half, true);
       if (i == 3) break;
       rule(-1, middle_);
       down(gap_);
     }
-    const double bottom = GetCurrentY();
+    const double bottom = c_.currentY();
     rule(1, right_);
-    DrawStyledLine(1, middle_, y0 + 1, middle_, bottom, p.LineColor);
-    SetCurrentY(bottom);
+    DrawStyledLine(c_, 1, middle_, y0 + 1, middle_, bottom, p.LineColor);
+    c_.setCurrentY(bottom);
 
     down(2 * gap_);
     linesBelow(r, y0 + height_ - 1);
   }
 
  private:
-  void down(double d) const { SetCurrentY(GetCurrentY() + d); }
+  void down(double d) const { c_.setCurrentY(c_.currentY() + d); }
   // A rule from the left edge at the cursor's line; the cursor stays there.
   void rule(int style, double to) const {
-    const double y = GetCurrentY();
-    DrawStyledLine(style, left_, y, to, y, PaperSettings.LineColor);
-    SetCurrentY(y);
-    SetCurrentX(textX_);
+    const double y = c_.currentY();
+    DrawStyledLine(c_, style, left_, y, to, y, c_.paper().LineColor);
+    c_.moveTo(textX_, y);
   }
 
   // One line under the numbers: the company, an extra line or the address.
@@ -101,8 +104,7 @@ class BoxPrinter {
   };
 
   std::vector<BelowLine> belowLines(const AddressRecord& r) const {
-    const PaperSettingsData& p = PaperSettings;
-    const float size = p.DefaultFontSize;
+    const float size = c_.paper().DefaultFontSize;
     std::vector<BelowLine> out{{.text = r.field(kFieldKaisyaName), .size = size}};
     const auto& x = o_.extras;
     bool firstExtra = true;  // the extra lines open with a rule
@@ -134,22 +136,22 @@ class BoxPrinter {
   void linesBelow(const AddressRecord& r, double bottom) const {
     const std::vector<BelowLine> lines = belowLines(r);
     const float right = float(right_ - kTextClearanceMm);
-    auto heightAt = [](float size) {
-      const float was = GetFontSize();
-      SetFontSize(size);
-      const double h = ActiveSurface().textHeight();
-      SetFontSize(was);
+    auto heightAt = [this](float size) {
+      const float was = c_.pen().FontSize;
+      c_.setFontSize(size);
+      const double h = c_.textHeight();
+      c_.setFontSize(was);
       return h;
     };
     for (size_t i = 0; i < lines.size(); ++i) {
       const BelowLine& line = lines[i];
-      const double y = GetCurrentY();
+      const double y = c_.currentY();
       const double h = heightAt(line.size);
       if (y + h > bottom) break;
       const bool last = i + 1 < lines.size() && y + h + heightAt(lines[i + 1].size) > bottom;
       if (line.ruleBefore) rule(-1, right_);
-      SetFontSize(line.size);
-      SetCurrentX(textX_);
+      c_.setFontSize(line.size);
+      c_.setCurrentX(textX_);
       if (last) {
         PrintTextWithin(line.text + u'…', right, true);
         break;
@@ -160,11 +162,12 @@ class BoxPrinter {
       }
       const double zipX = (right_ - left_) * 2 / 3 + textX_;
       PrintTextWithin(line.text, float(zipX - kTextClearanceMm));
-      SetCurrentX(zipX);
+      c_.setCurrentX(zipX);
       PrintTextWithin(line.zip, right, true);
     }
   }
 
+  PageContext& c_;
   double left_, right_;
   const FramedPhoneBookOptions& o_;
   double textX_ = 0, middle_ = 0, gap_ = 0, height_ = 0;
@@ -172,22 +175,31 @@ class BoxPrinter {
 
 }  // namespace
 
-int PrintFramedPhoneBook(int /*variant*/, int sortIndex, const QString& category, int page, double left, double right,
-                         const AddressPrintLines& lines, const FramedPhoneBookOptions& options) {
+int PrintFramedPhoneBook(PageContext& c, int /*variant*/, int sortIndex, const QString& category, int page, double left,
+                         double right, const AddressPrintLines& lines, const FramedPhoneBookOptions& options) {
   if (lines.count() == 0) return 1;
-  SetPrinterScaleMode(kScaleMillimetres);
-  DrawPageFrame(left, right);
+  c.setScaleMode(kScaleMillimetres);
+  DrawPageFrame(c, left, right);
 
-  BoxPrinter printer(left, right, options);
+  BoxPrinter printer(c, left, right, options);
   PhoneBookWalk walk;
   walk.slotsPerPage = kBoxesPerPage;
   if (sortIndex == 1) walk.groupKey = [](const AddressRecord& r) { return IndexKeyOfReading(r.field(kFieldKana)); };
   if (sortIndex == 3) walk.groupKey = [](const AddressRecord& r) { return TrimBlanks(r.field(kFieldKaisyaName)).toUpper(); };
   walk.drawHeader = [&](const AddressRecord& r) {
-    DrawPageHeader(PhoneBookTitle(category, sortIndex, r, false), left, right);
-    SetCurrentY(PaperSettings.DataHeight);
+    DrawPageHeader(c, PhoneBookTitle(category, sortIndex, r, false), left, right);
+    c.setCurrentY(c.paper().DataHeight);
   };
   walk.drawSlot = [&](const AddressRecord& r, int slot) { printer.box(r, slot); };
-  walk.drawFooter = [&] { DrawPageFooter(QString(), left, right); };
+  walk.drawFooter = [&] { DrawPageFooter(c, QString(), left, right); };
   return PhoneBookPageWalk(lines, page, false, walk);
+}
+
+int PrintFramedPhoneBook(int variant, int sortIndex, const QString& category, int page, double left, double right,
+                         const AddressPrintLines& lines, const FramedPhoneBookOptions& options) {
+  int ended = 1;
+  WithPageContext([&](PageContext& c) {
+    ended = PrintFramedPhoneBook(c, variant, sortIndex, category, page, left, right, lines, options);
+  });
+  return ended;
 }

@@ -12,7 +12,16 @@ struct FramedPhoneBookOptions {
   std::array<int, 5> extras{};  // URL, mail, 備考, 備考2, 備考3 while shown
 };
 
-// Draws the page (from 1) between left and right; 1 when the entries ran out
-// on it. Only one variant exists: any variant draws as variant 0.
+namespace print {
+class PageContext;
+}
+
+// Draws the page (from 1) between left and right through the context (the
+// job's paper, surface and pen); 1 when the entries ran out on it. Only one
+// variant exists: any variant draws as variant 0. The form without a context
+// draws through the running job's.
+int PrintFramedPhoneBook(print::PageContext& context, int variant, int sortIndex, const QString& category, int page,
+                         double left, double right, const AddressPrintLines& lines,
+                         const FramedPhoneBookOptions& options);
 int PrintFramedPhoneBook(int variant, int sortIndex, const QString& category, int page, double left, double right,
                          const AddressPrintLines& lines, const FramedPhoneBookOptions& options);

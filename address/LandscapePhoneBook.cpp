@@ -8,6 +8,7 @@
 #include "PhoneBookPageWalk.h"
 #include "ReadingKeys.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -16,6 +17,8 @@
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/StringHelpers.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -29,42 +32,42 @@ constexpr int kColumns = 30;
 constexpr double kAddressFromFootMm = 97;
 constexpr double kAddressRoomMm = 40;
 
-double FieldScale() {
-  const double body = PaperSettings.FootHeight - PaperSettings.DataHeight;
+double FieldScale(const PaperSettingsData& p) {
+  const double body = p.FootHeight - p.DataHeight;
   return std::clamp(body / (kAddressFromFootMm + kAddressRoomMm), 0.0, 1.0);
 }
 
 // Each field runs up the column from its own height to the next field's, and
 // the address up to the top of the body.
-void DrawColumn(const AddressRecord& r, int column, double left, double right, float size) {
-  const PaperSettingsData& p = PaperSettings;
+// The text routines draw with the context's pen on its surface while it is
+// the running context.
+void DrawColumn(PageContext& c, const AddressRecord& r, int column, double left, double right, float size) {
+  const PaperSettingsData& p = c.paper();
   const double x = (right - left - 1) / kColumns * (column - 1) + left + 0.5;
-  if (column != 1 && column % 3 == 1) DrawStyledLine(1, x - 0.2, p.DataHeight, x - 0.2, p.FootHeight, p.LineColor);
-  SetForeColor(p.DataColor);
-  SetFontName(p.DataFontName);
-  SetFontSize(size);
+  if (column != 1 && column % 3 == 1) DrawStyledLine(c, 1, x - 0.2, p.DataHeight, x - 0.2, p.FootHeight, p.LineColor);
+  c.setForeColor(p.DataColor);
+  c.setFont(p.DataFontName, size);
   const AddressRunMeasure measure = HorizontalRunMeasure();
   auto at = [&](double y, double top, const QString& text, const QString& font = QString()) {
-    if (!font.isEmpty()) SetFontName(font);
+    if (!font.isEmpty()) c.setFontName(font);
     const AddressFittedText fitted =
         FitAddressText(text, size, size / 2, y - top - kTextClearanceMm, measure.pitch(size), measure);
     if (fitted.lines.size() == 1 && fitted.size == size) {
-      SetCurrentY(y);
-      SetCurrentX(x);
-      PrintRotatedTextAtCursor(text);
+      c.moveTo(x, y);
+      PrintRotatedTextAtCursor(c, text);
     } else {
       // Lines of one field side by side across the column, the first on
       // the left as the turned text's tops face left.
-      SetFontSize(fitted.size);
+      c.setFontSize(fitted.size);
       const double pitch = measure.pitch(fitted.size);
       for (qsizetype i = 0; i < fitted.lines.size(); ++i)
-        DrawRotatedText(float(x + double(i) * pitch), float(y), fitted.lines.at(i));
-      SetFontSize(size);
+        DrawRotatedText(c, float(x + double(i) * pitch), float(y), fitted.lines.at(i));
+      c.setFontSize(size);
     }
-    if (!font.isEmpty()) SetFontName(PaperSettings.DataFontName);
+    if (!font.isEmpty()) c.setFontName(p.DataFontName);
   };
   const double foot = p.FootHeight;
-  const double scale = FieldScale();
+  const double scale = FieldScale(p);
   auto from = [&](double mm) { return foot - mm * scale; };
   if (!TrimBlanks(r.field(kFieldName)).isEmpty())
     at(from(1), from(15), r.field(kFieldName), p.DefaultFontName);
@@ -79,12 +82,12 @@ void DrawColumn(const AddressRecord& r, int column, double left, double right, f
 
 }  // namespace
 
-int PrintLandscapePhoneBook(int designIndex, int sortIndex, const QString& category, int page, double left,
-                            double right, const AddressPrintLines& lines) {
+int PrintLandscapePhoneBook(PageContext& c, int /*designIndex*/, int sortIndex, const QString& category, int page,
+                            double left, double right, const AddressPrintLines& lines) {
   if (lines.count() == 0) return 1;
-  const float size = PaperSettings.DataFontSize - 4;
-  SetPrinterScaleMode(kScaleMillimetres);
-  DrawPageFrame(left, right);
+  const float size = c.paper().DataFontSize - 4;
+  c.setScaleMode(kScaleMillimetres);
+  DrawPageFrame(c, left, right);
 
   PhoneBookWalk walk;
   walk.slotsPerPage = kColumns;
@@ -93,10 +96,19 @@ int PrintLandscapePhoneBook(int designIndex, int sortIndex, const QString& categ
   if (sortIndex == 1) walk.groupKey = [](const AddressRecord& r) { return IndexKeyOfReading(r.field(kFieldKana)); };
   if (sortIndex == 3) walk.groupKey = [](const AddressRecord& r) { return TrimBlanks(r.field(kFieldKaisyaName)).toUpper(); };
   walk.drawHeader = [&](const AddressRecord& r) {
-    DrawPageHeader(PhoneBookTitle(category, sortIndex, r, true), left, right);
-    SetCurrentY(PaperSettings.DataHeight);
+    DrawPageHeader(c, PhoneBookTitle(category, sortIndex, r, true), left, right);
+    c.setCurrentY(c.paper().DataHeight);
   };
-  walk.drawSlot = [&](const AddressRecord& r, int slot) { DrawColumn(r, slot, left, right, size); };
-  walk.drawFooter = [&] { DrawPageFooter(QString(), left, right); };
+  walk.drawSlot = [&](const AddressRecord& r, int slot) { DrawColumn(c, r, slot, left, right, size); };
+  walk.drawFooter = [&] { DrawPageFooter(c, QString(), left, right); };
   return PhoneBookPageWalk(lines, page, false, walk);
+}
+
+int PrintLandscapePhoneBook(int designIndex, int sortIndex, const QString& category, int page, double left,
+                            double right, const AddressPrintLines& lines) {
+  int ended = 1;
+  WithPageContext([&](PageContext& c) {
+    ended = PrintLandscapePhoneBook(c, designIndex, sortIndex, category, page, left, right, lines);
+  });
+  return ended;
 }

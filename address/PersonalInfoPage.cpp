@@ -7,6 +7,7 @@
 #include "AddressRecord.h"
 #include "core/platform/TextLines.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -16,6 +17,8 @@
 #include "core/settings/PaperSettings.h"
 #include "core/text/JapaneseText.h"
 #include "core/text/StringHelpers.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -38,9 +41,14 @@ QStringList SheetWrapPieces(const QString& text, float x, float limit) {
 
 class SheetPrinter {
  public:
-  SheetPrinter(double left, double right, double bottom)
-      : left_(left), right_(right), c2_(left + (right - left) * 55 / 100), cz_(left + (right - left) * 2 / 3),
-        bottom_(bottom), wrap_(float(right - 1)) {}
+  SheetPrinter(PageContext& c, double left, double right, double bottom)
+      : c_(c),
+        left_(left),
+        right_(right),
+        c2_(left + (right - left) * 55 / 100),
+        cz_(left + (right - left) * 2 / 3),
+        bottom_(bottom),
+        wrap_(float(right - 1)) {}
 
   double left() const { return left_; }
   double c2() const { return c2_; }
@@ -56,23 +64,23 @@ class SheetPrinter {
 
   // Whether a row of the current font still fits above the footer.
   bool room() {
-    if (!full_ && GetCurrentY() + ActiveSurface().textHeight() > bottom_) full_ = true;
+    if (!full_ && c_.currentY() + c_.textHeight() > bottom_) full_ = true;
     return !full_;
   }
   void at(double x) {
-    if (room()) SetCurrentX(x);
+    if (room()) c_.setCurrentX(x);
   }
-  void down(double d) const { SetCurrentY(GetCurrentY() + d); }
+  void down(double d) const { c_.setCurrentY(c_.currentY() + d); }
   // A text stops short of the one that follows it on its line (before: its
   // x), or of the frame; past half size it is cut with the mark.
   void inlineAt(double x, const QString& text, double before) {
     if (!room()) return;
-    SetCurrentX(x);
+    c_.setCurrentX(x);
     PrintTextWithin(text, float(before - kTextClearanceMm));
   }
   void lineAt(double x, const QString& text) {
     if (!room()) return;
-    SetCurrentX(x);
+    c_.setCurrentX(x);
     if (lastRow()) {
       PrintTextNewLine(CutWithAddressMark(text, right_ - kTextClearanceMm - x));
       return;
@@ -82,10 +90,10 @@ class SheetPrinter {
   }
   // The text from the current x, wrapped, then the next line.
   void wrapped(const QString& text) {
-    for (const QString& piece : SheetWrapPieces(text, GetCurrentX(), wrap_)) {
+    for (const QString& piece : SheetWrapPieces(text, c_.currentX(), wrap_)) {
       if (!room()) return;
       if (lastRow()) {
-        PrintWrappedText(CutWithAddressMark(piece, wrap_ - GetCurrentX()) + kCrLf, wrap_);
+        PrintWrappedText(CutWithAddressMark(piece, wrap_ - c_.currentX()) + kCrLf, wrap_);
         return;
       }
       PrintWrappedText(piece + kCrLf, wrap_);
@@ -94,22 +102,22 @@ class SheetPrinter {
   }
   void wrappedAt(double x, const QString& text) {
     if (!room()) return;
-    SetCurrentX(x);
+    c_.setCurrentX(x);
     wrapped(text);
   }
   void rule() {
     if (!room()) return;
     PrintTextNewLine(QString());
-    const double y = GetCurrentY();
-    DrawStyledLine(1, left_, y, right_, y, PaperSettings.LineColor);
-    SetCurrentY(y + 1);
+    const double y = c_.currentY();
+    DrawStyledLine(c_, 1, left_, y, right_, y, c_.paper().LineColor);
+    c_.setCurrentY(y + 1);
   }
 
  private:
   // Whether this row is the last the page holds while more are to come;
   // then the rest are counted as left out and no further row prints.
   bool lastRow() {
-    if (rowsLeft_ <= 1 || GetCurrentY() + 2 * ActiveSurface().textHeight() <= bottom_) return false;
+    if (rowsLeft_ <= 1 || c_.currentY() + 2 * c_.textHeight() <= bottom_) return false;
     leftOut_ = rowsLeft_ == kRowsNotCounted ? 0 : rowsLeft_ - 1;
     cut_ = true;
     full_ = true;
@@ -120,6 +128,7 @@ class SheetPrinter {
   }
   static constexpr int kRowsNotCounted = 1 << 30;
 
+  PageContext& c_;
   double left_, right_, c2_, cz_, bottom_;
   float wrap_;
   bool full_ = false;
@@ -137,18 +146,19 @@ QString Title(const AddressRecord& e) {
 
 }  // namespace
 
-QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left,
-                              double right) {
-  const PaperSettingsData& p = PaperSettings;
+// The text routines draw with the context's pen on its surface while it is
+// the running context.
+QString PrintPersonalInfoPage(PageContext& c, const AddressRecord& entry, const PersonalInfoCaptions& captions,
+                              double left, double right) {
+  const PaperSettingsData& p = c.paper();
   auto f = [&](int n) { return entry.field(n); };
-  SetPrinterScaleMode(kScaleMillimetres);
-  DrawPageFrame(left, right);
-  DrawPageHeader(Title(entry), left, right);
-  SetForeColor(p.DataColor);
-  SetFontName(p.DefaultFontName);
-  SetFontSize(p.DefaultFontSize);
-  SetCurrentY(p.DataHeight + 2);
-  SheetPrinter s(left, right, p.FootHeight);
+  c.setScaleMode(kScaleMillimetres);
+  DrawPageFrame(c, left, right);
+  DrawPageHeader(c, Title(entry), left, right);
+  c.setForeColor(p.DataColor);
+  c.setFont(p.DefaultFontName, p.DefaultFontSize);
+  c.setCurrentY(p.DataHeight + 2);
+  SheetPrinter s(c, left, right, p.FootHeight);
 
   s.inlineAt(s.left(), QStringLiteral("カナ名:") + f(kFieldKana), s.c2());
   s.lineAt(s.c2(), QStringLiteral("携帯:") + f(kFieldTel));
@@ -178,7 +188,7 @@ QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCapt
   // that fits ends with the mark and the user is told what was left out.
   const QString remark3 = platform::NormaliseToCrLf(f(kFieldBikou3));
   auto rowsAt = [&](float size) {
-    SetFontSize(size);
+    c.setFontSize(size);
     auto captionEnd = [&](const QString& caption) {
       return caption.isEmpty() ? s.left() : s.left() + MeasureTextWidth(caption + u':');
     };
@@ -190,12 +200,12 @@ QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCapt
             .size() +
         SheetWrapPieces(remark3, float(s.left()), wrap).size() +
         SheetWrapPieces(f(kFieldUrl), float(s.left()), wrap).size();
-    const double height = double(rows) * ActiveSurface().textHeight() + 4 * 0.5;
-    SetFontSize(p.DefaultFontSize);
+    const double height = double(rows) * c.textHeight() + 4 * 0.5;
+    c.setFontSize(p.DefaultFontSize);
     return std::pair<int, double>(int(rows), height);
   };
-  const double blockRoom = p.FootHeight - GetCurrentY();
-  const double tableNeeds = 5 * ActiveSurface().textHeight() + 3;
+  const double blockRoom = p.FootHeight - c.currentY();
+  const double tableNeeds = 5 * c.textHeight() + 3;
   float blockSize = p.DefaultFontSize;
   for (const double need : {tableNeeds, 0.0}) {
     blockSize = SteppedSizeWhere(p.DefaultFontSize, p.DefaultFontSize / 2, kBlockSizeStep,
@@ -203,7 +213,7 @@ QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCapt
     if (rowsAt(blockSize).second + need <= blockRoom) break;
   }
   s.setRowsLeft(rowsAt(blockSize).first);
-  SetFontSize(blockSize);
+  c.setFontSize(blockSize);
   s.lineAt(s.left(), QStringLiteral("ﾒｰﾙ :") + f(kFieldMail));
   s.down(0.5);
   s.at(s.left());
@@ -219,30 +229,29 @@ QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCapt
   s.wrappedAt(s.left(), remark3);
   s.down(0.5);
   s.wrappedAt(s.left(), f(kFieldUrl));
-  SetFontSize(p.DefaultFontSize);
+  c.setFontSize(p.DefaultFontSize);
 
   // The notes table only where its heading row fits above the footer: a
   // page full of remarks goes without it rather than draw it turned over.
   bool table = false;
   if (!s.full()) {
     for (int i = 0; i < 4; ++i) PrintTextNewLine(QString());
-    const double top = GetCurrentY();
-    if (top + 1 + ActiveSurface().textHeight() + 2 <= p.FootHeight) {
-      DrawBox(1, left, top, right, p.FootHeight, p.LineColor);
-      DrawStyledLine(1, left + 5, top, left + 5, p.FootHeight, p.LineColor);
-      DrawStyledLine(1, left + 15, top, left + 15, p.FootHeight, p.LineColor);
-      SetCurrentY(top + 1);
-      SetCurrentX(left + 7);
+    const double top = c.currentY();
+    if (top + 1 + c.textHeight() + 2 <= p.FootHeight) {
+      DrawBox(c, 1, left, top, right, p.FootHeight, p.LineColor);
+      DrawStyledLine(c, 1, left + 5, top, left + 5, p.FootHeight, p.LineColor);
+      DrawStyledLine(c, 1, left + 15, top, left + 15, p.FootHeight, p.LineColor);
+      c.moveTo(left + 7, top + 1);
       PrintTextInline(QStringLiteral("日付"));
-      SetCurrentX(left + 17);
+      c.setCurrentX(left + 17);
       PrintTextNewLine(QStringLiteral("内容"));
       s.down(2);
-      const double y = GetCurrentY();
-      DrawStyledLine(1, left, y, right, y, p.LineColor);
+      const double y = c.currentY();
+      DrawStyledLine(c, 1, left, y, right, y, p.LineColor);
       table = true;
     }
   }
-  DrawPageFooter(QString(), left, right);
+  DrawPageFooter(c, QString(), left, right);
   QStringList told;
   if (s.rowsLeftOut() > 0)
     told << QStringLiteral("備考などの %1 行がページに入らないため、「…」の後を省略しました。").arg(s.rowsLeftOut());
@@ -251,4 +260,11 @@ QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCapt
   if (!table) told << QStringLiteral("日付・内容の表を入れる余白がありませんでした。");
   if (told.isEmpty()) return {};
   return QStringLiteral("個人情報のページ: ") + told.join(QString());
+}
+
+QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left,
+                              double right) {
+  QString notWhole;
+  WithPageContext([&](PageContext& c) { notWhole = PrintPersonalInfoPage(c, entry, captions, left, right); });
+  return notWhole;
 }

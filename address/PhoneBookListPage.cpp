@@ -9,6 +9,7 @@
 #include "PhoneBookPageWalk.h"
 #include "ReadingKeys.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -18,6 +19,8 @@
 #include "core/settings/PaperSettings.h"
 #include "core/text/CsvEscape.h"
 #include "core/text/StringHelpers.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -40,8 +43,7 @@ struct ListGeometry {
   double textX = 0, x2 = 0, fitLimit = 0, right = 0;
 };
 
-ListGeometry GeometryOf(double left, double right) {
-  const PaperSettingsData& p = PaperSettings;
+ListGeometry GeometryOf(const PaperSettingsData& p, double left, double right) {
   const double w = PhoneBookNumberColumn(p.PageWidth - p.PageLeft, right - left);
   return {left + 1, left + w, w - 7, right};
 }
@@ -58,12 +60,12 @@ QStringList WrappedParts(const QStringList& typed, double width) {
 }
 
 // The rows of one entry, in order. The same plan gives the line count the
-// walk goes by and the lines drawn, so the two never disagree.
-std::vector<ListRow> PlanRows(const AddressRecord& r, const ListGeometry& g, const QString& yobiCaption,
+// walk goes by and the lines drawn, so the two never disagree. Measures in
+// the data font, which it sets on the context's pen.
+std::vector<ListRow> PlanRows(PageContext& c, const AddressRecord& r, const ListGeometry& g, const QString& yobiCaption,
                               const QString& noCaption) {
-  const PaperSettingsData& p = PaperSettings;
-  SetFontName(p.DataFontName);
-  SetFontSize(p.DataFontSize);
+  const PaperSettingsData& p = c.paper();
+  c.setFont(p.DataFontName, p.DataFontSize);
   auto fits = [&](const QString& text) { return MeasureTextWidth(text) < g.fitLimit; };
   const QString name = r.field(kFieldName);
   const QString nick = r.field(kFieldHandle);
@@ -206,9 +208,11 @@ int LinesOf(const std::vector<ListRow>& rows) {
 // stays within the lines it counted, and the next one starts at its own y.
 // An entry longer than the lines left on the page ends on the last of them
 // with the mark.
-void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double top, int budget) {
-  const PaperSettingsData& p = PaperSettings;
-  SetCurrentY(top);
+// The text routines draw with the context's pen on its surface while it is
+// the running context.
+void DrawRows(PageContext& c, const std::vector<ListRow>& rows, const ListGeometry& g, double top, int budget) {
+  const PaperSettingsData& p = c.paper();
+  c.setCurrentY(top);
   int used = 0;
   const int total = LinesOf(rows);
   const float frameEnd = float(g.right - kTextClearanceMm);
@@ -216,7 +220,7 @@ void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double to
   // it, then the mark.
   auto lastLine = [&](const QString& text) {
     if (used + 1 < budget || total <= budget) return false;
-    SetCurrentX(g.textX);
+    c.setCurrentX(g.textX);
     PrintTextNewLine(CutWithAddressMark(text, frameEnd - g.textX));
     return true;
   };
@@ -226,7 +230,7 @@ void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double to
     auto wrapped = [&] {
       for (const QString& part : row.parts) {
         if (lastLine(part)) return;
-        SetCurrentX(g.textX);
+        c.setCurrentX(g.textX);
         PrintClippedText(part + kCrLf, 0);
         ++used;
       }
@@ -235,7 +239,7 @@ void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double to
         lastLine(row.name + row.left)) {
       return;
     }
-    SetCurrentX(g.textX);
+    c.setCurrentX(g.textX);
     // A left item stops before the second column when a number stands there,
     // else before the frame; a name cut short leaves its nickname out.
     const float leftEnd = row.right.isEmpty() ? frameEnd : float(g.x2 - kTextClearanceMm);
@@ -243,9 +247,9 @@ void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double to
     switch (row.mode) {
       case ListRow::Left::NameThenNick:
         if (!row.name.isEmpty()) {
-          SetFontName(p.DefaultFontName);
+          c.setFontName(p.DefaultFontName);
           const bool cut = PrintTextWithin(row.name, leftEnd) != row.name;
-          SetFontName(p.DataFontName);
+          c.setFontName(p.DataFontName);
           if (cut) break;
         }
         PrintTextWithin(row.left, leftEnd);
@@ -262,7 +266,7 @@ void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double to
         break;
     }
     if (!row.right.isEmpty()) {
-      SetCurrentX(row.rightPastColumn ? g.x2 + 1 : g.x2);
+      c.setCurrentX(row.rightPastColumn ? g.x2 + 1 : g.x2);
       PrintTextWithin(row.right, frameEnd);
     }
     PrintTextNewLine(QString());
@@ -271,29 +275,35 @@ void DrawRows(const std::vector<ListRow>& rows, const ListGeometry& g, double to
 
 }  // namespace
 
-int PhoneBookListLinesPerPage() {
-  const PaperSettingsData& p = PaperSettings;
+int PhoneBookListLinesPerPage(const PaperSettingsData& p) {
   if (p.DataFontSize <= 0) return 0;
   return int(std::floor(PointsForHalfWidth(p.FootHeight - p.DataHeight - 1) / (2 * p.DataFontSize))) - 1;
 }
 
-int PhoneBookListLineCount(const AddressRecord& record, const QString& yobiCaption, const QString& noCaption) {
-  const PaperSettingsData& p = PaperSettings;
-  return LinesOf(PlanRows(record, GeometryOf(0, p.PageWidth - p.PageLeft), yobiCaption, noCaption));
+int PhoneBookListLineCount(PageContext& c, const AddressRecord& record, const QString& yobiCaption,
+                           const QString& noCaption) {
+  const PaperSettingsData& p = c.paper();
+  return LinesOf(PlanRows(c, record, GeometryOf(p, 0, p.PageWidth - p.PageLeft), yobiCaption, noCaption));
 }
 
-int PrintPhoneBookListPage(int /*designIndex*/, int sortIndex, const QString& category, int page, double left,
-                           double right, const AddressPrintLines& lines, const QString& yobiCaption,
+int PhoneBookListLineCount(const AddressRecord& record, const QString& yobiCaption, const QString& noCaption) {
+  int lines = 1;
+  WithPageContext([&](PageContext& c) { lines = PhoneBookListLineCount(c, record, yobiCaption, noCaption); });
+  return lines;
+}
+
+int PrintPhoneBookListPage(PageContext& c, int /*designIndex*/, int sortIndex, const QString& category, int page,
+                           double left, double right, const AddressPrintLines& lines, const QString& yobiCaption,
                            const QString& noCaption) {
   if (lines.count() == 0) return 1;
-  const int perPage = PhoneBookListLinesPerPage();
+  const PaperSettingsData& p = c.paper();
+  const int perPage = PhoneBookListLinesPerPage(p);
   // Not one line fits: no page would ever hold an entry.
   if (perPage <= 0) return 1;
-  SetPrinterScaleMode(kScaleMillimetres);
-  DrawPageFrame(left, right);
-  const PaperSettingsData& p = PaperSettings;
+  c.setScaleMode(kScaleMillimetres);
+  DrawPageFrame(c, left, right);
   const double pitch = (p.FootHeight - p.DataHeight - 1) / double(perPage);
-  const ListGeometry g = GeometryOf(left, right);
+  const ListGeometry g = GeometryOf(p, left, right);
 
   int d = 0;
   bool closed = false;
@@ -301,10 +311,10 @@ int PrintPhoneBookListPage(int /*designIndex*/, int sortIndex, const QString& ca
   walk.slotsPerPage = perPage;
   // An entry longer than a page takes a page of its own and is cut there.
   walk.cost = [&](const AddressRecord& r) {
-    return std::min(perPage, LinesOf(PlanRows(r, g, yobiCaption, noCaption)));
+    return std::min(perPage, LinesOf(PlanRows(c, r, g, yobiCaption, noCaption)));
   };
   // The preview measures on the screen's picture, the printer on its own.
-  const QString measuredBy = QStringList{QString::number(Previewing()),
+  const QString measuredBy = QStringList{QString::number(c.previewing()),
                                          QString::number(g.fitLimit),
                                          QString::number(right - left),
                                          p.DataFontName,
@@ -320,7 +330,7 @@ int PrintPhoneBookListPage(int /*designIndex*/, int sortIndex, const QString& ca
   if (sortIndex == 1) walk.groupKey = [](const AddressRecord& r) { return IndexKeyOfReading(r.field(kFieldKana)); };
   if (sortIndex == 3) walk.groupKey = [](const AddressRecord& r) { return TrimBlanks(r.field(kFieldKaisyaName)).toUpper(); };
   walk.drawHeader = [&](const AddressRecord& r) {
-    DrawPageHeader(PhoneBookTitle(category, sortIndex, r, true), left, right);
+    DrawPageHeader(c, PhoneBookTitle(category, sortIndex, r, true), left, right);
     d = 0;
   };
   walk.drawSlot = [&](const AddressRecord& r, int) {
@@ -329,20 +339,30 @@ int PrintPhoneBookListPage(int /*designIndex*/, int sortIndex, const QString& ca
       // The first line left empty closes the list with a rule under the
       // last entry, unless the page ends there anyway.
       ++d;
-      if (!closed && d != perPage) DrawStyledLine(1, left, y, right, y, p.LineColor);
+      if (!closed && d != perPage) DrawStyledLine(c, 1, left, y, right, y, p.LineColor);
       closed = true;
       return;
     }
-    DrawStyledLine(1, left, y, right, y, p.LineColor);
-    const std::vector<ListRow> rows = PlanRows(r, g, yobiCaption, noCaption);
-    SetForeColor(p.DataColor);
-    DrawRows(rows, g, y + 0.3, perPage - d);
+    DrawStyledLine(c, 1, left, y, right, y, p.LineColor);
+    const std::vector<ListRow> rows = PlanRows(c, r, g, yobiCaption, noCaption);
+    c.setForeColor(p.DataColor);
+    DrawRows(c, rows, g, y + 0.3, perPage - d);
     d += std::min(perPage - d, LinesOf(rows));
   };
   walk.drawFooter = [&] {
-    DrawStyledLine(1, left, p.DataHeight, left, p.FootHeight, p.LineColor);
-    DrawStyledLine(1, right, p.DataHeight, right, p.FootHeight, p.LineColor);
-    DrawPageFooter(QString(), left, right);
+    DrawStyledLine(c, 1, left, p.DataHeight, left, p.FootHeight, p.LineColor);
+    DrawStyledLine(c, 1, right, p.DataHeight, right, p.FootHeight, p.LineColor);
+    DrawPageFooter(c, QString(), left, right);
   };
   return PhoneBookPageWalk(lines, page, false, walk);
+}
+
+int PrintPhoneBookListPage(int designIndex, int sortIndex, const QString& category, int page, double left, double right,
+                           const AddressPrintLines& lines, const QString& yobiCaption, const QString& noCaption) {
+  int ended = 1;
+  WithPageContext([&](PageContext& c) {
+    ended =
+        PrintPhoneBookListPage(c, designIndex, sortIndex, category, page, left, right, lines, yobiCaption, noCaption);
+  });
+  return ended;
 }

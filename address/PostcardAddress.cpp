@@ -6,14 +6,16 @@
 #include "AddressPrintFit.h"
 #include "AddressTextConversions.h"
 #include "Honorific.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
 #include "core/print/TextOutput.h"
 #include "core/print/VerticalText.h"
 #include "core/settings/Ini.h"
-#include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -64,28 +66,28 @@ PostPaper PaperOfLayout(const QString& section) {
 
 // Where the printable area of the paper ends, from the printable area's
 // top-left corner: the printer keeps the margin on both sides.
-PostPaper PrintableOf(const QString& section) {
+PostPaper PrintableOf(const PageContext& c, const QString& section) {
   const PostPaper paper = PaperOfLayout(section);
-  const double margin = 2.0 * std::max<int16_t>(0, PaperSettings.PrintMargin);
-  return {std::min(paper.width - margin, double(GetScaleWidth()) + 0.5),
-          std::min(paper.height - margin, double(GetScaleHeight()))};
+  const double margin = 2.0 * std::max<int16_t>(0, c.paper().PrintMargin);
+  return {std::min(paper.width - margin, double(c.scaleWidth()) + 0.5),
+          std::min(paper.height - margin, double(c.surface().scaleHeight()))};
 }
 
 // One column of vertical writing at x, y, whatever its x: columns of a
 // field that runs on stand closer together than whole millimetres.
-void PrintColumnAt(double x, double y, const QString& text) {
-  const float square = 2 * HalfCharWidthMm(GetFontSize());
-  SetCurrentY(y);
+void PrintColumnAt(PageContext& c, double x, double y, const QString& text) {
+  const float square = 2 * HalfCharWidthMm(c.pen().FontSize);
+  c.setCurrentY(y);
   for (qsizetype i = 0; i < text.size();) {
-    QString c = NextCharacter(text, i);
-    if (c.size() == 1) c = VerticalFormOf(c.at(0));
-    if (c.size() == 1 && TurnsInVerticalText(c.at(0))) {
-      const float top = GetCurrentY();
-      DrawTurnedText(float(x) + square, top, c, kTurnedClockwise);
-      SetCurrentY(top + square);
+    QString ch = NextCharacter(text, i);
+    if (ch.size() == 1) ch = VerticalFormOf(ch.at(0));
+    if (ch.size() == 1 && TurnsInVerticalText(ch.at(0))) {
+      const float top = c.currentY();
+      DrawTurnedText(float(x) + square, top, ch, kTurnedClockwise);
+      c.setCurrentY(top + square);
     } else {
-      SetCurrentX(x);
-      PrintTextNewLine(c);
+      c.setCurrentX(x);
+      PrintTextNewLine(ch);
     }
   }
 }
@@ -93,7 +95,7 @@ void PrintColumnAt(double x, double y, const QString& text) {
 // Prints one field's column and notes the field when it had to be cut.
 class PostColumns {
  public:
-  explicit PostColumns(double bottom) : bottom_(bottom) {}
+  PostColumns(PageContext& c, double bottom) : c_(c), bottom_(bottom) {}
 
   // The column from (x, y) down to the foot of the printable area: set
   // smaller when it is too long, down to half its size; then in two columns
@@ -102,16 +104,15 @@ class PostColumns {
   void print(double x, double y, float size, const QString& text, const QString& field) {
     const AddressRunMeasure m = VerticalRunMeasure();
     const AddressFittedText fitted = FitAddressText(text, size, size / 2, bottom_ - y, m.pitch(size), m);
-    SetFontSize(fitted.size);
+    c_.setFontSize(fitted.size);
     if (fitted.lines.size() == 1) {
-      SetCurrentX(x);
-      SetCurrentY(y);
+      c_.moveTo(x, y);
       PrintVerticalText(fitted.lines.first());
     } else {
       const double width = m.pitch(size);
       const double pitch = m.pitch(fitted.size);
       for (qsizetype i = 0; i < fitted.lines.size(); ++i)
-        PrintColumnAt(RoundHalfEven(x) + width - double(i + 1) * pitch, y, fitted.lines.at(i));
+        PrintColumnAt(c_, RoundHalfEven(x) + width - double(i + 1) * pitch, y, fitted.lines.at(i));
     }
     if (fitted.cut) cut_ << field;
   }
@@ -126,15 +127,15 @@ class PostColumns {
   void noteCut(const QString& field) { cut_ << field; }
 
  private:
+  PageContext& c_;
   double bottom_;
   QStringList cut_;
 };
 
-void PrintZip(const Layout& l, const QString& zip, double right, PostColumns& columns) {
+void PrintZip(PageContext& c, const Layout& l, const QString& zip, double right, PostColumns& columns) {
   static const QString kFrom = QStringLiteral("0123456789-ｰ");
   static const QString kTo = QStringLiteral("０１２３４５６７８９");
-  SetFontName(QStringLiteral("ＭＳ ゴシック"));
-  SetFontSize(l.size("ZIP_S", 12));
+  c.setFont(QStringLiteral("ＭＳ ゴシック"), l.size("ZIP_S", 12));
   const double y = l.y("ZIP_Y");
   double x = RoundHalfEven(l.x("ZIP_X") + 1);
   const QString text = TrimBlanks(zip);
@@ -148,8 +149,7 @@ void PrintZip(const Layout& l, const QString& zip, double right, PostColumns& co
       columns.noteCut(QStringLiteral("〒"));
       return;
     }
-    SetCurrentX(x);
-    SetCurrentY(y);
+    c.moveTo(x, y);
     PrintTextInline(kTo.at(k));
     x += i == 2 ? 8 : 7;  // the wider gap after the third character
   }
@@ -157,13 +157,15 @@ void PrintZip(const Layout& l, const QString& zip, double right, PostColumns& co
 
 }  // namespace
 
-QString PrintPostcardAddress(const QString& section, const PostcardRecipient& to) {
-  SetPrinterScaleMode(kScaleMillimetres);
+// The text routines draw with the context's pen on its surface while it is
+// the running context.
+QString PrintPostcardAddress(PageContext& c, const QString& section, const PostcardRecipient& to) {
+  c.setScaleMode(kScaleMillimetres);
   const Layout l(section);
-  const PostPaper printable = PrintableOf(section);
-  PostColumns columns(printable.height - kTextClearanceMm);
-  PrintZip(l, to.zip, printable.width - kTextClearanceMm, columns);
-  SetFontName(l.font());
+  const PostPaper printable = PrintableOf(c, section);
+  PostColumns columns(c, printable.height - kTextClearanceMm);
+  PrintZip(c, l, to.zip, printable.width - kTextClearanceMm, columns);
+  c.setFontName(l.font());
   columns.print(l.x("ADDRESS1_X"), l.y("ADDRESS1_Y"), l.size("ADDRESS1_S", 18),
                 ConvertAddressForVertical(TrimBlanks(to.address1)), QStringLiteral("住所１"));
   columns.print(l.x("ADDRESS2_X"), l.y("ADDRESS2_Y"), l.size("ADDRESS2_S", 18), TrimBlanks(to.address2),
@@ -178,7 +180,7 @@ QString PrintPostcardAddress(const QString& section, const PostcardRecipient& to
     if (title.size() < 5) {
       // A short title heads the name in its own column.
       columns.print(l.x("NAME_X"), l.y("NAME_Y") - 10, nameSize / 2, title + u' ', QStringLiteral("役職"));
-      columns.print(l.x("NAME_X"), GetCurrentY(), nameSize * 2 / 3, addressee, name);
+      columns.print(l.x("NAME_X"), c.currentY(), nameSize * 2 / 3, addressee, name);
     } else {
       columns.print(l.x("OFFICE_X") - 6, l.y("OFFICE_Y") + 6, officeSize, title + u' ', QStringLiteral("役職"));
       columns.print(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee, name);
@@ -199,4 +201,10 @@ QString PrintPostcardAddress(const QString& section, const PostcardRecipient& to
   columns.print(std::floor(l.x("NAME_X") - 2 * HalfCharWidthMm(nameSize)), l.y("NAME_Y"), nameSize,
                 addressee.mid(at + lineBreak.size()), name);
   return columns.message();
+}
+
+QString PrintPostcardAddress(const QString& section, const PostcardRecipient& recipient) {
+  QString notWhole;
+  WithPageContext([&](PageContext& c) { notWhole = PrintPostcardAddress(c, section, recipient); });
+  return notWhole;
 }

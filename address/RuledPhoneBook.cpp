@@ -10,6 +10,7 @@
 #include "PhoneBookPageWalk.h"
 #include "ReadingKeys.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
@@ -21,6 +22,8 @@
 #include "core/settings/PaperSettings.h"
 #include "core/text/JapaneseText.h"
 #include "core/text/StringHelpers.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -34,8 +37,7 @@ struct RuledLayout {
   double pageWidth = 0;  // the organiser page's, which places the number column
 };
 
-RuledLayout LayoutOf(int design, const RuledPhoneBookOptions& o) {
-  const PaperSettingsData& p = PaperSettings;
+RuledLayout LayoutOf(const PaperSettingsData& p, int design, const RuledPhoneBookOptions& o) {
   const float f = p.DefaultFontSize;
   RuledLayout l;
   l.addressMode = o.addressMode;
@@ -61,23 +63,23 @@ RuledLayout LayoutOf(int design, const RuledPhoneBookOptions& o) {
   return l;
 }
 
+// The text routines draw with the context's pen on its surface while it is
+// the running context.
 class RowPrinter {
  public:
-  RowPrinter(int design, int sortIndex, double left, double right, const RuledLayout& l, const RuledPhoneBookOptions& o)
-      : design_(design), sort_(sortIndex), left_(left), right_(right), l_(l), o_(o) {
+  RowPrinter(PageContext& c, int design, int sortIndex, double left, double right, const RuledLayout& l,
+             const RuledPhoneBookOptions& o)
+      : c_(c), p_(c.paper()), design_(design), sort_(sortIndex), left_(left), right_(right), l_(l), o_(o) {
     x55_ = left + PhoneBookNumberColumn(l.pageWidth, right - left);
   }
 
   void row(const AddressRecord& r, int index) {
-    const PaperSettingsData& p = PaperSettings;
-    const double y = p.DataHeight + l_.rowHeight * (index - 1);
-    SetCurrentY(y);
-    DrawStyledLine(1, left_, y, right_, y, p.LineColor);
-    SetForeColor(p.DataColor);
-    SetFontName(p.DataFontName);
-    SetFontSize(l_.size);
-    SetCurrentX(left_);
-    SetCurrentY(y + 0.5);
+    const double y = p_.DataHeight + l_.rowHeight * (index - 1);
+    c_.setCurrentY(y);
+    DrawStyledLine(c_, 1, left_, y, right_, y, p_.LineColor);
+    c_.setForeColor(p_.DataColor);
+    c_.setFont(p_.DataFontName, l_.size);
+    c_.moveTo(left_, y + 0.5);
     designLines(r);
     optionLines(r);
   }
@@ -85,17 +87,17 @@ class RowPrinter {
  private:
   QString f(const AddressRecord& r, int n) const { return r.field(n); }
   static bool Blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
-  void at(double x) const { SetCurrentX(x); }
+  void at(double x) const { c_.setCurrentX(x); }
   // Texts stop short of what follows them: the number column for the left
   // column's texts, the frame for the rest.
   float columnEnd() const { return float(x55_ - kTextClearanceMm); }
   float frameEnd() const { return float(right_ - kTextClearanceMm); }
   QString inDefaultFont(const QString& text, float limit) const {
-    SetFontName(PaperSettings.DefaultFontName);
-    SetForeColor(PaperSettings.DefaultColor);
+    c_.setFontName(p_.DefaultFontName);
+    c_.setForeColor(p_.DefaultColor);
     const QString shown = PrintTextWithin(text, limit);
-    SetFontName(PaperSettings.DataFontName);
-    SetForeColor(PaperSettings.DataColor);
+    c_.setFontName(p_.DataFontName);
+    c_.setForeColor(p_.DataColor);
     return shown;
   }
   // Inline; the line ended with the text; the line ended after the text.
@@ -105,8 +107,8 @@ class RowPrinter {
     PrintTextWithin(text, limit);
     PrintTextNewLine(QString());
   }
-  void columnRule() const { DrawStyledLine(-1, x55_, GetCurrentY(), right_, GetCurrentY(), PaperSettings.LineColor); }
-  void rule() const { DrawStyledLine(-1, left_, GetCurrentY(), right_, GetCurrentY(), PaperSettings.LineColor); }
+  void columnRule() const { DrawStyledLine(c_, -1, x55_, c_.currentY(), right_, c_.currentY(), p_.LineColor); }
+  void rule() const { DrawStyledLine(c_, -1, left_, c_.currentY(), right_, c_.currentY(), p_.LineColor); }
   static QString MobileLabel(const QString& tel) {
     return IsPhsNumber(tel) ? QStringLiteral("PH:") : QStringLiteral("携:");
   }
@@ -184,7 +186,7 @@ class RowPrinter {
           inDefaultFont(f(r, kFieldName) + u' ', nameEnd);
         else if (!Blank(f(r, kFieldHandle)))
           within(u'[' + f(r, kFieldHandle) + u']', nameEnd);
-        auto atLeast = [](double x) { SetCurrentX(std::max<double>(GetCurrentX(), x)); };
+        auto atLeast = [this](double x) { c_.setCurrentX(std::max<double>(c_.currentX(), x)); };
         if (w >= 0 && w <= 70) {
           if (!home.isEmpty()) {
             at(homeX);
@@ -263,7 +265,7 @@ class RowPrinter {
           first += u' ' + f(r, kFieldPost) + QStringLiteral("    ") + f(r, kFieldKaisyaName);
         lineWithin(first, frameEnd());
         at(left_);
-        SetFontSize(PaperSettings.DefaultFontSize - 2);
+        c_.setFontSize(p_.DefaultFontSize - 2);
         lineWithin(u'〒' + f(r, kFieldZip) + u' ' + f(r, kFieldAddress1) + u' ' + f(r, kFieldAddress2), frameEnd());
         at(left_);
         QString s;
@@ -299,11 +301,11 @@ class RowPrinter {
 
   // Room from x to limit for "会:" and the mark at the smallest size a text
   // is shrunk to.
-  static bool CompanyColumnHasRoom(double x, float limit) {
-    const float size = GetFontSize();
-    SetFontSize(size / 2);
+  bool CompanyColumnHasRoom(double x, float limit) const {
+    const float size = c_.pen().FontSize;
+    c_.setFontSize(size / 2);
     const bool room = x + MeasureTextWidth(QStringLiteral("会:…")) <= limit;
-    SetFontSize(size);
+    c_.setFontSize(size);
     return room;
   }
 
@@ -323,18 +325,17 @@ class RowPrinter {
                                               : r.field(field)),
                 frameEnd());
     }
-    const PaperSettingsData& p = PaperSettings;
     if (l_.addressMode == 1) {
       if (l_.lines > 2) rule();
       at(left_);
-      SetFontSize(p.DefaultFontSize - 2);
+      c_.setFontSize(p_.DefaultFontSize - 2);
       within((f(r, kFieldZip) + QString(8, u' ')).left(8) + u' ' + TrimBlanks(f(r, kFieldAddress1)) + u' ' +
                  TrimBlanks(f(r, kFieldAddress2)),
              frameEnd());
     } else if (l_.addressMode == 2) {
       rule();
       at(left_);
-      SetFontSize(p.DefaultFontSize);
+      c_.setFontSize(p_.DefaultFontSize);
       endWithin(QStringLiteral("住所:") + f(r, kFieldAddress1), frameEnd());
       at(left_);
       const double zipX = left_ + 2 * (right_ - left_) / 3;
@@ -344,6 +345,8 @@ class RowPrinter {
     }
   }
 
+  PageContext& c_;
+  const PaperSettingsData& p_;
   int design_;
   int sort_;
   double left_, right_;
@@ -391,10 +394,12 @@ QImage Icon(bool mobile) {
 QImage RuledPhoneBookMobileIcon() { return Icon(true); }
 QImage RuledPhoneBookHomeIcon() { return Icon(false); }
 
-int RuledRowsPerPage(int design, const RuledPhoneBookOptions& options) { return LayoutOf(design, options).rows; }
+int RuledRowsPerPage(const PaperSettingsData& paper, int design, const RuledPhoneBookOptions& options) {
+  return LayoutOf(paper, design, options).rows;
+}
 
-int PrintRuledPhoneBook(int design, int sortIndex, const QString& category, int page, double left, double right,
-                        const AddressPrintLines& lines, const RuledPhoneBookOptions& options) {
+int PrintRuledPhoneBook(PageContext& c, int design, int sortIndex, const QString& category, int page, double left,
+                        double right, const AddressPrintLines& lines, const RuledPhoneBookOptions& options) {
   const bool blank = page == 0;
   if (blank) {
     sortIndex = 0;
@@ -402,13 +407,13 @@ int PrintRuledPhoneBook(int design, int sortIndex, const QString& category, int 
   } else if (lines.count() == 0) {
     return 1;
   }
-  const RuledLayout layout = LayoutOf(design, options);
+  const RuledLayout layout = LayoutOf(c.paper(), design, options);
   // Not one row fits: nothing to draw, and no page would ever hold an entry.
   if (layout.rows <= 0) return 1;
-  SetPrinterScaleMode(kScaleMillimetres);
-  DrawPageFrame(left, right);
+  c.setScaleMode(kScaleMillimetres);
+  DrawPageFrame(c, left, right);
 
-  RowPrinter printer(design, sortIndex, left, right, layout, options);
+  RowPrinter printer(c, design, sortIndex, left, right, layout, options);
   PhoneBookWalk walk;
   walk.slotsPerPage = layout.rows;
   if (sortIndex == 1) walk.groupKey = [](const AddressRecord& r) { return IndexKeyOfReading(r.field(kFieldKana)); };
@@ -419,10 +424,19 @@ int PrintRuledPhoneBook(int design, int sortIndex, const QString& category, int 
     if (sortIndex == 3 && !TrimBlanks(r.field(kFieldKaisyaName)).isEmpty())
       title += u'[' + TrimBlanks(r.field(kFieldKaisyaName)) + u']';
     if (sortIndex == 4) title += QStringLiteral("[ 常用 ]");
-    DrawPageHeader(title, left, right);
-    SetCurrentY(PaperSettings.DataHeight);
+    DrawPageHeader(c, title, left, right);
+    c.setCurrentY(c.paper().DataHeight);
   };
   walk.drawSlot = [&](const AddressRecord& r, int slot) { printer.row(r, slot); };
-  walk.drawFooter = [&] { DrawPageFooter(QString(), left, right); };
+  walk.drawFooter = [&] { DrawPageFooter(c, QString(), left, right); };
   return PhoneBookPageWalk(lines, page, blank, walk);
+}
+
+int PrintRuledPhoneBook(int design, int sortIndex, const QString& category, int page, double left, double right,
+                        const AddressPrintLines& lines, const RuledPhoneBookOptions& options) {
+  int ended = 1;
+  WithPageContext([&](PageContext& c) {
+    ended = PrintRuledPhoneBook(c, design, sortIndex, category, page, left, right, lines, options);
+  });
+  return ended;
 }

@@ -8,6 +8,10 @@
 #include <array>
 
 struct AddressPrintLines;
+struct PaperSettingsData;
+namespace print {
+class PageContext;
+}
 
 struct RuledPhoneBookOptions {
   int addressMode = 0;             // 住所 box while shown: 0, 1 or 2 (grey)
@@ -21,11 +25,16 @@ struct RuledPhoneBookOptions {
 QImage RuledPhoneBookMobileIcon();
 QImage RuledPhoneBookHomeIcon();
 
-// Rows per page for the design and options on the current paper settings;
-// 0 or less when not one row fits.
-int RuledRowsPerPage(int design, const RuledPhoneBookOptions& options);
+// Rows per page for the design and options on the paper; 0 or less when not
+// one row fits.
+int RuledRowsPerPage(const PaperSettingsData& paper, int design, const RuledPhoneBookOptions& options);
 
-// Draws the page between left and right; 1 when the entries ran out on it
-// (always for a page on which not one row fits).
+// Draws the page between left and right through the context (the job's
+// paper, surface and pen); 1 when the entries ran out on it (always for a
+// page on which not one row fits). The form without a context draws through
+// the running job's.
+int PrintRuledPhoneBook(print::PageContext& context, int design, int sortIndex, const QString& category, int page,
+                        double left, double right, const AddressPrintLines& lines,
+                        const RuledPhoneBookOptions& options);
 int PrintRuledPhoneBook(int design, int sortIndex, const QString& category, int page, double left, double right,
                         const AddressPrintLines& lines, const RuledPhoneBookOptions& options);

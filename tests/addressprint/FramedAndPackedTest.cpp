@@ -152,7 +152,7 @@ class PackedPrint : public PhoneBookPrint {
   }
   double Pitch() const {
     const PaperSettingsData& p = PaperSettings;
-    return (p.FootHeight - p.DataHeight - 1) / double(PhoneBookListLinesPerPage());
+    return (p.FootHeight - p.DataHeight - 1) / double(PhoneBookListLinesPerPage(p));
   }
   // Rows within an entry step by the surface's line height, one em of the
   // data font; entries start on the list's pitch, which is never less.
@@ -263,7 +263,7 @@ TEST_F(PackedPrint, TheLastPageClosesWithOneRuleUnderTheLastEntry) {
 }
 
 TEST_F(PackedPrint, AnEntryThatDoesNotFitOpensTheNextPage) {
-  const int perPage = PhoneBookListLinesPerPage();
+  const int perPage = PhoneBookListLinesPerPage(PaperSettings);
   QStringList book;
   for (int i = 0; i < perPage - 1; ++i) book << FieldsLine({{kFieldName, QStringLiteral("n%1").arg(i)}});
   book << FieldsLine({{kFieldName, "two"}, {kFieldMail, "m"}});
@@ -319,7 +319,7 @@ TEST_F(PackedPrint, NoLineFitsOrOddLinesStillEndTheJob) {
   EXPECT_TRUE(Texts().join(QString()).contains(u'…'));
   EXPECT_EQ(Page(2, entries), 1);
   PaperSettings.DataFontSize = 500;
-  EXPECT_LE(PhoneBookListLinesPerPage(), 0);
+  EXPECT_LE(PhoneBookListLinesPerPage(PaperSettings), 0);
   EXPECT_EQ(Page(1, {FieldsLine({{kFieldName, "名"}})}), 1);
   EXPECT_TRUE(printer().ops().empty());
 }

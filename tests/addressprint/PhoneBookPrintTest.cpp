@@ -270,10 +270,10 @@ TEST_F(PhoneBookPrint, RuledRowsFollowTheDesignAndOptions) {
     const float size = r.design == 6 ? f - 2 : f;
     int expected = int(std::floor(body * 5.67 / (size * 2 * r.lines)));
     if (r.lines <= 3) --expected;
-    EXPECT_EQ(RuledRowsPerPage(r.design, o), expected) << r.what;
+    EXPECT_EQ(RuledRowsPerPage(PaperSettings, r.design, o), expected) << r.what;
   }
   PaperSettings.DefaultFontSize = 200;
-  EXPECT_LE(RuledRowsPerPage(0, {}), 0);
+  EXPECT_LE(RuledRowsPerPage(PaperSettings, 0, {}), 0);
   EXPECT_EQ(PrintRuledPhoneBook(0, 0, QStringLiteral("全て"), 1, 8, 88, Lines({"ｱ,c,a"}), {}), 1);
   EXPECT_TRUE(printer().opsOf(RecordedOp::Line).empty());
 }
@@ -285,7 +285,7 @@ TEST_F(PhoneBookPrint, RuledPagesDrawTheirLinesAndBlankPages) {
   EXPECT_EQ(PrintRuledPhoneBook(0, 0, QString(), 0, 8, 88, Lines({}), o), 0);
   const QStringList blank = Texts();
   EXPECT_TRUE(Titles(blank).contains(QStringLiteral("電話帳  ")));
-  EXPECT_EQ(blank.count(QStringLiteral("会:")), RuledRowsPerPage(0, o));
+  EXPECT_EQ(blank.count(QStringLiteral("会:")), RuledRowsPerPage(PaperSettings, 0, o));
 
   printer().clearOps();
   o.yobiCaption = QStringLiteral("FAX");
