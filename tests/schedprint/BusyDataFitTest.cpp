@@ -115,11 +115,10 @@ class BusyDataFitTest : public SchedulePrintTest {
     return lines;
   }
 
-  void size(int paper) {
-    LoadPaperSettings(paper);
-    PaperSettings.PrintMargin = 3;
+  void size(int index) {
+    paper = PaperOfSize(index);
+    paper.PrintMargin = 3;
   }
-  const PaperSettingsData& paper() const { return PaperSettings; }
 };
 
 // The week of the equinox: no entry over the hour numbers at its band's
@@ -132,25 +131,24 @@ TEST_F(BusyDataFitTest, WeekRuledBandsHoldTheirEntries) {
             QStringLiteral("size %1 kind %2 %3").arg(paperIndex).arg(kind).arg(QString::fromUtf8(style)).toStdString());
         size(paperIndex);
         source.options.DesignStyleText = QString::fromUtf8(style);
-        freshPage();
-        const double x1 = paper().PageLeft, x2 = paper().PageWidth;
-        DrawWeekRuledPage(source, kind, QDate(2009, 3, 16), x1, x2);
-        const std::vector<PrintedBox> boxes = TextBoxes(printer());
+        const double x1 = paper.PageLeft, x2 = paper.PageWidth;
+        DrawWeekRuledPage(newPage(paper).context(), source, kind, QDate(2009, 3, 16), x1, x2);
+        const std::vector<PrintedBox> boxes = TextBoxes(page().printer());
         EXPECT_EQ(Overprints(boxes).mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
-        const double h = double(paper().FootHeight) - paper().DataHeight;
+        const double h = double(paper.FootHeight) - paper.DataHeight;
         QStringList escapes;
-        const double textLeft = x1 + 5 * HalfCharWidthMm(paper().DefaultFontSize);
+        const double textLeft = x1 + 5 * HalfCharWidthMm(paper.DefaultFontSize);
         for (const PrintedBox& t : boxes) {
           if (t.size == 5) continue;  // the hour numbers themselves
-          const int band = int(std::floor((t.y1 - paper().DataHeight) / (h / 7)));
+          const int band = int(std::floor((t.y1 - paper.DataHeight) / (h / 7)));
           if (band < 0 || band > 6) continue;
-          const double bandBottom = paper().DataHeight + (band + 1) * h / 7;
+          const double bandBottom = paper.DataHeight + (band + 1) * h / 7;
           // The heading column beside the hour numbers ends at the band's foot.
           const bool column = t.x2 <= textLeft + kTouchMm;
           if (t.y2 > (column ? bandBottom : bandBottom - 2) + kTouchMm) escapes << Describe(t);
         }
         EXPECT_EQ(escapes.mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
-        EXPECT_TRUE(printer().texts().contains(QStringLiteral("…他1件")) ||
+        EXPECT_TRUE(page().printer().texts().contains(QStringLiteral("…他1件")) ||
                     std::any_of(boxes.begin(), boxes.end(), [](const PrintedBox& t) { return t.size < 9; }))
             << "a day of eight entries is neither shrunk nor counted";
       }
@@ -173,19 +171,17 @@ TEST_F(BusyDataFitTest, MonthGridCellsHoldTheirDays) {
           size(paperIndex);
           source.options.DesignStyleText = QString::fromUtf8(style);
           source.options.RightEdgeMode = edge;
-          freshPage();
-          const double x1 = paper().PageLeft, x2 = paper().PageWidth;
+          const double x1 = paper.PageLeft, x2 = paper.PageWidth;
           const QDate month(2009, 3, 1);
-          DrawMonthGridPage(source, gridMode, month, x1, x2);
+          DrawMonthGridPage(newPage(paper).context(), source, gridMode, month, x1, x2);
           const GridPageRange range = GridPageRangeOf(gridMode, x1, x2);
-          const GridBand band =
-              MonthGridBands(PaperSettings, gridMode, month, range.x1, range.x2, source.options).front();
+          const GridBand band = MonthGridBands(paper, gridMode, month, range.x1, range.x2, source.options).front();
           const double w = range.x2 - range.x1;
-          const double gridTop = band.top + GridHeaderHeight(HalfCharWidthMm(paper().DefaultFontSize));
+          const double gridTop = band.top + GridHeaderHeight(HalfCharWidthMm(paper.DefaultFontSize));
           const double rowHeight = (band.bottom - gridTop) / band.weekRows;
           // The grid's texts: the mini calendars above it are held elsewhere.
           std::vector<PrintedBox> boxes;
-          for (const PrintedBox& t : TextBoxes(printer()))
+          for (const PrintedBox& t : TextBoxes(page().printer()))
             if (t.y1 >= gridTop - kTouchMm && t.y1 < band.bottom) boxes.push_back(t);
           EXPECT_EQ(Overprints(boxes).mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
           QStringList escapes;
@@ -212,11 +208,10 @@ TEST_F(BusyDataFitTest, MonthListRowsAndHourNumbers) {
       SCOPED_TRACE(QStringLiteral("size %1 edge %2").arg(paperIndex).arg(edge).toStdString());
       size(paperIndex);
       source.options.RightEdgeMode = edge;
-      freshPage();
-      DrawMonthListPage(source, 0, QDate(2009, 9, 1), paper().PageLeft, paper().PageWidth);
-      const std::vector<PrintedBox> boxes = TextBoxes(printer());
-      const double top = paper().DataHeight;
-      const double h = (double(paper().FootHeight) - top - 1) / 31;
+      DrawMonthListPage(newPage(paper).context(), source, 0, QDate(2009, 9, 1), paper.PageLeft, paper.PageWidth);
+      const std::vector<PrintedBox> boxes = TextBoxes(page().printer());
+      const double top = paper.DataHeight;
+      const double h = (double(paper.FootHeight) - top - 1) / 31;
       QStringList struck, escapes;
       for (const PrintedBox& t : boxes) {
         if (t.size == 5) {
@@ -229,7 +224,7 @@ TEST_F(BusyDataFitTest, MonthListRowsAndHourNumbers) {
       }
       EXPECT_EQ(struck.mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
       EXPECT_EQ(escapes.mid(0, 4).join(QStringLiteral("; ")).toStdString(), "");
-      EXPECT_TRUE(printer().texts().join(QString()).contains(QStringLiteral("…")));
+      EXPECT_TRUE(page().printer().texts().join(QString()).contains(QStringLiteral("…")));
     }
   }
 }
@@ -239,10 +234,9 @@ TEST_F(BusyDataFitTest, MonthListRowsAndHourNumbers) {
 TEST_F(BusyDataFitTest, MiniCalendarDaysStandApart) {
   const struct { double x1, y1, x2, y2; } boxes[] = {{10, 10, 40, 60}, {10, 10, 38.4, 35.2}, {0, 0, 60, 30}};
   for (const auto& b : boxes) {
-    freshPage();
-    DrawMiniCalendar(source, QDate(2009, 3, 1), b.x1, b.y1, b.x2, b.y2);
+    DrawMiniCalendar(newPage(paper).context(), source, QDate(2009, 3, 1), b.x1, b.y1, b.x2, b.y2);
     std::vector<PrintedBox> days;
-    for (const PrintedBox& t : TextBoxes(printer()))
+    for (const PrintedBox& t : TextBoxes(page().printer()))
       if (t.text.size() <= 2 && t.text.at(0).isDigit()) days.push_back(t);
     const double digit = HalfCharWidthMm(MiniCalendarFontSize(b.x1, b.y1, b.x2, b.y2));
     int pairs = 0;
@@ -259,7 +253,7 @@ TEST_F(BusyDataFitTest, MiniCalendarDaysStandApart) {
 // its side edges, so it gets none of those pages' cut lines and holes.
 TEST_F(BusyDataFitTest, FoldedMonthSheetsCarryNoFacingPageMarks) {
   for (const int16_t code : {25, 55}) {
-    const SheetPlan plan = PlanYearMonthDesign(code, 2, 4, QDate(2009, 3, 1), PaperSettings);
+    const SheetPlan plan = PlanYearMonthDesign(code, 2, 4, QDate(2009, 3, 1), paper);
     ASSERT_EQ(plan.sides.size(), 2u);
     for (const PlannedSide& side : plan.sides) EXPECT_EQ(side.binderMarks, kNoBinderMarks) << code;
   }

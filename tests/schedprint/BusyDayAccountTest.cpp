@@ -26,7 +26,8 @@ struct BusyCase {
   QDate day;     // the busy day
   int untimed;   // entries without a time
   int timed;     // entries all at 10:00
-  std::function<void(FakeScheduleSource&)> draw;
+  // Draws the page over the front range of the context's paper.
+  std::function<void(print::PageContext&, FakeScheduleSource&, double x1, double x2)> draw;
 };
 
 // Each entry starts with its own tag (U01, T01, ...), which survives shrinking
@@ -42,40 +43,46 @@ QStringList BusyDay(const QDate& day, int untimed, int timed) {
 }
 
 TEST_F(BusyDayAccountTest, EveryEntryIsPrintedOrCounted) {
-  const auto front = [] { return std::pair<double, double>(PaperSettings.PageLeft, PaperSettings.PageWidth); };
   const BusyCase cases[] = {
       // The last band of the week, beside the corner calendar.
       {"週間予定 横罫型, corner calendar", 0, kWeek.addDays(6), 14, 0,
-       [&](FakeScheduleSource& s) {
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
          s.options.OptMiniCalendar = 1;
-         DrawWeekRuledPage(s, 0, kWeek, front().first, front().second);
+         DrawWeekRuledPage(c, s, 0, kWeek, x1, x2);
        }},
       {"週間予定 横罫型, ミニ", 2, kWeek.addDays(6), 14, 0,
-       [&](FakeScheduleSource& s) {
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
          s.options.OptMiniCalendar = 1;
-         DrawWeekRuledPage(s, 0, kWeek, front().first, front().second);
+         DrawWeekRuledPage(c, s, 0, kWeek, x1, x2);
        }},
       {"縦時間軸 見開, hour rows", 6, kWeek, 12, 6,
-       [&](FakeScheduleSource& s) { DrawWeekTimeAxisPage(s, 1, kWeek, front().first, front().second); }},
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
+         DrawWeekTimeAxisPage(c, s, 1, kWeek, x1, x2);
+       }},
       {"縦時間軸 見開, ミニ", 2, kWeek.addDays(1), 12, 6,
-       [&](FakeScheduleSource& s) { DrawWeekTimeAxisPage(s, 1, kWeek, front().first, front().second); }},
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
+         DrawWeekTimeAxisPage(c, s, 1, kWeek, x1, x2);
+       }},
       {"縦時間軸 見開３列, short day", 2, kWeek.addDays(3 + 2), 12, 0,
-       [&](FakeScheduleSource& s) { DrawWeekTimeAxisPage(s, 6, kWeek.addDays(3), front().first, front().second); }},
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
+         DrawWeekTimeAxisPage(c, s, 6, kWeek.addDays(3), x1, x2);
+       }},
       {"日予定, one hour", 0, kWeek, 0, 9,
-       [&](FakeScheduleSource& s) { DrawDayPage(s, 0, kWeek, front().first, front().second); }},
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) { DrawDayPage(c, s, 0, kWeek, x1, x2); }},
       {"日予定 １頁に２日", 6, kWeek, 20, 0,
-       [&](FakeScheduleSource& s) { DrawTwoDayPage(s, 0, kWeek, front().first, front().second); }},
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
+         DrawTwoDayPage(c, s, 0, kWeek, x1, x2);
+       }},
   };
   static const QRegularExpression kMark(QStringLiteral("^…他(\\d+)件$"));
   for (const BusyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadPaperSettings(c.paper);
+    paper = PaperOfSize(c.paper);
     source.controls.Chk_naiyou = 1;
     source.options.HourRangeIndex = 1;  // 時刻数字:8-19
     source.lines = BusyDay(c.day, c.untimed, c.timed);
-    freshPage();
-    c.draw(source);
-    const QStringList texts = printer().texts();
+    c.draw(newPage(paper).context(), source, paper.PageLeft, paper.PageWidth);
+    const QStringList texts = page().printer().texts();
     // Characters of one entry are recorded one after another.
     const QString printed = texts.join(QString());
     int shown = 0, counted = 0;
@@ -110,17 +117,19 @@ QStringList ThirtyEntryDay(const QDate& day, int& next, QStringList& markers) {
 TEST_F(BusyDayAccountTest, ABusyWeekPrintsEveryEntryOrCountsItAndNothingOverAnything) {
   const struct {
     const char* name;
-    std::function<void(FakeScheduleSource&)> draw;
+    std::function<void(print::PageContext&, FakeScheduleSource&, double x1, double x2)> draw;
   } designs[] = {
       {"週間予定 横罫型",
-       [](FakeScheduleSource& s) { DrawWeekRuledPage(s, 0, kWeek, PaperSettings.PageLeft, PaperSettings.PageWidth); }},
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
+         DrawWeekRuledPage(c, s, 0, kWeek, x1, x2);
+       }},
       {"週間予定 縦時間軸 見開",
-       [](FakeScheduleSource& s) {
-         DrawWeekTimeAxisPage(s, 1, kWeek, PaperSettings.PageLeft, PaperSettings.PageWidth);
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
+         DrawWeekTimeAxisPage(c, s, 1, kWeek, x1, x2);
        }},
       {"週間予定 縦時間軸 見開３列, short days",
-       [](FakeScheduleSource& s) {
-         DrawWeekTimeAxisPage(s, 6, kWeek.addDays(3), PaperSettings.PageLeft, PaperSettings.PageWidth);
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
+         DrawWeekTimeAxisPage(c, s, 6, kWeek.addDays(3), x1, x2);
        }},
   };
   int next = 1;
@@ -130,22 +139,22 @@ TEST_F(BusyDayAccountTest, ABusyWeekPrintsEveryEntryOrCountsItAndNothingOverAnyt
     lines += ThirtyEntryDay(day, next, days[day.toString(Qt::ISODate)]);
   const QRegularExpression marker(QStringLiteral("Ж\\d{4}"));
   for (const auto& design : designs) {
-    for (const int paper : {0, 6, 2}) {  // バイブル, Ａ５, ミニ
+    for (const int size : {0, 6, 2}) {  // バイブル, Ａ５, ミニ
       for (const int16_t hours : {int16_t(0), int16_t(1), int16_t(5)}) {
         SCOPED_TRACE(QStringLiteral("%1, size %2, hours %3")
                          .arg(QString::fromUtf8(design.name))
-                         .arg(paper)
+                         .arg(size)
                          .arg(hours)
                          .toStdString());
-        LoadPaperSettings(paper);
+        paper = PaperOfSize(size);
         source.controls.Chk_naiyou = 1;
         source.options.HourRangeIndex = hours;
         source.lines = lines;
-        freshPage();
-        design.draw(source);
+        design.draw(newPage(paper).context(), source, paper.PageLeft, paper.PageWidth);
         LayoutCheck check;
-        std::vector<LayoutFinding> found = check.checkPage(printer().ops(), QSizeF(204, 291), 1);
-        const std::vector<LayoutFinding> dropped = check.checkAccounted({printer().ops()}, days, marker, {});
+        const std::vector<RecordedOp>& ops = page().printer().ops();
+        std::vector<LayoutFinding> found = check.checkPage(ops, QSizeF(204, 291), 1);
+        const std::vector<LayoutFinding> dropped = check.checkAccounted({ops}, days, marker, {});
         found.insert(found.end(), dropped.begin(), dropped.end());
         EXPECT_TRUE(found.empty()) << LayoutCheck::Report(found).toStdString();
       }

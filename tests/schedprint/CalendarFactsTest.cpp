@@ -33,7 +33,7 @@ struct DayFacts {
   QString rokuyou, moon, label;
 };
 
-using Draw = std::function<void(SchedulePrintSource&, double x1, double x2)>;
+using Draw = std::function<void(print::PageContext&, SchedulePrintSource&, double x1, double x2)>;
 
 // One page of a design and the days whose facts it prints.
 struct FactPage {
@@ -82,32 +82,39 @@ const FactDesign kOtherDesigns[] = {
     {"month list", true, true,
      [] {
        return Monthly([](auto& pages, const QDate& first) {
-         pages.push_back({[first](auto& s, double a, double b) { DrawMonthListPage(s, 0, first, a, b); },
-                          MonthOf(first), first.toString(Qt::ISODate)});
+         pages.push_back(
+             {[first](print::PageContext& c, auto& s, double a, double b) { DrawMonthListPage(c, s, 0, first, a, b); },
+              MonthOf(first), first.toString(Qt::ISODate)});
        });
      }},
     {"half-month list", true, true,
      [] {
        return Monthly([](auto& pages, const QDate& first) {
          const QDate second = first.addDays(16);
-         pages.push_back({[first](auto& s, double a, double b) { DrawMonthListPage(s, 1, first, a, b); },
-                          DaysFrom(first, 16), first.toString(Qt::ISODate)});
-         pages.push_back({[second](auto& s, double a, double b) { DrawMonthListPage(s, 2, second, a, b); },
+         pages.push_back(
+             {[first](print::PageContext& c, auto& s, double a, double b) { DrawMonthListPage(c, s, 1, first, a, b); },
+              DaysFrom(first, 16), first.toString(Qt::ISODate)});
+         pages.push_back({[second](print::PageContext& c, auto& s, double a, double b) {
+                            DrawMonthListPage(c, s, 2, second, a, b);
+                          },
                           DaysFrom(second, first.daysInMonth() - 16), second.toString(Qt::ISODate)});
        });
      }},
     {"turned six-week calendar", false, true,
      [] {
        return Monthly([](auto& pages, const QDate& first) {
-         pages.push_back({[first](auto& s, double a, double b) { DrawSixWeekCalendar(s, 0, first, a, b); },
+         pages.push_back({[first](print::PageContext& c, auto& s, double a, double b) {
+                            DrawSixWeekCalendar(c, s, 0, first, a, b);
+                          },
                           MonthOf(first), first.toString(Qt::ISODate)});
        });
      }},
     {"wall calendar", true, false,
      [] {
        return Monthly([](auto& pages, const QDate& first) {
-         pages.push_back({[first](auto& s, double a, double b) { DrawMonthGridPage(s, -1, first, a, b); },
-                          MonthOf(first), first.toString(Qt::ISODate)});
+         pages.push_back(
+             {[first](print::PageContext& c, auto& s, double a, double b) { DrawMonthGridPage(c, s, -1, first, a, b); },
+              MonthOf(first), first.toString(Qt::ISODate)});
        });
      }},
     {"month grid spreads", true, false,
@@ -115,9 +122,9 @@ const FactDesign kOtherDesigns[] = {
        return Monthly([](auto& pages, const QDate& first) {
          // Both pages of each spread: the week's columns shared between them.
          for (int left : {1, 3, 5, 7})
-           pages.push_back({[=](auto& s, double a, double b) {
-                              DrawMonthGridPage(s, left, first, a, b);
-                              DrawMonthGridPage(s, left + 1, first, a, b);
+           pages.push_back({[=](print::PageContext& c, auto& s, double a, double b) {
+                              DrawMonthGridPage(c, s, left, first, a, b);
+                              DrawMonthGridPage(c, s, left + 1, first, a, b);
                             },
                             MonthOf(first), QStringLiteral("%1 %2").arg(left).arg(first.toString(Qt::ISODate))});
        });
@@ -127,9 +134,9 @@ const FactDesign kOtherDesigns[] = {
        std::vector<FactPage> pages;
        for (int month = 1; month <= 11; month += 2) {
          const QDate first(kYear, month, 1);
-         pages.push_back({[=](auto& s, double a, double b) { DrawMonthGridPage(s, 21, first, a, b); },
-                          TwoMonthsOf(first),
-                          first.toString(Qt::ISODate)});
+         pages.push_back(
+             {[=](print::PageContext& c, auto& s, double a, double b) { DrawMonthGridPage(c, s, 21, first, a, b); },
+              TwoMonthsOf(first), first.toString(Qt::ISODate)});
        }
        return pages;
      }},
@@ -137,11 +144,13 @@ const FactDesign kOtherDesigns[] = {
     {"wall and stacked calendars, big numbers", true, true,
      [] {
        return Monthly([](auto& pages, const QDate& first) {
-         pages.push_back({[=](auto& s, double a, double b) { DrawMonthGridPage(s, -1, first, a, b); },
-                          MonthOf(first), QStringLiteral("wall %1").arg(first.toString(Qt::ISODate))});
+         pages.push_back(
+             {[=](print::PageContext& c, auto& s, double a, double b) { DrawMonthGridPage(c, s, -1, first, a, b); },
+              MonthOf(first), QStringLiteral("wall %1").arg(first.toString(Qt::ISODate))});
          if (first.month() % 2 == 0) return;
-         pages.push_back({[=](auto& s, double a, double b) { DrawMonthGridPage(s, 21, first, a, b); },
-                          TwoMonthsOf(first), QStringLiteral("stacked %1").arg(first.toString(Qt::ISODate))});
+         pages.push_back(
+             {[=](print::PageContext& c, auto& s, double a, double b) { DrawMonthGridPage(c, s, 21, first, a, b); },
+              TwoMonthsOf(first), QStringLiteral("stacked %1").arg(first.toString(Qt::ISODate))});
        });
      },
      "大文字"},
@@ -149,16 +158,19 @@ const FactDesign kOtherDesigns[] = {
      [] {
        std::vector<FactPage> pages;
        for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(2))
-         pages.push_back({[day](auto& s, double a, double b) { DrawTwoDayPage(s, 1, day, a, b); }, DaysFrom(day, 2),
-                          day.toString(Qt::ISODate)});
+         pages.push_back(
+             {[day](print::PageContext& c, auto& s, double a, double b) { DrawTwoDayPage(c, s, 1, day, a, b); },
+              DaysFrom(day, 2), day.toString(Qt::ISODate)});
        return pages;
      }},
     {"day spread title", true, true,
      [] {
        std::vector<FactPage> pages;
        for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1))
-         pages.push_back({[day](auto& s, double a, double b) { DrawDayHeader(s, 1, day, a, b); }, {day},
-                          day.toString(Qt::ISODate)});
+         pages.push_back(
+             {[day](print::PageContext& c, auto& s, double a, double b) { DrawDayHeader(c, s, 1, day, a, b); },
+              {day},
+              day.toString(Qt::ISODate)});
        return pages;
      }},
     {"five-year diary", true, false,
@@ -172,8 +184,10 @@ const FactDesign kOtherDesigns[] = {
            if (earlier.day() == day.day()) days.push_back(earlier);
          }
          const QString text = day.addYears(-4).toString(QStringLiteral("yyyy/MM/dd"));
-         pages.push_back({[text](auto& s, double a, double b) { DrawFiveYearDiaryPage(s, 5, text, a, b); }, days,
-                          day.toString(Qt::ISODate)});
+         pages.push_back({[text](print::PageContext& c, auto& s, double a, double b) {
+                            DrawFiveYearDiaryPage(c, s, 5, text, a, b);
+                          },
+                          days, day.toString(Qt::ISODate)});
        }
        return pages;
      }},
@@ -182,10 +196,14 @@ const FactDesign kOtherDesigns[] = {
        return Weekly([](auto& pages, const QDate& monday) {
          // 見開 and 見開土日狭: four days on the left page, three on the right.
          for (int kind : {1, 7}) {
-           pages.push_back({[=](auto& s, double a, double b) { DrawWeekTimeAxisPage(s, kind, monday, a, b); },
+           pages.push_back({[=](print::PageContext& c, auto& s, double a, double b) {
+                              DrawWeekTimeAxisPage(c, s, kind, monday, a, b);
+                            },
                             DaysFrom(monday, 4), QStringLiteral("%1 %2").arg(kind).arg(monday.toString(Qt::ISODate))});
            const QDate friday = monday.addDays(4);
-           pages.push_back({[=](auto& s, double a, double b) { DrawWeekTimeAxisPage(s, kind + 1, friday, a, b); },
+           pages.push_back({[=](print::PageContext& c, auto& s, double a, double b) {
+                              DrawWeekTimeAxisPage(c, s, kind + 1, friday, a, b);
+                            },
                             DaysFrom(friday, 3),
                             QStringLiteral("%1 %2").arg(kind + 1).arg(friday.toString(Qt::ISODate))});
          }
@@ -222,11 +240,10 @@ class CalendarFactsTest : public SchedulePrintTest {
     f.label = texts.value(0).trimmed();
     return f;
   }
-  QString drawn(const std::function<void(double x1, double x2)>& draw) {
-    printer().clearOps();
-    draw(PaperSettings.PageLeft, PaperSettings.PageWidth);
+  QString drawn(const std::function<void(print::PageContext&, double x1, double x2)>& draw) {
+    draw(newPage(paper).context(), paper.PageLeft, paper.PageWidth);
     // Read across the texts: a label may print a character at a time.
-    return printer().texts().join(QString());
+    return page().printer().texts().join(QString());
   }
   // The facts of the days, read back from the page's texts: each rokuyo
   // and moon mark as often as the days have them, each label whole or its
@@ -263,7 +280,7 @@ TEST_F(CalendarFactsTest, SplitDayLabelKeepsTheDayKindsWhole) {
 }
 
 TEST_F(CalendarFactsTest, AFactLineKeepsItsFactsWholeAndTwoCharactersOfTheName) {
-  SetFontName(PaperSettings.DefaultFontName);
+  SetFontName(paper.DefaultFontName);
   const QString name = QStringLiteral("スポーツの日");
   const double whole = MeasureTextWidthAt(QStringLiteral("先勝") + name, 9);
   struct Case {
@@ -284,7 +301,7 @@ TEST_F(CalendarFactsTest, AFactLineKeepsItsFactsWholeAndTwoCharactersOfTheName) 
 
 TEST_F(CalendarFactsTest, EveryFactWholeAtTheSmallSizes) {
   for (int size : {kMini, kBible, kFourFold}) {
-    LoadPaperSettings(size);
+    paper = PaperOfSize(size);
     SCOPED_TRACE(size);
     for (int month = 1; month <= 12; ++month) {
       const QDate first(kYear, month, 1);
@@ -292,8 +309,9 @@ TEST_F(CalendarFactsTest, EveryFactWholeAtTheSmallSizes) {
       for (QDate d = first; d.month() == month; d = d.addDays(1)) days.push_back(d);
       for (const char* style : {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", "ライン", "大文字"}) {
         source.options.DesignStyleText = QString::fromUtf8(style);
-        expectFacts(drawn([&](double x1, double x2) { DrawMonthGridPage(source, 0, first, x1, x2); }), days,
-                    QStringLiteral("month grid %1 %2").arg(month).arg(QString::fromUtf8(style)));
+        expectFacts(
+            drawn([&](print::PageContext& c, double x1, double x2) { DrawMonthGridPage(c, source, 0, first, x1, x2); }),
+            days, QStringLiteral("month grid %1 %2").arg(month).arg(QString::fromUtf8(style)));
       }
     }
     for (QDate monday(kYear - 1, 12, 30); monday.year() <= kYear; monday = monday.addDays(7)) {
@@ -301,7 +319,10 @@ TEST_F(CalendarFactsTest, EveryFactWholeAtTheSmallSizes) {
       for (int i = 0; i < 7; ++i) days.push_back(monday.addDays(i));
       for (const char* style : {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", "縦並び"}) {
         source.options.DesignStyleText = QString::fromUtf8(style);
-        expectFacts(drawn([&](double x1, double x2) { DrawWeekRuledPage(source, 0, monday, x1, x2); }), days,
+        expectFacts(drawn([&](print::PageContext& c, double x1, double x2) {
+                      DrawWeekRuledPage(c, source, 0, monday, x1, x2);
+                    }),
+                    days,
                     QStringLiteral("weekly ruled %1 %2").arg(monday.toString(Qt::ISODate), QString::fromUtf8(style)));
       }
     }
@@ -309,8 +330,8 @@ TEST_F(CalendarFactsTest, EveryFactWholeAtTheSmallSizes) {
     for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1)) {
       const DayFacts f = factsOf(day);
       if (f.label.isEmpty() && f.moon.isEmpty()) continue;
-      expectFacts(drawn([&](double x1, double x2) { DrawDayPage(source, 0, day, x1, x2); }), {day},
-                  QStringLiteral("day page %1").arg(day.toString(Qt::ISODate)));
+      expectFacts(drawn([&](print::PageContext& c, double x1, double x2) { DrawDayPage(c, source, 0, day, x1, x2); }),
+                  {day}, QStringLiteral("day page %1").arg(day.toString(Qt::ISODate)));
     }
   }
 }
@@ -320,7 +341,7 @@ TEST_F(CalendarFactsTest, EveryOtherDesignPrintsItsFactsWholeAtTheSmallSizes) {
   // A day kind of the user's own on a holiday, beside the longest name.
   source.lines << QStringLiteral("%1/05/03 出勤").arg(kYear) << QStringLiteral("%1/02/11 出勤").arg(kYear);
   for (int size : {kMini, kBible, kFourFold}) {
-    LoadPaperSettings(size);
+    paper = PaperOfSize(size);
     SCOPED_TRACE(size);
     for (const FactDesign& design : kOtherDesigns) {
       source.options.DesignStyleText = QString::fromUtf8(design.style ? design.style : "ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
@@ -328,7 +349,7 @@ TEST_F(CalendarFactsTest, EveryOtherDesignPrintsItsFactsWholeAtTheSmallSizes) {
       for (const FactPage& page : design.pages()) {
         const QString where = QStringLiteral("%1 %2").arg(QString::fromUtf8(design.name), page.where);
         const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        const QString text = drawn([&](double x1, double x2) { page.draw(source, x1, x2); });
+        const QString text = drawn([&](print::PageContext& c, double x1, double x2) { page.draw(c, source, x1, x2); });
         expectFacts(text, page.days, where, design.moon);
         for (const QDate& d : page.days) {
           if (!design.weeks || d.dayOfWeek() != 1) continue;
@@ -345,14 +366,15 @@ TEST_F(CalendarFactsTest, EveryOtherDesignPrintsItsFactsWholeAtTheSmallSizes) {
 }
 
 TEST_F(CalendarFactsTest, TheUsersDayKindOnAHolidayStaysWhole) {
-  LoadPaperSettings(kA5);
+  paper = PaperOfSize(kA5);
   source.lines << QStringLiteral("%1/05/03 出勤").arg(kYear);
   const QDate first(kYear, 5, 1);
   std::vector<QDate> days;
   for (QDate d = first; d.month() == 5; d = d.addDays(1)) days.push_back(d);
   for (const char* style : {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", "ライン", "大文字"}) {
     source.options.DesignStyleText = QString::fromUtf8(style);
-    const QString page = drawn([&](double x1, double x2) { DrawMonthGridPage(source, 0, first, x1, x2); });
+    const QString page =
+        drawn([&](print::PageContext& c, double x1, double x2) { DrawMonthGridPage(c, source, 0, first, x1, x2); });
     expectFacts(page, days, QString::fromUtf8(style));
     EXPECT_TRUE(page.contains(QStringLiteral("出勤"))) << style;
   }

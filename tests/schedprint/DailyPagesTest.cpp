@@ -80,7 +80,7 @@ TEST_F(DailyPagesTest, EveryOtherPairFrontsThenBacks) {
 }
 
 TEST_F(DailyPagesTest, TwoDayPageRowsAndEntries) {
-  const double half = (PaperSettings.FootHeight - PaperSettings.HeadHeight) / 2.0;
+  const double half = (paper.FootHeight - paper.HeadHeight) / 2.0;
   EXPECT_EQ(TwoDayPageRows(half), 12);
   // Two hundred entries: the half prints what fits and counts the rest on its
   // last row, and the next day's half keeps its own entries.
@@ -91,37 +91,36 @@ TEST_F(DailyPagesTest, TwoDayPageRowsAndEntries) {
   source.controls.Chk_naiyou = 1;
   source.controls.Chk_yokokei = 1;
   source.controls.Chk_amikake = 0;
-  DrawTwoDayPage(source, 0, QDate(2009, 3, 10), 8, 88);
-  QStringList texts = printer().texts();
+  DrawTwoDayPage(newPage(paper).context(), source, 0, QDate(2009, 3, 10), 8, 88);
+  QStringList texts = page().printer().texts();
   EXPECT_TRUE(texts.contains(QStringLiteral("予定11")));
   EXPECT_FALSE(texts.contains(QStringLiteral("予定12")));
   EXPECT_TRUE(texts.contains(QStringLiteral("…他189件")));
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
-    if (op.text == QStringLiteral("…他189件")) { EXPECT_LT(op.y1, PaperSettings.HeadHeight + half); }
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text)) {
+    if (op.text == QStringLiteral("…他189件")) { EXPECT_LT(op.y1, paper.HeadHeight + half); }
     if (op.text == QStringLiteral("翌日の予定")) {
-      EXPECT_NEAR(op.y1, PaperSettings.HeadHeight + half + 15 + 1, 1e-3);  // the second half's first row
+      EXPECT_NEAR(op.y1, paper.HeadHeight + half + 15 + 1, 1e-3);  // the second half's first row
     }
   }
   EXPECT_TRUE(texts.contains(QStringLiteral("翌日の予定")));
   int dotted = 0, heavy = 0;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Point)) dotted += op.y1 > 0;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Line)) heavy += op.drawWidth == 6;
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Point)) dotted += op.y1 > 0;
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Line)) heavy += op.drawWidth == 6;
   EXPECT_GT(dotted, 0);
   EXPECT_EQ(heavy, 4);  // two strip lines per half without shading
 
-  printer().clearOps();
   source.controls.Chk_naiyou = 0;
-  DrawTwoDayPage(source, 0, QDate(2009, 3, 10), 8, 88);
-  texts = printer().texts();
+  DrawTwoDayPage(newPage(paper).context(), source, 0, QDate(2009, 3, 10), 8, 88);
+  texts = page().printer().texts();
   EXPECT_FALSE(texts.contains(QStringLiteral("予定1")));
   EXPECT_TRUE(texts.join(QString()).contains(QStringLiteral("テスト")));  // the label still shows
 }
 
 TEST_F(DailyPagesTest, TwoDayPageHeadingLabelEndsShortOfTheYearAndMonth) {
   source.lines = {QStringLiteral("2009/03/10 祝日 ") + QString(60, u'祝')};
-  DrawTwoDayPage(source, 0, QDate(2009, 3, 10), 8, 88);
+  DrawTwoDayPage(newPage(paper).context(), source, 0, QDate(2009, 3, 10), 8, 88);
   std::optional<RecordedOp> label, yearMonth;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text)) {
     if (op.text.contains(u'祝')) label = op;
     if (op.text == QStringLiteral("2009/03")) yearMonth = op;
   }

@@ -24,9 +24,8 @@ class DayPageTest : public SchedulePrintTest {
     source.options.HourRangeIndex = 1;
   }
   std::vector<RecordedOp> draw(const QDate& day, double x1 = 8, double x2 = 88) {
-    printer().clearOps();
-    DrawDayPage(source, 0, day, x1, x2);
-    return printer().ops();
+    DrawDayPage(newPage(paper).context(), source, 0, day, x1, x2);
+    return page().printer().ops();
   }
   // Hour labels in order.
   static QStringList HourLabels(const std::vector<RecordedOp>& ops) {
@@ -75,11 +74,11 @@ TEST_F(DayPageTest, HourScaleByTheList) {
   std::set<double> separators;
   for (const RecordedOp& op : ops)
     if ((op.kind == RecordedOp::Point || op.kind == RecordedOp::Circle) && std::abs(op.x1 - 8) < 0.01 &&
-        op.y1 > PaperSettings.DataHeight)
+        op.y1 > paper.DataHeight)
       separators.insert(std::round(op.y1 * 1000) / 1000);
   EXPECT_EQ(separators.size(), 20u);
   int below = 0;
-  for (double y : separators) below += y > last->y1 && y < PaperSettings.FootHeight - 3;
+  for (double y : separators) below += y > last->y1 && y < paper.FootHeight - 3;
   EXPECT_EQ(below, 2);
 }
 
@@ -155,7 +154,7 @@ TEST_F(DayPageTest, LongListCountsWhatItLeavesOut) {
 TEST_F(DayPageTest, EmptyDayFillsTheCheckList) {
   source.options.OptMiniCalendar = 0;
   const auto ops = draw(QDate(2009, 3, 10));
-  const double split = PaperSettings.DataHeight + (PaperSettings.FootHeight - PaperSettings.DataHeight) * 2.0 / 5;
+  const double split = paper.DataHeight + (paper.FootHeight - paper.DataHeight) * 2.0 / 5;
   int boxes = 0;
   for (const RecordedOp& op : ops)
     if (op.kind == RecordedOp::Text && op.text == QStringLiteral("□")) {
@@ -223,16 +222,15 @@ TEST_F(DayPageTest, HostileEntries) {
   ASSERT_GE(rules.size(), 3u);
   std::sort(rules.begin(), rules.end());
   const double pitch = rules[1] - rules[0];
-  EXPECT_GT(rules.back(), PaperSettings.FootHeight - 3 - 2 * pitch);
-  EXPECT_LT(rules.back(), PaperSettings.FootHeight - 3);
+  EXPECT_GT(rules.back(), paper.FootHeight - 3 - 2 * pitch);
+  EXPECT_LT(rules.back(), paper.FootHeight - 3);
 
   // Without the flood the lower part rules its rows down to the limit.
   source.lines = {QStringLiteral("2009/03/10 予定 □電話")};
-  freshPage();
   double lowest = 0;
   for (const RecordedOp& op : draw(QDate(2009, 3, 10)))
     if (op.kind == RecordedOp::Line && op.y1 == op.y2 && std::abs(op.x1 - xs) < 1e-3) lowest = std::max(lowest, op.y1);
-  EXPECT_GT(lowest, PaperSettings.FootHeight - 3 - 2 * pitch);
+  EXPECT_GT(lowest, paper.FootHeight - 3 - 2 * pitch);
 }
 
 class DayDriverTest : public DayPageTest {

@@ -16,30 +16,23 @@ namespace {
 class DayRowsPageTest : public SchedulePrintTest {
  protected:
   std::vector<RecordedOp> drawPage(int mode, const QDate& day = QDate(2009, 3, 1)) {
-    printer().clearOps();
-    BeginPage();
-    DrawDayRowsOrMemoPage(source, mode, day, kX1, kX2);
-    FinishOutput();
-    return Pages(printer()).back();
+    DrawDayRowsOrMemoPage(newPage(paper).context(), source, mode, day, kX1, kX2);
+    return page().printer().ops();
   }
   // Everything between the body's top and foot, header and footer left out.
-  static std::vector<RecordedOp> BodyOps(const std::vector<RecordedOp>& ops) {
+  std::vector<RecordedOp> BodyOps(const std::vector<RecordedOp>& ops) const {
     std::vector<RecordedOp> body;
     for (const RecordedOp& op : ops)
-      if (op.y1 >= PaperSettings.DataHeight - 0.01 && op.y1 < PaperSettings.FootHeight - 0.01 &&
-          op.kind != RecordedOp::NewPage)
+      if (op.y1 >= paper.DataHeight - 0.01 && op.y1 < paper.FootHeight - 0.01 && op.kind != RecordedOp::NewPage)
         body.push_back(op);
     return body;
   }
   // The page header's rule lies on the body's top edge.
   size_t headerOpsInBody() {
-    printer().clearOps();
-    BeginPage();
-    DrawPageHeader(QString(), kX1, kX2);
-    FinishOutput();
-    return BodyOps(Pages(printer()).back()).size();
+    DrawPageHeader(newPage(paper).context(), QString(), kX1, kX2);
+    return BodyOps(page().printer().ops()).size();
   }
-  static std::vector<double> SolidRuleYs(const std::vector<RecordedOp>& ops, int width) {
+  std::vector<double> SolidRuleYs(const std::vector<RecordedOp>& ops, int width) const {
     std::vector<double> ys;
     for (const RecordedOp& op : BodyOps(ops))
       if (op.kind == RecordedOp::Line && op.y1 == op.y2 && op.x1 == kX1 && op.x2 == kX2 && op.drawWidth == width)
@@ -49,8 +42,8 @@ class DayRowsPageTest : public SchedulePrintTest {
 };
 
 TEST_F(DayRowsPageTest, CheckListPageOnTheA5Body) {
-  PaperSettings.DataHeight = 17;
-  PaperSettings.FootHeight = 186;
+  paper.DataHeight = 17;
+  paper.FootHeight = 186;
   const auto ops = drawPage(2);
   double lastBox = 0;
   for (const RecordedOp& op : ops)
@@ -76,13 +69,12 @@ TEST_F(DayRowsPageTest, TimedEntriesNumberedUpToNineteen) {
     for (int i = 0; i < count; ++i)
       lines << QStringLiteral("2009/03/10 時刻 %1:00 件%2").arg(i % 24, 2, 10, QChar(u'0')).arg(i);
     source.lines = lines;
-    freshPage();
     const auto ops = drawPage(0, QDate(2009, 3, 9));
     // The lines of the right half (one an entry), each from 1 mm right of
     // the centre: the number first, or the entry itself.
     std::map<double, std::vector<std::pair<double, QString>>> byLine;
     for (const RecordedOp& op : ops)
-      if (op.kind == RecordedOp::Text && op.x1 > mid && op.y1 > PaperSettings.DataHeight && !op.text.trimmed().isEmpty())
+      if (op.kind == RecordedOp::Text && op.x1 > mid && op.y1 > paper.DataHeight && !op.text.trimmed().isEmpty())
         byLine[op.y1].emplace_back(op.x1, op.text);
     QStringList lineTexts;
     for (auto& [y, pieces] : byLine) {
@@ -97,8 +89,8 @@ TEST_F(DayRowsPageTest, TimedEntriesNumberedUpToNineteen) {
       expected << (i < 19 ? QString(QStringLiteral("①②③④⑤⑥⑦⑧⑨⑩⑪⑫⑬⑭⑮⑯⑰⑱⑲")[i]) : QString()) +
                       QStringLiteral("%1:00件%2").arg(i % 24, 2, 10, QChar(u'0')).arg(i);  // blanks left out
     EXPECT_EQ(lineTexts, expected);
-    const double bandHeight = (double(PaperSettings.FootHeight) - PaperSettings.DataHeight) / 7;
-    if (count == 30) { EXPECT_GT(byLine.rbegin()->first, PaperSettings.DataHeight + 2 * bandHeight); }
+    const double bandHeight = (double(paper.FootHeight) - paper.DataHeight) / 7;
+    if (count == 30) { EXPECT_GT(byLine.rbegin()->first, paper.DataHeight + 2 * bandHeight); }
   }
   // The centre rule runs down the page as dots.
   const auto ops = drawPage(0, QDate(2009, 3, 9));
@@ -113,8 +105,8 @@ TEST_F(DayRowsPageTest, BandsAndBlankPages) {
   auto ops = drawPage(4);
   const auto bands = SolidRuleYs(ops, 2);
   ASSERT_EQ(bands.size(), 7u);
-  const double h = (double(PaperSettings.FootHeight) - PaperSettings.DataHeight) / 7;
-  for (int b = 0; b < 7; ++b) EXPECT_NEAR(bands[b], PaperSettings.DataHeight + h * b, 1e-3);
+  const double h = (double(paper.FootHeight) - paper.DataHeight) / 7;
+  for (int b = 0; b < 7; ++b) EXPECT_NEAR(bands[b], paper.DataHeight + h * b, 1e-3);
   EXPECT_EQ(BodyOps(ops).size(), 7 + headerOpsInBody()) << "nothing but the band rules";
 
   source.options.OptMiniCalendar = 1;
@@ -122,7 +114,7 @@ TEST_F(DayRowsPageTest, BandsAndBlankPages) {
   bool calendarInCorner = false;
   for (const RecordedOp& op : BodyOps(ops))
     if (op.kind == RecordedOp::Text && op.text.trimmed() == QStringLiteral("31") && op.x1 >= kX2 - 20 &&
-        op.y1 > PaperSettings.DataHeight + 6 * h)
+        op.y1 > paper.DataHeight + 6 * h)
       calendarInCorner = true;
   EXPECT_TRUE(calendarInCorner);
 
@@ -134,13 +126,13 @@ TEST_F(DayRowsPageTest, BandsAndBlankPages) {
 
 TEST_F(DayRowsPageTest, ThirdsPage) {
   const auto ops = drawPage(3);
-  const double pitch = 2 * HalfCharWidthMm(PaperSettings.DefaultFontSize) + 1;
-  const int third = int(std::nearbyint((double(PaperSettings.FootHeight) - PaperSettings.DataHeight) / pitch / 3));
+  const double pitch = 2 * HalfCharWidthMm(paper.DefaultFontSize) + 1;
+  const int third = int(std::nearbyint((double(paper.FootHeight) - paper.DataHeight) / pitch / 3));
   const auto thick = SolidRuleYs(ops, 2);
   ASSERT_EQ(thick.size(), 2u);
-  const double lineHeight = PaperSettings.DefaultFontSize * 25.4 / 72 + 1;
-  EXPECT_NEAR(thick[0], PaperSettings.DataHeight + (third - 1) * lineHeight, 1e-2);
-  EXPECT_NEAR(thick[1], PaperSettings.DataHeight + (2 * third - 1) * lineHeight, 1e-2);
+  const double lineHeight = paper.DefaultFontSize * 25.4 / 72 + 1;
+  EXPECT_NEAR(thick[0], paper.DataHeight + (third - 1) * lineHeight, 1e-2);
+  EXPECT_NEAR(thick[1], paper.DataHeight + (2 * third - 1) * lineHeight, 1e-2);
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ TEST(DateFormatTest, BothSidesOfEachEraBoundary) {
 }
 
 TEST_F(DayStylesTest, LabelsAndColoursByKind) {
-  PaperSettings.DefaultColor = 5;
-  PaperSettings.ShadeColor = 0xEEEEEE;
+  paper.DefaultColor = 5;
+  paper.ShadeColor = 0xEEEEEE;
+  print::PageContext& context = newPage(paper).context();
   struct Case {
     int colour;
     DayKind kind;
@@ -69,11 +70,11 @@ TEST_F(DayStylesTest, LabelsAndColoursByKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     source.options.OptColourPrint = int16_t(c.colour);
-    SetForeColor(0x123456);
-    EXPECT_EQ(DayNumberLabel(source.options, c.kind, c.day), QString::fromUtf8(c.number));
-    EXPECT_EQ(GetForeColor(), ColorByIndex(c.ink));
-    EXPECT_EQ(DayKindTextColor(PaperSettings, source.options, c.kind), c.ink);
-    EXPECT_EQ(DayKindBackColor(PaperSettings, source.options, c.kind), c.fill);
+    context.setForeColor(0x123456);
+    EXPECT_EQ(DayNumberLabel(context, source.options, c.kind, c.day), QString::fromUtf8(c.number));
+    EXPECT_EQ(context.pen().ForeColor, uint32_t(ColorByIndex(c.ink)));
+    EXPECT_EQ(DayKindTextColor(paper, source.options, c.kind), c.ink);
+    EXPECT_EQ(DayKindBackColor(paper, source.options, c.kind), c.fill);
   }
 }
 
@@ -88,7 +89,8 @@ TEST_F(DayStylesTest, WeekdayLabels) {
 }
 
 TEST_F(DayStylesTest, EntryMarkersSetTheInkAndVanish) {
-  PaperSettings.DataColor = 3;
+  paper.DataColor = 3;
+  print::PageContext& context = newPage(paper).context();
   struct Case {
     int colour;
     const char* entry;
@@ -101,9 +103,9 @@ TEST_F(DayStylesTest, EntryMarkersSetTheInkAndVanish) {
   for (const Case& c : cases) {
     source.options.OptColourPrint = int16_t(c.colour);
     QString text = QString::fromUtf8(c.entry);
-    ApplyColourPrefix(source.options, text);
+    ApplyColourPrefix(context, source.options, text);
     EXPECT_EQ(text, QString::fromUtf8(c.rest));
-    EXPECT_EQ(GetForeColor(), ColorByIndex(c.ink)) << c.entry;
+    EXPECT_EQ(context.pen().ForeColor, uint32_t(ColorByIndex(c.ink))) << c.entry;
   }
 }
 
@@ -136,11 +138,11 @@ TEST_F(DayStylesTest, MonthTitles) {
   // Drawn as the page header, inside the page's header band.
   source.options.OptEnglish = 0;
   source.options.OptNoYear = 0;
-  DrawMonthTitle(source.options, QDate(2009, 3, 1), 8, 88);
-  const auto title = FindText(printer().ops(), QStringLiteral("平成21年3月 (2009)"));
+  DrawMonthTitle(newPage(paper).context(), source.options, QDate(2009, 3, 1), 8, 88);
+  const auto title = FindText(page().printer().ops(), QStringLiteral("平成21年3月 (2009)"));
   ASSERT_TRUE(title);
   EXPECT_GE(title->x1, 8);
-  EXPECT_LT(title->y1, PaperSettings.DataHeight);
+  EXPECT_LT(title->y1, paper.DataHeight);
 }
 
 }  // namespace

@@ -24,15 +24,15 @@ class DiaryAndSpreadTest : public SchedulePrintTest {
   int runDriver(int16_t code, const QDate& day, const QString& sheets) {
     return runDesign(PrintDailyDesigns, code, day, sheets);
   }
-  std::vector<RecordedOp> spread(int half, const QDate& day) {
-    freshPage();
-    DrawDayHeader(source, half, day, 8, 88);
-    return printer().ops();
+  std::vector<RecordedOp> spread(int half, const QDate& day, bool dotsAsPoints = true) {
+    RecordedPageContext& sheet = newPage(paper);
+    sheet.printer().setDotsAsPoints(dotsAsPoints);
+    DrawDayHeader(sheet.context(), source, half, day, 8, 88);
+    return sheet.printer().ops();
   }
   std::vector<RecordedOp> diary(int years, const QString& day) {
-    freshPage();
-    DrawFiveYearDiaryPage(source, years, day, 8, 88);
-    return printer().ops();
+    DrawFiveYearDiaryPage(newPage(paper).context(), source, years, day, 8, 88);
+    return page().printer().ops();
   }
   // The hour labels of a spread page (" 0" … " 23") with the x of the first.
   static std::pair<QStringList, double> HourLabels(const std::vector<RecordedOp>& ops) {
@@ -141,9 +141,8 @@ TEST_F(DiaryAndSpreadTest, DaySpreadTitle) {
 }
 
 TEST_F(DiaryAndSpreadTest, DaySpreadRows) {
-  printer().setDotsAsPoints(false);
-  const PaperSettingsData& p = PaperSettings;
-  const auto ops = spread(2, QDate(2009, 3, 10));
+  const PaperSettingsData& p = paper;
+  const auto ops = spread(2, QDate(2009, 3, 10), false);
   const double body = p.FootHeight - p.DataHeight, band = body / 10, row = (body - 1 - band) / 12;
   std::vector<double> dotted, labelY;
   bool divider = false, bandRule = false;
@@ -166,7 +165,7 @@ TEST_F(DiaryAndSpreadTest, DaySpreadRows) {
 }
 
 TEST_F(DiaryAndSpreadTest, DiaryBands) {
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = paper;
   source.lines = {QStringLiteral("2010/03/10 予定 会議"), QStringLiteral("2010/03/10 公休 結婚記念日")};
   struct Case {
     int years, shading, hourScale;
@@ -232,7 +231,7 @@ TEST_F(DiaryAndSpreadTest, DiaryOddDaysAndLongLists) {
   // No year count from the window: one band rather than a division by zero.
   EXPECT_EQ(BandHeadings(diary(0, QStringLiteral("2009/03/10"))).size(), 1u);
   EXPECT_NEAR(BandHeadings(diary(5, QStringLiteral("2009/03/10")))[1].second,
-              PaperSettings.DataHeight + (PaperSettings.FootHeight - PaperSettings.DataHeight - 1.0) / 5 + 0.5, 1e-3);
+              paper.DataHeight + (paper.FootHeight - paper.DataHeight - 1.0) / 5 + 0.5, 1e-3);
 }
 
 // A day whose texts take more than its year's band stays in it: cut with "…"

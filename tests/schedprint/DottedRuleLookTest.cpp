@@ -3,6 +3,7 @@
 #include "PdfReadBack.h"
 #include "SchedulePrintKit.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
@@ -28,20 +29,21 @@ TEST_F(DottedRuleLookTest, OneLineLooksLikeItsDots) {
   } rows[] = {{0, 0.4, 0, 1}, {1, 0.4, 0, 2}, {2, 1.0, 0.1, 1}};
   for (size_t r = 0; r < std::size(rows); ++r) {
     const Row& row = rows[r];
-    PaperSettings.LineType = row.lineType;
+    // The row's rules on a copy of the paper with its line type.
+    paper.LineType = row.lineType;
+    print::PageContext context(ActiveSurface(), paper, CurrentPrintJob());
     for (int line = 0; line < 5; ++line) {
       const double y = 20 + 60 * double(r) + 10 * line;
-      SetDrawWidth(row.width);
+      context.setDrawWidth(int16_t(row.width));
       for (double x = 10; x <= 90 + 1e-6; x += row.pitch) {
         if (row.radius > 0) DrawCircle(x, y, row.radius, 0);
         else PlotPoint(x, y, 0);
       }
-      DrawStyledLine(-1, 110, y, 190, y, 0);
+      DrawStyledLine(context, -1, 110, y, 190, y, 0);
       // A vertical rule as well.
-      DrawStyledLine(-1, 100, y - 4, 100, y + 4, 0);
+      DrawStyledLine(context, -1, 100, y - 4, 100, y + 4, 0);
     }
   }
-  PaperSettings.LineType = 0;
   FinishOutput();
   EndPrintDocument();
   const QImage page = RenderPdfPage(pdf, 1, kDpi);

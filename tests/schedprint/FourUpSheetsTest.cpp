@@ -43,7 +43,7 @@ std::vector<Placed> PlacedTexts(const std::vector<RecordedOp>& ops) {
 }
 
 // Page k of a sheet drawn for a date.
-using PageDraw = std::function<void(SchedulePrintSource&, const QDate&, double, double)>;
+using PageDraw = std::function<void(print::PageContext&, SchedulePrintSource&, const QDate&, double, double)>;
 
 class FourUpSheetsTest : public SchedulePrintTest {
  protected:
@@ -67,16 +67,17 @@ class FourUpSheetsTest : public SchedulePrintTest {
     return result;
   }
   // The texts of pages drawn one after another straight through their
-  // renderers, each with its date, at the sheet's page k.
-  std::vector<Placed> expected(const std::vector<std::pair<PageDraw, QDate>>& pages) {
-    printer().clearOps();
-    SetPrinterScaleMode(kScaleMillimetres);
+  // renderers on paper (by default the settings record, as the next job
+  // copies it), each with its date, at the sheet's page k.
+  std::vector<Placed> expected(const std::vector<std::pair<PageDraw, QDate>>& pages,
+                               const PaperSettingsData& paper = PaperSettings) {
+    RecordedPageContext& sheet = newPage(paper);
     for (size_t i = 0; i < pages.size(); ++i) {
       const int k = int(i % 4) + 1;
-      pages[i].first(source, pages[i].second, PaperSettings.SheetPageX[k], PaperSettings.SheetPageY[k]);
+      pages[i].first(sheet.context(), source, pages[i].second, paper.SheetPageX[k], paper.SheetPageY[k]);
     }
-    auto out = PlacedTexts(printer().ops());
-    printer().clearOps();
+    auto out = PlacedTexts(sheet.printer().ops());
+    endPage();
     return out;
   }
   // The texts of each printed sheet, joined in sheet order.
@@ -93,24 +94,34 @@ class FourUpSheetsTest : public SchedulePrintTest {
 };
 
 PageDraw Year() {
-  return [](SchedulePrintSource& s, const QDate& d, double x1, double x2) { DrawYearCalendar(s, d, x1, x2); };
+  return [](print::PageContext& c, SchedulePrintSource& s, const QDate& d, double x1, double x2) {
+    DrawYearCalendar(c, s, d, x1, x2);
+  };
 }
 PageDraw MonthList() {
-  return [](SchedulePrintSource& s, const QDate& d, double x1, double x2) { DrawMonthListPage(s, 0, d, x1, x2); };
+  return [](print::PageContext& c, SchedulePrintSource& s, const QDate& d, double x1, double x2) {
+    DrawMonthListPage(c, s, 0, d, x1, x2);
+  };
 }
 PageDraw Grid(int mode) {
-  return [mode](SchedulePrintSource& s, const QDate& d, double x1, double x2) { DrawMonthGridPage(s, mode, d, x1, x2); };
+  return [mode](print::PageContext& c, SchedulePrintSource& s, const QDate& d, double x1, double x2) {
+    DrawMonthGridPage(c, s, mode, d, x1, x2);
+  };
 }
 PageDraw Day(int position) {
-  return [position](SchedulePrintSource& s, const QDate& d, double x1, double x2) { DrawDayPage(s, position, d, x1, x2); };
+  return [position](print::PageContext& c, SchedulePrintSource& s, const QDate& d, double x1, double x2) {
+    DrawDayPage(c, s, position, d, x1, x2);
+  };
 }
 PageDraw Memo(int mode) {
-  return [mode](SchedulePrintSource& s, const QDate& d, double x1, double x2) { DrawDayRowsOrMemoPage(s, mode, d, x1, x2); };
+  return [mode](print::PageContext& c, SchedulePrintSource& s, const QDate& d, double x1, double x2) {
+    DrawDayRowsOrMemoPage(c, s, mode, d, x1, x2);
+  };
 }
 // A diary page of the day's month and day under the start year's label.
 PageDraw Diary(int startYear) {
-  return [startYear](SchedulePrintSource& s, const QDate& d, double x1, double x2) {
-    DrawFiveYearDiaryPage(s, 5, QStringLiteral("%1/").arg(startYear) + d.toString(QStringLiteral("MM/dd")), x1, x2);
+  return [startYear](print::PageContext& c, SchedulePrintSource& s, const QDate& d, double x1, double x2) {
+    DrawFiveYearDiaryPage(c, s, 5, QStringLiteral("%1/").arg(startYear) + d.toString(QStringLiteral("MM/dd")), x1, x2);
   };
 }
 
@@ -173,14 +184,14 @@ TEST_F(FourUpSheetsTest, DayAndMemoPagesKeepThePaperBands) {
     LoadPaperSettings(size);
     const int16_t head = PaperSettings.HeadHeight, data = PaperSettings.DataHeight;
     // The day pages of two days a sheet under a thin header band.
-    PaperSettings.HeadHeight = 2;
-    PaperSettings.DataHeight = 10;
+    PaperSettingsData thin = PaperOfSize(size);
+    thin.HeadHeight = 2;
+    thin.DataHeight = 10;
     const auto want = expected({{Day(0), QDate(2009, 3, 31)}, {Memo(3), QDate(2009, 3, 31)},
                                 {Day(1), QDate(2009, 4, 1)}, {Memo(3), QDate(2009, 4, 1)},
                                 {Day(0), QDate(2009, 4, 2)}, {Memo(3), QDate(2009, 4, 2)},
-                                {Day(1), QDate(2009, 4, 3)}, {Memo(3), QDate(2009, 4, 3)}});
-    PaperSettings.HeadHeight = head;
-    PaperSettings.DataHeight = data;
+                                {Day(1), QDate(2009, 4, 3)}, {Memo(3), QDate(2009, 4, 3)}},
+                               thin);
     ASSERT_EQ(run(212, QDate(2009, 3, 31), QStringLiteral("2")), 1);
     const auto got = printedSheets(2);
     ASSERT_EQ(got.size(), want.size());

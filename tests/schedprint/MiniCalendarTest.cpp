@@ -15,9 +15,8 @@ class MiniCalendarTest : public SchedulePrintTest {
   // Draws March 2009 into the box and returns where each day number landed
   // as (column, row) of the box's 7 × 6 grid.
   std::map<int, std::pair<int, int>> cellsOfMarch(double x1, double y1, double x2, double y2) {
-    printer().clearOps();
-    DrawMiniCalendar(source, QDate(2009, 3, 1), x1, y1, x2, y2);
-    const auto texts = printer().opsOf(RecordedOp::Text);
+    DrawMiniCalendar(newPage(paper).context(), source, QDate(2009, 3, 1), x1, y1, x2, y2);
+    const auto texts = page().printer().opsOf(RecordedOp::Text);
     // The first day row starts below the title and weekday lines.
     const double fsMm = MiniCalendarFontSize(x1, y1, x2, y2) * 25.4 / 72;
     const double top = y1 + 2 * fsMm;
@@ -56,8 +55,8 @@ TEST_F(MiniCalendarTest, DaysLandInTheirWeekAndColumn) {
 TEST_F(MiniCalendarTest, FontSizeFillsTheSmallerSide) {
   EXPECT_FLOAT_EQ(MiniCalendarFontSize(0, 0, 70, 50), 20.25f);
   EXPECT_FLOAT_EQ(MiniCalendarFontSize(0, 0, 35, 60), 11.34f);
-  DrawMiniCalendar(source, QDate(2009, 3, 1), 0, 0, 35, 60);
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) EXPECT_FLOAT_EQ(op.fontSize, 11.34f);
+  DrawMiniCalendar(newPage(paper).context(), source, QDate(2009, 3, 1), 0, 0, 35, 60);
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text)) EXPECT_FLOAT_EQ(op.fontSize, 11.34f);
 }
 
 TEST_F(MiniCalendarTest, HolidaysAreRingedInTheirInk) {
@@ -65,11 +64,10 @@ TEST_F(MiniCalendarTest, HolidaysAreRingedInTheirInk) {
   for (int colour : {0, 1}) {
     SCOPED_TRACE(colour);
     source.options.OptColourPrint = int16_t(colour);
-    printer().clearOps();
-    DrawMiniCalendar(source, QDate(2009, 3, 1), 10, 20, 80, 70);
-    const auto circles = printer().opsOf(RecordedOp::Circle);
+    DrawMiniCalendar(newPage(paper).context(), source, QDate(2009, 3, 1), 10, 20, 80, 70);
+    const auto circles = page().printer().opsOf(RecordedOp::Circle);
     ASSERT_EQ(circles.size(), 1u);
-    const auto twenty = FindText(printer().ops(), QStringLiteral("20"));
+    const auto twenty = FindText(page().printer().ops(), QStringLiteral("20"));
     ASSERT_TRUE(twenty);
     const double s = MiniCalendarFontSize(10, 20, 80, 70) / 5.6;
     EXPECT_NEAR(circles[0].x1, twenty->x1 + s, 1e-3);
@@ -78,25 +76,25 @@ TEST_F(MiniCalendarTest, HolidaysAreRingedInTheirInk) {
     EXPECT_EQ(circles[0].color, uint32_t(ColorByIndex(colour ? 4 : 0)));
     EXPECT_EQ(twenty->color, uint32_t(ColorByIndex(colour ? 4 : 0)));
     // Sunday's number is red only in colour.
-    const auto first = FindText(printer().ops(), QStringLiteral("1"));
+    const auto first = FindText(page().printer().ops(), QStringLiteral("1"));
     EXPECT_EQ(first->color, uint32_t(ColorByIndex(colour ? 4 : 0)));
   }
 }
 
 TEST_F(MiniCalendarTest, EnglishWeekdaysSitHalfACharacterIn) {
   source.options.OptEnglish = 1;
-  DrawMiniCalendar(source, QDate(2009, 3, 1), 10, 20, 80, 70);
-  const QStringList texts = printer().texts();
+  DrawMiniCalendar(newPage(paper).context(), source, QDate(2009, 3, 1), 10, 20, 80, 70);
+  const QStringList texts = page().printer().texts();
   ASSERT_GE(texts.size(), 8);
   EXPECT_EQ(texts.mid(1, 7).join(QString()), QStringLiteral("M T W T F S S "));
-  const auto names = printer().opsOf(RecordedOp::Text);
+  const auto names = page().printer().opsOf(RecordedOp::Text);
   EXPECT_NEAR(names[1].x1, 10 + HalfCharWidthMm(20.25f) / 2, 1e-3);
 }
 
 TEST_F(MiniCalendarTest, TurnedVariantUsesEightSlices) {
   source.options.OptSundayStart = 0;
-  DrawMiniCalendarApi(source, QDate(2009, 3, 1), 0, 0, 80, 70);
-  const auto ops = printer().opsOf(RecordedOp::RotatedText);
+  DrawMiniCalendarApi(newPage(paper).context(), source, QDate(2009, 3, 1), 0, 0, 80, 70);
+  const auto ops = page().printer().opsOf(RecordedOp::RotatedText);
   ASSERT_FALSE(ops.empty());
   EXPECT_EQ(ops[0].text, QStringLiteral("2009/3"));
   const double slice = 10, h = 10;

@@ -19,18 +19,12 @@ namespace {
 
 class MonthGridPageTest : public SchedulePrintTest {
  protected:
-  std::vector<RecordedOp> drawPage(const QDate& month, int gridMode = 0) {
-    printer().clearOps();
-    BeginPage();
-    DrawMonthGridPage(source, gridMode, month, kX1, kX2);
-    FinishOutput();
-    const auto pages = Pages(printer());
-    return pages.empty() ? std::vector<RecordedOp>{} : pages.back();
+  std::vector<RecordedOp> drawPage(const QDate& month, int gridMode = 0, double x1 = kX1, double x2 = kX2) {
+    DrawMonthGridPage(newPage(paper).context(), source, gridMode, month, x1, x2);
+    return page().printer().ops();
   }
-  GridBand band(const QDate& month) {
-    return MonthGridBands(PaperSettings, 0, month, kX1, kX2, source.options).front();
-  }
-  double gridTop(const GridBand& b) const { return b.top + GridHeaderHeight(HalfCharWidthMm(PaperSettings.DefaultFontSize)); }
+  GridBand band(const QDate& month) { return MonthGridBands(paper, 0, month, kX1, kX2, source.options).front(); }
+  double gridTop(const GridBand& b) const { return b.top + GridHeaderHeight(HalfCharWidthMm(paper.DefaultFontSize)); }
   double rowHeight(const GridBand& b) const { return (b.bottom - gridTop(b)) / b.weekRows; }
   // (column, row) of a day number's text, 1-based row.
   std::pair<int, int> cellOf(const std::vector<RecordedOp>& ops, const QDate& month, const QString& label) {
@@ -102,8 +96,8 @@ std::vector<RecordedOp> InCell(const std::vector<RecordedOp>& ops, double x, dou
 }
 
 TEST_F(MonthGridPageTest, DayStylesShadingAndInversion) {
-  PaperSettings.ShadeColor = 0xEEEEEE;
-  const float hw = HalfCharWidthMm(PaperSettings.DefaultFontSize);
+  paper.ShadeColor = 0xEEEEEE;
+  const float hw = HalfCharWidthMm(paper.DefaultFontSize);
   const double cellW = 80.0 / 7, rowH = 20;
   const double cx = 20, cy = 40;
   CellLayout layout;
@@ -189,11 +183,12 @@ TEST_F(MonthGridPageTest, DayStylesShadingAndInversion) {
          ASSERT_FALSE(ops.empty());
          const auto number = FindText(ops, QStringLiteral(" 18 "));
          ASSERT_TRUE(number);
-         EXPECT_FLOAT_EQ(number->fontSize, 2 * PaperSettings.DefaultFontSize);
+         EXPECT_FLOAT_EQ(number->fontSize, 2 * paper.DefaultFontSize);
          // The entries start under the double-size number, not through it.
          for (const RecordedOp& o : ops)
-           if (o.kind == RecordedOp::Text && o.fontSize < PaperSettings.DefaultFontSize && o.x1 < number->x1 + 1)
+           if (o.kind == RecordedOp::Text && o.fontSize < paper.DefaultFontSize && o.x1 < number->x1 + 1) {
              EXPECT_GE(o.y1, number->y1 + number->fontSize * 25.4 / 72 - 1e-3) << o.text.toStdString();
+           }
        }},
       {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", 0, 0, 1, ordinary, [&](const auto& ops) {
          ASSERT_EQ(fills(ops).size(), 1u);  // 1 mm gaps stay white
@@ -213,10 +208,9 @@ TEST_F(MonthGridPageTest, DayStylesShadingAndInversion) {
     source.options.DesignStyleText = QString::fromUtf8(c.style);
     source.options.OptShading = int16_t(c.shading);
     source.options.OptGridInvert = int16_t(c.invert);
-    PaperSettings.LineColor = c.lineColour;
-    printer().clearOps();
-    DrawMonthGridCell(source, c.day, cx, cy, cellW, layout);
-    c.check(InCell(printer().ops(), cx, cy, cellW, rowH));
+    paper.LineColor = c.lineColour;
+    DrawMonthGridCell(newPage(paper).context(), source, c.day, cx, cy, cellW, layout);
+    c.check(InCell(page().printer().ops(), cx, cy, cellW, rowH));
   }
 }
 
@@ -224,7 +218,7 @@ TEST_F(MonthGridPageTest, DayStylesShadingAndInversion) {
 // the count of the entries stays inside the cell at a size that is read,
 // not shrunk to a point below the cell's foot.
 TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
-  const float hw = HalfCharWidthMm(PaperSettings.DefaultFontSize);
+  const float hw = HalfCharWidthMm(paper.DefaultFontSize);
   const double cx = 20, cy = 40;
   const double rowH = 1 + 2 * hw + 2.5;
   CellLayout layout;
@@ -240,11 +234,10 @@ TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
   // number no room for the count: the line under the rule is the cell's own.
   for (const double cellW : {12.0, 7.3}) {
     SCOPED_TRACE(cellW);
-    printer().clearOps();
-    DrawMonthGridCell(source, QDate(2009, 3, 20), cx, cy, cellW, layout);
-    const auto count = FindText(printer().ops(), QStringLiteral("…他3件"));
+    DrawMonthGridCell(newPage(paper).context(), source, QDate(2009, 3, 20), cx, cy, cellW, layout);
+    const auto count = FindText(page().printer().ops(), QStringLiteral("…他3件"));
     ASSERT_TRUE(count);
-    EXPECT_GE(count->fontSize, ReducedFontSize(PaperSettings.DataFontSize, 2) / 2);
+    EXPECT_GE(count->fontSize, ReducedFontSize(paper.DataFontSize, 2) / 2);
     EXPECT_GE(count->x1, cx);
     EXPECT_GE(count->y1, cy);
     EXPECT_LE(count->y1 + count->fontSize * 25.4 / 72, cy + rowH);
@@ -253,7 +246,7 @@ TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
 
 TEST_F(MonthGridPageTest, MemoTableBelowAShortenedGrid) {
   source.options.OptMemo = 1;
-  const double foot = PaperSettings.FootHeight;
+  const double foot = paper.FootHeight;
   ASSERT_EQ(foot, 156);
   const auto ops = drawPage(QDate(2009, 3, 1));
   EXPECT_NEAR(band(QDate(2009, 3, 1)).bottom, 93.6, 1e-9);
@@ -289,18 +282,16 @@ TEST_F(MonthGridPageTest, MemoTableLetters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.memoLines);
     source.options.MemoLineCount = int16_t(c.memoLines);
-    printer().clearOps();
-    DrawScheduleTable(source, c.secondPage, kX1, 93.6, kX2, 156);
+    DrawScheduleTable(newPage(paper).context(), source, c.secondPage, kX1, 93.6, kX2, 156);
     QString letters;
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
       if (std::abs(op.x1 - (kX1 + 2)) < 1e-3) letters += op.text;
     EXPECT_EQ(letters, c.letters);
   }
   // A table whose top is its bottom has no rows: a frame collapsed to a line.
-  printer().clearOps();
-  DrawScheduleTable(source, 0, kX1, 156, kX2, 156);
-  EXPECT_TRUE(printer().opsOf(RecordedOp::Text).empty());
-  EXPECT_EQ(printer().opsOf(RecordedOp::Box).size(), 1u);
+  DrawScheduleTable(newPage(paper).context(), source, 0, kX1, 156, kX2, 156);
+  EXPECT_TRUE(page().printer().opsOf(RecordedOp::Text).empty());
+  EXPECT_EQ(page().printer().opsOf(RecordedOp::Box).size(), 1u);
 }
 
 TEST_F(MonthGridPageTest, MiniCalendarsAboveTheGrid) {
@@ -313,7 +304,7 @@ TEST_F(MonthGridPageTest, MiniCalendarsAboveTheGrid) {
   EXPECT_LT(next->y1, band(QDate(2009, 3, 1)).top);
   source.options.OptMiniCalendar = 0;
   EXPECT_FALSE(FindText(drawPage(QDate(2009, 3, 1)), QStringLiteral("2009/4")));
-  EXPECT_NEAR(band(QDate(2009, 3, 1)).top, PaperSettings.DataHeight + 1, 1e-9);
+  EXPECT_NEAR(band(QDate(2009, 3, 1)).top, paper.DataHeight + 1, 1e-9);
 }
 
 // An entry too wide for its cell ends inside it with "…" (the cut modes),
@@ -388,10 +379,10 @@ TEST_F(MonthGridPageTest, LineStyleRuleClearsTheAnnotations) {
   source.options.OptRokuyou = 1;
   source.options.OptMoonPhase = 1;
   source.lines = {QStringLiteral("2009/03/20 祝日 春分の日"), QStringLiteral("2009/03/20 予定 墓参り")};
-  for (const int paper : {0, 2, 6})
+  for (const int size : {0, 2, 6})
     for (const int gridMode : {0, -1}) {
-      SCOPED_TRACE(QStringLiteral("size %1 mode %2").arg(paper).arg(gridMode).toStdString());
-      LoadPaperSettings(paper);
+      SCOPED_TRACE(QStringLiteral("size %1 mode %2").arg(size).arg(gridMode).toStdString());
+      paper = PaperOfSize(size);
       const auto ops = drawPage(QDate(2009, 3, 1), gridMode);
       int annotations = 0;
       QStringList struck;
@@ -415,27 +406,22 @@ namespace {
 // row letters are set smaller, each clear of the rule above and the rule
 // below; at バイブル they keep the design's size.
 TEST_F(MonthGridPageTest, MemoTableTextsClearOfTheirRules) {
-  for (const int paper : {0, 2}) {
-    SCOPED_TRACE(paper);
-    LoadPaperSettings(paper);
+  for (const int size : {0, 2}) {
+    SCOPED_TRACE(size);
+    paper = PaperOfSize(size);
     source.options.OptMemo = 1;
-    const double x1 = PaperSettings.PageLeft, x2 = PaperSettings.PageWidth;
-    const double top = MonthGridBands(PaperSettings, 0, QDate(2009, 3, 1), x1, x2, source.options).back().bottom;
-    const double h = (PaperSettings.FootHeight - top) / (ScheduleTableRowCount(0) + 1);
-    printer().clearOps();
-    BeginPage();
-    DrawMonthGridPage(source, 0, QDate(2009, 3, 1), x1, x2);
-    FinishOutput();
-    const auto page = Pages(printer()).back();
+    const double x1 = paper.PageLeft, x2 = paper.PageWidth;
+    const double top = MonthGridBands(paper, 0, QDate(2009, 3, 1), x1, x2, source.options).back().bottom;
+    const double h = (paper.FootHeight - top) / (ScheduleTableRowCount(0) + 1);
     int texts = 0;
-    for (const RecordedOp& o : page) {
+    for (const RecordedOp& o : drawPage(QDate(2009, 3, 1), 0, x1, x2)) {
       if (o.kind != RecordedOp::Text || o.y1 < top || o.text.isEmpty()) continue;
       ++texts;
       const double rowTop = top + std::floor((o.y1 - top) / h) * h;
       const double em = o.fontSize * 25.4 / 72;
       EXPECT_GE(o.y1 - rowTop, 0.45) << qPrintable(o.text);
       EXPECT_GE(rowTop + h - (o.y1 + em), 0.1) << qPrintable(o.text) << " row " << h;
-      if (paper == 0) EXPECT_EQ(o.fontSize, PaperSettings.DefaultFontSize);
+      if (size == 0) { EXPECT_EQ(o.fontSize, paper.DefaultFontSize); }
     }
     EXPECT_EQ(texts, 16);  // the header's four and A to L
   }

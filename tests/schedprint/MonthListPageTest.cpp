@@ -26,41 +26,34 @@ class MonthListPageTest : public SchedulePrintTest {
     source.options.OptShading = 0;  // plain rules unless a test asks for shading
   }
   std::vector<RecordedOp> drawPage(const QDate& first, int half = 0, double x1 = kX1, double x2 = kX2) {
-    printer().clearOps();
-    BeginPage();
-    DrawMonthListPage(source, half, first, x1, x2);
-    FinishOutput();
-    const auto pages = Pages(printer());
-    return pages.empty() ? std::vector<RecordedOp>{} : pages.back();
+    DrawMonthListPage(newPage(paper).context(), source, half, first, x1, x2);
+    return page().printer().ops();
   }
   // Rules of the page header that lie on the body's top edge.
   int headerRules() {
-    printer().clearOps();
-    BeginPage();
-    DrawMonthTitle(source.options, QDate(2009, 3, 1), kX1, kX2);
-    FinishOutput();
-    return int(RuleYs(Pages(printer()).back()).size());
+    DrawMonthTitle(newPage(paper).context(), source.options, QDate(2009, 3, 1), kX1, kX2);
+    return int(RuleYs(page().printer().ops()).size());
   }
-  double top() const { return PaperSettings.DataHeight; }
-  double foot() const { return PaperSettings.FootHeight; }
+  double top() const { return paper.DataHeight; }
+  double foot() const { return paper.FootHeight; }
   double rowHeight(int slotCount) const { return (foot() - top() - 1) / slotCount; }
   // The text line of a row's day number, 1-based slot.
   double slotOfY(double textY, int slotCount) const { return (textY - textGap() - top()) / rowHeight(slotCount) + 1; }
   double textGap() const { return foot() > 121 ? 1.0 : 0.1; }
   // Full-width horizontal rules across the page inside the body.
-  static std::vector<double> RuleYs(const std::vector<RecordedOp>& ops) {
+  std::vector<double> RuleYs(const std::vector<RecordedOp>& ops) const {
     std::vector<double> ys;
     for (const RecordedOp& op : ops)
       if (op.kind == RecordedOp::Line && op.y1 == op.y2 && op.x1 == kX1 && op.x2 == kX2 &&
-          op.y1 >= PaperSettings.DataHeight - 0.01 && op.y1 < PaperSettings.FootHeight - 0.5)
+          op.y1 >= paper.DataHeight - 0.01 && op.y1 < paper.FootHeight - 0.5)
         ys.push_back(op.y1);
     return ys;
   }
   // The x of every dotted vertical line in the body (points running down).
-  static std::set<double> DottedXs(const std::vector<RecordedOp>& ops) {
+  std::set<double> DottedXs(const std::vector<RecordedOp>& ops) const {
     std::map<double, int> points;
     for (const RecordedOp& op : ops)
-      if (op.kind == RecordedOp::Point && op.y1 > PaperSettings.DataHeight && op.y1 < PaperSettings.FootHeight)
+      if (op.kind == RecordedOp::Point && op.y1 > paper.DataHeight && op.y1 < paper.FootHeight)
         ++points[std::round(op.x1 * 1000) / 1000];
     std::set<double> xs;
     for (const auto& [x, n] : points)
@@ -331,8 +324,8 @@ TEST_F(MonthListPageTest, StackedDayNumberAndWeekday) {
   EXPECT_EQ(firstLine, (QStringList{QStringLiteral(" "), QStringLiteral("10")}));
   ASSERT_TRUE(weekday && entry);
   EXPECT_TRUE(weekday->text.contains(u'火'));
-  SetFontName(PaperSettings.DefaultFontName);
-  SetFontSize(PaperSettings.DefaultFontSize);
+  SetFontName(paper.DefaultFontName);
+  SetFontSize(paper.DefaultFontSize);
   const double entryX = weekday->x1 + MeasureTextWidth(weekday->text);
   // The entries go on the first line, after the weekday's width.
   EXPECT_NEAR(entry->y1, line, 1e-4);

@@ -60,6 +60,7 @@ void SchedulePrintTest::SetUp() {
   WriteDefaultSettings();
   LoadPaperSettings(0);  // the bible size
   PaperSettings.PrintMargin = 3;
+  paper = PaperOfSize(0);
   // A fresh job: the printer, paper prompts on, one document per page, and
   // the paper not yet checked (a case that drives a job without the print
   // dialog must not inherit the last case's check).
@@ -104,6 +105,7 @@ QString SchedulePrintTest::usePdfPrinter(const QString& name) {
 }
 
 void SchedulePrintTest::TearDown() {
+  page_.reset();
   recorder_.reset();
   SetInstalledPrintersOverride(std::nullopt);
   SetCurrentPrinter(DefaultPrinterName());
@@ -191,6 +193,22 @@ void SchedulePrintTest::freshPage() {
   source.GetDaySchedule(QDate(), texts, kind);
   printer().clearOps();
   SetPrinterScaleMode(kScaleMillimetres);
+}
+
+RecordedPageContext& SchedulePrintTest::newPage(const PaperSettingsData& paper) {
+  QStringList texts;
+  DayKind kind;
+  source.GetDaySchedule(QDate(), texts, kind);
+  page_.reset();
+  page_ = std::make_unique<RecordedPageContext>(paper);
+  page_->printer().setDotsAsPoints(true);
+  return *page_;
+}
+
+void SchedulePrintTest::endPage() {
+  page_.reset();
+  InstallPrinterSurface(&recorder_->printer);
+  InstallPreviewSurface(&recorder_->preview);
 }
 
 void SchedulePrintTest::expectPrintedWhereRecorded(const QString& pdfName) {

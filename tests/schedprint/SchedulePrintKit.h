@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "PageContextFixture.h"
 #include "PdfReadBack.h"
 #include "TestEnvironment.h"
 #include "core/platform/MessageBox.h"
@@ -108,6 +109,15 @@ class SchedulePrintTest : public RingpadTest {
   // schedule's month cache dropped, as a new job starts, so lines the test
   // changed are read.
   void freshPage();
+  // A page the test draws itself on a paper of its own (PaperOfSize, changed
+  // as the test needs; the settings record is left alone): a context over a
+  // recording printer that follows dotted rules dot by dot, with the month
+  // cache dropped as freshPage drops it. It lives until the next page or the
+  // end of the test; while it does, the free print routines reach its printer.
+  RecordedPageContext& newPage(const PaperSettingsData& paper);
+  RecordedPageContext& page() { return *page_; }
+  // Ends the test's own page, so that the next job prints on printer() again.
+  void endPage();
 
   RecordingSurface& printer() { return recorder_->printer; }
   RecordingSurface& preview() { return recorder_->preview; }
@@ -118,9 +128,13 @@ class SchedulePrintTest : public RingpadTest {
   QStringList jobSequence() const;
 
   FakeScheduleSource source;
+  // The paper of the pages a test draws itself: the bible size as a fresh
+  // program folder gives it, until the test changes it.
+  PaperSettingsData paper;
 
  private:
   std::unique_ptr<SurfaceRecorder> recorder_;
+  std::unique_ptr<RecordedPageContext> page_;
   std::deque<PrintDialogAnswer> dialogAnswers_;
   std::deque<platform::MsgResult> messageAnswers_;
   std::vector<platform::MessageRequest> shown_;

@@ -19,9 +19,9 @@ class SheetPlanTest : public SchedulePrintTest {};
 constexpr int16_t kPlanYearPage = 0, kPlanMonthGrid = 1;
 
 TEST_F(SheetPlanTest, FourYearsToASheetRunInCutOrder) {
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = paper;
   const SheetPlan plan =
-      PlanYearMonthDesign(DesignCodeOf(kDesignYearCalendar, 4), 1, 2, QDate(2009, 3, 1), PaperSettings);
+      PlanYearMonthDesign(DesignCodeOf(kDesignYearCalendar, 4), 1, 2, QDate(2009, 3, 1), paper);
   ASSERT_EQ(plan.sides.size(), 2u);
   const PlannedSide& front = plan.sides[0];
   const PlannedSide& back = plan.sides[1];
@@ -43,7 +43,7 @@ TEST_F(SheetPlanTest, FourYearsToASheetRunInCutOrder) {
 
 TEST_F(SheetPlanTest, SpreadBackFirstMayLeaveOutOnlyItsFirstLeftPage) {
   const SheetPlan plan =
-      PlanYearMonthDesign(DesignCodeOf(kDesignMonthGridRightMargin, 1), 2, 4, QDate(2009, 3, 15), PaperSettings);
+      PlanYearMonthDesign(DesignCodeOf(kDesignMonthGridRightMargin, 1), 2, 4, QDate(2009, 3, 15), paper);
   ASSERT_EQ(plan.sides.size(), 4u);
   const SheetPrompt::Kind message = SheetPrompt::Kind::Message;
   EXPECT_EQ(plan.sides[0].prompt.kind, message);
@@ -54,14 +54,14 @@ TEST_F(SheetPlanTest, SpreadBackFirstMayLeaveOutOnlyItsFirstLeftPage) {
   EXPECT_TRUE(plan.sides[2].prompt.text.startsWith(QStringLiteral("4月の左ページ")));
   // Left and right page of one month: grid modes 1 and 2.
   EXPECT_EQ(plan.sides[0].pages[0], (PlannedPage{kPlanMonthGrid, QDate(2009, 3, 1), 1, 0,
-                                                 double(PaperSettings.PageWidth - PaperSettings.PageLeft)}));
+                                                 double(paper.PageWidth - paper.PageLeft)}));
   EXPECT_EQ(plan.sides[1].pages[0].item, 2);
   EXPECT_EQ(plan.sides[1].pages[0].date, QDate(2009, 3, 1));
 }
 
 TEST_F(SheetPlanTest, FoldedSheetIsTurnedAfterItsWordAndEndsAtTheSheetEdge) {
   const SheetPlan plan =
-      PlanYearMonthDesign(DesignCodeOf(kDesignMonthGrid, 5), 1, 2, QDate(2009, 3, 15), PaperSettings);
+      PlanYearMonthDesign(DesignCodeOf(kDesignMonthGrid, 5), 1, 2, QDate(2009, 3, 15), paper);
   EXPECT_EQ(plan.orientation, kLandscape);
   EXPECT_EQ(plan.opening.kind, SheetPrompt::Kind::Message);
   EXPECT_EQ(plan.opening.buttons, platform::MsgButtons::Ok);
@@ -69,13 +69,13 @@ TEST_F(SheetPlanTest, FoldedSheetIsTurnedAfterItsWordAndEndsAtTheSheetEdge) {
   EXPECT_TRUE(plan.sides[0].pages[1].toSheetEdge);
   EXPECT_EQ(plan.sides[0].pages[1].date, QDate(2009, 4, 1));
   // No sheet, no word either.
-  EXPECT_EQ(PlanYearMonthDesign(DesignCodeOf(kDesignMonthGrid, 5), 0, 0, QDate(2009, 3, 15), PaperSettings),
+  EXPECT_EQ(PlanYearMonthDesign(DesignCodeOf(kDesignMonthGrid, 5), 0, 0, QDate(2009, 3, 15), paper),
             SheetPlan{});
 }
 
 TEST_F(SheetPlanTest, TwoMonthCalendarSheetsTakeEveryOtherMonthPair) {
   const SheetPlan plan =
-      PlanCalendarDesign(DesignCodeOf(kDesignLargeLandscapeCalendar, 2), 0, 2, QDate(2009, 3, 1), PaperSettings);
+      PlanCalendarDesign(DesignCodeOf(kDesignLargeLandscapeCalendar, 2), 0, 2, QDate(2009, 3, 1), paper);
   ASSERT_EQ(plan.sides.size(), 2u);
   EXPECT_EQ(plan.sides[0].prompt, SheetPrompt{});
   EXPECT_EQ(plan.sides[1].prompt, SheetPrompt::PaperSet(0));
@@ -84,13 +84,13 @@ TEST_F(SheetPlanTest, TwoMonthCalendarSheetsTakeEveryOtherMonthPair) {
                                                            {0, QDate(2009, 9, 1), 3, 137, 270}}));
   // Only the two-month sheet asks for paper.
   for (const PlannedSide& side :
-       PlanCalendarDesign(DesignCodeOf(kDesignLargeLandscapeCalendar, 1), 0, 3, QDate(2009, 3, 1), PaperSettings).sides)
+       PlanCalendarDesign(DesignCodeOf(kDesignLargeLandscapeCalendar, 1), 0, 3, QDate(2009, 3, 1), paper).sides)
     EXPECT_EQ(side.prompt, SheetPrompt{});
 }
 
 TEST_F(SheetPlanTest, FourUpWeekAndMemoSheetsStepAWeekPerPair) {
-  LoadPaperSettings(15);
-  const SheetPlan plan = PlanFourUpSheets(DesignCodeOf(kDesignWeekRuledMemo, 1), 2, QDate(2009, 3, 2), PaperSettings);
+  paper = PaperOfSize(15);
+  const SheetPlan plan = PlanFourUpSheets(DesignCodeOf(kDesignWeekRuledMemo, 1), 2, QDate(2009, 3, 2), paper);
   ASSERT_EQ(plan.sides.size(), 2u);
   std::vector<QDate> days;
   std::vector<int16_t> renderers;
@@ -107,7 +107,7 @@ TEST_F(SheetPlanTest, FourUpWeekAndMemoSheetsStepAWeekPerPair) {
                                       {2009, 3, 16}, {2009, 3, 16}, {2009, 3, 23}, {2009, 3, 23}}));
   EXPECT_EQ(renderers[0], renderers[2]);
   EXPECT_NE(renderers[0], renderers[1]);
-  EXPECT_EQ(plan.sides[0].pages[3].x1, PaperSettings.SheetPageX[4]);
+  EXPECT_EQ(plan.sides[0].pages[3].x1, paper.SheetPageX[4]);
 }
 
 TEST_F(SheetPlanTest, DaysFrontsThenBacksTurnThePaperOnce) {
@@ -116,7 +116,7 @@ TEST_F(SheetPlanTest, DaysFrontsThenBacksTurnThePaperOnce) {
   controls.Cmb_Tuki = QStringLiteral("3");
   controls.Cmb_Hi = QStringLiteral("3");
   controls.Txt_maisu = QStringLiteral("2");
-  const SheetPlan plan = PlanDailyDesign(DesignCodeOf(kDesignDay, 4), controls, PaperSettings);
+  const SheetPlan plan = PlanDailyDesign(DesignCodeOf(kDesignDay, 4), controls, paper);
   ASSERT_EQ(plan.sides.size(), 4u);
   std::vector<SheetPrompt> prompts;
   std::vector<QDate> days;
@@ -128,18 +128,18 @@ TEST_F(SheetPlanTest, DaysFrontsThenBacksTurnThePaperOnce) {
   EXPECT_EQ(days, (std::vector<QDate>{{2009, 3, 3}, {2009, 3, 5}, {2009, 3, 4}, {2009, 3, 6}}));
   // No sheet: the turn is still asked, and nothing printed.
   controls.Txt_maisu = QStringLiteral("0");
-  const SheetPlan none = PlanDailyDesign(DesignCodeOf(kDesignDay, 4), controls, PaperSettings);
+  const SheetPlan none = PlanDailyDesign(DesignCodeOf(kDesignDay, 4), controls, paper);
   ASSERT_EQ(none.sides.size(), 1u);
   EXPECT_TRUE(none.sides[0].askOnly);
   EXPECT_EQ(none.sides[0].prompt, SheetPrompt::PaperSet(1));
   // A date that is no date plans nothing.
   controls.Cmb_Hi = QStringLiteral("31");
   controls.Cmb_Tuki = QStringLiteral("2");
-  EXPECT_EQ(PlanDailyDesign(DesignCodeOf(kDesignDay, 4), controls, PaperSettings), SheetPlan{});
+  EXPECT_EQ(PlanDailyDesign(DesignCodeOf(kDesignDay, 4), controls, paper), SheetPlan{});
 }
 
 TEST_F(SheetPlanTest, WeeklyFrontsThenBacksToldFirstThenTurnedOnce) {
-  const SheetPlan plan = PlanWeeklyDesign(DesignCodeOf(kDesignWeekRuled, 6), 2, 4, QDate(2009, 3, 2), PaperSettings);
+  const SheetPlan plan = PlanWeeklyDesign(DesignCodeOf(kDesignWeekRuled, 6), 2, 4, QDate(2009, 3, 2), paper);
   EXPECT_EQ(plan.opening.kind, SheetPrompt::Kind::Message);
   EXPECT_EQ(plan.opening.icon, platform::MsgIcon::None);
   EXPECT_EQ(plan.opening.onDecline, SheetPrompt::OnDecline::EndJob);
@@ -153,7 +153,7 @@ TEST_F(SheetPlanTest, WeeklyFrontsThenBacksToldFirstThenTurnedOnce) {
 
 TEST_F(SheetPlanTest, WeeklyAnnouncedSpreadSkipsOnlyItsFirstPage) {
   const SheetPlan plan =
-      PlanWeeklyDesign(DesignCodeOf(kDesignWeekRuledSpreadWeekendRow, 1), 2, 4, QDate(2009, 3, 2), PaperSettings);
+      PlanWeeklyDesign(DesignCodeOf(kDesignWeekRuledSpreadWeekendRow, 1), 2, 4, QDate(2009, 3, 2), paper);
   ASSERT_EQ(plan.sides.size(), 4u);
   EXPECT_EQ(plan.sides[0].prompt.onDecline, SheetPrompt::OnDecline::SkipSide);
   for (size_t i = 1; i < 4; ++i) EXPECT_EQ(plan.sides[i].prompt.onDecline, SheetPrompt::OnDecline::EndJob) << i;
@@ -164,7 +164,7 @@ TEST_F(SheetPlanTest, WeeklyAnnouncedSpreadSkipsOnlyItsFirstPage) {
 
 TEST_F(SheetPlanTest, RightFirstSpreadDeclinedStartsItsWeeksAtTheLeftPage) {
   const int16_t code = DesignCodeOf(kDesignWeekHoursNarrowWeekend, 2);
-  const SheetPlan plan = PlanWeeklyDesign(code, 2, 4, QDate(2009, 3, 2), PaperSettings);
+  const SheetPlan plan = PlanWeeklyDesign(code, 2, 4, QDate(2009, 3, 2), paper);
   ASSERT_EQ(plan.sides.size(), 4u);
   EXPECT_EQ(plan.sides[0].prompt.onDecline, SheetPrompt::OnDecline::SkipSide);
   EXPECT_EQ(plan.sides[0].prompt.skippedDays, 7);

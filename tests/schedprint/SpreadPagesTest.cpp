@@ -17,11 +17,8 @@ constexpr double kW = 80;
 class SpreadPagesTest : public SchedulePrintTest {
  protected:
   std::vector<RecordedOp> drawPage(int gridMode, const QDate& month) {
-    printer().clearOps();
-    BeginPage();
-    DrawMonthGridPage(source, gridMode, month, kX1, kX2);
-    FinishOutput();
-    return Pages(printer()).back();
+    DrawMonthGridPage(newPage(paper).context(), source, gridMode, month, kX1, kX2);
+    return page().printer().ops();
   }
   int runDriver(int16_t code, const QString& sheets, QDate start) {
     source.controls.Txt_maisu = sheets;
@@ -53,7 +50,7 @@ class SpreadPagesTest : public SchedulePrintTest {
 TEST_F(SpreadPagesTest, StackedMonthsCountTheirOwnRows) {
   source.options.OptHideSixthWeek = 1;
   source.options.OptSundayStart = 0;
-  const auto bands = MonthGridBands(PaperSettings, 21, QDate(2009, 3, 1), kX1, kX2, source.options);
+  const auto bands = MonthGridBands(paper, 21, QDate(2009, 3, 1), kX1, kX2, source.options);
   ASSERT_EQ(bands.size(), 2u);
   EXPECT_EQ(bands[0].weekRows, 6);
   EXPECT_EQ(bands[1].weekRows, 5);
@@ -65,7 +62,7 @@ TEST_F(SpreadPagesTest, StackedMonthsCountTheirOwnRows) {
   source.options.OptMemo = 1;
   const auto memo = drawPage(21, QDate(2009, 3, 1));
   EXPECT_FALSE(FindText(memo, QStringLiteral("A")));
-  EXPECT_NEAR(bands[1].bottom, PaperSettings.FootHeight, 1e-9);
+  EXPECT_NEAR(bands[1].bottom, paper.FootHeight, 1e-9);
 }
 
 TEST_F(SpreadPagesTest, ColumnTablesOfTheWeekendSpreads) {
@@ -82,8 +79,8 @@ TEST_F(SpreadPagesTest, ColumnTablesOfTheWeekendSpreads) {
   EXPECT_DOUBLE_EQ(eight[6].width, 1.0 / 6);
 
   const auto ops = drawPage(8, QDate(2009, 3, 1));
-  const GridBand band = MonthGridBands(PaperSettings, 8, QDate(2009, 3, 1), kX1, kX2, source.options).front();
-  const double gridTop = band.top + GridHeaderHeight(HalfCharWidthMm(PaperSettings.DefaultFontSize));
+  const GridBand band = MonthGridBands(paper, 8, QDate(2009, 3, 1), kX1, kX2, source.options).front();
+  const double gridTop = band.top + GridHeaderHeight(HalfCharWidthMm(paper.DefaultFontSize));
   const double rowH = (band.bottom - gridTop) / band.weekRows;
   bool sundayLine = false, saturdayLine = false;
   for (const RecordedOp& l : Lines(ops)) {
@@ -139,7 +136,7 @@ TEST_F(SpreadPagesTest, MarginDayListHas31RowsAnd32Rules) {
   for (const RecordedOp& l : Lines(ops))
     if (std::abs(l.x1 - mx) < 1e-6 && std::abs(l.x2 - (mx + kW / 4)) < 1e-6 && l.y1 == l.y2) ++rules;
   EXPECT_EQ(rules, 32);
-  const GridBand band = MonthGridBands(PaperSettings, 2, QDate(2009, 4, 1), kX1, kX2, source.options).front();
+  const GridBand band = MonthGridBands(paper, 2, QDate(2009, 4, 1), kX1, kX2, source.options).front();
   int labels = 0;
   for (const RecordedOp& op : ops)
     if (op.kind == RecordedOp::Text && std::abs(op.x1 - mx) < 1e-6 && op.y1 > band.top) ++labels;
@@ -191,7 +188,7 @@ TEST_F(SpreadPagesTest, CancelOnTheFirstLeftPageLeavesItOut) {
     // load paper for the next sheet only where paper is printed.
     ASSERT_EQ(shownMessages().size(), shownBefore + (previewing ? 1 : 2));
     EXPECT_EQ(shownMessages()[shownBefore].text, first);
-    if (!previewing) EXPECT_EQ(shownMessages()[shownBefore + 1].text, PaperSetMessage(0));
+    if (!previewing) { EXPECT_EQ(shownMessages()[shownBefore + 1].text, PaperSetMessage(0)); }
     const auto pages = Pages(previewing ? preview() : printer());
     ASSERT_EQ(pages.size(), 1u);
     // March's right page at the front range.

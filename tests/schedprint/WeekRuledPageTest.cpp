@@ -15,24 +15,23 @@ namespace {
 class WeekRuledPageTest : public SchedulePrintTest {
  protected:
   void draw(int kind, const QDate& day = kMonday, double x1 = 8, double x2 = 88) {
-    freshPage();
-    DrawWeekRuledPage(source, kind, day, x1, x2);
+    DrawWeekRuledPage(newPage(paper).context(), source, kind, day, x1, x2);
   }
   // Hour labels (the 5 pt texts) above y, trimmed, in drawing order.
   QStringList labelsAbove(double y) {
     QStringList out;
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
       if (op.fontSize == 5 && op.y1 < y) out << op.text.trimmed();
     return out;
   }
   // Ticks: short vertical solid lines hanging from a band top above y.
   std::vector<RecordedOp> ticksAbove(double y) {
     std::vector<RecordedOp> out;
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Line))
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Line))
       if (op.x1 == op.x2 && op.y2 - op.y1 <= 1 + 1e-9 && op.y1 < y) out.push_back(op);
     return out;
   }
-  double bodyHeight() const { return double(PaperSettings.FootHeight) - PaperSettings.DataHeight; }
+  double bodyHeight() const { return double(paper.FootHeight) - paper.DataHeight; }
 };
 
 QStringList Numbers(int from, int to) {
@@ -66,13 +65,13 @@ TEST_F(WeekRuledPageTest, HourScaleByRangeAndKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadPaperSettings(c.superOrganiser ? 15 : 0);
+    paper = PaperOfSize(c.superOrganiser ? 15 : 0);
     source.options.HourRangeIndex = c.hourIndex;
     source.options.OptDottedScale = c.dottedScale;
     source.options.OptHourScale = 1;
     draw(c.kind, kMonday, 0, 72);
     const double bandHeight = bodyHeight() / (c.kind == 4 ? 3 : 7);
-    const double firstBottom = PaperSettings.DataHeight + bandHeight;
+    const double firstBottom = paper.DataHeight + bandHeight;
     const QStringList labels = labelsAbove(firstBottom);
     if (c.hourIndex == 7 && !c.superOrganiser) {
       EXPECT_EQ(labels.size(), 18);  // 0-5, 6-11, 12-17
@@ -85,7 +84,7 @@ TEST_F(WeekRuledPageTest, HourScaleByRangeAndKind) {
     int longTicks = 0;
     for (const RecordedOp& t : ticks) longTicks += t.y2 - t.y1 > 0.75;
     EXPECT_EQ(longTicks, c.firstBandTicks ? 2 : 0);  // at 12 and 18
-    if (c.kind == 4) { EXPECT_TRUE(labelsAbove(PaperSettings.FootHeight).isEmpty()); }
+    if (c.kind == 4) { EXPECT_TRUE(labelsAbove(paper.FootHeight).isEmpty()); }
   }
   // On a narrow band the steps are 2 mm or less: the positions run on to the
   // band's edge, so the hour after the range's end gets its tick and label.
@@ -94,7 +93,7 @@ TEST_F(WeekRuledPageTest, HourScaleByRangeAndKind) {
     source.options.HourRangeIndex = hourIndex;
     source.options.OptDottedScale = 0;
     draw(0, kMonday, 0, 40);
-    const double firstBottom = PaperSettings.DataHeight + bodyHeight() / 7;
+    const double firstBottom = paper.DataHeight + bodyHeight() / 7;
     const QStringList labels = labelsAbove(firstBottom);
     const QStringList hours = hourIndex == 6 ? Numbers(0, 23) : Numbers(8, 23) + Numbers(0, 7);
     ASSERT_GT(labels.size(), hours.size());
@@ -103,12 +102,12 @@ TEST_F(WeekRuledPageTest, HourScaleByRangeAndKind) {
     for (const RecordedOp& t : ticksAbove(firstBottom)) EXPECT_LE(t.x1, 40 + 1e-9);
   }
   // Saturday and Sunday share the sixth row of kind 5 without a scale.
-  LoadPaperSettings(0);
+  paper = PaperOfSize(0);
   source.options.HourRangeIndex = 1;
   source.options.OptDottedScale = 0;
   draw(5);
-  const double sixthRow = PaperSettings.DataHeight + 5 * bodyHeight() / 6;
-  EXPECT_EQ(labelsAbove(PaperSettings.FootHeight).size(), 5 * 12u);
+  const double sixthRow = paper.DataHeight + 5 * bodyHeight() / 6;
+  EXPECT_EQ(labelsAbove(paper.FootHeight).size(), 5 * 12u);
   EXPECT_EQ(labelsAbove(sixthRow).size(), 5 * 12u);
 }
 
@@ -119,36 +118,36 @@ TEST_F(WeekRuledPageTest, HeadingsOfEachStyle) {
   source.options.DesignStyleText = QStringLiteral("ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
   draw(0, monday);
   QStringList prefixes;
-  for (const QString& t : printer().texts())
+  for (const QString& t : page().printer().texts())
     if (t.endsWith(u'/')) prefixes << t;
   EXPECT_EQ(prefixes, (QStringList{QStringLiteral("3/"), QStringLiteral("3/")}));
   // On a right page the reference day lies beyond the page.
   draw(2, QDate(2009, 1, 28));
   prefixes.clear();
-  for (const QString& t : printer().texts())
+  for (const QString& t : page().printer().texts())
     if (t.endsWith(u'/')) prefixes << t;
   EXPECT_EQ(prefixes.size(), 3);
 
   source.lines = {QStringLiteral("2009/03/02 予定 会議")};
   source.options.DesignStyleText = QStringLiteral("縦並び");
   draw(0);
-  const auto number = FindText(printer().ops(), QStringLiteral("2"));
+  const auto number = FindText(page().printer().ops(), QStringLiteral("2"));
   ASSERT_TRUE(number);
   EXPECT_EQ(number->fontName, QStringLiteral("Times New Roman"));
-  EXPECT_FLOAT_EQ(number->fontSize, 2 * PaperSettings.DefaultFontSize);
+  EXPECT_FLOAT_EQ(number->fontSize, 2 * paper.DefaultFontSize);
   // Entries start at the band top beside a vertical heading...
   double entryY = -1;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
     if (op.text == QStringLiteral("会")) entryY = op.y1;
-  EXPECT_NEAR(entryY, PaperSettings.DataHeight + 1, 1e-3);
+  EXPECT_NEAR(entryY, paper.DataHeight + 1, 1e-3);
   // ...and below a horizontal one, which the box style frames.
   source.options.DesignStyleText = QStringLiteral("ボックス");
   source.options.OptMiniCalendar = 1;
   draw(0);
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
     if (op.text == QStringLiteral("会")) entryY = op.y1;
-  EXPECT_GT(entryY, PaperSettings.DataHeight + 1 + 2);
-  const auto boxes = printer().opsOf(RecordedOp::Box);
+  EXPECT_GT(entryY, paper.DataHeight + 1 + 2);
+  const auto boxes = page().printer().opsOf(RecordedOp::Box);
   ASSERT_EQ(boxes.size(), 7u);
   EXPECT_NEAR(boxes[0].x2, 88, 1e-6);
   EXPECT_NEAR(boxes[6].x2, 88 - 80.0 / 3, 1e-4);  // room for the corner calendar
@@ -168,7 +167,7 @@ TEST_F(WeekRuledPageTest, MemoDesignMarksTimedEntriesOnTheScale) {
   draw(6);
   QStringList marks;
   std::vector<RecordedOp> markOps;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
     if (op.text.size() == 1 && op.text[0] >= QChar(0x2460) && op.text[0] <= QChar(0x2473)) {
       marks << op.text;
       markOps.push_back(op);
@@ -177,19 +176,19 @@ TEST_F(WeekRuledPageTest, MemoDesignMarksTimedEntriesOnTheScale) {
   for (int c = 2; c <= 19; ++c) want << QString(QChar(0x2460 + c - 1));
   want << QStringLiteral("④");  // the next day: only its real hour in range
   EXPECT_EQ(marks, want);
-  EXPECT_FALSE(printer().texts().contains(QStringLiteral("予")));  // entries stay on the memo page
+  EXPECT_FALSE(page().printer().texts().contains(QStringLiteral("予")));  // entries stay on the memo page
   // A mark is centred on its hour's tick.
-  const auto ticks = ticksAbove(PaperSettings.DataHeight + 1);
+  const auto ticks = ticksAbove(paper.DataHeight + 1);
   ASSERT_EQ(ticks.size(), 12u);
-  const float size = PaperSettings.DataFontSize - 3;
+  const float size = paper.DataFontSize - 3;
   EXPECT_NEAR(markOps[0].x1 + HalfCharWidthMm(size), ticks[1].x1, 1e-3);
 
   // Without hour numbers there is nothing to mark.
   for (const int16_t index : {int16_t(0), int16_t(7)}) {
     source.options.HourRangeIndex = index;
     draw(6);
-    for (const QString& t : printer().texts()) EXPECT_FALSE(t.contains(QStringLiteral("②"))) << index;
-    EXPECT_FALSE(printer().texts().contains(QStringLiteral("予")));
+    for (const QString& t : page().printer().texts()) EXPECT_FALSE(t.contains(QStringLiteral("②"))) << index;
+    EXPECT_FALSE(page().printer().texts().contains(QStringLiteral("予")));
   }
 }
 
@@ -205,25 +204,25 @@ TEST_F(WeekRuledPageTest, CrowdedAndBrokenDaysDrawWithoutHarm) {
   // The crowded Monday runs on over the following bands.
   draw(0, day);
   double lastY = 0;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
-    if (op.text == QStringLiteral("5") && op.fontName == PaperSettings.DataFontName) lastY = std::max(lastY, double(op.y1));
-  EXPECT_GT(lastY, PaperSettings.DataHeight + bodyHeight() / 7);
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
+    if (op.text == QStringLiteral("5") && op.fontName == paper.DataFontName) lastY = std::max(lastY, double(op.y1));
+  EXPECT_GT(lastY, paper.DataHeight + bodyHeight() / 7);
 }
 
 TEST_F(WeekRuledPageTest, CornerCalendarOnFrontsOrWhenAskedOnBacks) {
-  const double w = PaperSettings.PageWidth - PaperSettings.PageLeft;
-  const double sheet = GetScaleWidth();
+  const double w = paper.PageWidth - paper.PageLeft;
+  const double sheet = newPage(paper).context().scaleWidth();
   struct Case {
     const char* name;
     double x1, x2;
     int16_t mini, miniBack;
     bool drawn;
   } cases[] = {
-      {"front", double(PaperSettings.PageLeft), double(PaperSettings.PageWidth), 1, 0, true},
+      {"front", double(paper.PageLeft), double(paper.PageWidth), 1, 0, true},
       {"right half of an A4 side", sheet - w, sheet, 1, 0, true},
       {"back without 裏", 0, w, 1, 0, false},
       {"back with 裏", 0, w, 0, 1, true},
-      {"front with only 裏", double(PaperSettings.PageLeft), double(PaperSettings.PageWidth), 0, 1, false},
+      {"front with only 裏", double(paper.PageLeft), double(paper.PageWidth), 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -233,28 +232,28 @@ TEST_F(WeekRuledPageTest, CornerCalendarOnFrontsOrWhenAskedOnBacks) {
     // The calendar's 31 stands in the corner box.
     bool found = false;
     const double h = bodyHeight();
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
       found |= op.text.trimmed() == QStringLiteral("31") && op.x1 >= c.x2 - 0.8 * (c.x2 - c.x1) / 3 &&
-               op.y1 >= PaperSettings.FootHeight - 0.8 * h / 7;
+               op.y1 >= paper.FootHeight - 0.8 * h / 7;
     EXPECT_EQ(found, c.drawn);
   }
 }
 
 TEST_F(WeekRuledPageTest, CheckColumnOnWholeMillimetres) {
-  PaperSettings.LineType = 0;
+  paper.LineType = 0;
   source.options.RuleFlags[1] = 1;
   // Two thirds of 78.75 mm is 52.5: the halves go to the even millimetre.
   draw(0, kMonday, 0, 78.75);
   std::set<double> xs;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Point))
-    if (op.y1 > PaperSettings.DataHeight + 1 && std::abs(op.x1 - std::round(op.x1)) < 1e-9) xs.insert(op.x1);
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Point))
+    if (op.y1 > paper.DataHeight + 1 && std::abs(op.x1 - std::round(op.x1)) < 1e-9) xs.insert(op.x1);
   EXPECT_TRUE(xs.count(52));
   EXPECT_TRUE(xs.count(56));
   EXPECT_FALSE(xs.count(55));
   // Not on the other kinds.
   draw(1, kMonday, 0, 78.75);
   int onColumn = 0;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Point)) onColumn += op.x1 == 52 || op.x1 == 56;
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Point)) onColumn += op.x1 == 52 || op.x1 == 56;
   EXPECT_EQ(onColumn, 0);
 }
 

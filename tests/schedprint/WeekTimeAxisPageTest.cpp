@@ -18,29 +18,28 @@ class WeekTimeAxisPageTest : public SchedulePrintTest {
  protected:
   void SetUp() override {
     SchedulePrintTest::SetUp();
-    PaperSettings.LineType = 0;
+    paper.LineType = 0;
     source.controls.Chk_naiyou = 1;
   }
   void draw(int kind, const QDate& day = kMonday, double x1 = 8, double x2 = 88) {
-    freshPage();
-    DrawWeekTimeAxisPage(source, kind, day, x1, x2);
+    DrawWeekTimeAxisPage(newPage(paper).context(), source, kind, day, x1, x2);
   }
-  float labelSize() const { return PaperSettings.DataFontSize / 2 + 0.5f; }
+  float labelSize() const { return paper.DataFontSize / 2 + 0.5f; }
   // Hour labels, trimmed, in drawing order.
   QStringList labels() {
     QStringList out;
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
       if (op.fontSize == labelSize() && !op.text.trimmed().isEmpty()) out << op.text.trimmed();
     return out;
   }
   // The y of each solid horizontal line starting at x.
   std::vector<double> solidRowsAt(double x) {
     std::vector<double> out;
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Line))
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Line))
       if (op.y1 == op.y2 && std::abs(op.x1 - x) < 1e-6) out.push_back(op.y1);
     return out;
   }
-  std::optional<RecordedOp> text(const QString& t) { return FindText(printer().ops(), t); }
+  std::optional<RecordedOp> text(const QString& t) { return FindText(page().printer().ops(), t); }
 };
 
 TEST_F(WeekTimeAxisPageTest, EntriesStandOnTheRowOfTheirHour) {
@@ -55,7 +54,7 @@ TEST_F(WeekTimeAxisPageTest, EntriesStandOnTheRowOfTheirHour) {
   const std::vector<double> solid = solidRowsAt(left);
   ASSERT_GE(solid.size(), 2u);
   const double scaleTop = solid[0];  // the 6 o'clock row
-  const TimeAxisRows rows = TimeAxisRowsOf(1, 0, scaleTop, PaperSettings.FootHeight);
+  const TimeAxisRows rows = TimeAxisRowsOf(1, 0, scaleTop, paper.FootHeight);
   EXPECT_NEAR(solid[1], rows.y(8), 1e-4);
 
   const auto meeting = text(QStringLiteral("会"));
@@ -112,7 +111,7 @@ TEST_F(WeekTimeAxisPageTest, HourLabelsByRange) {
   source.options.HourRangeIndex = 1;
   source.options.OptMemo = 0;
   draw(2);
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
     if (op.fontSize == labelSize()) { EXPECT_LT(op.x1, 8 + 20); }
 }
 
@@ -123,33 +122,33 @@ TEST_F(WeekTimeAxisPageTest, HourLabelsKeepTheDataColourAfterARedEntry) {
   draw(1);
   const auto red = text(QStringLiteral("誕"));
   ASSERT_TRUE(red);
-  const auto label = FindText(printer().ops(), QStringLiteral("8"));
+  const auto label = FindText(page().printer().ops(), QStringLiteral("8"));
   ASSERT_TRUE(label);
   EXPECT_NE(label->color, red->color);
   source.lines.clear();
   draw(1);
-  EXPECT_EQ(FindText(printer().ops(), QStringLiteral("8"))->color, label->color);
+  EXPECT_EQ(FindText(page().printer().ops(), QStringLiteral("8"))->color, label->color);
 }
 
 TEST_F(WeekTimeAxisPageTest, HeadingsTitlesAndMonthPrefixes) {
   // A right page whose first day + 6 lies in the next month: all three days
   // carry their month.
   draw(2, QDate(2009, 1, 28));
-  EXPECT_EQ(printer().texts().count(QStringLiteral("01/")), 3);
+  EXPECT_EQ(page().printer().texts().count(QStringLiteral("01/")), 3);
   draw(1, kMonday);
-  EXPECT_EQ(printer().texts().count(QStringLiteral("03/")), 0);
+  EXPECT_EQ(page().printer().texts().count(QStringLiteral("03/")), 0);
 
   // Titles on the left pages of 17, 18 and 19 only.
   for (int kind = 1; kind <= 8; ++kind) {
     draw(kind);
     bool titled = false;
-    for (const QString& t : printer().texts()) titled |= t.contains(QStringLiteral("平成21年3月"));
+    for (const QString& t : page().printer().texts()) titled |= t.contains(QStringLiteral("平成21年3月"));
     EXPECT_EQ(titled, kind == 1 || kind == 3 || kind == 5) << kind;
   }
   source.options.OptWeekNumber = 1;
   draw(1, QDate(2016, 12, 26));
   bool lastOf2016 = false;
-  for (const QString& t : printer().texts()) lastOf2016 |= t.contains(QStringLiteral("(2016/52週)"));
+  for (const QString& t : page().printer().texts()) lastOf2016 |= t.contains(QStringLiteral("(2016/52週)"));
   EXPECT_TRUE(lastOf2016);
 }
 
@@ -164,19 +163,19 @@ TEST_F(WeekTimeAxisPageTest, HouseholdRowsOnlyOnTheFirstDesign) {
     EXPECT_EQ(bool(text(QStringLiteral("交通費"))), c.labelled) << c.kind;
     // The household rows run across the whole page width.
     int across = 0;
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Line))
-      across += op.x1 == 8 && op.x2 == 88 && op.y1 > PaperSettings.DataHeight + 1 && op.y1 < PaperSettings.FootHeight;
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Line))
+      across += op.x1 == 8 && op.x2 == 88 && op.y1 > paper.DataHeight + 1 && op.y1 < paper.FootHeight;
     EXPECT_EQ(across > 0, c.rows) << c.kind;
   }
   // A small font makes low rows: never more than twenty.
-  PaperSettings.DataFontSize = 1;
+  paper.DataFontSize = 1;
   draw(1);
   std::set<double> rowYs;
-  const double bottom = PaperSettings.DataHeight + (PaperSettings.FootHeight - PaperSettings.DataHeight) * 4.0 / 5 - 2;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Line))
-    if (op.x1 == 8 && op.x2 == 88 && op.y1 >= bottom - 1e-3 && op.y1 < PaperSettings.FootHeight) rowYs.insert(op.y1);
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Point))
-    if (op.y1 >= bottom - 1e-3 && op.y1 < PaperSettings.FootHeight) rowYs.insert(op.y1);
+  const double bottom = paper.DataHeight + (paper.FootHeight - paper.DataHeight) * 4.0 / 5 - 2;
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Line))
+    if (op.x1 == 8 && op.x2 == 88 && op.y1 >= bottom - 1e-3 && op.y1 < paper.FootHeight) rowYs.insert(op.y1);
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Point))
+    if (op.y1 >= bottom - 1e-3 && op.y1 < paper.FootHeight) rowYs.insert(op.y1);
   EXPECT_EQ(rowYs.size(), 20u);
 }
 
@@ -194,13 +193,13 @@ TEST_F(WeekTimeAxisPageTest, StackedDaysListTheirTimedEntriesWithTheirTime) {
 }
 
 TEST_F(WeekTimeAxisPageTest, MemoAreaStopsAtAHundredAndOneRules) {
-  PaperSettings.FootHeight = PaperSettings.DataHeight + 600;
+  paper.FootHeight = paper.DataHeight + 600;
   draw(8);
   const double m = 8 + 20 + 32 + 1;
   double lowest = 0;
-  for (const RecordedOp& op : printer().opsOf(RecordedOp::Point))
+  for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Point))
     if (op.x1 > m + 1) lowest = std::max(lowest, op.y1);
-  EXPECT_NEAR(lowest, PaperSettings.DataHeight + 5 + 4 * 100, 1e-4);
+  EXPECT_NEAR(lowest, paper.DataHeight + 5 + 4 * 100, 1e-4);
 }
 
 TEST_F(WeekTimeAxisPageTest, BrokenTimesAndTinyPagesDrawWithoutHarm) {
@@ -212,9 +211,9 @@ TEST_F(WeekTimeAxisPageTest, BrokenTimesAndTinyPagesDrawWithoutHarm) {
   // Every entry prints: a time that names no hour with the untimed
   // entries, an hour past the scale in its last row.
   draw(1);
-  EXPECT_EQ(printer().texts().count(QStringLiteral("壊")), 3);
+  EXPECT_EQ(page().printer().texts().count(QStringLiteral("壊")), 3);
   // A heading deeper than its column leaves the column without hour rows.
-  PaperSettings.FootHeight = PaperSettings.DataHeight + 4;
+  paper.FootHeight = paper.DataHeight + 4;
   for (int kind = 1; kind <= 8; ++kind) {
     draw(kind);
     EXPECT_TRUE(labels().isEmpty()) << kind;
@@ -224,6 +223,7 @@ TEST_F(WeekTimeAxisPageTest, BrokenTimesAndTinyPagesDrawWithoutHarm) {
 TEST_F(WeekTimeAxisPageTest, SpreadThroughThePdfPrinter) {
   if (!PopplerAvailable()) GTEST_SKIP() << "poppler tools missing";
   const QString pdf = usePdfPrinter(QStringLiteral("schedprint-week-173"));
+  PaperSettings.LineType = 0;
   source.lines = {QStringLiteral("2009/03/03 時刻 10:45 会議")};
   source.choose(17, 2, QDate(2009, 3, 2));
   Cmd_print_Click(source);

@@ -16,11 +16,8 @@ namespace {
 class YearCalendarTest : public SchedulePrintTest {
  protected:
   std::vector<RecordedOp> draw(const QDate& day) {
-    printer().clearOps();
-    BeginPage();
-    DrawYearCalendar(source, day, kX1, kX2);
-    FinishOutput();
-    return Pages(printer()).back();
+    DrawYearCalendar(newPage(paper).context(), source, day, kX1, kX2);
+    return page().printer().ops();
   }
   // The month titles with their positions, in drawing order.
   static std::vector<RecordedOp> MonthTitles(const std::vector<RecordedOp>& ops) {
@@ -107,7 +104,7 @@ TEST_F(YearCalendarTest, HolidaysRingedOnlyWithoutColour) {
   const auto circles = [&] { std::vector<RecordedOp> c; for (auto& o : ops) if (o.kind == RecordedOp::Circle) c.push_back(o); return c; }();
   ASSERT_EQ(circles.size(), 1u);  // the holiday; Sundays get none
   const RecordedOp twenty = dayOp(ops, QStringLiteral("3月"), QStringLiteral("20"));
-  const double r = (PaperSettings.DefaultFontSize - 1) / 5.6;
+  const double r = (paper.DefaultFontSize - 1) / 5.6;
   EXPECT_NEAR(circles[0].x1, twenty.x1 + 0.9 * r, 1e-3);
   EXPECT_NEAR(circles[0].x2, r, 1e-3);
   EXPECT_EQ(circles[0].drawStyle, 2);
@@ -124,16 +121,13 @@ TEST_F(YearCalendarTest, HolidaysRingedOnlyWithoutColour) {
 TEST_F(YearCalendarTest, RingAtTheSheetsLeftEdgeStaysOnThePrintableArea) {
   // 成人の日 2009 is a Monday: the first column, on a page from the sheet's edge.
   source.lines = {QStringLiteral("2009/01/12 祝日 成人の日")};
-  printer().clearOps();
-  BeginPage();
-  DrawYearCalendar(source, QDate(2009, 1, 1), 0, kX2 - kX1);
-  FinishOutput();
-  const auto ops = Pages(printer()).back();
+  DrawYearCalendar(newPage(paper).context(), source, QDate(2009, 1, 1), 0, kX2 - kX1);
+  const auto ops = page().printer().ops();
   std::vector<RecordedOp> circles;
   for (const RecordedOp& o : ops)
     if (o.kind == RecordedOp::Circle) circles.push_back(o);
   ASSERT_EQ(circles.size(), 1u);
-  const double r = (PaperSettings.DefaultFontSize - 1) / 5.6;
+  const double r = (paper.DefaultFontSize - 1) / 5.6;
   // Same centre as a ring with room; only the radius gives way.
   const RecordedOp twelve = [&] {
     for (const RecordedOp& o : ops)
@@ -151,7 +145,7 @@ TEST_F(YearCalendarTest, HeadingMovesEveryBlockDown) {
   const auto ops = draw(QDate(2009, 1, 1));
   const auto shifted = MonthTitles(ops);
   ASSERT_EQ(plain.size(), shifted.size());
-  const double shift = 3 * HalfCharWidthMm(PaperSettings.HeadFontSize);
+  const double shift = 3 * HalfCharWidthMm(paper.HeadFontSize);
   for (size_t i = 0; i < plain.size(); ++i) EXPECT_NEAR(shifted[i].y1 - plain[i].y1, shift, 1e-3);
   EXPECT_TRUE(FindText(ops, QStringLiteral("家族の予定")));
   // A heading far too long overruns; nothing else moves further.
