@@ -51,14 +51,9 @@ class PhoneBookPrint : public RingpadTest {
     page_ = std::make_unique<RecordedPageContext>(onPaper);
     return *page_;
   }
+  // Its recorder puts back no surface of ours when it ends: a test that
+  // draws a page of its own prints no job after it.
   RecordedPageContext& page() { return *page_; }
-  // Ends the test's own page, so that the next job prints on printer() again:
-  // the page's recorder puts back no surface of ours when it ends.
-  void endPage() {
-    page_.reset();
-    InstallPrinterSurface(&recorder_->printer);
-    InstallPreviewSurface(&recorder_->preview);
-  }
 
   static AddressPrintLines Lines(const QStringList& entries) {
     AddressPrintLines out;
