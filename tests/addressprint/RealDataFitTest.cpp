@@ -385,7 +385,9 @@ TEST_F(RealData, PersonalSheetPrintsLongRemarksOrSaysWhatItLeftOut) {
   EXPECT_TRUE(Marked());
   EXPECT_FALSE(message.isEmpty());
   for (const TextBox& b : Boxes())
-    if (b.y1 >= p.DataHeight && b.y1 < p.FootHeight) EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
+    if (b.y1 >= p.DataHeight && b.y1 < p.FootHeight) {
+      EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
+    }
 }
 
 }  // namespace real_data_fit
