@@ -26,6 +26,9 @@ bool HasTitle(const QStringList& texts, const QString& title) {
 
 class EditorDesigns : public PhoneBookPrint {
  protected:
+  // What the last page drew.
+  RecordingSurface& printer() { return page().printer(); }
+  QStringList Texts() { return printer().texts(); }
   std::vector<RecordedOp> TextsNamed(const QString& text) {
     std::vector<RecordedOp> out;
     for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
@@ -56,19 +59,17 @@ TEST_F(EditorDesigns, PersonalSheetTitlesAndTheBlankForm) {
        "個人情報  [ 山田(やま) ]"},
   };
   for (const auto& r : rows) {
-    printer().clearOps();
-    EXPECT_TRUE(PrintPersonalInfoPage(r.entry, captions, 8, 88).isEmpty());
+    EXPECT_TRUE(PrintPersonalInfoPage(newPage(paper).context(), r.entry, captions, 8, 88).isEmpty());
     EXPECT_TRUE(HasTitle(Texts(), QString::fromUtf8(r.title))) << r.what;
   }
-  printer().clearOps();
-  PrintPersonalInfoPage(AddressRecord(), captions, 8, 88);
+  PrintPersonalInfoPage(newPage(paper).context(), AddressRecord(), captions, 8, 88);
   const QStringList texts = Texts();
   for (const char* label : {"カナ名:", "携帯:", "誕生日:", "自宅:", "TEL :", "FAX :", "住所:", "〒", "ﾒｰﾙ :", "日付", "内容"})
     EXPECT_TRUE(texts.contains(QString::fromUtf8(label))) << label;
   // Two remarks named alike share one label.
   EXPECT_EQ(texts.count(QStringLiteral("備考:")), 1);
   // The notes table: a box to the footer, ruled at 5 and 15 mm.
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = paper;
   const auto boxes = printer().opsOf(RecordedOp::Box);
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().y2, p.FootHeight);
@@ -81,7 +82,7 @@ TEST_F(EditorDesigns, PersonalSheetTitlesAndTheBlankForm) {
 TEST_F(EditorDesigns, PersonalSheetWrapsAndBreaksLines) {
   const AddressRecord entry = Record({{kFieldKana, "ｱ"}, {kFieldKaisyaName, QString(40, u'社')},
                                       {kFieldKaisyaTel, "06-1"}, {kFieldBikou3, "一行目\n二行目"}});
-  PrintPersonalInfoPage(entry, {}, 8, 88);
+  PrintPersonalInfoPage(newPage(paper).context(), entry, {}, 8, 88);
   double lastCompanyY = 0;
   for (const RecordedOp& op : TextsNamed(QStringLiteral("社"))) {
     EXPECT_LT(op.x1 + 2 * 9 / 5.67, 87 + 0.01);
@@ -105,8 +106,8 @@ TEST_F(EditorDesigns, PersonalSheetSetsLongRemarksSmaller) {
   QStringList lines;
   for (int i = 1; i <= 40; ++i) lines << QStringLiteral("行%1").arg(i);
   const AddressRecord entry = Record({{kFieldKana, "ｱ"}, {kFieldBikou3, lines.join("\r\n")}});
-  EXPECT_TRUE(PrintPersonalInfoPage(entry, {}, 8, 88).isEmpty());
-  const PaperSettingsData& p = PaperSettings;
+  EXPECT_TRUE(PrintPersonalInfoPage(newPage(paper).context(), entry, {}, 8, 88).isEmpty());
+  const PaperSettingsData& p = paper;
   // The remark prints character by character: each row starts with "行".
   const auto rows = TextsNamed(QStringLiteral("行"));
   ASSERT_EQ(rows.size(), 40u);
@@ -121,8 +122,8 @@ TEST_F(EditorDesigns, PersonalSheetSetsLongRemarksSmaller) {
   }
 
   // A remark that fits keeps the sheet's size.
-  printer().clearOps();
-  PrintPersonalInfoPage(Record({{kFieldKana, "ｱ"}, {kFieldBikou3, lines.mid(0, 5).join("\r\n")}}), {}, 8, 88);
+  PrintPersonalInfoPage(newPage(paper).context(),
+                        Record({{kFieldKana, "ｱ"}, {kFieldBikou3, lines.mid(0, 5).join("\r\n")}}), {}, 8, 88);
   EXPECT_EQ(First(QStringLiteral("行")).fontSize, p.DefaultFontSize);
   ASSERT_EQ(TextsNamed(QStringLiteral("日付")).size(), 1u);
 }
@@ -142,22 +143,21 @@ class Labels : public EditorDesigns {
 TEST_F(Labels, TwelveAPageAndEmptyLabelsAfterTheLast) {
   QStringList entries;
   for (int i = 1; i <= 13; ++i) entries << Entry(QStringLiteral("名%1").arg(i));
-  EXPECT_EQ(PrintAddressLabels(0, 1, Lines(entries)), 0);
+  EXPECT_EQ(PrintAddressLabels(newPage(paper).context(), 0, 1, Lines(entries)), 0);
   const auto zips = TextsNamed(QStringLiteral("  123-4567"));
   ASSERT_EQ(zips.size(), 12u);
   EXPECT_NEAR(zips[0].x1, 5, 0.01);
   EXPECT_NEAR(zips[0].y1, 5, 0.01);
   EXPECT_NEAR(zips[1].x1, 110, 0.01);
   EXPECT_NEAR(zips[2].y1, 295.0 / 6 + 5, 0.01);
-  printer().clearOps();
-  EXPECT_EQ(PrintAddressLabels(0, 2, Lines(entries)), 1);
+  EXPECT_EQ(PrintAddressLabels(newPage(paper).context(), 0, 2, Lines(entries)), 1);
   EXPECT_EQ(TextsNamed(QStringLiteral("      名13様")).size(), 1u);
   EXPECT_EQ(TextsNamed(QStringLiteral("      様")).size(), 11u);
   // The borders: a column line per label, a row line from the second row
   // on, each ending at the printable edge where the sheet's would lie past it.
-  const double margin = 2.0 * std::max<int16_t>(0, PaperSettings.PrintMargin);
-  const double right = std::min(210 - margin, double(GetScaleWidth()));
-  const double bottom = std::min({295.0, 297 - margin, double(GetScaleHeight())});
+  const double margin = 2.0 * std::max<int16_t>(0, paper.PrintMargin);
+  const double right = std::min(210 - margin, double(page().context().scaleWidth()));
+  const double bottom = std::min({295.0, 297 - margin, double(page().context().surface().scaleHeight())});
   ASSERT_LT(bottom, 295);
   int rows = 0, columns = 0;
   for (const RecordedOp& op : printer().opsOf(RecordedOp::Line)) {
@@ -166,8 +166,7 @@ TEST_F(Labels, TwelveAPageAndEmptyLabelsAfterTheLast) {
   }
   EXPECT_EQ(rows, 10);
   EXPECT_EQ(columns, 12);
-  printer().clearOps();
-  EXPECT_EQ(PrintAddressLabels(1, 1, Lines({})), 1);
+  EXPECT_EQ(PrintAddressLabels(newPage(paper).context(), 1, 1, Lines({})), 1);
   EXPECT_EQ(TextsNamed(QStringLiteral("       様")).size(), 12u);
 }
 
@@ -178,17 +177,17 @@ TEST_F(Labels, PagesOfOneJobMatchPagesWalkedAfresh) {
   for (int i = 1; i <= 40; ++i) entries << Entry(QStringLiteral("名%1").arg(i), i % 5 == 2 ? "1|0|" : "0|0|");
   const AddressPrintLines job = Lines(entries);
   for (int page : {1, 3, 2, 4, 2, 5, 1}) {
-    printer().clearOps();
-    const int done = PrintAddressLabels(0, page, job);
+    const int done = PrintAddressLabels(newPage(paper).context(), 0, page, job);
     const QStringList remembered = Texts();
-    printer().clearOps();
-    EXPECT_EQ(PrintAddressLabels(0, page, Lines(entries)), done) << page;
+    EXPECT_EQ(PrintAddressLabels(newPage(paper).context(), 0, page, Lines(entries)), done) << page;
     EXPECT_EQ(remembered, Texts()) << page;
   }
 }
 
 TEST_F(Labels, EntriesNotToPrintTakeNoLabel) {
-  PrintAddressLabels(0, 1, Lines({Entry("一"), Entry("二", "1|0|"), Entry("三", ""), Entry("四", "0|0|", {{kFieldNo, "7"}})}));
+  PrintAddressLabels(
+      newPage(paper).context(), 0, 1,
+      Lines({Entry("一"), Entry("二", "1|0|"), Entry("三", ""), Entry("四", "0|0|", {{kFieldNo, "7"}})}));
   EXPECT_NEAR(First(QStringLiteral("      一様")).x1, 5, 0.01);
   EXPECT_NEAR(First(QStringLiteral("      四様")).x1, 110, 0.01);
   EXPECT_TRUE(TextsNamed(QStringLiteral("      二様")).empty());
@@ -213,10 +212,9 @@ TEST_F(Labels, TheNameLineAndItsHonorific) {
       {1, "田中さん", "", "田中さん"},
   };
   for (const auto& r : rows) {
-    printer().clearOps();
     const QString entry = Entry(QString::fromUtf8(r.name), QStringLiteral("0|"),
                                 {{kFieldPost, QString::fromUtf8(r.post)}, {kFieldKaisyaName, "会社"}});
-    PrintAddressLabels(r.withCompany, 1, Lines({entry}));
+    PrintAddressLabels(newPage(paper).context(), r.withCompany, 1, Lines({entry}));
     EXPECT_EQ(TextsNamed(QString(6, u' ') + QString::fromUtf8(r.line)).size(), 1u) << r.name << r.withCompany;
     EXPECT_EQ(TextsNamed(QString(9, u' ') + QStringLiteral("会社")).size(), size_t(r.withCompany));
   }
@@ -225,8 +223,7 @@ TEST_F(Labels, TheNameLineAndItsHonorific) {
 class Postcard : public EditorDesigns {
  protected:
   void Print(const PostcardRecipient& to, const QString& section = QStringLiteral("JXPOST_CARD")) {
-    printer().clearOps();
-    PrintPostcardAddress(section, to);
+    PrintPostcardAddress(newPage(paper).context(), section, to);
   }
   std::vector<RecordedOp> Digits() {
     std::vector<RecordedOp> out;

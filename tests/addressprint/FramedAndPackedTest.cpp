@@ -13,9 +13,12 @@ namespace {
 class FramedPrint : public PhoneBookPrint {
  protected:
   int Page(int page, const QStringList& entries, int sort = 0, double right = 88, FramedPhoneBookOptions o = {}) {
-    printer().clearOps();
-    return PrintFramedPhoneBook(0, sort, QStringLiteral("全て"), page, 8, right, Lines(entries), o);
+    return PrintFramedPhoneBook(newPage(paper).context(), 0, sort, QStringLiteral("全て"), page, 8, right,
+                                Lines(entries), o);
   }
+  // What the last page drew.
+  RecordingSurface& printer() { return page().printer(); }
+  QStringList Texts() { return printer().texts(); }
   std::vector<RecordedOp> TextOps() { return printer().opsOf(RecordedOp::Text); }
 };
 
@@ -38,7 +41,7 @@ TEST_F(FramedPrint, FourBoxesAPageAndEmptyBoxesShowTheirPrefixes) {
   for (const char* prefix : {"携  ", "自  ", "会  ", "FAX "})
     EXPECT_EQ(texts.count(QString::fromUtf8(prefix)), 3) << prefix;
   // The boxes share the body in four equal parts.
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = paper;
   const double h = (p.FootHeight - p.DataHeight - 1) / 4.0;
   const auto boxes = printer().opsOf(RecordedOp::Box);
   EXPECT_NEAR(boxes[3].y1, p.DataHeight + 3 * h + 1, 0.01);
@@ -67,7 +70,7 @@ TEST_F(FramedPrint, NumbersNicknamesAndTheCompanyCut) {
     if (!op.text.startsWith(u'社')) continue;
     cut = true;
     EXPECT_TRUE(op.text.endsWith(u'…'));
-    EXPECT_FLOAT_EQ(op.fontSize, PaperSettings.DefaultFontSize / 2);
+    EXPECT_FLOAT_EQ(op.fontSize, paper.DefaultFontSize / 2);
     EXPECT_LE(op.x1 + AnsiByteLen(op.text) * op.fontSize / 5.67, 68);
     EXPECT_GT(op.text.size(), 17);
   }
@@ -141,9 +144,12 @@ TEST_F(FramedPrint, GroupedOrdersStartEachGroupOnANewPage) {
 class PackedPrint : public PhoneBookPrint {
  protected:
   int Page(int page, const QStringList& entries, const QString& noCaption = QString(), int sort = 0) {
-    printer().clearOps();
-    return PrintPhoneBookListPage(10, sort, QStringLiteral("全て"), page, 8, 88, Lines(entries), QString(), noCaption);
+    return PrintPhoneBookListPage(newPage(paper).context(), 10, sort, QStringLiteral("全て"), page, 8, 88,
+                                  Lines(entries), QString(), noCaption);
   }
+  // What the last page drew.
+  RecordingSurface& printer() { return page().printer(); }
+  QStringList Texts() { return printer().texts(); }
   RecordedOp Text(const QString& text) {
     for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
       if (op.text == text) return op;
@@ -151,12 +157,12 @@ class PackedPrint : public PhoneBookPrint {
     return {};
   }
   double Pitch() const {
-    const PaperSettingsData& p = PaperSettings;
+    const PaperSettingsData& p = paper;
     return (p.FootHeight - p.DataHeight - 1) / double(PhoneBookListLinesPerPage(p));
   }
   // Rows within an entry step by the surface's line height, one em of the
   // data font; entries start on the list's pitch, which is never less.
-  static double Em() { return PaperSettings.DataFontSize * 25.4 / 72; }
+  double Em() const { return paper.DataFontSize * 25.4 / 72; }
 };
 
 TEST_F(PackedPrint, EachEntryTakesTheLinesItsFieldsNeed) {
@@ -176,11 +182,13 @@ TEST_F(PackedPrint, EachEntryTakesTheLinesItsFieldsNeed) {
       {"no field at all", QString(), 1},
   };
   for (const auto& r : rows)
-    EXPECT_EQ(PhoneBookListLineCount(AddressRecord::FromLine(r.entry), QString(), QString()), r.lines) << r.what;
+    EXPECT_EQ(PhoneBookListLineCount(newPage(paper).context(), AddressRecord::FromLine(r.entry), QString(), QString()),
+              r.lines)
+        << r.what;
 }
 
 TEST_F(PackedPrint, ItemsShareLinesInTwoColumns) {
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = paper;
   const double x2 = 8 + 44;  // 55 % of the bible's 80 mm
   Page(1, {FieldsLine({{kFieldName, "名"}, {kFieldTel, "070-1"}, {kFieldJitaku, "03-2"}}),
            FieldsLine({{kFieldTel, "090-9"}}),
@@ -243,7 +251,7 @@ TEST_F(PackedPrint, TheNumberCaptionAndTheAddressLines) {
 }
 
 TEST_F(PackedPrint, TheLastPageClosesWithOneRuleUnderTheLastEntry) {
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = paper;
   EXPECT_EQ(Page(1, {FieldsLine({{kFieldName, "一"}}),
                      FieldsLine({{kFieldName, "二"}, {kFieldTel, "090"}, {kFieldJitaku, "03"}})}),
             1);
@@ -263,14 +271,14 @@ TEST_F(PackedPrint, TheLastPageClosesWithOneRuleUnderTheLastEntry) {
 }
 
 TEST_F(PackedPrint, AnEntryThatDoesNotFitOpensTheNextPage) {
-  const int perPage = PhoneBookListLinesPerPage(PaperSettings);
+  const int perPage = PhoneBookListLinesPerPage(paper);
   QStringList book;
   for (int i = 0; i < perPage - 1; ++i) book << FieldsLine({{kFieldName, QStringLiteral("n%1").arg(i)}});
   book << FieldsLine({{kFieldName, "two"}, {kFieldMail, "m"}});
   EXPECT_EQ(Page(1, book), 0);
   EXPECT_FALSE(Texts().contains(QStringLiteral("two ")));
   EXPECT_EQ(Page(2, book), 1);
-  EXPECT_NEAR(Text(QStringLiteral("two ")).y1, PaperSettings.DataHeight + 0.3, 0.01);
+  EXPECT_NEAR(Text(QStringLiteral("two ")).y1, paper.DataHeight + 0.3, 0.01);
   // Grouped by company, a second company waits for a fresh page.
   EXPECT_EQ(Page(1,
                  {FieldsLine({{kFieldName, "a"}, {kFieldKaisyaName, "A"}}),
@@ -292,10 +300,9 @@ TEST_F(PackedPrint, AJobKeepsItsMeasuresOnlyWhileTheFontStays) {
   auto pages = [&](const AddressPrintLines* lines) {
     std::vector<std::string> out;  // each page's texts, joined to read well in a failure
     for (int page = 1; page < 100; ++page) {
-      printer().clearOps();
       const AddressPrintLines fresh = Lines(book);
-      const int done = PrintPhoneBookListPage(10, 0, QStringLiteral("全て"), page, 8, 88, lines ? *lines : fresh,
-                                              QString(), QString());
+      const int done = PrintPhoneBookListPage(newPage(paper).context(), 10, 0, QStringLiteral("全て"), page, 8, 88,
+                                              lines ? *lines : fresh, QString(), QString());
       out.push_back(Texts().join(u'|').toStdString());
       if (done) break;
     }
@@ -303,7 +310,7 @@ TEST_F(PackedPrint, AJobKeepsItsMeasuresOnlyWhileTheFontStays) {
   };
   const auto before = pages(&shared);
   EXPECT_EQ(before, pages(nullptr));
-  PaperSettings.DataFontSize += 4;
+  paper.DataFontSize += 4;
   const auto after = pages(&shared);
   EXPECT_EQ(after, pages(nullptr));
   EXPECT_NE(after.size(), before.size());
@@ -318,8 +325,8 @@ TEST_F(PackedPrint, NoLineFitsOrOddLinesStillEndTheJob) {
   EXPECT_EQ(Page(1, entries), 0);
   EXPECT_TRUE(Texts().join(QString()).contains(u'…'));
   EXPECT_EQ(Page(2, entries), 1);
-  PaperSettings.DataFontSize = 500;
-  EXPECT_LE(PhoneBookListLinesPerPage(PaperSettings), 0);
+  paper.DataFontSize = 500;
+  EXPECT_LE(PhoneBookListLinesPerPage(paper), 0);
   EXPECT_EQ(Page(1, {FieldsLine({{kFieldName, "名"}})}), 1);
   EXPECT_TRUE(printer().ops().empty());
 }

@@ -52,9 +52,12 @@ std::vector<std::pair<int, QString>> LongEntry(int n) {
 
 class LongEntries : public PhoneBookPrint {
  protected:
+  // What the last page drew.
+  RecordingSurface& printer() { return page().printer(); }
+
   // The body's texts of the last page drawn, empty ones left out.
   std::vector<RecordedOp> BodyTexts() {
-    const PaperSettingsData& p = PaperSettings;
+    const PaperSettingsData& p = paper;
     std::vector<RecordedOp> out;
     for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
       if (!op.text.isEmpty() && op.y1 >= p.DataHeight - kTol && op.y1 < p.FootHeight) out.push_back(op);
@@ -117,7 +120,6 @@ class LongEntries : public PhoneBookPrint {
   // The fields a design prints at all, found from a one-character entry.
   QStringList FieldsShown(const std::function<void(const QStringList&)>& draw) {
     const auto fields = LongEntry(1);
-    printer().clearOps();
     draw({FieldsLine(fields)});
     QStringList shown;
     const QString page = Joined(BodyTexts());
@@ -132,7 +134,6 @@ class LongEntries : public PhoneBookPrint {
     for (int n = 1; n <= 40; n += 3) {
       SCOPED_TRACE(n);
       const auto fields = LongEntry(n);
-      printer().clearOps();
       draw({FieldsLine(fields)});
       ExpectInsideFrames(right);
       ExpectNothingLostSilently(shown, fields, baseSize / 2);
@@ -141,7 +142,7 @@ class LongEntries : public PhoneBookPrint {
 };
 
 TEST_F(LongEntries, RuledDesignsKeepEveryLineInItsPlace) {
-  const float f = PaperSettings.DefaultFontSize;
+  const float f = paper.DefaultFontSize;
   RuledPhoneBookOptions o;
   o.addressMode = 1;
   o.extras = {1, 1, 1, 1, 1};
@@ -157,16 +158,17 @@ TEST_F(LongEntries, RuledDesignsKeepEveryLineInItsPlace) {
     for (int sort : {0, 2}) {
       const double right = kLeft + c.span;
       RunRisingLengths(right, f - 2, [&](const QStringList& entries) {
-        PrintRuledPhoneBook(c.design, sort, QStringLiteral("全て"), 1, kLeft, right, Lines(entries), o);
+        PrintRuledPhoneBook(newPage(paper).context(), c.design, sort, QStringLiteral("全て"), 1, kLeft, right,
+                            Lines(entries), o);
       });
     }
   }
 }
 
 TEST_F(LongEntries, PackedListKeepsBothColumnsApart) {
-  RunRisingLengths(88, PaperSettings.DataFontSize, [&](const QStringList& entries) {
-    PrintPhoneBookListPage(10, 0, QStringLiteral("全て"), 1, kLeft, 88, Lines(entries), QStringLiteral("FAX"),
-                           QStringLiteral("番号"));
+  RunRisingLengths(88, paper.DataFontSize, [&](const QStringList& entries) {
+    PrintPhoneBookListPage(newPage(paper).context(), 10, 0, QStringLiteral("全て"), 1, kLeft, 88, Lines(entries),
+                           QStringLiteral("FAX"), QStringLiteral("番号"));
   });
 }
 
@@ -176,8 +178,8 @@ TEST_F(LongEntries, FramedBoxesHoldTheirLines) {
     FramedPhoneBookOptions o;
     o.addressMode = address;
     o.extras = {1, 1, 1, 1, 1};
-    RunRisingLengths(88, PaperSettings.DefaultFontSize - 2, [&](const QStringList& entries) {
-      PrintFramedPhoneBook(0, 0, QStringLiteral("全て"), 1, kLeft, 88, Lines(entries), o);
+    RunRisingLengths(88, paper.DefaultFontSize - 2, [&](const QStringList& entries) {
+      PrintFramedPhoneBook(newPage(paper).context(), 0, 0, QStringLiteral("全て"), 1, kLeft, 88, Lines(entries), o);
     });
   }
 }
@@ -188,8 +190,8 @@ TEST_F(LongEntries, PersonalSheetKeepsItsColumns) {
   const PersonalInfoCaptions captions{QStringLiteral("誕生日"), QStringLiteral("備考"), QStringLiteral("備考2")};
   for (int n = 1; n <= 40; n += 3) {
     SCOPED_TRACE(n);
-    printer().clearOps();
-    PrintPersonalInfoPage(AddressRecord::FromLine(FieldsLine(LongEntry(n))), captions, kLeft, 88);
+    PrintPersonalInfoPage(newPage(paper).context(), AddressRecord::FromLine(FieldsLine(LongEntry(n))), captions, kLeft,
+                          88);
     ExpectInsideFrames(88);
   }
 }
@@ -197,12 +199,11 @@ TEST_F(LongEntries, PersonalSheetKeepsItsColumns) {
 // The fault that was: a number set a little smaller to fit lost its last
 // digit without a word, about one entry in sixteen of rising length.
 TEST_F(LongEntries, ShrunkNumbersKeepEveryDigit) {
-  const float size = PaperSettings.DefaultFontSize - 2;
+  const float size = paper.DefaultFontSize - 2;
   for (int n = 10; n <= 40; ++n) {
     SCOPED_TRACE(n);
     const QString fax = QStringLiteral("07") + Digits(n);
-    printer().clearOps();
-    PrintRuledPhoneBook(11, 0, QStringLiteral("全て"), 1, kLeft, 88,
+    PrintRuledPhoneBook(newPage(paper).context(), 11, 0, QStringLiteral("全て"), 1, kLeft, 88,
                         Lines({FieldsLine({{kFieldKana, "ﾔ"}, {kFieldName, "山"}, {kFieldKaisyaFax, fax}})}), {});
     const std::vector<RecordedOp> texts = BodyTexts();
     const auto line = std::find_if(texts.begin(), texts.end(),

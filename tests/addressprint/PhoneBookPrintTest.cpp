@@ -198,15 +198,14 @@ TEST_F(PhoneBookPrint, LandscapeColumnsRunOntoASecondPage) {
   QStringList entries;
   for (int i = 1; i <= 31; ++i) entries << QStringLiteral("ｱ,c,n%1,,090-%1").arg(i);
   const AddressPrintLines lines = Lines(entries);
-  EXPECT_EQ(PrintLandscapePhoneBook(12, 0, QStringLiteral("全て"), 1, 8, 88, lines), 0);
-  printer().clearOps();
-  EXPECT_EQ(PrintLandscapePhoneBook(12, 0, QStringLiteral("全て"), 2, 8, 88, lines), 1);
-  const QStringList texts = Texts();
+  EXPECT_EQ(PrintLandscapePhoneBook(newPage(paper).context(), 12, 0, QStringLiteral("全て"), 1, 8, 88, lines), 0);
+  EXPECT_EQ(PrintLandscapePhoneBook(newPage(paper).context(), 12, 0, QStringLiteral("全て"), 2, 8, 88, lines), 1);
+  const QStringList texts = page().printer().texts();
   EXPECT_TRUE(texts.contains(QStringLiteral("n31")));
   EXPECT_FALSE(texts.contains(QStringLiteral("n30")));
   EXPECT_EQ(texts.count(QStringLiteral("〒 ")), 30);
   EXPECT_TRUE(Titles(texts).contains(QStringLiteral("電話帳  [ｱ]")));
-  EXPECT_EQ(PrintLandscapePhoneBook(12, 0, QStringLiteral("全て"), 1, 8, 88, Lines({})), 1);
+  EXPECT_EQ(PrintLandscapePhoneBook(newPage(paper).context(), 12, 0, QStringLiteral("全て"), 1, 8, 88, Lines({})), 1);
 }
 
 // The names a landscape page shows, in column order.
@@ -233,22 +232,23 @@ TEST_F(PhoneBookPrint, LandscapeGroupsByTheOrderListsMeaning) {
       {"カナ順 only sorts", 0, {"a1", "a2", "a3", "b1"}, {}, nullptr},
   };
   for (const auto& r : rows) {
-    printer().clearOps();
-    const int done1 = PrintLandscapePhoneBook(12, r.sortIndex, QStringLiteral("全て"), 1, 8, 88, book);
-    EXPECT_EQ(LandscapeNames(Texts()), r.page1) << r.sort;
+    const int done1 =
+        PrintLandscapePhoneBook(newPage(paper).context(), 12, r.sortIndex, QStringLiteral("全て"), 1, 8, 88, book);
+    EXPECT_EQ(LandscapeNames(page().printer().texts()), r.page1) << r.sort;
     EXPECT_EQ(done1, r.page2.isEmpty() ? 1 : 0) << r.sort;
     // Every column of page 1 is drawn, the group's rest left empty.
-    EXPECT_EQ(Texts().count(QStringLiteral("〒 ")), 30) << r.sort;
+    EXPECT_EQ(page().printer().texts().count(QStringLiteral("〒 ")), 30) << r.sort;
     if (r.page2.isEmpty()) continue;
-    printer().clearOps();
-    EXPECT_EQ(PrintLandscapePhoneBook(12, r.sortIndex, QStringLiteral("全て"), 2, 8, 88, book), 1) << r.sort;
-    EXPECT_EQ(LandscapeNames(Texts()), r.page2) << r.sort;
-    EXPECT_TRUE(Titles(Texts()).contains(QString::fromUtf8(r.title2))) << r.sort;
+    EXPECT_EQ(
+        PrintLandscapePhoneBook(newPage(paper).context(), 12, r.sortIndex, QStringLiteral("全て"), 2, 8, 88, book), 1)
+        << r.sort;
+    EXPECT_EQ(LandscapeNames(page().printer().texts()), r.page2) << r.sort;
+    EXPECT_TRUE(Titles(page().printer().texts()).contains(QString::fromUtf8(r.title2))) << r.sort;
   }
 }
 
 TEST_F(PhoneBookPrint, RuledRowsFollowTheDesignAndOptions) {
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = paper;
   const double body = p.FootHeight - p.DataHeight - 1;
   const int f = int(p.DefaultFontSize);
   struct {
@@ -270,43 +270,42 @@ TEST_F(PhoneBookPrint, RuledRowsFollowTheDesignAndOptions) {
     const float size = r.design == 6 ? f - 2 : f;
     int expected = int(std::floor(body * 5.67 / (size * 2 * r.lines)));
     if (r.lines <= 3) --expected;
-    EXPECT_EQ(RuledRowsPerPage(PaperSettings, r.design, o), expected) << r.what;
+    EXPECT_EQ(RuledRowsPerPage(paper, r.design, o), expected) << r.what;
   }
-  PaperSettings.DefaultFontSize = 200;
-  EXPECT_LE(RuledRowsPerPage(PaperSettings, 0, {}), 0);
-  EXPECT_EQ(PrintRuledPhoneBook(0, 0, QStringLiteral("全て"), 1, 8, 88, Lines({"ｱ,c,a"}), {}), 1);
-  EXPECT_TRUE(printer().opsOf(RecordedOp::Line).empty());
+  paper.DefaultFontSize = 200;
+  EXPECT_LE(RuledRowsPerPage(paper, 0, {}), 0);
+  EXPECT_EQ(PrintRuledPhoneBook(newPage(paper).context(), 0, 0, QStringLiteral("全て"), 1, 8, 88, Lines({"ｱ,c,a"}), {}),
+            1);
+  EXPECT_TRUE(page().printer().opsOf(RecordedOp::Line).empty());
 }
 
 TEST_F(PhoneBookPrint, RuledPagesDrawTheirLinesAndBlankPages) {
   RuledPhoneBookOptions o;
   o.mobileIcon = RuledPhoneBookMobileIcon();
   o.homeIcon = RuledPhoneBookHomeIcon();
-  EXPECT_EQ(PrintRuledPhoneBook(0, 0, QString(), 0, 8, 88, Lines({}), o), 0);
-  const QStringList blank = Texts();
+  EXPECT_EQ(PrintRuledPhoneBook(newPage(paper).context(), 0, 0, QString(), 0, 8, 88, Lines({}), o), 0);
+  const QStringList blank = page().printer().texts();
   EXPECT_TRUE(Titles(blank).contains(QStringLiteral("電話帳  ")));
-  EXPECT_EQ(blank.count(QStringLiteral("会:")), RuledRowsPerPage(PaperSettings, 0, o));
+  EXPECT_EQ(blank.count(QStringLiteral("会:")), RuledRowsPerPage(paper, 0, o));
 
-  printer().clearOps();
   o.yobiCaption = QStringLiteral("FAX");
   const QStringList book{"ﾔﾏﾀﾞ,c,山田,＊,070-1,03-2,,社,06-3,,,,,,,,06-9",
                          "ﾔﾏﾀﾞ,c,山田二,,090-1,,,,,,,,,,,,"};
-  EXPECT_EQ(PrintRuledPhoneBook(9, 0, QStringLiteral("友人"), 1, 8, 88, Lines(book), o), 1);
-  const QStringList texts = Texts();
+  EXPECT_EQ(PrintRuledPhoneBook(newPage(paper).context(), 9, 0, QStringLiteral("友人"), 1, 8, 88, Lines(book), o), 1);
+  const QStringList texts = page().printer().texts();
   EXPECT_TRUE(Titles(texts).contains(QStringLiteral("電話帳  [ 友人 ] ")));
   EXPECT_TRUE(texts.contains(QStringLiteral("(ﾔﾏﾀﾞ)")));
   EXPECT_TRUE(texts.contains(QStringLiteral(" FAX:06-9")));
 
-  printer().clearOps();
-  PrintRuledPhoneBook(1, 0, QStringLiteral("全て"), 1, 8, 88, Lines(book), o);
-  EXPECT_TRUE(Texts().contains(QStringLiteral("PH:070-1")));
-  EXPECT_TRUE(Texts().contains(QStringLiteral("携:090-1")));
+  PrintRuledPhoneBook(newPage(paper).context(), 1, 0, QStringLiteral("全て"), 1, 8, 88, Lines(book), o);
+  EXPECT_TRUE(page().printer().texts().contains(QStringLiteral("PH:070-1")));
+  EXPECT_TRUE(page().printer().texts().contains(QStringLiteral("携:090-1")));
 
   // Design 3 fits the name to exactly 12 bytes; one cut short shows the mark.
-  printer().clearOps();
-  PrintRuledPhoneBook(3, 0, QStringLiteral("全て"), 1, 8, 88, Lines({"ｱ,c,あいうえおか漢字", "ｲ,c,あいうえおか"}), o);
-  EXPECT_TRUE(Texts().contains(QStringLiteral("あいうえお…")));
-  EXPECT_TRUE(Texts().contains(QStringLiteral("あいうえおか")));
+  PrintRuledPhoneBook(newPage(paper).context(), 3, 0, QStringLiteral("全て"), 1, 8, 88,
+                      Lines({"ｱ,c,あいうえおか漢字", "ｲ,c,あいうえおか"}), o);
+  EXPECT_TRUE(page().printer().texts().contains(QStringLiteral("あいうえお…")));
+  EXPECT_TRUE(page().printer().texts().contains(QStringLiteral("あいうえおか")));
 }
 
 // The rows that put their numbers side by side keep each line inside the
@@ -317,14 +316,13 @@ TEST_F(PhoneBookPrint, SideBySideLinesStayInsideThePage) {
   const QStringList book{"ｱ,c,a,,090-1,03-2",
                          "ｲ,c,b,,090-0000-0000,03-0000-0000,,社,03-0000-0001,,,,,,,03-0000-0002,03-0000-0003",
                          "ｳ,c,c,,090-" + numbers};
-  const float size = PaperSettings.DefaultFontSize - 2;
+  const float size = paper.DefaultFontSize - 2;
   for (int design : {6, 7, 11}) {
     SCOPED_TRACE(design);
-    printer().clearOps();
-    PrintRuledPhoneBook(design, 0, QStringLiteral("全て"), 1, 8, 80, Lines(book), {});
+    PrintRuledPhoneBook(newPage(paper).context(), design, 0, QStringLiteral("全て"), 1, 8, 80, Lines(book), {});
     QMap<QString, float> sizes;
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
-      if (op.text.isEmpty() || op.y1 < PaperSettings.DataHeight) continue;
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text)) {
+      if (op.text.isEmpty() || op.y1 < paper.DataHeight) continue;
       EXPECT_LE(op.x1 + AnsiByteLen(op.text) * op.fontSize / 5.67, 80 - 0.5 + 1e-6) << op.text.toStdString();
       EXPECT_GE(op.fontSize, size / 2) << op.text.toStdString();
       sizes[op.text] = op.fontSize;
@@ -352,10 +350,10 @@ TEST_F(PhoneBookPrint, RuledDesignTwoPlacesNumbersBySpanWidth) {
   const QStringList book{"ｱ,c,とても長い名前の人です,,090-1,03-2", "ｲ,c,bare"};
   auto xsOf = [this](const QString& text) {
     double lastRow = 0;
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
       if (op.text == QStringLiteral("bare ")) lastRow = op.y1;
     QList<double> xs;
-    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
       if (op.text == text && op.y1 <= lastRow + 0.01) xs << op.x1 - 8;
     return xs;
   };
@@ -381,8 +379,7 @@ TEST_F(PhoneBookPrint, RuledDesignTwoPlacesNumbersBySpanWidth) {
       {150, {40}, {80}, {120, 120}, {40}},
   };
   for (const auto& r : rows) {
-    printer().clearOps();
-    PrintRuledPhoneBook(2, 0, QStringLiteral("全て"), 1, 8, 8 + r.span, Lines(book), {});
+    PrintRuledPhoneBook(newPage(paper).context(), 2, 0, QStringLiteral("全て"), 1, 8, 8 + r.span, Lines(book), {});
     EXPECT_TRUE(near(xsOf(QStringLiteral("03-2 ")), r.home)) << r.span;
     EXPECT_TRUE(near(xsOf(QStringLiteral("090-1")), r.mobile)) << r.span;
     EXPECT_TRUE(near(xsOf(QStringLiteral("会: ")), r.company)) << r.span;

@@ -28,7 +28,7 @@ const QString kLandmark = QStringLiteral("ランドマークタワー３７階")
 const QString kCompany = QStringLiteral("株式会社三菱ＵＦＪフィナンシャル・グループ 東京本部 国際事業部");
 // The bible size, Ａ５ and the four-fold size's page.
 constexpr int kPapers[] = {0, 6, 15};
-double RightOf(int) { return 8 + PaperSettings.PageWidth - PaperSettings.PageLeft; }
+double RightOf(const PaperSettingsData& p) { return 8 + p.PageWidth - p.PageLeft; }
 
 const QString kLongName = QStringLiteral("勘解由小路左衛門三郎太郎兵衛");  // 14 characters
 
@@ -67,6 +67,8 @@ TextBox BoxOf(const RecordedOp& op) {
 
 class RealData : public PhoneBookPrint {
  protected:
+  // What the last page drew.
+  RecordingSurface& printer() { return page().printer(); }
   std::vector<TextBox> Boxes() {
     std::vector<TextBox> out;
     for (const RecordedOp& op : printer().ops())
@@ -131,12 +133,11 @@ class RealData : public PhoneBookPrint {
 // 詰込: an address that wraps takes the lines it prints, so the second
 // address line stays in its entry and the next entry's name in its own.
 TEST_F(RealData, PackedListCountsTheLinesAWrappedAddressTakes) {
-  for (int paper : kPapers)
+  for (int size : kPapers)
     for (const QString& address : {kKyoto, kYokohama + kLandmark, VeryLongAddress()}) {
-      LoadPaperSettings(paper);
+      paper = PaperOfSize(size);
       const double right = RightOf(paper);
-      SCOPED_TRACE(testing::Message() << "paper " << paper << " address " << address.size());
-      printer().clearOps();
+      SCOPED_TRACE(testing::Message() << "paper " << size << " address " << address.size());
       const QStringList entries = {
           FieldsLine({{kFieldKana, "ﾔﾏﾀﾞ"},
                       {kFieldName, "山田太郎"},
@@ -148,12 +149,11 @@ TEST_F(RealData, PackedListCountsTheLinesAWrappedAddressTakes) {
       int done = 0;
       std::vector<TextBox> all;
       for (int page = 1; page <= 4 && !done; ++page) {
-        printer().clearOps();
-        done =
-            PrintPhoneBookListPage(10, 0, QStringLiteral("全て"), page, 8, right, Lines(entries), QString(), QString());
+        done = PrintPhoneBookListPage(newPage(paper).context(), 10, 0, QStringLiteral("全て"), page, 8, right,
+                                      Lines(entries), QString(), QString());
         ExpectNoTextAcrossRules(0.35);
         ExpectNoTextOverText();
-        ExpectInside(8, 0, right, PaperSettings.PageHeight);
+        ExpectInside(8, 0, right, paper.PageHeight);
         if (page == 1) ExpectWholeOrMarked(address);
       }
       EXPECT_EQ(done, 1);
@@ -176,13 +176,13 @@ TEST_F(RealData, LandscapeFieldsKeepToTheirStretchOfTheColumn) {
                           {kFieldAddress2, kLandmark + kCompany},
                           {kFieldMail, QStringLiteral("kokusai.jigyoubu.") + Digits(digits) + "@example.co.jp"}});
   // The mini page's body is shorter than the heights its fields stand at.
-  for (int paper : {0, 6, 15, 2}) {
-    SCOPED_TRACE(paper);
-    LoadPaperSettings(paper);
-    const PaperSettingsData& p = PaperSettings;
+  for (int size : {0, 6, 15, 2}) {
+    SCOPED_TRACE(size);
+    paper = PaperOfSize(size);
+    const PaperSettingsData& p = paper;
     const double right = RightOf(paper);
-    printer().clearOps();
-    EXPECT_EQ(PrintLandscapePhoneBook(12, 0, QStringLiteral("全て"), 1, 8, right, Lines(book)), 1);
+    EXPECT_EQ(
+        PrintLandscapePhoneBook(newPage(paper).context(), 12, 0, QStringLiteral("全て"), 1, 8, right, Lines(book)), 1);
     ExpectNoTextOverText();
     for (const TextBox& b : Boxes()) {
       if (b.text.contains(QStringLiteral("電話帳"))) continue;  // the title
@@ -235,13 +235,14 @@ TEST_F(RealData, NumbersStayOnPagesNarrowerThanTheirDesign) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "paper " << r.paper << " design " << r.design << " span " << r.left);
-    LoadPaperSettings(r.paper);
-    printer().clearOps();
+    paper = PaperOfSize(r.paper);
+    print::PageContext& context = newPage(paper).context();
     if (r.design == kPacked)
-      PrintPhoneBookListPage(kPacked, 0, QStringLiteral("全て"), 1, r.left, r.right, Lines(book), QString(), QString());
+      PrintPhoneBookListPage(context, kPacked, 0, QStringLiteral("全て"), 1, r.left, r.right, Lines(book), QString(),
+                             QString());
     else
-      PrintRuledPhoneBook(r.design, 0, QStringLiteral("全て"), 1, r.left, r.right, Lines(book), {});
-    ExpectInside(r.left, 0, r.right, PaperSettings.PageHeight);
+      PrintRuledPhoneBook(context, r.design, 0, QStringLiteral("全て"), 1, r.left, r.right, Lines(book), {});
+    ExpectInside(r.left, 0, r.right, paper.PageHeight);
     for (const RecordedOp& op : printer().opsOf(RecordedOp::Image)) {
       EXPECT_GE(op.x1, r.left - kTol);
       EXPECT_LE(op.x2, r.right + kTol);
@@ -265,7 +266,6 @@ TEST_F(RealData, NumbersStayOnPagesNarrowerThanTheirDesign) {
 // paper; an address too long for its line is set smaller, then in two
 // lines of the same height, and only then cut with the mark.
 TEST_F(RealData, LabelLinesStayOnTheirLabels) {
-  printer().setSize(204, 291);  // A4 with the default 3 mm margin
   for (int withCompany : {0, 1}) {
     SCOPED_TRACE(withCompany);
     QStringList book;
@@ -278,8 +278,9 @@ TEST_F(RealData, LabelLinesStayOnTheirLabels) {
                             {kFieldKaisyaName, kCompany},
                             {kFieldPost, QStringLiteral("国際事業部 部長代理")},
                             {kFieldNo, Digits(40)}});
-    printer().clearOps();
-    EXPECT_EQ(PrintAddressLabels(withCompany, 1, Lines(book)), 1);
+    RecordedPageContext& sheet = newPage(paper);
+    sheet.printer().setSize(204, 291);  // A4 with the default 3 mm margin
+    EXPECT_EQ(PrintAddressLabels(sheet.context(), withCompany, 1, Lines(book)), 1);
     ExpectInside(0, 0, 204, 291);
     ExpectNoTextOverText();
     ExpectNoTextAcrossRules();
@@ -312,10 +313,10 @@ TEST_F(RealData, PostcardColumnsStayOnTheCard) {
   for (const PostcardCase& c : kPostcards)
     for (const PostcardRecipient& to : recipients) {
       SCOPED_TRACE(testing::Message() << c.section << " " << to.address1.toStdString());
-      const double margin = PaperSettings.PrintMargin;
-      printer().setSize(c.width - 2 * margin, c.height - 2 * margin);
-      printer().clearOps();
-      EXPECT_TRUE(PrintPostcardAddress(QString::fromUtf8(c.section), to).isEmpty());
+      const double margin = paper.PrintMargin;
+      RecordedPageContext& card = newPage(paper);
+      card.printer().setSize(c.width - 2 * margin, c.height - 2 * margin);
+      EXPECT_TRUE(PrintPostcardAddress(card.context(), QString::fromUtf8(c.section), to).isEmpty());
       ExpectInside(0, 0, c.width - 2 * margin, c.height - 2 * margin);
       ExpectNoTextOverText();
       QString shown = Shown();
@@ -332,8 +333,10 @@ TEST_F(RealData, PostcardColumnsStayOnTheCard) {
 // Past what two columns hold, the column ends with the mark and the print
 // says so: a cut address must not go out as if whole.
 TEST_F(RealData, PostcardTellsOfAnAddressItCouldNotPrintWhole) {
-  printer().setSize(94, 142);
-  const QString message = PrintPostcardAddress(QStringLiteral("JXPOST_CARD"), {"600-8216", VeryLongAddress()});
+  RecordedPageContext& card = newPage(paper);
+  card.printer().setSize(94, 142);
+  const QString message =
+      PrintPostcardAddress(card.context(), QStringLiteral("JXPOST_CARD"), {"600-8216", VeryLongAddress()});
   EXPECT_TRUE(Marked());
   EXPECT_TRUE(message.contains(QStringLiteral("住所"))) << message.toStdString();
   ExpectInside(0, 0, 94, 142);
@@ -343,11 +346,11 @@ TEST_F(RealData, PostcardTellsOfAnAddressItCouldNotPrintWhole) {
 // cannot, and the sheet ends with the mark and says how many lines it left
 // out.
 TEST_F(RealData, PersonalSheetPrintsLongRemarksOrSaysWhatItLeftOut) {
-  const PaperSettingsData& p = PaperSettings;
-  for (int paper : {0, 6})
+  const PaperSettingsData& p = paper;
+  for (int size : {0, 6})
     for (int count : {45, 500}) {
-      SCOPED_TRACE(testing::Message() << "paper " << paper << " lines " << count);
-      LoadPaperSettings(paper);
+      SCOPED_TRACE(testing::Message() << "paper " << size << " lines " << count);
+      paper = PaperOfSize(size);
       const double right = RightOf(paper);
       QStringList lines;
       for (int i = 1; i <= count; ++i) lines << QStringLiteral("%1行目 2009年3月の打合せ記録").arg(i);
@@ -357,8 +360,7 @@ TEST_F(RealData, PersonalSheetPrintsLongRemarksOrSaysWhatItLeftOut) {
       entry.setField(kFieldKaisyaName, kCompany);
       entry.setField(kFieldAddress1, kYokohama + kLandmark);
       entry.setField(kFieldBikou3, lines.join("\r\n"));
-      printer().clearOps();
-      const QString message = PrintPersonalInfoPage(entry, {}, 8, right);
+      const QString message = PrintPersonalInfoPage(newPage(paper).context(), entry, {}, 8, right);
       ExpectNoTextOverText();
       for (const TextBox& b : Boxes()) {
         if (b.y1 < p.DataHeight || b.y1 >= p.FootHeight) continue;
@@ -375,16 +377,17 @@ TEST_F(RealData, PersonalSheetPrintsLongRemarksOrSaysWhatItLeftOut) {
       }
     }
   // A company name that alone fills the page: cut there with the mark.
-  LoadPaperSettings(0);
+  paper = PaperOfSize(0);
   AddressRecord entry;
   entry.setField(kFieldKana, QStringLiteral("ﾔﾏﾀﾞ"));
   entry.setField(kFieldKaisyaName, kCompany.repeated(40));
-  printer().clearOps();
-  const QString message = PrintPersonalInfoPage(entry, {}, 8, 88);
+  const QString message = PrintPersonalInfoPage(newPage(paper).context(), entry, {}, 8, 88);
   EXPECT_TRUE(Marked());
   EXPECT_FALSE(message.isEmpty());
   for (const TextBox& b : Boxes())
-    if (b.y1 >= p.DataHeight && b.y1 < p.FootHeight) EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
+    if (b.y1 >= p.DataHeight && b.y1 < p.FootHeight) {
+      EXPECT_LE(b.y2, p.FootHeight + kTol) << b.text.toStdString();
+    }
 }
 
 }  // namespace real_data_fit

@@ -347,5 +347,7 @@ TEST_F(CardTest, ValuesEndBeforeTheNextItemOnTheirLine) {
   EXPECT_EQ(cut, 2);
   // A short value keeps its size.
   for (const RecordedOp& op : DetailsBodyTexts(printer()))
-    if (op.text == QStringLiteral("cat")) EXPECT_EQ(op.fontSize, PaperSettings.DataFontSize);
+    if (op.text == QStringLiteral("cat")) {
+      EXPECT_EQ(op.fontSize, PaperSettings.DataFontSize);
+    }
 }

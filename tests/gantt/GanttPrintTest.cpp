@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "GanttTestSupport.h"
+#include "PageContextFixture.h"
 #include "charts/GanttPrintPlan.h"
 
 namespace {
@@ -13,14 +14,14 @@ QStringList Dated(int count) {
 }
 
 GanttPrintInput BibleInput(const QString& data) {
-  LoadPaperSettings(0);
+  const PaperSettingsData paper = PaperOfSize(0);
   GanttPrintInput in;
   in.data = data;
   in.today = QDate(2002, 2, 20);
-  in.PageLeft = PaperSettings.PageLeft;
-  in.PageWidth = PaperSettings.PageWidth;
-  in.DataFontSize = PaperSettings.DataFontSize;
-  in.HeadFontSize = PaperSettings.HeadFontSize;
+  in.PageLeft = paper.PageLeft;
+  in.PageWidth = paper.PageWidth;
+  in.DataFontSize = paper.DataFontSize;
+  in.HeadFontSize = paper.HeadFontSize;
   return in;
 }
 }  // namespace

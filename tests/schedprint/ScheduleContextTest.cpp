@@ -142,7 +142,9 @@ TEST_F(ScheduleContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
     int prompts = 0;
     const QList<QByteArray> before = Job(c.code, {}, {}, &prompts);
     ASSERT_GE(before.size(), 2);
-    if (asks) ASSERT_GE(prompts, 1);
+    if (asks) {
+      ASSERT_GE(prompts, 1);
+    }
 
     const auto change = [] { ChangeEverySettingThePagesRead(PaperSettings); };
     const QList<QByteArray> during = asks ? Job(c.code, change) : Job(c.code, {}, change);
