@@ -84,7 +84,9 @@ TEST_F(ForeignBytesTest, Utf8IsNotConvertedWhenTheBackupFolderIsALink) {
       return QFile::link(elsewhere.path(), homeFile("bak"));
     };
     QDir().mkpath(homeFile("bak"));
-    if (!linkedWhileAsked) ASSERT_TRUE(linkBackupFolder());
+    if (!linkedWhileAsked) {
+      ASSERT_TRUE(linkBackupFolder());
+    }
     QStringList texts;
     platform::SetMessageHandler([&](const platform::MessageRequest& r) {
       texts << r.text;

@@ -309,7 +309,9 @@ TEST_F(CupsJobTest, AQueueRemovedDuringTheJobIsNamed) {
   QStringList shown;
   platform::SetMessageHandler([&](const platform::MessageRequest& box) {
     shown << box.text;
-    if (box.text.startsWith(kPrompt)) EXPECT_EQ(cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}), 0);
+    if (box.text.startsWith(kPrompt)) {
+      EXPECT_EQ(cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}), 0);
+    }
     return platform::MsgResult::Ok;
   });
   printTwoPages(queue);
@@ -447,7 +449,9 @@ TEST_F(CupsJobTest, AFrontCanceledAtThePaperPromptIsToldAndNoBackFollows) {
   QStringList shown;
   platform::SetMessageHandler([&](const platform::MessageRequest& box) {
     shown << box.text;
-    if (box.text.startsWith(kPrompt)) EXPECT_EQ(cups.run(QStringLiteral("cancel"), {QStringLiteral("-a"), queue}), 0);
+    if (box.text.startsWith(kPrompt)) {
+      EXPECT_EQ(cups.run(QStringLiteral("cancel"), {QStringLiteral("-a"), queue}), 0);
+    }
     return platform::MsgResult::Ok;
   });
   printTwoPages(queue);

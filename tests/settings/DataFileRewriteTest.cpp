@@ -279,7 +279,9 @@ TEST_F(DataFileRewriteTest, InAFolderToldUnwritableTheUsersChangesAreStillTold) 
     messages().clear();
     EXPECT_FALSE(row.write());
     ASSERT_EQ(messages().texts().size(), row.told ? 1 : 0);
-    if (row.told) EXPECT_TRUE(messages().texts()[0].contains(QDir::toNativeSeparators(missing)));
+    if (row.told) {
+      EXPECT_TRUE(messages().texts()[0].contains(QDir::toNativeSeparators(missing)));
+    }
   }
 }
 

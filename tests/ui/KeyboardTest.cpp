@@ -98,7 +98,9 @@ TEST_F(KeyboardTest, APageChosenFromTheMenuStartsOnItsFirstField) {
       ASSERT_GT(fields.size(), 1) << label;
       const qsizetype at = fields.indexOf(focusedField());
       ASSERT_GE(at, 0) << label << ": " << describe(focusedField());
-      if (c.field) EXPECT_EQ(focusedField()->objectName(), QLatin1String(c.field)) << label;
+      if (c.field) {
+        EXPECT_EQ(focusedField()->objectName(), QLatin1String(c.field)) << label;
+      }
       const QStringList captions = VisibleFileCaptions();
       press(Qt::Key_Tab);
       EXPECT_EQ(window().ActivePageWindow(), page) << label;

@@ -171,8 +171,9 @@ TEST_F(WindowPlacementTest, EveryPageReachesAllItsControlsOnASmallScreen) {
       const int scrollBar = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w.mdiArea);
       const int widthNeeded = w.mdiArea->currentSubWindow()->width() + 2 * w.mdiArea->frameWidth() + scrollBar +
                               kFrame.left() + kFrame.right();
-      if (widthNeeded <= screen.width())
+      if (widthNeeded <= screen.width()) {
         EXPECT_FALSE(w.mdiArea->horizontalScrollBar()->isVisible()) << kind.toStdString() << " " << screen.width();
+      }
     }
   }
 }
