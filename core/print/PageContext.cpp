@@ -17,14 +17,28 @@ PageContext::PageContext(PrintSurface& surface, const PaperSettingsData& paper, 
 
 PageContext::PageContext(PrintSurface& surface, const PaperSettingsData& paper, PrintJobState& job,
                          const SurfaceState& pen)
-    : surface_(&surface), paper_(paper), job_(&job), ownPen_(pen) {
+    : surface_(&surface), ownPaper_(paper), paper_(&*ownPaper_), job_(&job), ownPen_(pen) {
   outerPen_ = surface.usePen(ownPen_);
   outer_ = std::exchange(running, this);
 }
 
+PageContext::PageContext(PrintSurface& surface, OfTheRecord, PrintJobState& job)
+    : surface_(&surface), paper_(&PaperSettings), job_(&job) {
+  // The surface keeps drawing with the pen it has.
+  pen_ = surface.usePen(ownPen_);
+  surface.usePen(*pen_);
+  outer_ = std::exchange(running, this);
+}
+
+PageContext PageContext::OverTheActiveSurface() {
+  return PageContext(ActiveSurface(), OfTheRecord{}, CurrentPrintJob());
+}
+
 PageContext::~PageContext() {
-  *outerPen_ = ownPen_;
-  surface_->usePen(*outerPen_);
+  if (outerPen_) {
+    *outerPen_ = ownPen_;
+    surface_->usePen(*outerPen_);
+  }
   running = outer_;
 }
 
@@ -53,7 +67,7 @@ void WithPageContext(const std::function<void(PageContext&)>& draw) {
     draw(*context);
     return;
   }
-  PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+  PageContext context = PageContext::OverTheActiveSurface();
   draw(context);
 }
 
@@ -77,4 +91,4 @@ float PageContext::textWidthAt(const QString& text, float points) const {
 
 float PageContext::textHeightAt(float points) const { return surface_->textHeightAt(points); }
 
-float PageContext::scaleWidth() const { return surface_->scaleWidth() - 0.5f + paper_.WidthAdjust; }
+float PageContext::scaleWidth() const { return surface_->scaleWidth() - 0.5f + paper_->WidthAdjust; }

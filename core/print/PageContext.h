@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 #include "SurfaceState.h"
@@ -36,12 +35,17 @@ class PageContext {
   // The same with a pen of its own to start from (a job's first page starts
   // with a fresh pen, not with what the job before left on the surface).
   PageContext(PrintSurface& surface, const PaperSettingsData& paper, PrintJobState& job, const SurfaceState& pen);
+  // Between jobs: a context over the active surface that reads the settings
+  // record as it is and draws with the pen the surface has, for the forms of
+  // the drawing routines without a context (made for every text they print,
+  // so neither is copied).
+  static PageContext OverTheActiveSurface();
   ~PageContext();
   PageContext(const PageContext&) = delete;
   PageContext& operator=(const PageContext&) = delete;
 
   PrintSurface& surface() const { return *surface_; }
-  const PaperSettingsData& paper() const { return paper_; }
+  const PaperSettingsData& paper() const { return *paper_; }
   PrintJobState& job() const { return *job_; }
   const SurfaceState& pen() const { return *pen_; }
   bool previewing() const;
@@ -106,11 +110,17 @@ class PageContext {
     SurfaceState* surfacePen_;
   };
 
+  struct OfTheRecord {};
+  PageContext(PrintSurface& surface, OfTheRecord, PrintJobState& job);
+
   PrintSurface* surface_;
-  PaperSettingsData paper_;
+  // The job's copy, or none between jobs, when paper_ is the settings record.
+  std::optional<PaperSettingsData> ownPaper_;
+  const PaperSettingsData* paper_;
   PrintJobState* job_;
   SurfaceState ownPen_;
-  // The pen drawn with: ownPen_, or a sized draw's while one runs.
+  // The pen drawn with: ownPen_ (or the surface's between jobs), or a sized
+  // draw's while one runs.
   SurfaceState* pen_ = &ownPen_;
   SurfaceState* outerPen_ = nullptr;
   PageContext* outer_ = nullptr;
@@ -136,13 +146,7 @@ print::PageContext* RunningContextOnActiveSurface();
 // through a context of its own between jobs.
 template <typename Draw>
 decltype(auto) ThroughPageContext(Draw&& draw) {
-  using Result = std::invoke_result_t<Draw&, print::PageContext&>;
   if (print::PageContext* running = RunningContextOnActiveSurface()) return draw(*running);
-  if constexpr (std::is_void_v<Result>) {
-    WithPageContext(draw);
-  } else {
-    std::optional<Result> result;
-    WithPageContext([&](print::PageContext& context) { result.emplace(draw(context)); });
-    return Result(std::move(*result));
-  }
+  print::PageContext context = print::PageContext::OverTheActiveSurface();
+  return draw(context);
 }
