@@ -39,7 +39,7 @@ FittedText FitTitleBlockText(PageContext& c, const QString& font, float size, co
   FitRule rule;
   rule.size = size;
   rule.smallest = size / 2;
-  return FitText(text, {std::max(0.0, room), depth}, rule, SurfaceTextMeasure());
+  return FitText(text, {std::max(0.0, room), depth}, rule, SurfaceTextMeasure(c));
 }
 
 void TextAt(PageContext& c, const QString& font, double x, double y, const FittedText& fitted) {
@@ -91,7 +91,7 @@ AuthorLine FitAuthorLine(PageContext& c, const GanttPageOptions& o, const GanttP
   const double nameRoom = (p.FootHeight - head) / 2 - 12 * g.h;
   a.name = FitTitleBlockText(c, font, size, o.name, std::min(counted, nameRoom), depth);
   const bool fitted = a.name.cut || a.name.size < size;
-  a.nameStart = afterDate + (fitted ? SurfaceTextMeasure().length(a.name.lines.first(), a.name.size) : counted);
+  a.nameStart = afterDate + (fitted ? SurfaceTextMeasure(c).length(a.name.lines.first(), a.name.size) : counted);
   if (!o.name.isEmpty()) a.end = a.nameStart;
   return a;
 }
@@ -111,7 +111,7 @@ void DrawAuthorLine(PageContext& c, const AuthorLine& a, const GanttPageGeometry
 // number.
 int MonthsPerLabel(PageContext& c, const GanttPageGeometry& g, const QString& font, float size) {
   c.setFontName(font);
-  const double label = SurfaceTextMeasure().length(QStringLiteral("00"), size) + 2 * kTextClearanceMm;
+  const double label = SurfaceTextMeasure(c).length(QStringLiteral("00"), size) + 2 * kTextClearanceMm;
   const double narrowest = 28.0 * (g.yL - g.yR) / g.D;
   static const int kGroups[] = {1, 2, 3, 6, 12, 24, 60, 120, 240, 600, 1200, 2400, 6000, 12000};
   for (const int n : kGroups)
@@ -152,10 +152,10 @@ void DrawMonthAxis(PageContext& c, const GanttPageOptions& o, const GanttPageGeo
       const double to = g.y(std::min(end, o.PeriodEnd.addDays(1)));
       const double room = y - to - 2 * kTextClearanceMm;
       c.setFontName(font);
-      const FittedText label = FitText(number, {std::max(0.0, room), 5}, {size, size}, SurfaceTextMeasure());
+      const FittedText label = FitText(number, {std::max(0.0, room), 5}, {size, size}, SurfaceTextMeasure(c));
       // A group cut short by the period's start keeps no number it cannot hold.
       if (!label.cut) {
-        const double length = SurfaceTextMeasure().length(number, size);
+        const double length = SurfaceTextMeasure(c).length(number, size);
         TextAt(c, font, size, g.xT + 0.3, y - (y - to) / 2 + length / 2, number);
       }
     }
@@ -185,7 +185,8 @@ void DrawOverallRemarks(PageContext& c, const GanttPageOptions& o, const GanttPa
     if (p < 0) break;
     c.moveTo(x, paper.FootHeight - 1);
     // Up the page as far as the body's top: shrunk, then cut with the mark.
-    const QString line = FitTextToRoom(o.remarks.mid(start, p - start), float(paper.FootHeight - 1 - paper.DataHeight));
+    const QString line =
+        FitTextToRoom(c, o.remarks.mid(start, p - start), float(paper.FootHeight - 1 - paper.DataHeight));
     if (!line.isEmpty()) PrintRotatedTextAtCursor(c, line);
     c.setFontSize(paper.DataFontSize);
     x += 2 * HalfCharWidthMm(c.pen().FontSize);

@@ -30,7 +30,7 @@ constexpr double kEndDayGapMm = 0.2;
 void RowTextAt(PageContext& c, double x, double y, float size, const QString& text, double room) {
   c.setFont(c.paper().DataFontName, size);
   c.moveTo(x, y);
-  const QString fitted = FitTextToRoom(text, float(room));
+  const QString fitted = FitTextToRoom(c, text, float(room));
   if (!fitted.isEmpty()) PrintRotatedTextAtCursor(c, fitted);
   c.setFontSize(size);
 }
@@ -202,7 +202,7 @@ void FitRowTexts(PageContext& c, std::vector<TimeText>& row, double yR, const QS
     for (size_t j = 0; j < row.size() && !row[i].name && row[i].shown; ++j)
       if (j != i && row[j].shown && row[j].name && together(row[i], row[j])) leaveOut(i);
   c.setFontName(font);
-  const TextMeasure measure = SurfaceTextMeasure();
+  const TextMeasure measure = SurfaceTextMeasure(c);
   // Leaving a text out gives the one before it more room: fit again until
   // every text left holds its room.
   for (bool again = true; again;) {

@@ -54,12 +54,10 @@ QString Field(const CsvFieldArray& fields, int n, int count) {
   return n <= count ? TrimBlanks(fields[n]) : QString();
 }
 
-// The text routines draw with the context's pen on its surface while it is
-// the running context.
 void BoxTextAt(PageContext& c, const QString& text, double x, double y, double right, int32_t colour) {
   c.setForeColor(colour);
   c.moveTo(x, y);
-  PrintTextFitTwoLines(text, float(right));
+  PrintTextFitTwoLines(c, text, float(right));
 }
 
 void DrawRow(PageContext& c, const TreeChart& chart, const QString& line, int level, double x0, double y0,
@@ -104,7 +102,7 @@ void DrawRow(PageContext& c, const TreeChart& chart, const QString& line, int le
       c.setForeColor(firstColour);
       c.moveTo(x0 + 1, top);
       // As many lines as the box holds; the last ends with the mark.
-      PrintWrappedTextLines(f1, float(right), int((y0 + H - C / 4 - top) / c.textHeight()));
+      PrintWrappedTextLines(c, f1, float(right), int((y0 + H - C / 4 - top) / c.textHeight()));
       break;
     case 7: {
       const double third = (H - C / 2) / 3;
@@ -164,7 +162,7 @@ void DrawTreePage(PageContext& c, int page, const TreeChart& chart, const TreeCo
     c.setForeColor(p.DefaultColor);
     c.setFont(p.DefaultFontName, p.DefaultFontSize - 1);
     c.moveTo(left + 1, p.FootHeight - std::floor(4 * chart.measures.cw));
-    PrintTextFitTwoLines(chart.remarks, float(right - 0.5));
+    PrintTextFitTwoLines(c, chart.remarks, float(right - 0.5));
   }
   DrawPageHeader(c, TrimBlanks(chart.title), left, right);
   DrawPageFooter(c, QString(), left, right);

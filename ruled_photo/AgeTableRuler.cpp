@@ -64,9 +64,9 @@ void DrawAgeTable(PageContext& c, const RuledPaperOptions& o, int year, double l
     const int i = rightColumn ? k - 51 : k - 1;
     c.setCurrentX(rightColumn ? left + (right - left) / 2 : left);
     c.setCurrentY(float(p.DataHeight) + float(i) * r + r / 2);
-    PrintTextInline(AgeLine(age, Y));
+    PrintTextInline(c, AgeLine(age, Y));
     const QString marker = EraMarker(Y);
-    if (!marker.isEmpty()) PrintTextInline(marker);
+    if (!marker.isEmpty()) PrintTextInline(c, marker);
   }
   DrawPageFooter(c, QStringLiteral("誕生日がきていない人は１を引いてください。"), left, right);
 }
@@ -79,13 +79,13 @@ void DrawRulerPage(PageContext& c, const RuledPaperOptions& o, double left, doub
   c.setFontSize(p.HeadFontSize);
   c.setCurrentX(l + 1);
   c.setCurrentY(p.HeadHeight);
-  PrintTextInline(o.Txt_Title);
+  PrintTextInline(c, o.Txt_Title);
   DrawStyledLine(c, 4, l, p.DataHeight, r - 20, p.DataHeight, p.LineColor);
   c.setFontName(p.DefaultFontName);
   c.setFontSize(p.DefaultFontSize);
   c.setCurrentX(l + 5);
   c.setCurrentY(p.DataHeight + 10);
-  PrintTextNewLine(QStringLiteral("微調整量: ") + TrimBlanks(o.Txt_monosasi) + QStringLiteral(" (約1/1000mm)"));
+  PrintTextNewLine(c, QStringLiteral("微調整量: ") + TrimBlanks(o.Txt_monosasi) + QStringLiteral(" (約1/1000mm)"));
 
   // A tick that an absurd correction pushes off the paper could never show.
   const float bottom = c.surface().scaleHeight();
@@ -100,7 +100,7 @@ void DrawRulerPage(PageContext& c, const RuledPaperOptions& o, double left, doub
       c.setFontSize(p.DefaultFontSize);
       c.setCurrentX(r - 12);
       c.setCurrentY(y);
-      PrintTextNewLine(QString::number(mm / 10));
+      PrintTextNewLine(c, QString::number(mm / 10));
     } else {
       DrawStyledLine(c, 1, r, y, r - (mm % 5 == 0 ? 7 : 5), y, p.LineColor);
     }

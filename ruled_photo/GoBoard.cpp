@@ -65,13 +65,13 @@ void DrawGoBoard(PageContext& c, const RuledPaperOptions& o, double left, double
     // The numbers stand in the margin between the board and the page's
     // edges; where a small page leaves less than their usual place, they
     // move in towards the board, then shrink.
-    const float width = MeasureTextWidth(label);
+    const float width = c.textWidth(label);
     c.setCurrentX(std::max(x0 - 4, l));
     c.setCurrentY(y - 1);
-    PrintTextWithin(label, float(x0 - kTextClearanceMm), true);
+    PrintTextWithin(c, label, float(x0 - kTextClearanceMm), true);
     c.setCurrentX(std::max(x1 + float(kTextClearanceMm), std::min(x1 + 2, r - width)));
     c.setCurrentY(y - 1);
-    PrintTextWithin(label, r, true);
+    PrintTextWithin(c, label, r, true);
   }
   for (int j = 0; j < n; ++j) {
     const float x = columnX(j);
@@ -80,10 +80,10 @@ void DrawGoBoard(PageContext& c, const RuledPaperOptions& o, double left, double
     const QString letter(QChar(u'A' + j));
     c.setCurrentX(x);
     c.setCurrentY(y0 - 4);
-    PrintTextNewLine(letter);
+    PrintTextNewLine(c, letter);
     c.setCurrentX(x);
     c.setCurrentY(y1 + 2);
-    PrintTextNewLine(letter);
+    PrintTextNewLine(c, letter);
   }
 
   // Discs on paper; the preview has no fill and shows the outlines.

@@ -117,11 +117,10 @@ void DrawDateField(PageContext& c, const RuledPaperOptions& o, double left, doub
   if (!o.chk_hizuke_visible || o.chk_hizuke != 1) return;
   const PaperSettingsData& p = c.paper();
   c.setFont(p.HeadFontName, p.HeadFontSize);
-  // The text routines measure and print with the context's pen.
-  const float w = MeasureTextWidth(kDateField);
+  const float w = c.textWidth(kDateField);
   DrawBox(c, 1, right - w, p.HeadHeight - 0.3, right, p.DataHeight - 1, p.HeadColor);
   c.moveTo(right - w, p.HeadHeight);
-  PrintTextInline(kDateField);
+  PrintTextInline(c, kDateField);
 }
 
 void DrawDateField(const RuledPaperOptions& o, double left, double right) {

@@ -62,7 +62,7 @@ class HealthPage {
 
     c_.setCurrentX(left_ + 1);
     c_.setCurrentY(y_ + 1);
-    PrintTextInline(QStringLiteral("　　　　"));
+    PrintTextInline(c_, QStringLiteral("　　　　"));
     D_ = float(RoundHalfEven(c_.currentX() + 2));
     w_ = (right_ - D_) / 7;
 
@@ -115,7 +115,7 @@ class HealthPage {
   void text(float x, float y, const QString& s) {
     c_.setCurrentX(x);
     c_.setCurrentY(y);
-    PrintTextNewLine(s);
+    PrintTextNewLine(c_, s);
   }
   void label(const QString& s) { text(left_ + 1, y_ + 1, s); }
   void rule(int style) { DrawStyledLine(c_, style, left_, y_, right_, y_, c_.paper().LineColor); }

@@ -52,7 +52,7 @@ void DrawKanjiList(PageContext& c, const RuledPaperOptions& o, int16_t& pageNumb
   // steps lines by the em, so the count holds on every printer.
   const double maxRows =
       std::trunc((p.FootHeight - p.DataHeight - 1) / (2 * HalfCharWidthMm(p.DataFontSize))) - 1;
-  const double keyWidth = MeasureTextWidth(QStringLiteral("あ　："));
+  const double keyWidth = c.textWidth(QStringLiteral("あ　："));
   const double textX = left + keyWidth;
 
   const QStringList lines = KanjiListLines();
@@ -66,7 +66,7 @@ void DrawKanjiList(PageContext& c, const RuledPaperOptions& o, int16_t& pageNumb
     if (rows == 0)
       rows = IsSeparator(lines[i])
                  ? 1
-                 : double(WrappedTextLines(lines[i].mid(kKeyLength), float(textX), float(right)).size());
+                 : double(WrappedTextLines(c, lines[i].mid(kKeyLength), float(textX), float(right)).size());
     return rows;
   };
 
@@ -97,12 +97,12 @@ void DrawKanjiList(PageContext& c, const RuledPaperOptions& o, int16_t& pageNumb
     }
     c.setCurrentX(left);
     if (IsSeparator(line)) {
-      PrintTextNewLine(QString());
+      PrintTextNewLine(c, QString());
       continue;
     }
-    PrintTextInline(line.left(kKeyLength));
+    PrintTextInline(c, line.left(kKeyLength));
     c.setCurrentX(textX);
-    PrintWrappedText(line.mid(kKeyLength) + QStringLiteral("\r\n"), float(right));
+    PrintWrappedText(c, line.mid(kKeyLength) + QStringLiteral("\r\n"), float(right));
   }
   DrawPageFooter(c, QString(), left, right);
 }

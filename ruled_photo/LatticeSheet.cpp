@@ -29,13 +29,13 @@ void Subject(PageContext& c, const QString& text, float x, float y, float rightL
   c.setFontSize(c.paper().DataFontSize);
   c.setCurrentX(x);
   c.setCurrentY(y);
-  PrintWrappedText(text, rightLimit);
+  PrintWrappedText(c, text, rightLimit);
 }
 
 void Label(PageContext& c, const QString& text, float x, float y) {
   c.setCurrentX(x);
   c.setCurrentY(y);
-  PrintTextInline(text);
+  PrintTextInline(c, text);
 }
 
 void FillLatticeControls(RuledPaperOptions& o) {

@@ -35,14 +35,14 @@ float MinutesPrompts(PageContext& c, float left, float right) {
     c.setCurrentY(c.currentY() + 1);
   };
   nextLine();
-  PrintTextNewLine(QStringLiteral("　　年　　月　　日（　　）　：　－　："));
+  PrintTextNewLine(c, QStringLiteral("　　年　　月　　日（　　）　：　－　："));
   nextLine();
-  PrintTextInline(QStringLiteral("場所：                 "));
+  PrintTextInline(c, QStringLiteral("場所：                 "));
   c.setCurrentX(left + (right - left) * 2 / 3);
-  PrintTextNewLine(QStringLiteral("天気:"));
+  PrintTextNewLine(c, QStringLiteral("天気:"));
   nextLine();
-  PrintTextNewLine(QStringLiteral("出席者："));
-  PrintTextNewLine(QString());
+  PrintTextNewLine(c, QStringLiteral("出席者："));
+  PrintTextNewLine(c, QString());
   return c.currentY() + 1;
 }
 

@@ -27,7 +27,7 @@ void DrawImagePage(print::PageContext& c, const RuledPaperOptions& o, double lef
   const PaperSettingsData& p = c.paper();
   DrawPageFrame(c, left, right);
   c.setCurrentY(p.DataHeight);
-  PrintTextNewLine(QStringLiteral("　"));
+  PrintTextNewLine(c, QStringLiteral("　"));
 
   const QImage& picture = o.Picture1;
   if (picture.isNull()) return;

@@ -62,7 +62,7 @@ bool DescriptionFits(PageContext& c, const QList<WrappedLine>& lines, double x, 
 bool PrintDescriptionWithin(PageContext& c, const QList<WrappedLine>& lines, double x, double y, double right,
                             double bottom) {
   const int room = int((bottom - y) / c.textHeight());
-  if (room < 1 || x + MeasureTextWidth(CutMark()) > right) return false;
+  if (room < 1 || x + c.textWidth(CutMark()) > right) return false;
   const auto restOfParagraph = [&](int k) {
     QString rest;
     for (int j = k; j < lines.size() && lines.at(j).paragraph == lines.at(k).paragraph; ++j)
@@ -76,12 +76,12 @@ bool PrintDescriptionWithin(PageContext& c, const QList<WrappedLine>& lines, dou
   for (int k = 0; k < shown; ++k) {
     c.setCurrentX(float(x));
     const bool last = k == shown - 1 && !fits;
-    PrintTextWithin(last ? restOfParagraph(k) : lines.at(k).printed, float(right), true);
+    PrintTextWithin(c, last ? restOfParagraph(k) : lines.at(k).printed, float(right), true);
   }
   if (counts) {
     c.setCurrentX(float(x));
     const int begun = shown > 0 ? lines.at(shown - 1).paragraph + 1 : 0;
-    PrintTextWithin(HiddenCountMark(lines.last().paragraph + 1 - begun), float(right), true);
+    PrintTextWithin(c, HiddenCountMark(lines.last().paragraph + 1 - begun), float(right), true);
   }
   return true;
 }
@@ -153,7 +153,7 @@ void DrawPhotoPage(PageContext& c, const PhotoPageOptions& o, double left, doubl
   const double s = o.fit == 4 ? 1.0 : (o.scale >= 0 && o.scale < 10 ? (100 - 10 * o.scale) / 100.0 : 1.0);
 
   DrawPageFrame(c, left, right);
-  PrintTextInline(QStringLiteral(" "));
+  PrintTextInline(c, QStringLiteral(" "));
   c.setCurrentY(p.DataHeight);
 
   const double aw = DevicePixelsX(right - left);
@@ -236,7 +236,7 @@ void DrawPhotoPage(PageContext& c, const PhotoPageOptions& o, double left, doubl
   if (DescriptionFits(c, lines, tx, ty, right, bottomFor(ty))) {
     c.setCurrentY(float(ty));
     c.setCurrentX(float(tx));
-    PrintWrappedText(text, float(right));
+    PrintWrappedText(c, text, float(right));
   } else {
     // A description longer than its room stops at the body's foot; one
     // beside a picture that leaves no column for it goes below the picture.
@@ -270,7 +270,7 @@ void DrawPhotoPage(PageContext& c, const PhotoPageOptions& o, double left, doubl
 void DrawPhotoPageFolded(PageContext& c, const PhotoPageOptions& o, double a, double b) {
   const PaperSettingsData& p = c.paper();
   c.setScaleMode(kScaleMillimetres);
-  PrintTextInline(QString());
+  PrintTextInline(c, QString());
   c.setCurrentY(float(a + p.DataHeight + 5));
   const double pw = o.picture.width(), ph = o.picture.height();
   double pictureFoot = 0;  // mm
@@ -292,7 +292,7 @@ void DrawPhotoPageFolded(PageContext& c, const PhotoPageOptions& o, double a, do
   c.setCurrentX(float(a));
   // The title and the lines end short of the page's right edge, shrunk and
   // then cut with the mark where they are longer.
-  PrintTextWithin(QStringLiteral(" ") + o.title, float(b - kTextClearanceMm), true);
+  PrintTextWithin(c, QStringLiteral(" ") + o.title, float(b - kTextClearanceMm), true);
   const double y = c.currentY();
   DrawStyledLine(c, 4, a, y, b, y, p.LineColor);
   c.setFontName(p.DataFontName);
@@ -304,7 +304,7 @@ void DrawPhotoPageFolded(PageContext& c, const PhotoPageOptions& o, double a, do
   const double top = std::max(y + 5, pictureFoot + 2);
   QStringList lines = o.text.split(QStringLiteral("\r\n"));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  const double pitch = SurfaceTextMeasure().pitch(p.DataFontSize);
+  const double pitch = SurfaceTextMeasure(c).pitch(p.DataFontSize);
   const int rows = int(std::floor((c.surface().scaleHeight() - kTextClearanceMm - top) / pitch));
   const double limit = b - kTextClearanceMm;
   if (!lines.isEmpty() && rows < 1)
@@ -315,9 +315,9 @@ void DrawPhotoPageFolded(PageContext& c, const PhotoPageOptions& o, double a, do
     c.setCurrentX(p.PageLeft);
     if (k == rows - 1 && k + 1 < lines.size()) {
       // The last row that has room counts the lines left out.
-      PrintTextWithin(HiddenCountMark(int(lines.size()) - k), float(limit), true);
+      PrintTextWithin(c, HiddenCountMark(int(lines.size()) - k), float(limit), true);
     } else {
-      PrintTextWithin(lines[k], float(limit), true);
+      PrintTextWithin(c, lines[k], float(limit), true);
     }
   }
   const double fold = p.PageHeight - p.PrintMargin;

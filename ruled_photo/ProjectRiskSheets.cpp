@@ -37,13 +37,13 @@ class ProjectFields {
     c_.setCurrentX(left_);
   }
   void lines(const QString& label, int emptyLines) {
-    PrintTextNewLine(label);
-    for (int i = 0; i < emptyLines; ++i) PrintTextNewLine(QString());
+    PrintTextNewLine(c_, label);
+    for (int i = 0; i < emptyLines; ++i) PrintTextNewLine(c_, QString());
   }
   void pair(const QString& first, const QString& second) {
-    PrintTextInline(first);
+    PrintTextInline(c_, first);
     c_.setCurrentX(left_ + (right_ - left_) / 2);
-    PrintTextNewLine(second);
+    PrintTextNewLine(c_, second);
   }
 
  private:
@@ -132,10 +132,10 @@ void DrawRiskSheet(PageContext& c, const RuledPaperOptions& o, double left, doub
   c.setFontSize(p.DefaultFontSize);
   c.setCurrentX(l + 1);
   c.setCurrentY(p.DataHeight + 2);
-  PrintTextNewLine(QStringLiteral("発生予測　　年　　月　　日"));
+  PrintTextNewLine(c, QStringLiteral("発生予測　　年　　月　　日"));
   c.setCurrentX(l + 1);
   c.setCurrentY(c.currentY() + 1);
-  PrintTextNewLine(QStringLiteral("影響：大 / 中 / 小    発生確率:高 / 中 / 低"));
+  PrintTextNewLine(c, QStringLiteral("影響：大 / 中 / 小    発生確率:高 / 中 / 低"));
   const float Y0 = c.currentY() + 1;
   DrawStyledLine(c, 3, l, Y0, r, Y0, p.LineColor);
 
@@ -144,7 +144,7 @@ void DrawRiskSheet(PageContext& c, const RuledPaperOptions& o, double left, doub
   if (n > kMostRiskRules) n = kMostRiskRules;
   c.setCurrentX(l + 1);
   c.setCurrentY(Y0 + 1);
-  PrintTextNewLine(QStringLiteral("分析:"));
+  PrintTextNewLine(c, QStringLiteral("分析:"));
   // A pitch taller than the space, or a negative one, leaves the analysis unruled.
   if (n >= 1) {
     const float q = space / n;
@@ -156,7 +156,7 @@ void DrawRiskSheet(PageContext& c, const RuledPaperOptions& o, double left, doub
         DrawStyledLine(c, 1, l, y, r, y, p.LineColor);
         c.setCurrentX(l + 1);
         c.setCurrentY(y + 1);
-        PrintTextNewLine(QStringLiteral("対策:"));
+        PrintTextNewLine(c, QStringLiteral("対策:"));
       } else {
         DrawStyledLine(c, -1, l, y, r, y, p.LineColor);
       }

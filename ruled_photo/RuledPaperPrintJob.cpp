@@ -134,13 +134,13 @@ class Job {
 
   bool draw(print::PageContext& context, const PlannedPage& planned) {
     switch (planned.renderer) {
-      case kRuledEmptyText: PrintTextInline(QString()); return false;
+      case kRuledEmptyText: PrintTextInline(context, QString()); return false;
       case kRuledYearPage: job_.year = planned.item; break;
       case kRuledKanjiPage: job_.kanjiPage = int16_t(planned.item); break;
       default: break;
     }
     if (r_.design == kDesignBlank)
-      PrintTextInline(QString());
+      PrintTextInline(context, QString());
     else
       pages_.drawPage(context, r_.design, planned.x1, planned.x2, job_);
     return planned.renderer == kRuledKanjiPage && job_.kanjiPage == 0;

@@ -57,7 +57,7 @@ void DrawHorizontalRules(PageContext& c, const RuledPaperOptions& o, float p, fl
       // The glyph sits in the middle of the row under its rule, taken as
       // high as a full-width character is wide.
       c.moveTo(glyphX, y + (p - 2 * c.pen().FontSize / float(kPointsPerHalfWidthMm)) / 2);
-      PrintTextInline(QStringLiteral(" □"));
+      PrintTextInline(c, QStringLiteral(" □"));
     }
   });
   DrawPageFooter(c, QString(), left, right);

@@ -29,7 +29,7 @@ void DrawShopBlock(PageContext& c, float y0, float B, float left, float right) {
   for (int i = 0; i < 5; ++i) {
     c.setCurrentX(left);
     c.setCurrentY(c.currentY() + 1);
-    PrintTextNewLine(kShopLabels.mid(3 * i, 3));
+    PrintTextNewLine(c, kShopLabels.mid(3 * i, 3));
     const float u = c.currentY() + 0.5f;
     DrawStyledLine(c, 1, left, u, M - 2, u, p.LineColor);
   }
@@ -73,7 +73,7 @@ void DrawShogiBoard(PageContext& c, const RuledPaperOptions& o, double left, dou
   c.setCurrentY(p.DataHeight + 5);
   c.setFontSize(p.DefaultFontSize);
   c.setForeColor(p.DefaultColor);
-  PrintTextInline(o.txt_syougi_title);
+  PrintTextInline(c, o.txt_syougi_title);
 
   for (int i = 0; i <= 8; ++i) {
     const float y = yT + (yB - yT) * float(i) / 9;
@@ -81,7 +81,7 @@ void DrawShogiBoard(PageContext& c, const RuledPaperOptions& o, double left, dou
     c.setFontSize(6);
     c.setCurrentX(xR + 1);
     c.setCurrentY(y + 3);
-    PrintTextNewLine(kRanks.mid(i, 1));
+    PrintTextNewLine(c, kRanks.mid(i, 1));
   }
   for (int j = 0; j <= 8; ++j) {
     const float x = xL + (xR - xL) * float(j) / 9;
@@ -89,7 +89,7 @@ void DrawShogiBoard(PageContext& c, const RuledPaperOptions& o, double left, dou
     c.setFontSize(7);
     c.setCurrentX(x + (xR - xL) / 40);
     c.setCurrentY(yT - 3);
-    PrintTextNewLine(u' ' + QString::number(9 - j));
+    PrintTextNewLine(c, u' ' + QString::number(9 - j));
   }
   DrawBox(c, 4, xL, yT, xR, yB, p.LineColor);
 
@@ -97,10 +97,10 @@ void DrawShogiBoard(PageContext& c, const RuledPaperOptions& o, double left, dou
   c.setFontSize(p.DefaultFontSize * 1.5f);
   c.setCurrentX(xR + (xR - xL) / 20);
   c.setCurrentY(yT);
-  PrintTextInline(QStringLiteral("▲"));
+  PrintTextInline(c, QStringLiteral("▲"));
   c.setCurrentX(l);
   c.setCurrentY(yB - (yB - yT) / 15);
-  PrintTextInline(QStringLiteral("▽"));
+  PrintTextInline(c, QStringLiteral("▽"));
 
   // Remarks line by line from the left edge; nothing wraps at the right.
   c.setFontSize(p.DataFontSize);
@@ -111,9 +111,9 @@ void DrawShogiBoard(PageContext& c, const RuledPaperOptions& o, double left, dou
     if (ch == u'\n')
       c.setCurrentX(l);
     else if (ch == u'\r')
-      PrintTextNewLine(QString());
+      PrintTextNewLine(c, QString());
     else
-      PrintTextInline(QString(ch));
+      PrintTextInline(c, QString(ch));
   }
   DrawPageFooter(c, QString(), left, right);
 }

@@ -66,7 +66,7 @@ void DrawHourStrip(PageContext& c, int hours, float left, float itemX, float rig
     c.setFontName(p.DefaultFontName);
     c.setFontSize(p.DefaultFontSize - 2);
     c.setForeColor(p.DefaultColor);
-    PrintTextNewLine(TwoPlaces(hour));
+    PrintTextNewLine(c, TwoPlaces(hour));
     if (hour >= 24) hour = 0;
   });
 }
@@ -97,8 +97,8 @@ void DrawToDoSheet(PageContext& c, RuledPaperOptions& o, int16_t kind, double le
     c.setCurrentX(itemX);
     c.setCurrentY(n <= 20 ? y + 2 : y + 0.5f);
     c.setForeColor(p.DefaultColor);
-    PrintTextInline(u' ' + TwoPlaces(i));
-    PrintTextNewLine(QStringLiteral(" □"));
+    PrintTextInline(c, u' ' + TwoPlaces(i));
+    PrintTextNewLine(c, QStringLiteral(" □"));
   });
 
   // Without a known scale (nothing chosen) the items keep their place, unscaled.

@@ -78,13 +78,13 @@ void NoteOverrun(const CardJob& job, int j, qsizetype r) {
 void PrintCardLabel(PageContext& c, const QString& name, const QString& value, double limit, const CardJob& job, int j,
                     qsizetype r) {
   const QString colon = QStringLiteral(":");
-  const TextMeasure measure = SurfaceTextMeasure();
+  const TextMeasure measure = SurfaceTextMeasure(c);
   const float size = c.pen().FontSize;
   const double x = c.currentX(), y = c.currentY();
   const double room = std::max(0.0, limit - x);
   const double label = measure.length(name + colon, size);
   if (label + measure.length(value, size) <= room + kCardEdgeSlackMm || label <= room / 2) {
-    PrintTextInline(name + colon);
+    PrintTextInline(c, name + colon);
     return;
   }
   FitRule rule;
@@ -92,7 +92,7 @@ void PrintCardLabel(PageContext& c, const QString& name, const QString& value, d
   rule.smallest = size / 2;
   FittedText fitted = FitText(name, {std::max(0.0, room / 2 - measure.length(colon, size)), 0}, rule, measure);
   fitted.lines.first() += colon;
-  DrawFittedText(fitted, x, y);
+  DrawFittedText(c, fitted, x, y);
   c.setFontSize(size);
   c.moveTo(x + measure.length(fitted.lines.first(), fitted.size), y);
   NoteOverrun(job, j, r);
@@ -107,14 +107,14 @@ void PrintCardValue(PageContext& c, const QString& value, double limit, const Ca
   rule.size = c.pen().FontSize;
   rule.smallest = rule.size / 2;
   const double x = c.currentX();
-  const FittedText fitted = FitText(value, {std::max(0.0, limit - x), 0}, rule, SurfaceTextMeasure());
+  const FittedText fitted = FitText(value, {std::max(0.0, limit - x), 0}, rule, SurfaceTextMeasure(c));
   if (!fitted.cut && fitted.size == rule.size) {
-    PrintTextNewLine(value);
+    PrintTextNewLine(c, value);
     return;
   }
   NoteOverrun(job, j, r);
-  DrawFittedText(fitted, x, c.currentY());
-  PrintTextNewLine(QString());
+  DrawFittedText(c, fitted, x, c.currentY());
+  PrintTextNewLine(c, QString());
 }
 }  // namespace
 
@@ -174,7 +174,7 @@ bool PrintCardSheet(PageContext& context, int page, double left, double right, c
   const double s = (right - left) / kCardLayoutWidthMm;
   const double c = s * job.cardHeight;
   const int n = job.CardsPerPage(p, right - left);
-  const double lineDepth = SurfaceTextMeasure().pitch(p.DataFontSize);
+  const double lineDepth = SurfaceTextMeasure(context).pitch(p.DataFontSize);
   const qsizetype first = qsizetype(page - 1) * n;
   int slot = 0;
   for (qsizetype r = first; n > 0 && r < job.records.size() && r < first + n; ++r, ++slot) {

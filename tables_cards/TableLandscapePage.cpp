@@ -74,8 +74,8 @@ constexpr double kFittedSlackMm = 0.01;
 
 // The start of the text, in whole characters, that with the mark after it
 // measures within room at the current font ("…" alone when nothing does).
-QString KeepWithMark(const QString& text, double room) {
-  return KeepStartWithMark(text, [room](const QString& shown) { return MeasureTextWidth(shown) <= room; });
+QString KeepWithMark(PageContext& c, const QString& text, double room) {
+  return KeepStartWithMark(text, [&c, room](const QString& shown) { return c.textWidth(shown) <= room; });
 }
 
 // One line of a cell as it prints: a part of a cell line at the size it
@@ -91,14 +91,14 @@ struct TurnedPiece {
 // A cell line fitted along its column: as it stands when it fits, else
 // shrunk down to half size; one still too long there goes on in further
 // lines at half size, each filling the column.
-void FitTurnedLine(const QString& text, double room, float size, std::optional<int32_t> colour,
+void FitTurnedLine(PageContext& c, const QString& text, double room, float size, std::optional<int32_t> colour,
                    QList<TurnedPiece>& pieces) {
   FitRule rule;
   rule.size = size;
   rule.smallest = size / 2;
   rule.maxLines = 0;
   rule.overflow = TextOverflow::Continue;
-  const FittedText fit = FitText(text, {room, 0}, rule, SurfaceTextMeasure());
+  const FittedText fit = FitText(text, {room, 0}, rule, SurfaceTextMeasure(c));
   for (qsizetype i = 0; i < fit.lines.size(); ++i) {
     pieces << TurnedPiece{fit.lines.at(i), text.mid(fit.starts.at(i)), fit.size, colour, fit.size != size};
     colour.reset();
@@ -141,13 +141,13 @@ bool PrintTurnedCell(PageContext& c, const QList<TurnedPiece>& pieces, double x,
     QString text = piece.text;
     const bool more = p + 1 < pieces.size();
     if (more && lineX + lineHeight + 2 * HalfCharWidthMm(pieces[p + 1].size) > rowEnd) {
-      text = KeepWithMark(piece.rest, room);
-      if (MeasureTextWidth(text) > room) text.clear();
-    } else if (MeasureTextWidth(text) > room) {
-      text = KeepWithMark(text, room);
-      if (MeasureTextWidth(text) > room) text.clear();
+      text = KeepWithMark(c, piece.rest, room);
+      if (c.textWidth(text) > room) text.clear();
+    } else if (c.textWidth(text) > room) {
+      text = KeepWithMark(c, text, room);
+      if (c.textWidth(text) > room) text.clear();
     }
-    const double w = MeasureTextWidth(text);
+    const double w = c.textWidth(text);
     // A centred text too long for its column starts where a plain one does.
     double y = start - 0.5;
     if (kind == ColumnKindCentre) {
@@ -226,7 +226,7 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
       // Shrunk, then cut with the mark, short of the column's far edge; one
       // with not one character shown is named after the job.
       const QString fitted =
-          FitTextToRoom(text, float(columns.edges[c] - 1 - columns.edges[c + 1] - kTurnedClearanceMm));
+          FitTextToRoom(context, text, float(columns.edges[c] - 1 - columns.edges[c + 1] - kTurnedClearanceMm));
       if (!fitted.isEmpty()) PrintTurnedAt(context, leftX + 1, columns.edges[c] - 1, fitted);
       if (!TableTextShown(fitted) && !text.isEmpty()) job.NoteLeftOutHeading(c, text);
     }
@@ -270,7 +270,7 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
             totals[c] += ParseNumber(text);
           }
         }
-        FitTurnedLine(FormatTurnedCell(text, kinds[c], last), room, p.DataFontSize, colour, pieces);
+        FitTurnedLine(context, FormatTurnedCell(text, kinds[c], last), room, p.DataFontSize, colour, pieces);
       }
       const bool anyText =
           std::any_of(pieces.begin(), pieces.end(), [](const TurnedPiece& p) { return !p.text.isEmpty(); });
@@ -301,8 +301,8 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
       const double x = i == 0 ? rowsEnd + kRemarksGapMm : rowsEnd + i * d;
       if (x > p.PageWidth) break;
       const bool cut = i == remarkLines - 1 && remarkLines < job.remarkLines.size();
-      QString line = FitTextToRoom(job.remarkLines[i], float(room));
-      if (cut && !line.endsWith(u'…')) line = KeepWithMark(job.remarkLines[i], room);
+      QString line = FitTextToRoom(context, job.remarkLines[i], float(room));
+      if (cut && !line.endsWith(u'…')) line = KeepWithMark(context, job.remarkLines[i], room);
       if (!line.isEmpty()) PrintTurnedAt(context, x, foot - 1, line);
       context.setFontSize(p.DataFontSize);
     }

@@ -220,12 +220,12 @@ void DrawTableTitleAndFooter(PageContext& c, const TableOptions& o, int16_t page
   c.setForeColor(p.HeadColor);
   if (o.date == 1) {
     c.moveTo(leftX, p.FootHeight);
-    PrintTextInline(QStringLiteral("Date:") + platform::Today().toString(QStringLiteral("yyyy/MM/dd ")) +
-                    QStringLiteral("Time:") + platform::CurrentTime().toString(QStringLiteral("hh:mm ")));
+    PrintTextInline(c, QStringLiteral("Date:") + platform::Today().toString(QStringLiteral("yyyy/MM/dd ")) +
+                           QStringLiteral("Time:") + platform::CurrentTime().toString(QStringLiteral("hh:mm ")));
   }
   if (o.page == 1) {
     c.moveTo(p.PageWidth - 12, p.FootHeight);
-    PrintTextInline(QStringLiteral("P.") + QString::number(page));
+    PrintTextInline(c, QStringLiteral("P.") + QString::number(page));
   }
 }
 
@@ -276,7 +276,8 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
     ApplyColorTag(text);
     text = TableVisibleText(text);
     // A heading with not one character shown is named after the job.
-    if (!TableTextShown(PrintTextWithin(text, float(columns.edges[c + 1] - kCellTextClearanceMm))) && !text.isEmpty())
+    if (!TableTextShown(PrintTextWithin(context, text, float(columns.edges[c + 1] - kCellTextClearanceMm))) &&
+        !text.isEmpty())
       job.NoteLeftOutHeading(c, text);
   }
   if (o.midasi != 1) job.NoteHeadingsPastTheEdge(headings, ncols);
@@ -295,7 +296,7 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
     if (o.coln == 1) {
       context.setCurrentX(leftX + 1);
       context.setCurrentY(y + 0.5);
-      PrintTextInline(QStringLiteral("%1").arg(s.rowNumber, 2, 10, QLatin1Char('0')));
+      PrintTextInline(context, QStringLiteral("%1").arg(s.rowNumber, 2, 10, QLatin1Char('0')));
     }
     const TableLineKind kind = TableLineKindOf(s.line);
     if (kind == TableLineKind::DottedRule) {
@@ -329,7 +330,7 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
           }
         }
         text = FormatTableCell(text, kinds[c]);
-        const double w = MeasureTextWidth(text);
+        const double w = context.textWidth(text);
         double x = left + 0.5;
         if (kinds[c] == ColumnKindCentre) {
           if (w <= right - left) x = left + (right - left - w) / 2;
@@ -342,7 +343,8 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
         // A cell cut to the mark alone keeps it, and is named after the job
         // too: the mark says where, the notice what.
         context.setCurrentX(x);
-        if (!TableTextShown(PrintTextWithin(text, float(right - kCellTextClearanceMm), true)) && !text.isEmpty())
+        if (!TableTextShown(PrintTextWithin(context, text, float(right - kCellTextClearanceMm), true)) &&
+            !text.isEmpty())
           job.NoteLeftOutCell(s, c);
       }
     }
@@ -370,7 +372,7 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
         DrawStyledLine(context, job.HorizontalRuleStyle, leftX, ruleY, rightX, ruleY, p.LineColor);
         context.setCurrentY(ruleY + 1);
       } else {
-        PrintTextWithin(line, float(rightX - kTextClearanceMm), true);
+        PrintTextWithin(context, line, float(rightX - kTextClearanceMm), true);
       }
     }
   }

@@ -44,9 +44,9 @@ void SetLineFont(PageContext& c, const QString& line, const QString& subtitleMar
 // the pen keeps the face it had.
 double MemoLinePitch(PageContext& c, const QString& face, float size) {
   const QString drawing = c.pen().FontName;
-  if (face == drawing) return SurfaceTextMeasure().pitch(size);
+  if (face == drawing) return SurfaceTextMeasure(c).pitch(size);
   c.setFontName(face);
-  const double pitch = SurfaceTextMeasure().pitch(size);
+  const double pitch = SurfaceTextMeasure(c).pitch(size);
   c.setFontName(drawing);
   return pitch;
 }
@@ -56,8 +56,6 @@ constexpr double kMemoFootSlackMm = 0.01;
 
 }  // namespace
 
-// The text routines draw with the context's pen on its surface while it is
-// the running context.
 bool DrawMemoPage(PageContext& pc, const MemoPageOptions& o, int page, double left, double right) {
   const PaperSettingsData& p = pc.paper();
   pc.setScaleMode(kScaleMillimetres);
@@ -154,7 +152,7 @@ bool DrawMemoPage(PageContext& pc, const MemoPageOptions& o, int page, double le
           const double h = HalfWidthMm(p.DataFontSize);
           DrawStyledLine(pc, style, left, y + h, right, y + h, p.LineColor);
           pc.setCurrentY(y);
-          PrintTextNewLine(QString());
+          PrintTextNewLine(pc, QString());
         } else {
           const double x = left + (n + 0.5) * lineWidth;
           DrawStyledLine(pc, style, x, p.DataHeight, x, p.FootHeight, p.LineColor);
@@ -172,7 +170,7 @@ bool DrawMemoPage(PageContext& pc, const MemoPageOptions& o, int page, double le
         pc.setCurrentX(left);
         // A line longer than the page is shrunk, then cut with the mark,
         // short of the frame.
-        PrintTextWithin(line, float(right - kTextClearanceMm), true);
+        PrintTextWithin(pc, line, float(right - kTextClearanceMm), true);
       } else {
         pc.moveTo(left + n * lineWidth, p.FootHeight);
         // A sub-heading's larger font would reach into the next line's
@@ -180,7 +178,7 @@ bool DrawMemoPage(PageContext& pc, const MemoPageOptions& o, int page, double le
         if (pc.pen().FontSize > p.DataFontSize) pc.setFontSize(p.DataFontSize);
         // Up the page as far as the body's top: shrunk, then cut with the mark.
         const float size = pc.pen().FontSize;
-        const QString fitted = FitTextToRoom(line + u' ', float(p.FootHeight - p.DataHeight));
+        const QString fitted = FitTextToRoom(pc, line + u' ', float(p.FootHeight - p.DataHeight));
         if (!fitted.isEmpty()) PrintRotatedTextAtCursor(pc, fitted);
         pc.setFontSize(size);
       }
@@ -196,12 +194,12 @@ bool DrawMemoPage(PageContext& pc, const MemoPageOptions& o, int page, double le
   if (o.dateInFooter) {
     pc.moveTo(left, p.FootHeight);
     const QDateTime now = platform::CurrentDateTime();
-    PrintTextInline(QStringLiteral("Date:") + now.toString(QStringLiteral("yyyy/MM/dd ")));
-    PrintTextInline(QStringLiteral("Time:") + now.toString(QStringLiteral("hh:mm ")));
+    PrintTextInline(pc, QStringLiteral("Date:") + now.toString(QStringLiteral("yyyy/MM/dd ")));
+    PrintTextInline(pc, QStringLiteral("Time:") + now.toString(QStringLiteral("hh:mm ")));
   }
   if (o.pageInFooter) {
     pc.moveTo(right - 12, p.FootHeight);
-    PrintTextInline(QStringLiteral("P.") + QString::number(page));
+    PrintTextInline(pc, QStringLiteral("P.") + QString::number(page));
   }
   return done;
 }

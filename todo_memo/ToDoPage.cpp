@@ -61,21 +61,20 @@ bool IsHeading(const ToDoPageOptions& o, const WalkItem& item) {
   return o.ByLevel && item.exists && !(item.text.size() > 2 && todo::IsBlank(item.text.at(2)));
 }
 
-// The text routines draw with the context's pen on its surface while it is
-// the running context.
 void DrawItemRow(PageContext& c, const ToDoPageOptions& o, const WalkItem& item, int n, double b, double y,
                  double rowHeight) {
   const PaperSettingsData& p = c.paper();
   if (n == 0) {
     c.setFont(p.DefaultFontName, p.DefaultFontSize);
     const bool done = !item.text.isEmpty() && item.text.at(0) == o.DoneMark;
-    PrintTextWithin(QStringLiteral("[ ") + item.text.mid(2) + (done ? QStringLiteral(" ] 済") : QStringLiteral(" ]")),
+    PrintTextWithin(c,
+                    QStringLiteral("[ ") + item.text.mid(2) + (done ? QStringLiteral(" ] 済") : QStringLiteral(" ]")),
                     float(b - kTextClearanceMm), true);
     return;
   }
-  PrintTextInline(RightAligned(n, 3));
+  PrintTextInline(c, RightAligned(n, 3));
   if (!item.exists) {
-    PrintTextNewLine(QStringLiteral("□"));
+    PrintTextNewLine(c, QStringLiteral("□"));
     return;
   }
   QString text = item.text.mid(2);
@@ -83,12 +82,12 @@ void DrawItemRow(PageContext& c, const ToDoPageOptions& o, const WalkItem& item,
   while (indent < text.size() && todo::IsBlank(text.at(indent))) ++indent;
   text = text.mid(indent);
   if (o.ByLevel) indent = std::max(0, indent - 1);
-  PrintTextInline(item.text.left(1) + u' ');
+  PrintTextInline(c, item.text.left(1) + u' ');
   c.setForeColor(ImportanceColour(p, item.text.size() > 1 ? item.text.at(1) : QChar(u' ')));
-  PrintTextInline(QString(indent, todo::kLevelBlank));
+  PrintTextInline(c, QString(indent, todo::kLevelBlank));
   const int limit = o.HourScaleKind != 0 ? kShortItemWithScale : kShortItem;
   if (item.text.size() <= limit) {
-    PrintTextWithin(text, float(b - kTextClearanceMm), true);
+    PrintTextWithin(c, text, float(b - kTextClearanceMm), true);
     return;
   }
   c.setCurrentY(y + 0.2);
@@ -100,14 +99,14 @@ void DrawItemRow(PageContext& c, const ToDoPageOptions& o, const WalkItem& item,
   // printed as typed: a backslash and an n in it are no line break.
   const float right = float(b - kTextClearanceMm);
   const int rowLines = std::max(1, int((rowHeight - 0.2) / c.textHeight()));
-  const QList<qsizetype> starts = WrapStarts(text, c.pen().FontSize, right - startX, SurfaceTextMeasure());
+  const QList<qsizetype> starts = WrapStarts(text, c.pen().FontSize, right - startX, SurfaceTextMeasure(c));
   const qsizetype shown = std::min<qsizetype>(starts.size(), rowLines);
   for (qsizetype k = 0; k < shown; ++k) {
     c.setCurrentX(startX);
     if (k == shown - 1) {
-      PrintTextWithin(text.mid(starts.at(k)), right, true);
+      PrintTextWithin(c, text.mid(starts.at(k)), right, true);
     } else {
-      PrintTextNewLine(text.mid(starts.at(k), starts.at(k + 1) - starts.at(k)));
+      PrintTextNewLine(c, text.mid(starts.at(k), starts.at(k + 1) - starts.at(k)));
     }
   }
 }
@@ -129,7 +128,7 @@ void DrawHourScale(PageContext& c, int16_t kind, double a, double b, double t) {
     c.setFont(p.DefaultFontName, p.DefaultFontSize - 2);
     c.setForeColor(p.DefaultColor);
     ++k;
-    PrintTextNewLine(RightAligned(k, 2));
+    PrintTextNewLine(c, RightAligned(k, 2));
     if (k >= 24) k = 0;
   }
 }
@@ -187,8 +186,8 @@ bool DrawToDoPage(PageContext& pc, const ToDoPageOptions& o, int P, double a, do
       pc.setFont(p.DataFontName, p.DataFontSize);
       pc.moveTo(t, y + (h - 2 * HalfCharWidthMm(pc.pen().FontSize)) / 2);
       if (!o.PrintItems) {
-        PrintTextInline(RightAligned(r, 3));
-        PrintTextNewLine(QStringLiteral("□"));
+        PrintTextInline(pc, RightAligned(r, 3));
+        PrintTextNewLine(pc, QStringLiteral("□"));
       } else {
         DrawItemRow(pc, o, item, n, b, y, h);
       }
@@ -202,7 +201,7 @@ bool DrawToDoPage(PageContext& pc, const ToDoPageOptions& o, int P, double a, do
   DrawPageFooter(pc, footerText ? QStringLiteral("To-Do / Don't Forget") : QString(), a, b);
   if (o.PrintItems) {
     pc.setCurrentX(b - 18 * HalfCharWidthMm(pc.pen().FontSize));
-    PrintTextInline(platform::CurrentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm")));
+    PrintTextInline(pc, platform::CurrentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm")));
   }
   return i > o.items.size();
 }

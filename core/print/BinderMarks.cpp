@@ -5,8 +5,12 @@
 
 #include "DrawStyledLine.h"
 #include "DrawnExtent.h"
+#include "PageContext.h"
 #include "PrintSurface.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/ColorTable.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -14,8 +18,11 @@ constexpr int kCutLineStyle = -1;     // dotted
 constexpr int kTickStyle = 1;
 // Colour index 7, grey, which the layouts with a page at each edge print black.
 constexpr int32_t kLightCutLineColorIndex = 7;
+// FillStyle 1: a circle's inside is left as it is.
+constexpr int16_t kTransparentFill = 1;
 
 struct Sheet {
+  PageContext& c;
   float margin;  // M
   float width;   // W, the x of a page's right edge at the sheet's left edge
   float height;  // H
@@ -24,20 +31,28 @@ struct Sheet {
 };
 
 void CutLine(const Sheet& s, float x1, float y1, float x2, float y2) {
-  DrawStyledLine(kCutLineStyle, x1, y1, x2, y2, s.colour);
+  DrawStyledLine(s.c, kCutLineStyle, x1, y1, x2, y2, s.colour);
+}
+
+void Circle(const Sheet& s, float x, float y, float radius) {
+  s.c.surface().circle(x, y, radius, uint32_t(ColorByIndex(s.colour)));
 }
 
 // A hole whose circle would reach past the printable area's left or top
 // edge (the left-bound page's holes at the mini and eight-hole sizes lie
 // 1 mm in) is drawn smaller round the same centre: the punch goes where the
 // centre is, and a circle half in the margin the printer keeps prints cut.
-void HoleCircle(float x, float y, float radius, int32_t colour) {
-  DrawCircle(x, y, std::max(0.0f, std::min({radius, x, y})), colour);
+void HoleCircle(const Sheet& s, float x, float y, float radius) {
+  Circle(s, x, y, std::max(0.0f, std::min({radius, x, y})));
 }
 
-void SolidThinPen() {
-  SetDrawStyle(kDrawSolid);
-  SetDrawWidth(1);
+// The marks' own pen: what the last page left in it (a dashed or wide line,
+// a filled circle) never reaches a cut line or a hole.
+void SolidThinPen(PageContext& c) {
+  c.setDrawStyle(kDrawSolid);
+  c.setDrawWidth(1);
+  c.surface().setFillStyle(kTransparentFill);
+  c.surface().setFillColor(0);
 }
 
 // Settings are whole millimetres and the usable height a printer's fraction.
@@ -63,36 +78,38 @@ void SidewaysPageCutLines(const Sheet& s) {
 void SidewaysPageHoles(const Sheet& s) {
   // The sideways page is bound along y = H, so the bible pattern runs along x.
   const HolePattern holes = HolePatternOf(0);
-  for (float along : holes.centres)
-    DrawCircle(s.height - along, s.height + holes.distance, holes.radius, s.colour);
+  for (float along : holes.centres) Circle(s, s.height - along, s.height + holes.distance, holes.radius);
 }
 
 // A third mini page in the middle of the sheet, when there is room for it.
 void MiddleMiniPage(const Sheet& s) {
   const float pageWidth = s.width + 2 * kCutAllowanceMm;
-  const float g = (GetScaleWidth() - pageWidth) / 2;
+  const float g = (s.c.scaleWidth() - pageWidth) / 2;
   if (!(pageWidth < g)) return;
   CutLine(s, g, 0, g, s.height);
   CutLine(s, g + pageWidth, 0, g + pageWidth, s.height);
   CutLine(s, g, s.height, g + pageWidth, s.height);
-  if (PaperSettings.PunchHoles != 1) return;
-  SolidThinPen();
+  if (s.c.paper().PunchHoles != 1) return;
+  SolidThinPen(s.c);
   const HolePattern holes = HolePatternOf(2);
-  for (float y : holes.centres) DrawCircle(g + holes.distance, y - s.margin, holes.radius, s.colour);
+  for (float y : holes.centres) Circle(s, g + holes.distance, y - s.margin, holes.radius);
 }
 
 // The sideways page needs the sheet's height below the two pages: a sheet
 // laid landscape (two pages on A4 folded in two) has no room for it, and
 // half a page's cut lines would only be cut wrong.
-bool SidewaysPageHasRoom(const Sheet& s) { return SidewaysPageBottom(s) <= GetScaleHeight() + kSheetEdgeSlackMm; }
+bool SidewaysPageHasRoom(const Sheet& s) {
+  return SidewaysPageBottom(s) <= s.c.surface().scaleHeight() + kSheetEdgeSlackMm;
+}
 
 void BlankPage(const Sheet& s) {
-  if (HasSidewaysBlankPage(PaperSettings.PaperIndex) && !SidewaysPageHasRoom(s)) return;
-  switch (PaperSettings.PaperIndex) {
+  const PaperSettingsData& p = s.c.paper();
+  if (HasSidewaysBlankPage(p.PaperIndex) && !SidewaysPageHasRoom(s)) return;
+  switch (p.PaperIndex) {
     case 0:
       SidewaysPageCutLines(s);
-      if (PaperSettings.PunchHoles == 1) {
-        SolidThinPen();
+      if (p.PunchHoles == 1) {
+        SolidThinPen(s.c);
         SidewaysPageHoles(s);
       }
       break;
@@ -106,7 +123,8 @@ void BlankPage(const Sheet& s) {
 // Layouts 0 and 4: a page at each side edge of the sheet.
 void EdgePageMarks(int16_t side, Sheet s) {
   if (s.colour == kLightCutLineColorIndex) s.colour = 0;
-  const PaperSettingsData& p = PaperSettings;
+  const PaperSettingsData& p = s.c.paper();
+  SolidThinPen(s.c);
   const float leftCut = s.width + kCutAllowanceMm;                     // right edge of the left page
   const float rightCut = s.sheetWidth - s.width - kCutAllowanceMm;     // left edge of the right page
   if (HasCutLines(p.PaperIndex)) {
@@ -116,29 +134,30 @@ void EdgePageMarks(int16_t side, Sheet s) {
     CutLine(s, rightCut, 0, rightCut, s.height);
   }
   if (p.PunchHoles == 1) {
-    SolidThinPen();
+    SolidThinPen(s.c);
     const HolePattern holes = HolePatternOf(p.PaperIndex);
     // Layout 4 binds the left page on its left edge, 3 mm beyond the printable area.
     const float xLeft = side == kFacingPages ? leftCut - holes.distance : holes.distance - kCutAllowanceMm;
     const float xRight = rightCut + holes.distance;
     for (float y : holes.centres) {
-      HoleCircle(xLeft, y - s.margin, holes.radius, s.colour);
-      HoleCircle(xRight, y - s.margin, holes.radius, s.colour);
+      HoleCircle(s, xLeft, y - s.margin, holes.radius);
+      HoleCircle(s, xRight, y - s.margin, holes.radius);
     }
   }
   // The vertical centre of the page measured on the paper.
   const float yc = (s.height + s.margin) / 2 - s.margin;
   if (side == kFacingPages)
-    DrawStyledLine(kTickStyle, leftCut - 1, yc, leftCut, yc, s.colour);
+    DrawStyledLine(s.c, kTickStyle, leftCut - 1, yc, leftCut, yc, s.colour);
   else
-    DrawStyledLine(kTickStyle, 0, yc, 1, yc, s.colour);
-  DrawStyledLine(kTickStyle, rightCut, yc, rightCut + 1, yc, s.colour);
+    DrawStyledLine(s.c, kTickStyle, 0, yc, 1, yc, s.colour);
+  DrawStyledLine(s.c, kTickStyle, rightCut, yc, rightCut + 1, yc, s.colour);
   if (p.BlankPaper == 1) BlankPage(s);
 }
 
 // Layout 5: the right edges of two pages side by side and their common bottom.
 void SideBySideMarks(const Sheet& s) {
-  if (PaperSettings.PunchHoles != 1) return;
+  if (s.c.paper().PunchHoles != 1) return;
+  SolidThinPen(s.c);
   const float secondRight = SideBySideRightCut(s);
   CutLine(s, s.width + 1, 0, s.width + 1, s.height);
   CutLine(s, secondRight, 0, secondRight, s.height);
@@ -171,15 +190,19 @@ bool HasCutLines(int16_t paperIndex) {
   return std::find(kSizes.begin(), kSizes.end(), paperIndex) != kSizes.end();
 }
 
-void DrawBinderMarks(int16_t side) {
+void DrawBinderMarks(PageContext& context, int16_t side) {
   if (side != kFacingPages && side != kLeftBoundPages && side != kSideBySidePages) return;
-  const PaperSettingsData& p = PaperSettings;
-  const Sheet sheet{float(p.PrintMargin), float(p.PageWidth), float(p.PageHeight), GetScaleWidth(),
-                    p.CutLineColor};
+  const PaperSettingsData& p = context.paper();
+  const float sheetWidth = context.scaleWidth();
+  const Sheet sheet{context, float(p.PrintMargin), float(p.PageWidth), float(p.PageHeight), sheetWidth, p.CutLineColor};
   if (side == kSideBySidePages)
     SideBySideMarks(sheet);
   else
     EdgePageMarks(side, sheet);
+}
+
+void DrawBinderMarks(int16_t side) {
+  ThroughPageContext([side](PageContext& c) { DrawBinderMarks(c, side); });
 }
 
 QSizeF BinderMarksExtentMm(int16_t side) {

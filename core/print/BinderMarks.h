@@ -27,13 +27,22 @@ HolePattern HolePatternOf(int16_t paperIndex);
 // Whether the sheet layouts 0 and 4 draw cut lines for the size.
 bool HasCutLines(int16_t paperIndex);
 
-// Cut lines, holes, centre ticks and blank page of the current organiser size
-// (PaperSettings) for the layout; any other layout draws nothing. A blank
-// page is marked only where the sheet has room for it.
+namespace print {
+class PageContext;
+}
+
+// Cut lines, holes, centre ticks and blank page of the context's organiser
+// size (its paper) for the layout; any other layout draws nothing. A blank
+// page is marked only where the sheet has room for it. The marks set their
+// own line (solid, one pixel, circles not filled) and colour, so what the
+// last page left in the pen never reaches them. The form without a context
+// draws through the running one.
+void DrawBinderMarks(print::PageContext& context, int16_t side);
 void DrawBinderMarks(int16_t side);
 
 // How far right and down from the origin the marks of a layout reach, in
-// millimetres, pens included, as DrawBinderMarks draws them on the narrowest
+// millimetres, pens included, for the organiser size of the settings record
+// (the paper a job is about to be given), as DrawBinderMarks draws them on the narrowest
 // sheet that keeps the two pages' cut lines apart (a layout with a page at
 // each side edge sets the right one against the usable width). (0, 0) for a
 // layout that draws nothing.

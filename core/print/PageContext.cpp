@@ -13,25 +13,61 @@ PageContext* running = nullptr;
 }  // namespace
 
 PageContext::PageContext(PrintSurface& surface, const PaperSettingsData& paper, PrintJobState& job)
-    : surface_(&surface), paper_(paper), job_(&job), pen_(surface.state()) {
-  outerPen_ = surface.usePen(pen_);
+    : PageContext(surface, paper, job, surface.state()) {}
+
+PageContext::PageContext(PrintSurface& surface, const PaperSettingsData& paper, PrintJobState& job,
+                         const SurfaceState& pen)
+    : surface_(&surface), ownPaper_(paper), paper_(&*ownPaper_), job_(&job), ownPen_(pen) {
+  outerPen_ = surface.usePen(ownPen_);
   outer_ = std::exchange(running, this);
 }
 
+PageContext::PageContext(PrintSurface& surface, OfTheRecord, PrintJobState& job)
+    : surface_(&surface), paper_(&PaperSettings), job_(&job) {
+  // The surface keeps drawing with the pen it has.
+  pen_ = surface.usePen(ownPen_);
+  surface.usePen(*pen_);
+  outer_ = std::exchange(running, this);
+}
+
+PageContext PageContext::OverTheActiveSurface() {
+  return PageContext(ActiveSurface(), OfTheRecord{}, CurrentPrintJob());
+}
+
 PageContext::~PageContext() {
-  *outerPen_ = pen_;
-  surface_->usePen(*outerPen_);
+  if (outerPen_) {
+    *outerPen_ = ownPen_;
+    surface_->usePen(*outerPen_);
+  }
   running = outer_;
+}
+
+PageContext::SizedPen::SizedPen(PageContext& context, float points)
+    : context_(context), pen_(*context.pen_), contextPen_(context.pen_) {
+  pen_.FontSize = points;
+  context_.pen_ = &pen_;
+  surfacePen_ = context_.surface_->usePen(pen_);
+}
+
+PageContext::SizedPen::~SizedPen() {
+  context_.surface_->usePen(*surfacePen_);
+  context_.pen_ = contextPen_;
+  pen_.FontSize = contextPen_->FontSize;
+  *contextPen_ = pen_;
 }
 
 PageContext* RunningPageContext() { return running; }
 
+PageContext* RunningContextOnActiveSurface() {
+  return running && &running->surface() == &ActiveSurface() ? running : nullptr;
+}
+
 void WithPageContext(const std::function<void(PageContext&)>& draw) {
-  if (running && &running->surface() == &ActiveSurface()) {
-    draw(*running);
+  if (PageContext* context = RunningContextOnActiveSurface()) {
+    draw(*context);
     return;
   }
-  PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+  PageContext context = PageContext::OverTheActiveSurface();
   draw(context);
 }
 
@@ -39,7 +75,7 @@ bool PageContext::previewing() const { return job_->previewMode == 1; }
 
 void PageContext::setFontName(const QString& name) { SetFontNameOn(*surface_, name); }
 
-void PageContext::setForeColor(int32_t colour) { pen_.ForeColor = uint32_t(ColorByIndex(colour)); }
+void PageContext::setForeColor(int32_t colour) { pen_->ForeColor = uint32_t(ColorByIndex(colour)); }
 
 void PageContext::setScaleMode(int16_t mode) {
   if (!previewing()) surface_->setScaleMode(mode);
@@ -47,4 +83,12 @@ void PageContext::setScaleMode(int16_t mode) {
 
 float PageContext::textHeight() const { return surface_->textHeight(); }
 
-float PageContext::scaleWidth() const { return surface_->scaleWidth() - 0.5f + paper_.WidthAdjust; }
+float PageContext::textWidth(const QString& text) const { return MeasureTextWidthOn(*surface_, text); }
+
+float PageContext::textWidthAt(const QString& text, float points) const {
+  return MeasureTextWidthAtOn(*surface_, text, points);
+}
+
+float PageContext::textHeightAt(float points) const { return surface_->textHeightAt(points); }
+
+float PageContext::scaleWidth() const { return surface_->scaleWidth() - 0.5f + paper_->WidthAdjust; }

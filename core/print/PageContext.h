@@ -7,12 +7,14 @@
 // reaches the next job, never this one's later pages.
 //
 // While the context lives, its surface draws with the context's pen, so the
-// free routines of PrintSurface.h (SetCurrentX, SetFontSize, ...) and the text
-// routines that still go through them act on the same pen: a design can move
-// to the context one call at a time.
+// free routines of PrintSurface.h (SetCurrentX, SetFontSize, ...) and the
+// forms of the drawing routines without a context act on the same pen: a
+// design can move to the context one call at a time.
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "SurfaceState.h"
 #include "core/settings/PaperSettings.h"
@@ -30,36 +32,44 @@ class PageContext {
   // with the context's pen (taken over from the surface) until it ends, when
   // the pen goes back to the surface as the pages left it.
   PageContext(PrintSurface& surface, const PaperSettingsData& paper, PrintJobState& job);
+  // The same with a pen of its own to start from (a job's first page starts
+  // with a fresh pen, not with what the job before left on the surface).
+  PageContext(PrintSurface& surface, const PaperSettingsData& paper, PrintJobState& job, const SurfaceState& pen);
+  // Between jobs: a context over the active surface that reads the settings
+  // record as it is and draws with the pen the surface has, for the forms of
+  // the drawing routines without a context (made for every text they print,
+  // so neither is copied).
+  static PageContext OverTheActiveSurface();
   ~PageContext();
   PageContext(const PageContext&) = delete;
   PageContext& operator=(const PageContext&) = delete;
 
   PrintSurface& surface() const { return *surface_; }
-  const PaperSettingsData& paper() const { return paper_; }
+  const PaperSettingsData& paper() const { return *paper_; }
   PrintJobState& job() const { return *job_; }
-  const SurfaceState& pen() const { return pen_; }
+  const SurfaceState& pen() const { return *pen_; }
   bool previewing() const;
 
   // --- The pen. Colours are colour indexes or RGB values (ColorByIndex).
-  void setCurrentX(double x) { pen_.CurrentX = float(x); }
-  void setCurrentY(double y) { pen_.CurrentY = float(y); }
+  void setCurrentX(double x) { pen_->CurrentX = float(x); }
+  void setCurrentY(double y) { pen_->CurrentY = float(y); }
   void moveTo(double x, double y) {
     setCurrentX(x);
     setCurrentY(y);
   }
-  float currentX() const { return pen_.CurrentX; }
-  float currentY() const { return pen_.CurrentY; }
+  float currentX() const { return pen_->CurrentX; }
+  float currentY() const { return pen_->CurrentY; }
   // A face the surface refuses leaves the one before, and the picture that
   // measures for a printer falls back on a face that always works.
   void setFontName(const QString& name);
-  void setFontSize(float points) { pen_.FontSize = points; }
+  void setFontSize(float points) { pen_->FontSize = points; }
   void setFont(const QString& name, float points) {
     setFontName(name);
     setFontSize(points);
   }
   void setForeColor(int32_t colour);
-  void setDrawStyle(int16_t style) { pen_.DrawStyle = style; }
-  void setDrawWidth(int16_t width) { pen_.DrawWidth = width; }
+  void setDrawStyle(int16_t style) { pen_->DrawStyle = style; }
+  void setDrawWidth(int16_t width) { pen_->DrawWidth = width; }
   // Millimetres or device pixels; the printer only (the preview always
   // draws in millimetres), as the position converted.
   void setScaleMode(int16_t mode);
@@ -67,12 +77,51 @@ class PageContext {
   // --- Measures of the surface in the current units.
   float textHeight() const;
   float scaleWidth() const;  // the printable width with the paper's width adjustment
+  // A text's width in the pen's face and size; at another size, the pen
+  // left as it is; the line height at a size. A printer that cannot measure
+  // yet is measured for by the preview picture, as the free routines are.
+  float textWidth(const QString& text) const;
+  float textWidthAt(const QString& text, float points) const;
+  float textHeightAt(float points) const;
+
+  // Runs draw with the context and its surface drawing in a pen of the
+  // draw's own: this one's at `points`. When it ends this pen takes back
+  // what the draw left in its own (the position above all) but the size,
+  // so a text drawn at a fitted size never sets the context's size and
+  // puts it back. Gives back what draw gives.
+  template <typename Draw>
+  decltype(auto) atSize(float points, Draw&& draw) {
+    const SizedPen sized(*this, points);
+    return std::forward<Draw>(draw)();
+  }
 
  private:
+  class SizedPen {
+   public:
+    SizedPen(PageContext& context, float points);
+    ~SizedPen();
+    SizedPen(const SizedPen&) = delete;
+    SizedPen& operator=(const SizedPen&) = delete;
+
+   private:
+    PageContext& context_;
+    SurfaceState pen_;
+    SurfaceState* contextPen_;
+    SurfaceState* surfacePen_;
+  };
+
+  struct OfTheRecord {};
+  PageContext(PrintSurface& surface, OfTheRecord, PrintJobState& job);
+
   PrintSurface* surface_;
-  PaperSettingsData paper_;
+  // The job's copy, or none between jobs, when paper_ is the settings record.
+  std::optional<PaperSettingsData> ownPaper_;
+  const PaperSettingsData* paper_;
   PrintJobState* job_;
-  SurfaceState pen_;
+  SurfaceState ownPen_;
+  // The pen drawn with: ownPen_ (or the surface's between jobs), or a sized
+  // draw's while one runs.
+  SurfaceState* pen_ = &ownPen_;
   SurfaceState* outerPen_ = nullptr;
   PageContext* outer_ = nullptr;
 };
@@ -86,3 +135,18 @@ print::PageContext* RunningPageContext();
 // active surface, the settings record as it is and the job: the entry points
 // of a design that keep their form without a context.
 void WithPageContext(const std::function<void(print::PageContext&)>& draw);
+
+// The running context while its surface is the active one, else nullptr
+// (between jobs, or while a surface is put in place for a while): what
+// WithPageContext draws through when there is one.
+print::PageContext* RunningContextOnActiveSurface();
+
+// WithPageContext for the forms of the drawing routines without a context,
+// which may give something back: one call through the running context, or
+// through a context of its own between jobs.
+template <typename Draw>
+decltype(auto) ThroughPageContext(Draw&& draw) {
+  if (print::PageContext* running = RunningContextOnActiveSurface()) return draw(*running);
+  print::PageContext context = print::PageContext::OverTheActiveSurface();
+  return draw(context);
+}

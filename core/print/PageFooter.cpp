@@ -26,7 +26,11 @@ void Footer(PageContext* context, PrintSurface& surface, const PaperSettingsData
   SetFontNameOn(surface, p.DefaultFontName);
   surface.setFontSize(float(double(p.DefaultFontSize) * 0.7));
   surface.setForeColor(uint32_t(ColorByIndex(p.HeadColor)));
-  if (!text.isEmpty()) PrintTextInline(text);
+  if (text.isEmpty()) return;
+  if (context)
+    PrintTextInline(*context, text);
+  else
+    PrintTextInline(text);
 }
 
 }  // namespace

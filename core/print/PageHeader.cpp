@@ -52,8 +52,7 @@ struct HeaderTarget {
 HeaderTarget TargetOf(PageContext& context) { return {&context, context.surface(), context.paper()}; }
 HeaderTarget RecordTarget() { return {nullptr, ActiveSurface(), PaperSettings}; }
 
-// The title is measured and printed by the text routines, which draw on the
-// active surface with the running context's pen.
+// The title is measured on the target's surface in the header's face.
 QString TitleWithin(const HeaderTarget& t, const QString& title, double left, double right) {
   const PaperSettingsData& p = t.paper;
   const TitleStyleLook look = TitleStyleLookOf(p.TitleStyle);
@@ -65,15 +64,22 @@ QString TitleWithin(const HeaderTarget& t, const QString& title, double left, do
     const float size = HeaderTitleFontSize(p.HeadFontSize, bytes, width);
     if (look.centred) {
       const double start = (width - bytes * HalfCharWidthMm(p.HeadFontSize)) / 2;
-      return start >= 0 && start + MeasureTextWidthAt(shown, size) <= width - kTextClearanceMm;
+      return start >= 0 && start + MeasureTextWidthAtOn(t.surface, shown, size) <= width - kTextClearanceMm;
     }
-    return MeasureTextWidthAt(QLatin1Char(' ') + shown, size) <= width - kTextClearanceMm;
+    return MeasureTextWidthAtOn(t.surface, QLatin1Char(' ') + shown, size) <= width - kTextClearanceMm;
   };
   const QString font = t.surface.fontName();
   SetFontNameOn(t.surface, p.HeadFontName);
   const QString shown = holds(title) ? title : KeepStartWithMark(title, holds);
   SetFontNameOn(t.surface, font);
   return shown;
+}
+
+void PrintTitle(const HeaderTarget& t, const QString& title) {
+  if (t.context)
+    PrintTextInline(*t.context, title);
+  else
+    PrintTextInline(title);
 }
 
 void Header(const HeaderTarget& t, const QString& wholeTitle, double left, double right) {
@@ -117,10 +123,10 @@ void Header(const HeaderTarget& t, const QString& wholeTitle, double left, doubl
     // Centred by the configured size even when the title was shrunk, so a
     // shrunk title starts left of its own centre.
     t.surface.setCurrentX(float(left + (width - bytes * HalfCharWidthMm(configured)) / 2));
-    PrintTextInline(title);
+    PrintTitle(t, title);
   } else {
     t.surface.setCurrentX(float(left));
-    PrintTextInline(QLatin1Char(' ') + title);
+    PrintTitle(t, QLatin1Char(' ') + title);
   }
 }
 

@@ -251,6 +251,10 @@ float MeasureTextWidth(const QString& text);
 // MeasureTextWidth and the line height in the current face at a size, the
 // font size set on the surface left as it is.
 float MeasureTextWidthAt(const QString& text, float points);
+// The same on a surface: a printer that cannot measure yet (no device) is
+// measured for by the preview picture, in the face SetFontNameOn gave both.
+float MeasureTextWidthOn(PrintSurface& surface, const QString& text);
+float MeasureTextWidthAtOn(PrintSurface& surface, const QString& text, float points);
 float TextHeightAt(float points);
 float HalfCharWidthMm(float points);
 void DrawCircle(double x, double y, double radius, int32_t colour);

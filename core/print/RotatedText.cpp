@@ -19,7 +19,8 @@ constexpr int kQuarterTurnAnticlockwise = 900;
 
 namespace {
 
-void TurnedText(PrintSurface& surface, PrintJobState& job, float x, float y, const QString& text, int escapement) {
+void TurnedText(PageContext& c, float x, float y, const QString& text, int escapement) {
+  PrintSurface& surface = c.surface();
   const QPointF at(RoundHalfEven(x * kTwipsPerMm / surface.twipsPerPixelX()),
                    RoundHalfEven(y * kTwipsPerMm / surface.twipsPerPixelY()));
 
@@ -27,8 +28,8 @@ void TurnedText(PrintSurface& surface, PrintJobState& job, float x, float y, con
   r.text = text;
   r.charSet = kShiftJisCharSet;
   r.escapement = escapement;
-  r.faceName = surface.fontName();
-  const double heightPx = -20.0 * surface.fontSize() / surface.twipsPerPixelY();
+  r.faceName = c.pen().FontName;
+  const double heightPx = -20.0 * c.pen().FontSize / surface.twipsPerPixelY();
   r.height = int(RoundHalfEven(heightPx));
   r.width = int(RoundHalfEven(r.height * 0.5));
 
@@ -42,27 +43,33 @@ void TurnedText(PrintSurface& surface, PrintJobState& job, float x, float y, con
   face.escapement = r.escapement;
   surface.rotatedText(at, text, face);
   r.lastResult = surface.jobUsable() && !text.isEmpty();
-  job.pageUsed = 1;
+  c.job().pageUsed = 1;
 }
 
 }  // namespace
 
-void DrawTurnedText(float x, float y, const QString& text, int escapement) {
-  TurnedText(ActiveSurface(), CurrentPrintJob(), x, y, text, escapement);
+void DrawTurnedText(PageContext& context, float x, float y, const QString& text, int escapement) {
+  TurnedText(context, x, y, text, escapement);
 }
 
-void DrawRotatedText(float x, float y, const QString& text) {
-  DrawTurnedText(x, y, text, kQuarterTurnAnticlockwise);
+void DrawTurnedText(float x, float y, const QString& text, int escapement) {
+  ThroughPageContext([&](PageContext& c) { DrawTurnedText(c, x, y, text, escapement); });
 }
 
 void DrawRotatedText(PageContext& context, float x, float y, const QString& text) {
-  TurnedText(context.surface(), context.job(), x, y, text, kQuarterTurnAnticlockwise);
+  TurnedText(context, x, y, text, kQuarterTurnAnticlockwise);
 }
 
-void PrintRotatedTextAtCursor(const QString& text) { DrawRotatedText(GetCurrentX(), GetCurrentY(), text); }
+void DrawRotatedText(float x, float y, const QString& text) {
+  ThroughPageContext([&](PageContext& c) { DrawRotatedText(c, x, y, text); });
+}
 
 void PrintRotatedTextAtCursor(PageContext& context, const QString& text) {
   DrawRotatedText(context, context.currentX(), context.currentY(), text);
+}
+
+void PrintRotatedTextAtCursor(const QString& text) {
+  ThroughPageContext([&](PageContext& c) { PrintRotatedTextAtCursor(c, text); });
 }
 
 void PrintRotatedText(const QString& text) { PrintRotatedTextAtCursor(text); }

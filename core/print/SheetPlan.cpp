@@ -60,8 +60,8 @@ SheetPlanGo AskSheetPrompt(const SheetPrompt& prompt) {
 // where it is drawn (four pages across a folded sheet), whatever width the
 // job stated. The pages are not drawn twice to find it: jobs carry things
 // from page to page (a start date), and a page keeps to its span.
-void StateLaidOutExtent(const SheetPlan& plan) {
-  const double sheetEdge = GetScaleWidth();
+void StateLaidOutExtent(const PageContext& context, const SheetPlan& plan) {
+  const double sheetEdge = context.scaleWidth();
   double left = 0, right = 0;
   bool any = false;
   for (const PlannedSide& side : plan.sides) {
@@ -83,19 +83,32 @@ namespace {
 
 using PageDraw = std::function<bool(PageContext&, const PlannedPage&)>;
 
+// What a job's first page starts from: the default face, size, colour and
+// line at (0, 0), whatever the job before left on the surface; only the
+// units the job chose before its plan runs (SetPrinterScaleMode) are kept.
+SurfaceState FreshPen(const PrintSurface& surface) {
+  SurfaceState pen;
+  pen.ScaleMode = surface.state().ScaleMode;
+  return pen;
+}
+
 SheetPlanOutcome RunPlanPages(const SheetPlan& plan, const PageDraw& draw) {
   if (plan.sides.empty()) return SheetPlanOutcome::PlanDone;
   // The job's pages draw through one context, with the settings as they
-  // were when the job started.
-  PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+  // were when the job started and a fresh pen.
+  PrintSurface& surface = ActiveSurface();
+  PageContext context(surface, PaperSettings, CurrentPrintJob(), FreshPen(surface));
+  // The face goes to the preview picture too, which measures for a printer
+  // that cannot yet.
+  context.setFontName(context.pen().FontName);
   switch (AskSheetPrompt(plan.opening)) {
     case SheetPlanGo::Draw: break;
     case SheetPlanGo::Skip: return SheetPlanOutcome::PlanDone;
     case SheetPlanGo::Stop: return SheetPlanOutcome::Declined;
   }
   if (plan.orientation != 0) SetPrinterOrientation(plan.orientation);
-  if (plan.pagesLieAcross) StateLaidOutExtent(plan);
-  const double sheetEdge = GetScaleWidth();
+  if (plan.pagesLieAcross) StateLaidOutExtent(context, plan);
+  const double sheetEdge = context.scaleWidth();
   bool endsAfterThisSide = false;
   int datesBack = 0;
   for (const PlannedSide& side : plan.sides) {
@@ -104,7 +117,7 @@ SheetPlanOutcome RunPlanPages(const SheetPlan& plan, const PageDraw& draw) {
     if (go == SheetPlanGo::Skip) datesBack += side.prompt.skippedDays;
     if (go == SheetPlanGo::Skip || side.askOnly) continue;
     BeginPage();
-    CurrentPrintJob().previewOutlineKind = side.previewOutline;
+    context.job().previewOutlineKind = side.previewOutline;
     bool ends = endsAfterThisSide;
     endsAfterThisSide = false;
     for (PlannedPage page : side.pages) {
@@ -118,7 +131,7 @@ SheetPlanOutcome RunPlanPages(const SheetPlan& plan, const PageDraw& draw) {
       ends = true;
       if (page.onDataEnd == DataEnd::EndsJob) break;
     }
-    if (side.binderMarks != kNoBinderMarks) DrawBinderMarks(side.binderMarks);
+    if (side.binderMarks != kNoBinderMarks) DrawBinderMarks(context, side.binderMarks);
     if (side.finishes) FinishOutput();
     if (ends) return SheetPlanOutcome::DataEnded;
   }

@@ -83,22 +83,28 @@ float GetScaleHeight() { return ActiveSurface().scaleHeight(); }
 float GetTwipsPerPixelX() { return ActiveSurface().twipsPerPixelX(); }
 float GetTwipsPerPixelY() { return ActiveSurface().twipsPerPixelY(); }
 
-float MeasureTextWidth(const QString& text) {
+float MeasureTextWidthOn(PrintSurface& surface, const QString& text) {
   if (text.isEmpty()) return 0;
-  if (PrintSurface& active = ActiveSurface(); &active != &PreviewPicture()) {
-    const float width = active.textWidth(text);
+  if (&surface != &PreviewPicture()) {
+    const float width = surface.textWidth(text);
     if (width >= 0) return width;
   }
   return PreviewPicture().textWidth(text);
 }
 
-float MeasureTextWidthAt(const QString& text, float points) {
+float MeasureTextWidthAtOn(PrintSurface& surface, const QString& text, float points) {
   if (text.isEmpty()) return 0;
-  if (PrintSurface& active = ActiveSurface(); &active != &PreviewPicture()) {
-    const float width = active.textWidthAt(text, points);
+  if (&surface != &PreviewPicture()) {
+    const float width = surface.textWidthAt(text, points);
     if (width >= 0) return width;
   }
   return PreviewPicture().textWidthAt(text, points);
+}
+
+float MeasureTextWidth(const QString& text) { return MeasureTextWidthOn(ActiveSurface(), text); }
+
+float MeasureTextWidthAt(const QString& text, float points) {
+  return MeasureTextWidthAtOn(ActiveSurface(), text, points);
 }
 
 float TextHeightAt(float points) { return ActiveSurface().textHeightAt(points); }

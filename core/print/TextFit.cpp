@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "PageContext.h"
 #include "PrintSurface.h"
 #include "VerticalText.h"
 #include "core/text/StringHelpers.h"
@@ -270,12 +271,20 @@ FittedCodedText FitCodedText(const QString& coded, const std::function<bool(QCha
   return fit;
 }
 
-TextMeasure SurfaceTextMeasure(TextDirection direction) {
+namespace {
+
+// One measure for a context and for the active surface: surfaceOf gives the
+// surface at each measure, so that the form without a context measures on
+// the surface active when it is asked, as the free routines draw.
+template <typename SurfaceOf>
+TextMeasure MeasureOn(SurfaceOf surfaceOf, TextDirection direction) {
   if (direction == TextDirection::Horizontal)
-    return {[](const QString& text, float points) { return double(MeasureTextWidthAt(text, points)); },
-            [](float points) { return double(TextHeightAt(points)); }};
-  return {[](const QString& text, float points) {
-            const double line = TextHeightAt(points);
+    return {[surfaceOf](const QString& text, float points) {
+              return double(MeasureTextWidthAtOn(surfaceOf(), text, points));
+            },
+            [surfaceOf](float points) { return double(surfaceOf().textHeightAt(points)); }};
+  return {[surfaceOf](const QString& text, float points) {
+            const double line = surfaceOf().textHeightAt(points);
             const double square = 2 * HalfCharWidthMm(points);
             double run = 0;
             for (qsizetype i = 0; i < text.size();) {
@@ -285,6 +294,16 @@ TextMeasure SurfaceTextMeasure(TextDirection direction) {
             return run;
           },
           [](float points) { return 2 * double(HalfCharWidthMm(points)); }};
+}
+
+}  // namespace
+
+TextMeasure SurfaceTextMeasure(print::PageContext& context, TextDirection direction) {
+  return MeasureOn([&context]() -> PrintSurface& { return context.surface(); }, direction);
+}
+
+TextMeasure SurfaceTextMeasure(TextDirection direction) {
+  return MeasureOn([]() -> PrintSurface& { return ActiveSurface(); }, direction);
 }
 
 QString NextCharacter(const QString& text, qsizetype& i) {

@@ -144,9 +144,16 @@ QList<qsizetype> WrapStarts(const QString& text, float points, double width, con
 // The text cut into its lines at the starts WrapStarts gives.
 QStringList LinesAtStarts(const QString& text, const QList<qsizetype>& starts);
 
-// The active surface's measure in its current face and boldness, at any size,
-// the surface's font left as it is: along lines, or down columns of
-// vertical writing (a line height a character, a full width a column).
+namespace print {
+class PageContext;
+}
+
+// The context's surface's measure in its pen's face and boldness, at any
+// size, the pen left as it is: along lines, or down columns of vertical
+// writing (a line height a character, a full width a column). The measure
+// holds the context, which must outlive it.
+TextMeasure SurfaceTextMeasure(print::PageContext& context, TextDirection direction = TextDirection::Horizontal);
+// The same on the active surface (the running context's while a job runs).
 TextMeasure SurfaceTextMeasure(TextDirection direction = TextDirection::Horizontal);
 
 // The character at position i (CharacterEnd: a surrogate pair, or a letter

@@ -5,11 +5,14 @@
 #include <memory>
 #include <optional>
 
+#include "PageContext.h"
 #include "PrintJob.h"
 #include "PrintSurface.h"
 #include "RotatedText.h"
 #include "TextFit.h"
 #include "VerticalText.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -30,12 +33,13 @@ bool BreakAt(const QString& text, qsizetype i) { return LineBreakAt(text, i) > 0
 // Colour codes and LF take no room on the line.
 bool PrintsNothing(QChar c) { return IsColourCode(c) || c == u'\n'; }
 
-// The surface's measure in its current font: the routines here print at the
-// current size only, and its font is the one the surface's measure at that
-// size takes (SurfaceTextMeasure), without looking it up again.
-TextMeasure CurrentFontMeasure() {
-  return {[](const QString& line, float) { return double(MeasureTextWidth(line)); },
-          [](float points) { return double(TextHeightAt(points)); }};
+// The surface's measure in the pen's font: the routines here measure at the
+// size they print at, which is the pen's (a fitted size is the pen of the
+// draw's own), and its font is the one the surface's measure at that size
+// takes (SurfaceTextMeasure), without looking it up again.
+TextMeasure CurrentFontMeasure(PageContext& c) {
+  return {[&c](const QString& line, float) { return double(c.textWidth(line)); },
+          [&c](float points) { return double(c.textHeightAt(points)); }};
 }
 
 // How the last line a paragraph may take, from its first character at from
@@ -45,15 +49,15 @@ struct LastLineEnd {
   qsizetype at = -1;
   bool markFits = false;
 };
-LastLineEnd EndOfLastLine(const QString& text, qsizetype from, float rightLimit) {
+LastLineEnd EndOfLastLine(PageContext& c, const QString& text, qsizetype from, float rightLimit) {
   qsizetype end = from;
   while (end < text.size() && !BreakAt(text, end)) ++end;
   FitRule rule;
-  rule.size = rule.smallest = GetFontSize();
+  rule.size = rule.smallest = c.pen().FontSize;
   // Measured as WrappedTextLines measures, so that a last line the wrap
   // holds whole is never cut.
   const FittedCodedText fit = FitCodedText(text.mid(from, end - from), PrintsNothing,
-                                           {double(rightLimit) - double(GetCurrentX()), 0}, rule, CurrentFontMeasure());
+                                           {double(rightLimit) - double(c.currentX()), 0}, rule, CurrentFontMeasure(c));
   if (!fit.fitted.cut) return {};
   return {from + fit.cutAt, !fit.fitted.lines.last().isEmpty()};
 }
@@ -102,9 +106,9 @@ void ForEachWrappedParagraph(const QString& text, float startX, float rightLimit
 
 // Where PrintWrappedText carries a line over, in order: the starts of the
 // lines WrappedTextLines gives that follow a line of their own paragraph.
-QList<qsizetype> CarriedOver(const QString& text, float startX, float rightLimit) {
+QList<qsizetype> CarriedOver(PageContext& c, const QString& text, float startX, float rightLimit) {
   QList<qsizetype> carried;
-  ForEachWrappedParagraph(text, startX, rightLimit, CurrentFontMeasure(), GetFontSize(),
+  ForEachWrappedParagraph(text, startX, rightLimit, CurrentFontMeasure(c), c.pen().FontSize,
                           [&](const WrappedParagraph& p) {
                             for (qsizetype k = 1; k < p.starts.size(); ++k) carried << p.inText(p.starts.at(k));
                           });
@@ -117,25 +121,25 @@ QList<qsizetype> CarriedOver(const QString& text, float startX, float rightLimit
 // that paragraph; Clip keeps every paragraph on one line and cuts it with
 // the mark, dropping everything after the first cut. Widths are the
 // surface's own measures of the characters as they are printed.
-void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode, int lineCap = 0) {
-  PrintSurface& surface = ActiveSurface();
-  // Restored as an RGB value: given back through SetForeColor, a dark RGB
+void PrintWithControls(PageContext& c, const QString& text, float rightLimit, AtRightLimit mode, int lineCap = 0) {
+  PrintSurface& surface = c.surface();
+  // Restored as an RGB value: given back through setForeColor, a dark RGB
   // value in 0..20 would read as a colour index.
-  const uint32_t entryColour = surface.foreColor();
-  const float startX = GetCurrentX();
+  const uint32_t entryColour = c.pen().ForeColor;
+  const float startX = c.currentX();
   // How a last line ends, fitted at its first character.
   std::optional<LastLineEnd> lastLine;
   int paragraphLine = 1;
   bool skipToBreak = false;
   auto newLine = [&] {
     surface.print(QString(), true);
-    SetCurrentX(startX);
+    c.setCurrentX(startX);
     lastLine.reset();
   };
   // Where a line is carried over, in order: the lines counted are the lines
   // printed.
   const QList<qsizetype> carried =
-      mode == AtRightLimit::Wrap ? CarriedOver(text, startX, rightLimit) : QList<qsizetype>();
+      mode == AtRightLimit::Wrap ? CarriedOver(c, text, startX, rightLimit) : QList<qsizetype>();
   qsizetype nextCarried = 0;
   auto paragraphEnds = [&] {
     newLine();
@@ -152,7 +156,7 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
     }
     const ushort code = text.at(i).unicode();
     if (code <= kLastColourCode) {
-      SetForeColor(code);
+      c.setForeColor(code);
       ++i;
     } else if (code == kEntryColourCode) {
       surface.setForeColor(entryColour);
@@ -166,7 +170,7 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
       NextCharacter(text, i);
     } else {
       const qsizetype at = i;
-      const QString c = NextCharacter(text, i);
+      const QString ch = NextCharacter(text, i);
       const bool onLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
       while (nextCarried < carried.size() && carried.at(nextCarried) < at) ++nextCarried;
       if (!onLast && nextCarried < carried.size() && carried.at(nextCarried) == at) {
@@ -175,7 +179,7 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
       }
       const bool nowLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
       if (nowLast && rightLimit != 0) {
-        if (!lastLine) lastLine = EndOfLastLine(text, at, rightLimit);
+        if (!lastLine) lastLine = EndOfLastLine(c, text, at, rightLimit);
         if (at == lastLine->at) {
           // A fitted line never passes its limit: the mark is left out only
           // where it has no room at all (a text placed at or past its
@@ -186,35 +190,55 @@ void PrintWithControls(const QString& text, float rightLimit, AtRightLimit mode,
           continue;
         }
       }
-      surface.print(c, false);
+      surface.print(ch, false);
     }
   }
   surface.setForeColor(entryColour);
-  CurrentPrintJob().pageUsed = 1;
+  c.job().pageUsed = 1;
 }
 
 }  // namespace
 
+void PrintTextInline(PageContext& c, const QString& text) {
+  c.surface().print(text, false);
+  c.job().pageUsed = 1;
+}
+
 void PrintTextInline(const QString& text) {
-  ActiveSurface().print(text, false);
-  CurrentPrintJob().pageUsed = 1;
+  ThroughPageContext([&](PageContext& c) { PrintTextInline(c, text); });
+}
+
+void PrintTextNewLine(PageContext& c, const QString& text) {
+  c.surface().print(text, true);
+  c.job().pageUsed = 1;
 }
 
 void PrintTextNewLine(const QString& text) {
-  ActiveSurface().print(text, true);
-  CurrentPrintJob().pageUsed = 1;
+  ThroughPageContext([&](PageContext& c) { PrintTextNewLine(c, text); });
+}
+
+void PrintWrappedText(PageContext& c, const QString& text, float rightLimit) {
+  PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap);
 }
 
 void PrintWrappedText(const QString& text, float rightLimit) {
-  PrintWithControls(text, rightLimit, AtRightLimit::Wrap);
+  ThroughPageContext([&](PageContext& c) { PrintWrappedText(c, text, rightLimit); });
+}
+
+void PrintWrappedTextLines(PageContext& c, const QString& text, float rightLimit, int lineCap) {
+  PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, std::max(1, lineCap));
 }
 
 void PrintWrappedTextLines(const QString& text, float rightLimit, int lineCap) {
-  PrintWithControls(text, rightLimit, AtRightLimit::Wrap, std::max(1, lineCap));
+  ThroughPageContext([&](PageContext& c) { PrintWrappedTextLines(c, text, rightLimit, lineCap); });
+}
+
+void PrintClippedText(PageContext& c, const QString& text, float rightLimit) {
+  PrintWithControls(c, text, rightLimit, AtRightLimit::Clip);
 }
 
 void PrintClippedText(const QString& text, float rightLimit) {
-  PrintWithControls(text, rightLimit, AtRightLimit::Clip);
+  ThroughPageContext([&](PageContext& c) { PrintClippedText(c, text, rightLimit); });
 }
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
@@ -236,8 +260,12 @@ QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rig
   return lines;
 }
 
+QList<WrappedLine> WrappedTextLines(PageContext& c, const QString& text, float startX, float rightLimit) {
+  return WrappedTextLines(text, startX, rightLimit, CurrentFontMeasure(c), c.pen().FontSize);
+}
+
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit) {
-  return WrappedTextLines(text, startX, rightLimit, CurrentFontMeasure(), GetFontSize());
+  return ThroughPageContext([&](PageContext& c) { return WrappedTextLines(c, text, startX, rightLimit); });
 }
 
 bool IsColourCode(QChar c) { return c.unicode() <= kEntryColourCode; }
@@ -254,157 +282,174 @@ namespace {
 // Smaller than half size a line is no longer read at a glance.
 constexpr float kSmallestShare = 0.5f;
 
-// One line shrunk down to half the current size, then cut with the mark.
-FittedText FitOneLine(const QString& text, float room) {
-  const float size = GetFontSize();
+// One line shrunk down to half the pen's size, then cut with the mark.
+FittedText FitOneLine(PageContext& c, const QString& text, float room) {
+  const float size = c.pen().FontSize;
   FitRule rule;
   rule.size = size;
   rule.smallest = size * kSmallestShare;
-  return FitText(text, {room, 0}, rule, SurfaceTextMeasure());
+  return FitText(text, {room, 0}, rule, SurfaceTextMeasure(c));
 }
 
 }  // namespace
 
-QString PrintTextWithin(const QString& text, float rightLimit, bool endLine) {
-  const float room = rightLimit - GetCurrentX();
-  if (text.isEmpty() || HoldsOnLine(MeasureTextWidth(text), room)) {
+QString PrintTextWithin(PageContext& c, const QString& text, float rightLimit, bool endLine) {
+  const float room = rightLimit - c.currentX();
+  if (text.isEmpty() || HoldsOnLine(c.textWidth(text), room)) {
     if (endLine)
-      PrintTextNewLine(text);
+      PrintTextNewLine(c, text);
     else
-      PrintTextInline(text);
+      PrintTextInline(c, text);
     return text;
   }
-  // The line ends at the size it began with, so the pitch stays the caller's.
+  // The line ends at the pen's own size, so the pitch stays the caller's.
   // A text placed at or past its limit prints nothing rather than over what
   // lies beyond.
-  const float size = GetFontSize();
-  const FittedText fit = FitOneLine(text, room);
+  const FittedText fit = FitOneLine(c, text, room);
   const QString shown = fit.lines.first();
-  SetFontSize(fit.size);
-  if (!shown.isEmpty()) PrintTextInline(shown);
-  SetFontSize(size);
-  if (endLine) PrintTextNewLine(QString());
-  CurrentPrintJob().pageUsed = 1;
+  if (!shown.isEmpty()) c.atSize(fit.size, [&] { PrintTextInline(c, shown); });
+  if (endLine) PrintTextNewLine(c, QString());
+  c.job().pageUsed = 1;
   return shown;
 }
 
-QString FitTextToRoom(const QString& text, float room) {
+QString PrintTextWithin(const QString& text, float rightLimit, bool endLine) {
+  return ThroughPageContext([&](PageContext& c) { return PrintTextWithin(c, text, rightLimit, endLine); });
+}
+
+QString FitTextToRoom(PageContext& c, const QString& text, float room) {
   if (text.isEmpty()) return text;
-  const FittedText fit = FitOneLine(text, room);
-  SetFontSize(fit.size);
+  const FittedText fit = FitOneLine(c, text, room);
+  c.setFontSize(fit.size);
   return fit.lines.first();
 }
 
-void PrintTextFitTwoLines(const QString& text, float rightLimit) {
+QString FitTextToRoom(const QString& text, float room) {
+  return ThroughPageContext([&](PageContext& c) { return FitTextToRoom(c, text, room); });
+}
+
+void PrintTextFitTwoLines(PageContext& c, const QString& text, float rightLimit) {
   const QString clean = WithoutColourCodes(text);
-  const float savedSize = GetFontSize();
-  const float room = rightLimit - GetCurrentX();
-  const float width = MeasureTextWidth(clean);
+  const float room = rightLimit - c.currentX();
+  const float width = c.textWidth(clean);
   if (width + 2 > 2 * room) {
     // Two lines at half size take the height of one: the second ends with
     // the mark where the text needs more.
-    SetFontSize(savedSize / 2);
-    PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 2);
+    c.atSize(c.pen().FontSize / 2, [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 2); });
   } else if (width + 2 > room) {
     // Squeezed onto one line, 1 mm short of the limit, at the size the text
     // measures at; a line that still passes it is cut with the mark.
-    SetFontSize(FitOneLine(clean, room - 1).size);
-    PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 1);
+    c.atSize(FitOneLine(c, clean, room - 1).size,
+             [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 1); });
   } else {
-    PrintWrappedText(text, rightLimit);
+    PrintWrappedText(c, text, rightLimit);
   }
-  SetFontSize(savedSize);
 }
 
-void PrintTextFitOneLine(const QString& text, float rightLimit) {
+void PrintTextFitTwoLines(const QString& text, float rightLimit) {
+  ThroughPageContext([&](PageContext& c) { PrintTextFitTwoLines(c, text, rightLimit); });
+}
+
+void PrintTextFitOneLine(PageContext& c, const QString& text, float rightLimit) {
   const QString clean = WithoutColourCodes(text);
-  const float savedSize = GetFontSize();
-  const float room = rightLimit - GetCurrentX();
-  if (clean.isEmpty() || HoldsOnLine(MeasureTextWidth(clean), room)) {
-    PrintWrappedText(text, rightLimit);
+  const float room = rightLimit - c.currentX();
+  if (clean.isEmpty() || HoldsOnLine(c.textWidth(clean), room)) {
+    PrintWrappedText(c, text, rightLimit);
     return;
   }
   // Shrunk to the room, never below half size; a text still too wide there
   // keeps one line cut with the mark. A fitted text fills its room exactly,
   // so the rounding of the positions summed character by character is let
   // pass by a hair rather than cutting its last character.
-  SetFontSize(FitOneLine(clean, room).size);
-  PrintWithControls(text, rightLimit, AtRightLimit::Wrap, 1);
-  SetFontSize(savedSize);
+  c.atSize(FitOneLine(c, clean, room).size, [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 1); });
+}
+
+void PrintTextFitOneLine(const QString& text, float rightLimit) {
+  ThroughPageContext([&](PageContext& c) { PrintTextFitOneLine(c, text, rightLimit); });
+}
+
+void DrawFittedText(PageContext& c, const FittedText& fitted, double x, double y) {
+  c.atSize(fitted.size, [&] {
+    for (qsizetype i = 0; i < fitted.lines.size(); ++i) {
+      if (fitted.direction == TextDirection::Vertical) {
+        c.moveTo(x - double(i) * fitted.pitch, y);
+        PrintVerticalText(c, fitted.lines.at(i));
+      } else {
+        c.moveTo(x, y + double(i) * fitted.pitch);
+        PrintTextInline(c, fitted.lines.at(i));
+      }
+    }
+  });
 }
 
 void DrawFittedText(const FittedText& fitted, double x, double y) {
-  const float saved = GetFontSize();
-  SetFontSize(fitted.size);
-  for (qsizetype i = 0; i < fitted.lines.size(); ++i) {
-    if (fitted.direction == TextDirection::Vertical) {
-      SetCurrentX(x - double(i) * fitted.pitch);
-      SetCurrentY(y);
-      PrintVerticalText(fitted.lines.at(i));
-    } else {
-      SetCurrentX(x);
-      SetCurrentY(y + double(i) * fitted.pitch);
-      PrintTextInline(fitted.lines.at(i));
-    }
-  }
-  SetFontSize(saved);
+  ThroughPageContext([&](PageContext& c) { DrawFittedText(c, fitted, x, y); });
 }
 
 namespace {
 
-// What both drawings of entries share: the fitted size, each shown entry's
-// line at its distance from the first, the count line after them in the
-// mark colour, and the size put back for what the design prints next.
-void DrawEntryLines(const FittedEntries& fitted, int32_t markColour,
+// What both drawings of entries share: each shown entry's line at the
+// fitted size at its distance from the first, the count line after them in
+// the mark colour; the pen keeps its own size for what the design prints
+// next.
+void DrawEntryLines(PageContext& c, const FittedEntries& fitted, int32_t markColour,
                     const std::function<void(int entry, double offset)>& entryLine,
                     const std::function<void(const QString& count, double offset)>& countLine) {
-  const float saved = GetFontSize();
-  SetFontSize(fitted.size);
-  for (int j = 0; j < fitted.shown; ++j) entryLine(j, j * fitted.pitch);
-  if (fitted.hidden > 0) {
-    SetForeColor(markColour);
-    countLine(HiddenCountMark(fitted.hidden), fitted.shown * fitted.pitch);
-  }
-  SetFontSize(saved);
+  c.atSize(fitted.size, [&] {
+    for (int j = 0; j < fitted.shown; ++j) entryLine(j, j * fitted.pitch);
+    if (fitted.hidden > 0) {
+      c.setForeColor(markColour);
+      countLine(HiddenCountMark(fitted.hidden), fitted.shown * fitted.pitch);
+    }
+  });
 }
 
-// One turned line from (x, bottom) upwards, at the current size, cut to
-// room with the mark; nothing where the mark has no room.
-void PrintTurnedWithin(const QString& text, double x, double bottom, double room) {
+// One turned line from (x, bottom) upwards, at the pen's size, cut to room
+// with the mark; nothing where the mark has no room.
+void PrintTurnedWithin(PageContext& c, const QString& text, double x, double bottom, double room) {
   FitRule rule;
-  rule.size = rule.smallest = GetFontSize();
-  const QString shown = FitText(text, {room, 0}, rule, SurfaceTextMeasure()).lines.first();
+  rule.size = rule.smallest = c.pen().FontSize;
+  const QString shown = FitText(text, {room, 0}, rule, SurfaceTextMeasure(c)).lines.first();
   if (shown.isEmpty()) return;
-  SetCurrentX(x);
-  SetCurrentY(bottom);
-  PrintRotatedTextAtCursor(shown);
+  c.moveTo(x, bottom);
+  PrintRotatedTextAtCursor(c, shown);
 }
 
 }  // namespace
 
-void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
+void DrawFittedEntries(PageContext& c, const FittedEntries& fitted, double x, double top,
                        const std::function<void(int entry, double right)>& printEntry,
                        const std::function<double(double y)>& rightAt, int32_t markColour) {
   DrawEntryLines(
-      fitted, markColour,
+      c, fitted, markColour,
       [&](int entry, double offset) {
         const double y = top + offset;
-        SetCurrentX(x);
-        SetCurrentY(y);
+        c.moveTo(x, y);
         printEntry(entry, rightAt(y));
       },
       [&](const QString& count, double offset) {
         const double y = top + offset;
-        SetCurrentX(x);
-        SetCurrentY(y);
-        PrintTextWithin(count, float(rightAt(y)), true);
+        c.moveTo(x, y);
+        PrintTextWithin(c, count, float(rightAt(y)), true);
       });
+}
+
+void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
+                       const std::function<void(int entry, double right)>& printEntry,
+                       const std::function<double(double y)>& rightAt, int32_t markColour) {
+  ThroughPageContext([&](PageContext& c) { DrawFittedEntries(c, fitted, x, top, printEntry, rightAt, markColour); });
+}
+
+void DrawTurnedFittedEntries(PageContext& c, const FittedEntries& fitted, double x, double bottom, double room,
+                             const std::function<QString(int entry)>& entryText, int32_t markColour) {
+  DrawEntryLines(
+      c, fitted, markColour,
+      [&](int entry, double offset) { PrintTurnedWithin(c, entryText(entry), x + offset, bottom, room); },
+      [&](const QString& count, double offset) { PrintTurnedWithin(c, count, x + offset, bottom, room); });
 }
 
 void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
                              const std::function<QString(int entry)>& entryText, int32_t markColour) {
-  DrawEntryLines(
-      fitted, markColour,
-      [&](int entry, double offset) { PrintTurnedWithin(entryText(entry), x + offset, bottom, room); },
-      [&](const QString& count, double offset) { PrintTurnedWithin(count, x + offset, bottom, room); });
+  ThroughPageContext(
+      [&](PageContext& c) { DrawTurnedFittedEntries(c, fitted, x, bottom, room, entryText, markColour); });
 }

@@ -1,7 +1,11 @@
 #pragma once
-// Text on printed and previewed pages, at the active surface's current
-// position (the top-left of the first character cell) in its current font
-// and fore colour. Every routine marks the page used.
+// Text on printed and previewed pages, at the page context's current
+// position (the top-left of the first character cell) in its pen's font and
+// fore colour, on its surface. Every routine marks the job's page used. A
+// routine that prints at a size of its own (a fitted or shrunk text) draws
+// in a pen of its own at that size and measures at it: the context's size
+// is never set and put back. The forms without a context draw through the
+// running one (ThroughPageContext), for the designs not yet handed one.
 //
 // Every width is the surface's own measure of the text in the font and size
 // it is printed in (MeasureTextWidth), the same on the printer, the preview
@@ -23,22 +27,31 @@
 
 #include "TextFit.h"
 
+namespace print {
+class PageContext;
+}
+
 // Prints the text as it stands; the current x moves to its end, y stays.
+void PrintTextInline(print::PageContext& context, const QString& text);
 void PrintTextInline(const QString& text);
 // Prints the text as it stands and ends the line: x 0, y one line lower.
+void PrintTextNewLine(print::PageContext& context, const QString& text);
 void PrintTextNewLine(const QString& text);
 
 // Wraps before a character that would pass rightLimit (mm), the lines given
 // by WrappedTextLines (the one wrap, WrapStarts).
+void PrintWrappedText(print::PageContext& context, const QString& text, float rightLimit);
 void PrintWrappedText(const QString& text, float rightLimit);
 // PrintWrappedText with at most lineCap lines to each paragraph (the text
 // between line breaks): the last ends with "…" where the paragraph needs
 // more, and the rest of that paragraph is left out. For a box of a few lines.
+void PrintWrappedTextLines(print::PageContext& context, const QString& text, float rightLimit, int lineCap);
 void PrintWrappedTextLines(const QString& text, float rightLimit, int lineCap);
 // One line (breaks only at the line-break characters); a line that would
 // pass rightLimit keeps the characters after which "…" still ends within it,
 // then the mark, and the rest is dropped (a line with no room even for the
 // mark gets the mark alone). 0 = no limit.
+void PrintClippedText(print::PageContext& context, const QString& text, float rightLimit);
 void PrintClippedText(const QString& text, float rightLimit);
 
 // PrintWrappedText for a text given one line's height: one that fits with
@@ -46,11 +59,13 @@ void PrintClippedText(const QString& text, float rightLimit);
 // one line 1 mm short of the limit; a longer one is printed at half size in
 // at most two lines (of one line's height together), the second ending with
 // "…" where the text needs more. Each paragraph (between line breaks) is
-// fitted so. The size is restored.
+// fitted so. The pen's size stays as it was.
+void PrintTextFitTwoLines(print::PageContext& context, const QString& text, float rightLimit);
 void PrintTextFitTwoLines(const QString& text, float rightLimit);
 // PrintWrappedText with the font shrunk, when needed, so that the text fits
 // on one line up to rightLimit, never below half size; one still too wide
-// there is cut with "…". The size is restored. Never enlarges.
+// there is cut with "…". The pen's size stays as it was. Never enlarges.
+void PrintTextFitOneLine(print::PageContext& context, const QString& text, float rightLimit);
 void PrintTextFitOneLine(const QString& text, float rightLimit);
 
 // One line kept short of rightLimit (mm), printed from the current x as it
@@ -58,14 +73,16 @@ void PrintTextFitOneLine(const QString& text, float rightLimit);
 // down to half the current size, at a size whose own measure fits; one still
 // too wide at half size keeps the characters that fit with "…" after them.
 // Inline, x ends after the text; with endLine the line is ended as
-// PrintTextNewLine does, at the current size's line height. The size is
-// restored. Gives back the text printed: "" for a text that starts where
-// not even the mark has room (nothing is printed past the limit).
+// PrintTextNewLine does, at the current size's line height. The pen's size
+// stays as it was. Gives back the text printed: "" for a text that starts
+// where not even the mark has room (nothing is printed past the limit).
+QString PrintTextWithin(print::PageContext& context, const QString& text, float rightLimit, bool endLine = false);
 QString PrintTextWithin(const QString& text, float rightLimit, bool endLine = false);
 // For a text the caller draws itself (turned text): the text as it fits room
 // (mm) at the current font, which is shrunk, when needed, down to half its
 // size and left at the size chosen; a text still too long is cut with "…",
 // and "" is given where not even the mark has room.
+QString FitTextToRoom(print::PageContext& context, const QString& text, float room);
 QString FitTextToRoom(const QString& text, float room);
 
 // One line of a text as PrintWrappedText prints it.
@@ -97,7 +114,8 @@ struct WrappedLine {
 // size() lines and moves the position size() - 1 lines down.
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
                                     float points);
-// The same in the active surface's current font at its current size.
+// The same in the context's pen's font at its size.
+QList<WrappedLine> WrappedTextLines(print::PageContext& context, const QString& text, float startX, float rightLimit);
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit);
 
 // How far short of a rule or of the next text a line is kept, so that no
@@ -111,14 +129,20 @@ QString WithoutColourCodes(const QString& text);
 
 // Prints a fitted text from (x, y), the top-left of its first line (the
 // left of the first column in vertical writing, which runs left): every line
-// at the fitted size, one pitch apart. The font size is put back afterwards.
+// at the fitted size, one pitch apart. The pen keeps its size.
+void DrawFittedText(print::PageContext& context, const FittedText& fitted, double x, double y);
 void DrawFittedText(const FittedText& fitted, double x, double y);
 
 // Prints the entries a FittedEntries value keeps from (x, top), one pitch
 // apart at its size: for each shown entry (0-based) the position is set to
 // its line's top-left and printEntry(entry, right) prints it, where right is
 // rightAt(y) of the line whose top is y; then "…他N件" in markColour, kept
-// short of its line's right. The font size is put back.
+// short of its line's right. While the entries print, the context's pen is
+// at the fitted size; afterwards it keeps its own size and takes the rest
+// as they left it (the mark's colour, the position).
+void DrawFittedEntries(print::PageContext& context, const FittedEntries& fitted, double x, double top,
+                       const std::function<void(int entry, double right)>& printEntry,
+                       const std::function<double(double y)>& rightAt, int32_t markColour);
 void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
                        const std::function<void(int entry, double right)>& printEntry,
                        const std::function<double(double y)>& rightAt, int32_t markColour);
@@ -129,6 +153,8 @@ void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
 // shown entry's text (setting its colour as the design wants); a text longer
 // than room keeps its start with "…" at the fitted size, and where not even
 // the mark has room nothing is printed. Then "…他N件" in markColour, cut so
-// too. The font size is put back.
+// too. The pen keeps its size, as DrawFittedEntries.
+void DrawTurnedFittedEntries(print::PageContext& context, const FittedEntries& fitted, double x, double bottom,
+                             double room, const std::function<QString(int entry)>& entryText, int32_t markColour);
 void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
                              const std::function<QString(int entry)>& entryText, int32_t markColour);

@@ -1,5 +1,6 @@
 #include "VerticalText.h"
 
+#include "PageContext.h"
 #include "PrintSurface.h"
 #include "RotatedText.h"
 #include "TextOutput.h"
@@ -20,6 +21,8 @@ constexpr int kQuarterTurnClockwise = 2700;
 
 }  // namespace
 
+using print::PageContext;
+
 QChar VerticalFormOf(QChar c) {
   const qsizetype at = kHalfWidth.indexOf(c);
   return at < 0 ? c : kFullWidth.at(at);
@@ -27,15 +30,15 @@ QChar VerticalFormOf(QChar c) {
 
 bool TurnsInVerticalText(QChar c) { return kTurned.contains(c); }
 
-void PrintVerticalText(const QString& text) {
-  const float x0 = float(RoundHalfEven(GetCurrentX()));
+void PrintVerticalText(PageContext& c, const QString& text) {
+  const float x0 = float(RoundHalfEven(c.currentX()));
   qsizetype i = 0;
   while (i < text.size()) {
-    QString c = NextCharacter(text, i);
-    if (c.size() == 1) c = VerticalFormOf(c.at(0));
-    SetCurrentX(x0);
-    if (c.size() != 1 || !TurnsInVerticalText(c.at(0))) {
-      PrintTextNewLine(c);
+    QString ch = NextCharacter(text, i);
+    if (ch.size() == 1) ch = VerticalFormOf(ch.at(0));
+    c.setCurrentX(x0);
+    if (ch.size() != 1 || !TurnsInVerticalText(ch.at(0))) {
+      PrintTextNewLine(c, ch);
       continue;
     }
     // The character fills a full-width square of the column: turned a
@@ -43,11 +46,15 @@ void PrintVerticalText(const QString& text) {
     // point, the square's top-right corner. Turned this way, brackets open
     // downwards at the start of a phrase and upwards at its end, as vertical
     // writing needs.
-    const float y = GetCurrentY();
-    const float square = 2 * HalfCharWidthMm(GetFontSize());
-    SetCurrentX(x0 + square);
-    DrawTurnedText(GetCurrentX(), y, c, kQuarterTurnClockwise);
-    SetCurrentY(y + square);
-    SetCurrentX(x0);
+    const float y = c.currentY();
+    const float square = 2 * HalfCharWidthMm(c.pen().FontSize);
+    c.setCurrentX(x0 + square);
+    DrawTurnedText(c, c.currentX(), y, ch, kQuarterTurnClockwise);
+    c.setCurrentY(y + square);
+    c.setCurrentX(x0);
   }
+}
+
+void PrintVerticalText(const QString& text) {
+  ThroughPageContext([&](PageContext& c) { PrintVerticalText(c, text); });
 }

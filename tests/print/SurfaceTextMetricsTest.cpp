@@ -173,7 +173,7 @@ TEST_F(SurfaceTextMetricsTest, WrappedAndFittedTextBreaksAlikeInThePreviewAndOnP
     EXPECT_NEAR(inPreview.y(), onPaper.y(), 0.05);
     EXPECT_NEAR(inPreview.x(), onPaper.x(), 0.05);
     EXPECT_LE(onPaper.x(), c.rightLimit + 0.001);
-    if (c.routine != PrintWrappedText) {
+    if (c.routine != static_cast<decltype(c.routine)>(PrintWrappedText)) {
       EXPECT_EQ(onPaper.y(), 50) << "the fitted text wrapped";
     }
   }
