@@ -27,37 +27,11 @@ QStringList NamedCardLines(int records) {
   return lines;
 }
 
-// Each page's ops as the readable lines of the recorded drawings.
-QList<QByteArray> ReadablePages(const std::vector<RecordedOp>& ops) {
-  QList<QByteArray> pages;
-  for (const RecordedOp& op : ops) {
-    if (op.kind == RecordedOp::BeginDocument || op.kind == RecordedOp::NewPage) pages.append(QByteArray());
-    if (pages.isEmpty() || op.kind == RecordedOp::EndDocument || op.kind == RecordedOp::EndJob) continue;
-    AppendGoldenOpLine(pages.back(), op);
-    pages.back() += '\n';
-  }
-  return pages;
-}
-
-// A change to every setting the card page reads.
-void ChangeEverySettingThePageReads(PaperSettingsData& p) {
-  p.TitleStyle = 3;
-  p.LineType = 2;
-  p.LineColor = 4;
-  p.HeadLineColor = 5;
-  p.HeadColor = 6;
-  p.DataColor = 3;
-  p.DefaultColor = 2;
-  p.HeadFontName = QStringLiteral("ＭＳ 明朝");
-  p.DataFontName = QStringLiteral("ＭＳ 明朝");
-  p.DefaultFontName = QStringLiteral("ＭＳ 明朝");
-  p.HeadFontSize += 3;
-  p.DataFontSize += 3;
-  p.DefaultFontSize += 3;
-  p.HeadHeight += 2;
-  p.DataHeight += 2;
-  p.FootHeight -= 20;
-  p.WidthAdjust += 1;
+// Every paper setting changed, the foot raised far enough to take a row of
+// cards off the page.
+void ChangeEveryCardSetting(PaperSettingsData& p) {
+  ChangeEveryPaperSetting(p);
+  p.FootHeight -= 16;
 }
 
 class CardContextTest : public CardTest {
@@ -99,7 +73,7 @@ TEST_F(CardContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
 
   int prompts = 0;
   platform::SetMessageHandler([&prompts](const platform::MessageRequest&) {
-    if (++prompts == 1) ChangeEverySettingThePageReads(PaperSettings);
+    if (++prompts == 1) ChangeEveryCardSetting(PaperSettings);
     return platform::MsgResult::Ok;
   });
   const QList<QByteArray> during = print();
@@ -131,7 +105,7 @@ TEST_F(CardContextTest, APageDrawnThroughAContextReadsNoSettingsRecord) {
   job.Load(content, head.columns);
 
   PaperSettingsData wrong = PaperSettings;
-  ChangeEverySettingThePageReads(wrong);
+  ChangeEveryCardSetting(wrong);
   const PaperSettingsData record = std::exchange(PaperSettings, wrong);
   {
     RecordedPageContext page(record);

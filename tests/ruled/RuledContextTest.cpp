@@ -16,18 +16,6 @@
 
 namespace {
 
-// Each sheet's ops as the readable lines of the recorded drawings.
-QList<QByteArray> ReadablePages(const std::vector<RecordedOp>& ops) {
-  QList<QByteArray> pages;
-  for (const RecordedOp& op : ops) {
-    if (op.kind == RecordedOp::BeginDocument || op.kind == RecordedOp::NewPage) pages.append(QByteArray());
-    if (pages.isEmpty() || op.kind == RecordedOp::EndDocument || op.kind == RecordedOp::EndJob) continue;
-    AppendGoldenOpLine(pages.back(), op);
-    pages.back() += '\n';
-  }
-  return pages;
-}
-
 // The first line where two drawings part, empty when they are the same.
 std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
   const QList<QByteArray> x = a.split('\n'), y = b.split('\n');
@@ -35,30 +23,6 @@ std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
     if (x.value(i) != y.value(i))
       return "line " + std::to_string(i + 1) + ":\n  " + x.value(i).toStdString() + "\n  " + y.value(i).toStdString();
   return {};
-}
-
-// A change to every setting the ruled pages read. The line type is left
-// alone: the binder marks the sheet runner draws between the pages still
-// read it from the settings record.
-void ChangeEverySettingThePagesRead(PaperSettingsData& p) {
-  p.TitleStyle = 3;
-  p.LineColor = 4;
-  p.HeadLineColor = 5;
-  p.HeadColor = 6;
-  p.DataColor = 3;
-  p.DefaultColor = 2;
-  p.ShadeColor = 7;
-  p.BackingSheetStyle = 3;
-  p.BackingSheetColor = 5;
-  p.HeadFontName = QStringLiteral("ＭＳ 明朝");
-  p.DataFontName = QStringLiteral("ＭＳ 明朝");
-  p.DefaultFontName = QStringLiteral("ＭＳ 明朝");
-  p.HeadFontSize += 3;
-  p.DataFontSize += 3;
-  p.DefaultFontSize += 3;
-  p.HeadHeight += 2;
-  p.DataHeight += 2;
-  p.FootHeight -= 4;
 }
 
 // The window's side of the job: every page of the design through the job's
@@ -128,7 +92,7 @@ TEST_P(RuledContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
   printer().clearOps();
   int prompts = 0;
   platform::SetMessageHandler([&prompts](const platform::MessageRequest&) {
-    if (++prompts == 1) ChangeEverySettingThePagesRead(PaperSettings);
+    if (++prompts == 1) ChangeEveryPaperSetting(PaperSettings);
     return platform::MsgResult::Ok;
   });
   print(design, 3, QStringLiteral("3"));
@@ -156,7 +120,7 @@ TEST_P(RuledContextTest, APageDrawnThroughAContextReadsNoSettingsRecord) {
   ASSERT_EQ(printed.size(), 1);
 
   PaperSettingsData wrong = PaperSettings;
-  ChangeEverySettingThePagesRead(wrong);
+  ChangeEveryPaperSetting(wrong);
   const PaperSettingsData record = std::exchange(PaperSettings, wrong);
   QList<QByteArray> drawn;
   {

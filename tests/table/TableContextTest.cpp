@@ -18,44 +18,6 @@ using print::PageContext;
 
 namespace {
 
-// Each page's ops as the readable lines of the recorded drawings.
-QList<QByteArray> ReadablePages(const std::vector<RecordedOp>& ops) {
-  QList<QByteArray> pages;
-  for (const RecordedOp& op : ops) {
-    if (op.kind == RecordedOp::BeginDocument || op.kind == RecordedOp::NewPage) pages.append(QByteArray());
-    if (pages.isEmpty() || op.kind == RecordedOp::EndDocument || op.kind == RecordedOp::EndJob) continue;
-    AppendGoldenOpLine(pages.back(), op);
-    pages.back() += '\n';
-  }
-  return pages;
-}
-
-// A change to every setting the table pages read, the backing sheet among
-// them.
-void ChangeEverySettingThePagesRead(PaperSettingsData& p) {
-  p.TitleStyle = 3;
-  p.LineType = 2;
-  p.LineColor = 4;
-  p.HeadLineColor = 5;
-  p.HeadColor = 6;
-  p.DataColor = 3;
-  p.DefaultColor = 2;
-  p.ShadeColor = 7;
-  p.BackingSheetStyle = 3;
-  p.BackingSheetColor = 5;
-  p.HeadFontName = QStringLiteral("ＭＳ 明朝");
-  p.DataFontName = QStringLiteral("ＭＳ 明朝");
-  p.DefaultFontName = QStringLiteral("ＭＳ 明朝");
-  p.HeadFontSize += 3;
-  p.DataFontSize += 3;
-  p.DefaultFontSize += 3;
-  p.HeadHeight += 2;
-  p.DataHeight += 2;
-  p.FootHeight -= 4;
-  p.PageWidth -= 3;
-  p.WidthAdjust += 1;
-}
-
 class TableContextTest : public TablePrintTest {
  protected:
   void SetUp() override {
@@ -111,7 +73,7 @@ TEST_F(TableContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
 
     int prompts = 0;
     platform::SetMessageHandler([&prompts](const platform::MessageRequest&) {
-      if (++prompts == 1) ChangeEverySettingThePagesRead(PaperSettings);
+      if (++prompts == 1) ChangeEveryPaperSetting(PaperSettings);
       return platform::MsgResult::Ok;
     });
     const QList<QByteArray> during = Print();
@@ -146,7 +108,7 @@ TEST_F(TableContextTest, APageDrawnThroughAContextReadsNoSettingsRecord) {
     ASSERT_GE(printed.size(), 2);
 
     PaperSettingsData wrong = PaperSettings;
-    ChangeEverySettingThePagesRead(wrong);
+    ChangeEveryPaperSetting(wrong);
     const PaperSettingsData record = std::exchange(PaperSettings, wrong);
     {
       RecordedPageContext page(record);

@@ -21,43 +21,6 @@
 
 namespace {
 
-// Each page's ops as the readable lines of the recorded drawings.
-QList<QByteArray> ReadablePages(const std::vector<RecordedOp>& ops) {
-  QList<QByteArray> pages;
-  for (const RecordedOp& op : ops) {
-    if (op.kind == RecordedOp::BeginDocument || op.kind == RecordedOp::NewPage) pages.append(QByteArray());
-    if (pages.isEmpty() || op.kind == RecordedOp::EndDocument || op.kind == RecordedOp::EndJob) continue;
-    AppendGoldenOpLine(pages.back(), op);
-    pages.back() += '\n';
-  }
-  return pages;
-}
-
-// A change to every setting the pages read but the size. The line type and
-// the width adjustment are left alone: the binder marks the sheet runner
-// draws after a side, and the sheet's edge it measures, still read them from
-// the settings record.
-void ChangeEverySettingThePagesRead(PaperSettingsData& p) {
-  p.TitleStyle = 3;
-  p.LineColor = 4;
-  p.HeadLineColor = 5;
-  p.HeadColor = 6;
-  p.DataColor = 3;
-  p.DefaultColor = 2;
-  p.ShadeColor = 7;
-  p.BackingSheetStyle = 3;
-  p.BackingSheetColor = 5;
-  p.HeadFontName = QStringLiteral("ＭＳ 明朝");
-  p.DataFontName = QStringLiteral("ＭＳ 明朝");
-  p.DefaultFontName = QStringLiteral("ＭＳ 明朝");
-  p.HeadFontSize += 3;
-  p.DataFontSize += 3;
-  p.DefaultFontSize += 3;
-  p.HeadHeight += 2;
-  p.DataHeight += 2;
-  p.FootHeight -= 4;
-}
-
 QStringList Items(int count) {
   QStringList items;
   for (int i = 1; i <= count; ++i) items << QStringLiteral("□%1　項目%2").arg(i % 3 ? u'Ａ' : u' ').arg(i);
@@ -165,7 +128,7 @@ TEST_F(ToDoMemoContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
       ASSERT_GE(before.size(), 2);
       ASSERT_GE(prompts, 1);
 
-      const QList<QByteArray> during = Job(run, nullptr, [] { ChangeEverySettingThePagesRead(PaperSettings); });
+      const QList<QByteArray> during = Job(run, nullptr, [] { ChangeEveryPaperSetting(PaperSettings); });
       ASSERT_EQ(during.size(), before.size());
       for (int page = 0; page < before.size(); ++page) EXPECT_EQ(during[page], before[page]) << "sheet " << page + 1;
 
@@ -194,7 +157,7 @@ TEST_F(ToDoMemoContextTest, APageDrawnThroughAContextReadsNoSettingsRecord) {
   ASSERT_GE(todoPages.size(), 2);
   ASSERT_GE(memoPages.size(), 2);
 
-  ChangeEverySettingThePagesRead(PaperSettings);
+  ChangeEveryPaperSetting(PaperSettings);
   // The second page, after the first has left the pen as it does in the job.
   const auto drawn = [&](const std::function<void(print::PageContext&, int)>& draw) {
     RecordedPageContext page(record);

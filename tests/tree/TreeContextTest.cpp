@@ -21,40 +21,6 @@ QStringList NumberedItems(int n) {
   return lines;
 }
 
-// Each page's ops as the readable lines of the recorded drawings.
-QList<QByteArray> ReadablePages(const std::vector<RecordedOp>& ops) {
-  QList<QByteArray> pages;
-  for (const RecordedOp& op : ops) {
-    if (op.kind == RecordedOp::BeginDocument || op.kind == RecordedOp::NewPage) pages.append(QByteArray());
-    if (pages.isEmpty() || op.kind == RecordedOp::EndDocument || op.kind == RecordedOp::EndJob) continue;
-    AppendGoldenOpLine(pages.back(), op);
-    pages.back() += '\n';
-  }
-  return pages;
-}
-
-// A change to every setting the tree page reads.
-void ChangeEverySettingThePageReads(PaperSettingsData& p) {
-  p.TitleStyle = 3;
-  p.LineType = 2;
-  p.LineColor = 4;
-  p.HeadLineColor = 5;
-  p.HeadColor = 6;
-  p.DataColor = 3;
-  p.DefaultColor = 2;
-  p.ShadeColor = 7;
-  p.HeadFontName = QStringLiteral("ＭＳ 明朝");
-  p.DataFontName = QStringLiteral("ＭＳ 明朝");
-  p.DefaultFontName = QStringLiteral("ＭＳ 明朝");
-  p.HeadFontSize += 3;
-  p.DataFontSize += 3;
-  p.DefaultFontSize += 3;
-  p.HeadHeight += 2;
-  p.DataHeight += 2;
-  p.FootHeight -= 4;
-  p.WidthAdjust += 1;
-}
-
 class TreeContextTest : public TreeTest {
  protected:
   void SetUp() override {
@@ -85,7 +51,7 @@ TEST_F(TreeContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
   printer().clearOps();
   int prompts = 0;
   platform::SetMessageHandler([&prompts](const platform::MessageRequest&) {
-    if (++prompts == 1) ChangeEverySettingThePageReads(PaperSettings);
+    if (++prompts == 1) ChangeEveryPaperSetting(PaperSettings);
     return platform::MsgResult::Ok;
   });
   print();
@@ -115,7 +81,7 @@ TEST_F(TreeContextTest, APageDrawnThroughAContextReadsNoSettingsRecord) {
   chart.boxLayout = 4;
   chart.thinLines = window_->chk_lineHosome->isChecked();
   PaperSettingsData wrong = PaperSettings;
-  ChangeEverySettingThePageReads(wrong);
+  ChangeEveryPaperSetting(wrong);
   const PaperSettingsData record = std::exchange(PaperSettings, wrong);
   RecordedPageContext page(record);
   chart.Prepare(NumberedItems(45).join(QStringLiteral("\r\n")), page.paper());

@@ -4,7 +4,10 @@
 // of the printer and the preview picture, and a page context over the
 // recorded printer. A test changes the paper it needs on a copy, never the
 // settings record; what the page drew is in printer().ops().
+#include <QByteArray>
+#include <QList>
 #include <memory>
+#include <vector>
 
 #include "core/print/PageContext.h"
 #include "core/print/SurfaceRecorder.h"
@@ -32,3 +35,14 @@ class RecordedPageContext {
   SurfaceRecorder recorder_;
   std::unique_ptr<print::PageContext> context_;
 };
+
+// The ops of each page (from the document's or page's start), as the
+// readable lines of the recorded drawings, so that two runs compare page by
+// page with the difference readable.
+QList<QByteArray> ReadablePages(const std::vector<RecordedOp>& ops);
+
+// Changes every paper setting a design's page reads (faces, sizes, colours,
+// line type, heights, widths, backing sheet): a page drawn through a context
+// holding the paper from before shows none of it, one drawn through this
+// paper shows it.
+void ChangeEveryPaperSetting(PaperSettingsData& paper);
