@@ -25,47 +25,6 @@ using print::PageContext;
 
 namespace {
 
-// Each page's ops as the readable lines of the recorded drawings.
-QList<QByteArray> ReadablePages(const std::vector<RecordedOp>& ops) {
-  QList<QByteArray> pages;
-  for (const RecordedOp& op : ops) {
-    if (op.kind == RecordedOp::BeginDocument || op.kind == RecordedOp::NewPage) pages.append(QByteArray());
-    if (pages.isEmpty() || op.kind == RecordedOp::EndDocument || op.kind == RecordedOp::EndJob) continue;
-    AppendGoldenOpLine(pages.back(), op);
-    pages.back() += '\n';
-  }
-  return pages;
-}
-
-// A change to every setting the address pages read but the size, the page's
-// width and place on the sheet, the line type and the printer's margin among
-// them.
-void ChangeEverySetting(PaperSettingsData& p) {
-  p.TitleStyle = 3;
-  p.LineType = 2;
-  p.LineColor = 4;
-  p.HeadLineColor = 5;
-  p.HeadColor = 6;
-  p.DataColor = 3;
-  p.DefaultColor = 2;
-  p.ShadeColor = 7;
-  p.BackingSheetStyle = 3;
-  p.BackingSheetColor = 5;
-  p.HeadFontName = QStringLiteral("ＭＳ 明朝");
-  p.DataFontName = QStringLiteral("ＭＳ 明朝");
-  p.DefaultFontName = QStringLiteral("ＭＳ 明朝");
-  p.HeadFontSize += 3;
-  p.DataFontSize += 3;
-  p.DefaultFontSize += 3;
-  p.HeadHeight += 2;
-  p.DataHeight += 2;
-  p.FootHeight -= 4;
-  p.PageWidth -= 3;
-  p.PageLeft += 1;
-  p.WidthAdjust += 1;
-  p.PrintMargin += 2;
-}
-
 // A book of 40 entries: several pages of every design, and labels on more
 // than one sheet.
 QStringList Book() {
@@ -182,7 +141,7 @@ TEST_F(AddressContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
     ASSERT_GE(before.size(), 2);
     ASSERT_GE(prompts, 1);
 
-    const QList<QByteArray> during = Job(c, nullptr, [] { ChangeEverySetting(PaperSettings); });
+    const QList<QByteArray> during = Job(c, nullptr, [] { ChangeEveryPaperSetting(PaperSettings); });
     ASSERT_EQ(during.size(), before.size());
     for (int page = 0; page < before.size(); ++page)
       EXPECT_EQ(during[page].toStdString(), before[page].toStdString()) << "sheet " << page + 1;
@@ -258,7 +217,7 @@ TEST_F(AddressContextTest, APageDrawnThroughAContextReadsNoSettingsRecord) {
     ASSERT_GE(printed.size(), c.page);
 
     PaperSettingsData wrong = PaperSettings;
-    ChangeEverySetting(wrong);
+    ChangeEveryPaperSetting(wrong);
     const PaperSettingsData record = std::exchange(PaperSettings, wrong);
     QByteArray drawn;
     {

@@ -23,41 +23,6 @@
 
 namespace {
 
-// Each page's ops as the readable lines of the recorded drawings.
-QList<QByteArray> ReadablePages(const std::vector<RecordedOp>& ops) {
-  QList<QByteArray> pages;
-  for (const RecordedOp& op : ops) {
-    if (op.kind == RecordedOp::BeginDocument || op.kind == RecordedOp::NewPage) pages.append(QByteArray());
-    if (pages.isEmpty() || op.kind == RecordedOp::EndDocument || op.kind == RecordedOp::EndJob) continue;
-    AppendGoldenOpLine(pages.back(), op);
-    pages.back() += '\n';
-  }
-  return pages;
-}
-
-// A change to every setting the pages read but the size and where the pages
-// lie on the sheet. The line type, the width adjustment and the page height
-// are left alone: the binder marks the sheet runner draws after a side still
-// read them from the settings record.
-void ChangeEverySettingThePagesRead(PaperSettingsData& p) {
-  p.TitleStyle = 3;
-  p.LineColor = 4;
-  p.HeadLineColor = 5;
-  p.HeadColor = 6;
-  p.DataColor = 3;
-  p.DefaultColor = 2;
-  p.ShadeColor = 7;
-  p.HeadFontName = QStringLiteral("ＭＳ 明朝");
-  p.DataFontName = QStringLiteral("ＭＳ 明朝");
-  p.DefaultFontName = QStringLiteral("ＭＳ 明朝");
-  p.HeadFontSize += 3;
-  p.DataFontSize += 3;
-  p.DefaultFontSize += 3;
-  p.HeadHeight += 2;
-  p.DataHeight += 2;
-  p.FootHeight -= 4;
-}
-
 // A schedule whose reads can run something the first time a page reads a day.
 class HookedScheduleSource : public FakeScheduleSource {
  public:
@@ -146,7 +111,7 @@ TEST_F(ScheduleContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
       ASSERT_GE(prompts, 1);
     }
 
-    const auto change = [] { ChangeEverySettingThePagesRead(PaperSettings); };
+    const auto change = [] { ChangeEveryPaperSetting(PaperSettings); };
     const QList<QByteArray> during = asks ? Job(c.code, change) : Job(c.code, {}, change);
     ASSERT_EQ(during.size(), before.size());
     for (int page = 0; page < before.size(); ++page) EXPECT_EQ(during[page], before[page]) << "sheet " << page + 1;
@@ -237,7 +202,7 @@ TEST_F(ScheduleContextTest, APageDrawnThroughAContextReadsNoSettingsRecord) {
     PaperSettings = paper;
     const QByteArray asSet = drawn(page);
     ASSERT_FALSE(asSet.isEmpty());
-    ChangeEverySettingThePagesRead(PaperSettings);
+    ChangeEveryPaperSetting(PaperSettings);
     PaperSettings.PageHeight -= 3;
     PaperSettings.PageWidth += 10;
     PaperSettings.PageLeft += 2;

@@ -55,5 +55,8 @@ void ChangeEveryPaperSetting(PaperSettingsData& p) {
   p.DataHeight += 2;
   p.FootHeight -= 4;
   p.PageWidth -= 3;
+  p.PageLeft += 1;
+  p.PageHeight -= 2;
   p.WidthAdjust += 1;
+  p.PrintMargin += 2;
 }

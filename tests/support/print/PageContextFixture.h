@@ -42,7 +42,8 @@ class RecordedPageContext {
 QList<QByteArray> ReadablePages(const std::vector<RecordedOp>& ops);
 
 // Changes every paper setting a design's page reads (faces, sizes, colours,
-// line type, heights, widths, backing sheet): a page drawn through a context
+// line type, heights, widths, the page's place, the printer's margin,
+// backing sheet): a page drawn through a context
 // holding the paper from before shows none of it, one drawn through this
 // paper shows it.
 void ChangeEveryPaperSetting(PaperSettingsData& paper);
