@@ -132,6 +132,15 @@ PaperSettingsData BenchPaper(int index) {
   return std::exchange(PaperSettings, std::move(record));
 }
 
+void SetBenchPageLayout(PaperSettingsData& paper) {
+  paper.PageLeft = 8;
+  paper.PageWidth = 88;
+  paper.DataHeight = 9;
+  paper.FootHeight = 156;
+  paper.DataFontSize = 9;
+  paper.DefaultFontSize = 9;
+}
+
 CountedRegion::CountedRegion() {
   CALLGRIND_START_INSTRUMENTATION;
   CALLGRIND_TOGGLE_COLLECT;

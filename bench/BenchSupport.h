@@ -33,6 +33,9 @@ struct BenchProgramHome {
 // as it was.
 struct PaperSettingsData;
 PaperSettingsData BenchPaper(int index);
+// The bible-size page every print-path case lays out on: an 88 mm page from
+// 8 mm, a 9 mm header band, the foot at 156 mm, 9-point text.
+void SetBenchPageLayout(PaperSettingsData& paper);
 
 // Peak memory of one step as a ratio to a file's size: ResetPeakMemory()
 // before the step makes the peak start from what is resident now (memory

@@ -19,12 +19,7 @@ namespace {
 
 void BM_CardJob(benchmark::State& state) {
   PaperSettingsData paper;
-  paper.PageLeft = 8;
-  paper.PageWidth = 88;
-  paper.DataHeight = 9;
-  paper.FootHeight = 156;
-  paper.DataFontSize = 9;
-  paper.DefaultFontSize = 9;
+  SetBenchPageLayout(paper);
   QStringList lines = {QStringLiteral("@TABLE_ITEM_XY(英語)=ITEM,3.174603,1.587302"),
                        QStringLiteral("@TABLE_ITEM_XY(日本語)=ITEM,3.174603,7.936508"), QStringLiteral("英語,日本語")};
   for (int r = 0; r < state.range(0); ++r) lines << QStringLiteral("WORD%1,意味%1").arg(r);

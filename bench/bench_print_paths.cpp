@@ -76,12 +76,7 @@ struct PathHome : BenchProgramHome {
     SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{1, false, QStringLiteral("Laser")}; });
     platform::SetFixedToday(QDate(2026, 3, 10));
     platform::SetFixedTime(QTime(8, 30));
-    PaperSettings.PageLeft = 8;
-    PaperSettings.PageWidth = 88;
-    PaperSettings.DataHeight = 9;
-    PaperSettings.FootHeight = 156;
-    PaperSettings.DataFontSize = 9;
-    PaperSettings.DefaultFontSize = 9;
+    SetBenchPageLayout(PaperSettings);
     PaperSettings.SuperOrganiserMode = 0;
     CurrentPrintJob().previewMode = 0;
     CurrentPrintJob().confirmPrompts = 0;

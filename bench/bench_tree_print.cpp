@@ -25,12 +25,7 @@ QString TreeText(int items) {
 
 void BM_TreeJob(benchmark::State& state) {
   PaperSettingsData paper;
-  paper.PageLeft = 8;
-  paper.PageWidth = 88;
-  paper.DataHeight = 9;
-  paper.FootHeight = 156;
-  paper.DataFontSize = 9;
-  paper.DefaultFontSize = 9;
+  SetBenchPageLayout(paper);
   const QString items = TreeText(int(state.range(0)));
   RecordingSurface surface;
   InstallPrinterSurface(&surface);

@@ -62,14 +62,7 @@ PageContext* RunningContextOnActiveSurface() {
   return running && &running->surface() == &ActiveSurface() ? running : nullptr;
 }
 
-void WithPageContext(const std::function<void(PageContext&)>& draw) {
-  if (PageContext* context = RunningContextOnActiveSurface()) {
-    draw(*context);
-    return;
-  }
-  PageContext context = PageContext::OverTheActiveSurface();
-  draw(context);
-}
+void WithPageContext(const std::function<void(PageContext&)>& draw) { ThroughPageContext(draw); }
 
 bool PageContext::previewing() const { return job_->previewMode == 1; }
 
