@@ -1,5 +1,7 @@
 #include "CupsConnection.h"
 
+#include <dlfcn.h>
+
 #include <QThread>
 #include <memory>
 #include <mutex>
@@ -36,6 +38,38 @@ thread_local CupsConnection* current = nullptr;
 thread_local std::unique_ptr<CupsConnection> standIn;
 // How the service took this thread's last request.
 thread_local ServiceHeard lastHeard = ServiceHeard::Answered;
+// Whether libcups's own connection of this thread fell silent under a
+// LibcupsOwnConnectionLimit.
+thread_local bool ownConnectionSilent = false;
+
+// After one silence the rest of the request gives up at once: the time the
+// service has to answer is spent, and a request made of several reads (a
+// list of queues, then the attributes of each) would wait again for each.
+void GiveUpAtOnce(http_t* http, int (*whenSilent)(http_t*, void*), void* data) {
+  httpSetTimeout(http, 0.001, whenSilent, data);
+}
+
+int GaveUpOnOwnConnection(http_t* http, void*) {
+  ownConnectionSilent = true;
+  GiveUpAtOnce(http, GaveUpOnOwnConnection, nullptr);
+  return 0;
+}
+
+// libcups's connection of this thread, opened now. libcups exports the
+// routine its own requests open it with but does not declare it; it is
+// looked up in the libcups this program runs with, and when it is not there
+// Qt's requests keep libcups's own limits.
+http_t* LibcupsOwnConnection() {
+  using Connect = http_t* (*)();
+  static const Connect connect = []() -> Connect {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&cupsServer), &info) || !info.dli_fname) return nullptr;
+    void* library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return nullptr;
+    return reinterpret_cast<Connect>(dlsym(library, "_cupsConnect"));
+  }();
+  return connect ? connect() : nullptr;
+}
 
 // The asker, and the last name and password the service took: a job makes
 // several requests, each on a connection of its own, and the user is asked
@@ -124,10 +158,29 @@ void UseProgramPasswordQuestion() {
 
 // libcups calls this once the service has said nothing for the whole limit;
 // answering 0 gives the request up there and then.
-int CupsConnection::GaveUpWhenSilent(http_t*, void* self) {
+int CupsConnection::GaveUpWhenSilent(http_t* http, void* self) {
   static_cast<CupsConnection*>(self)->silent_ = true;
+  GiveUpAtOnce(http, GaveUpWhenSilent, self);
   return 0;
 }
+
+LibcupsOwnConnectionLimit::LibcupsOwnConnectionLimit() {
+  ownConnectionSilent = false;
+  // Closes the connection libcups kept from before (it may be one a service
+  // fell silent on, or one to a server named before): the next is opened now.
+  cupsSetServer(nullptr);
+  if (http_t* http = LibcupsOwnConnection())
+    httpSetTimeout(http, kCupsSilenceLimitMs / 1000.0, GaveUpOnOwnConnection, nullptr);
+}
+
+LibcupsOwnConnectionLimit::~LibcupsOwnConnectionLimit() {
+  if (!ownConnectionSilent) return;
+  lastHeard = ServiceHeard::Silent;
+  // Not used again with its limit spent.
+  cupsSetServer(nullptr);
+}
+
+bool LibcupsOwnConnectionLimit::silent() const { return ownConnectionSilent; }
 
 ServiceHeard LastHeardOnThisThread() { return lastHeard; }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryFile>
 
 #if defined(__GLIBC__)
@@ -302,17 +303,39 @@ void PrinterSurface::dropSpooledDocument() {
   spoolFile_.clear();
 }
 
-// The options are those Qt's engine gives CUPS for the same document (the
-// paper by the name the queue knows it by, the turn of a landscape page,
-// one side), and no scaling: the marks must land where they were drawn.
-void PrinterSurface::submitSpooledDocument() {
-  const QPageLayout layout = device_->pageLayout();
+QByteArray CupsMediaSource(int paperSource) {
+  switch (QPrinter::PaperSource(paperSource)) {
+    case QPrinter::Auto: return "auto";
+    case QPrinter::Middle: return "middle";
+    case QPrinter::Lower: return "bottom";
+    case QPrinter::Manual:
+    case QPrinter::EnvelopeManual: return "manual";
+    case QPrinter::Envelope: return "envelope";
+    case QPrinter::LargeCapacity: return "large-capacity";
+    default: return {};
+  }
+}
+
+// The paper by the name the queue knows it by, the turn of a landscape page,
+// one side, and no scaling (the marks must land where they were drawn), as
+// Qt's engine gives CUPS for the same document; and the tray printer setup
+// chose, which Qt's engine would not pass on for a document of the program's
+// own making.
+QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout, int paperSource) {
   QList<QPair<QByteArray, QByteArray>> options{
       {"media", layout.pageSize().key().toUtf8()},
       {"sides", "one-sided"},
       {"print-scaling", "none"},
   };
   if (layout.orientation() == QPageLayout::Landscape) options.append(qMakePair(QByteArray("landscape"), QByteArray()));
+  const QByteArray source = CupsMediaSource(paperSource);
+  if (!source.isEmpty()) options.append(qMakePair(QByteArray("media-source"), source));
+  return options;
+}
+
+void PrinterSurface::submitSpooledDocument() {
+  const QList<QPair<QByteArray, QByteArray>> options =
+      CupsSubmitOptions(device_->pageLayout(), queue_ ? queue_->paperSource() : 0);
   const QString title = PrintJobTitle(CurrentPrintJob().documentTitle);
   CupsSubmitAnswer answer;
   ServiceHeard heard = ServiceHeard::Answered;

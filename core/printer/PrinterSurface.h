@@ -6,7 +6,11 @@
 // PaperForJob gives; the pages' area lies PrintMargin millimetres inside
 // each of the paper's edges, or at a queue's printable-area edge where that
 // lies further in (PageAreaOnPaperMm).
+#include <QByteArray>
+#include <QList>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPair>
 #include <QPdfWriter>
 #include <memory>
 #include <vector>
@@ -15,6 +19,12 @@
 #include "core/print/PrinterInfo.h"
 
 class QueuePrinter;
+
+// The IPP media-source of a QPrinter::PaperSource, "" for the printer's own
+// choice (and for trays IPP has no name for).
+QByteArray CupsMediaSource(int paperSource);
+// The options a document of a job goes to a queue with.
+QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout, int paperSource);
 
 class PrinterSurface : public PaintedSurface {
  public:

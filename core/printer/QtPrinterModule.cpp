@@ -33,13 +33,15 @@ void ProgramAsksPasswordsHere() {
   UseProgramPasswordQuestion();
 }
 
-// Qt's printing asks the print service on libcups's shared connection,
-// where an answer may take a minute, and cannot be given a connection of the
-// program's. So it is asked about a queue only once the service has answered
-// the program's own question about that queue, within the silence limit on
-// a connection of its own; a service silent, busy, unavailable or not
-// reached, or one whose password question the user declined, is not asked
-// again through Qt. lastHeard then says how it took the question.
+// Qt's printing asks the print service on libcups's own connection, and
+// cannot be given one of the program's. So it is asked about a queue only
+// once the service has answered the program's own question about that queue,
+// within the silence limit on a connection of its own; a service silent,
+// busy, unavailable or not reached, or one whose password question the user
+// declined, is not asked again through Qt. lastHeard then says how it took
+// the question. What Qt asks after that is held to the same limit
+// (LibcupsOwnConnectionLimit): a service that falls silent between the two
+// stops the job as any silence does.
 bool ServiceAnswersAbout(const QString& queue) {
   AskCupsQueueState(queue);
   return LastHeardOnThisThread() == ServiceHeard::Answered;
@@ -72,9 +74,11 @@ class QtPrinting final : public PrinterModule {
   double queuePhysicalOffsetXMm(const QString& queue) override {
     ProgramAsksPasswordsHere();
     if (!ServiceAnswersAbout(queue)) return -1;
+    const LibcupsOwnConnectionLimit limited;
     const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
-    if (info.isNull()) return -1;
+    if (limited.silent() || info.isNull()) return -1;
     QPrinter printer(info, QPrinter::HighResolution);
+    if (limited.silent()) return -1;
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
@@ -88,7 +92,10 @@ class QtPrinting final : public PrinterModule {
   ServiceHeard lastHeard() override { return LastHeardOnThisThread(); }
   std::unique_ptr<QueuePrinter> queuePrinter(const QString& queue) override {
     if (!ServiceAnswersAbout(queue)) return nullptr;
-    return std::make_unique<QtQueuePrinter>(queue);
+    const LibcupsOwnConnectionLimit limited;
+    auto printer = std::make_unique<QtQueuePrinter>(queue);
+    if (limited.silent()) return nullptr;
+    return printer;
   }
   CupsSubmitAnswer submitPdf(const QString& queue, const QString& pdfFile, const QString& title,
                              const QList<QPair<QByteArray, QByteArray>>& options) override {

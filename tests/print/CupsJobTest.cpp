@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -21,6 +22,7 @@
 #include "PrintTestSupport.h"
 #include "PrivateCups.h"
 #include "core/platform/MessageBox.h"
+#include "core/print/PaperChoice.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
@@ -222,6 +224,29 @@ TEST_F(CupsJobTest, AQueueNamedInJapanesePrintsBothSides) {
     EXPECT_EQ(told(), QStringList{"prompt"});
     EXPECT_EQ(cups.jobs(name), QStringList({me + " 9", me + " 9"}));
   }
+}
+
+// The tray chosen in printer setup goes with every document of the job, by
+// its IPP name; the printer's own choice sends none.
+TEST_F(CupsJobTest, TheTrayChosenInPrinterSetupGoesWithEveryDocument) {
+  START_PRIVATE_CUPS(cups);
+  const QString queue = QStringLiteral("Trays");
+  ASSERT_TRUE(cups.addQueue(queue));
+  QStringList expected;
+  for (const auto& [source, name] : {std::pair{int(QPrinter::OnlyOne), ""}, std::pair{int(QPrinter::Manual), "manual"},
+                                     std::pair{int(QPrinter::Lower), "bottom"},
+                                     std::pair{int(QPrinter::LargeCapacity), "large-capacity"}}) {
+    SCOPED_TRACE(source);
+    PaperChoice choice;
+    choice.paperSource = source;
+    KeepPaperChoice(queue, choice);
+    messages().clear();
+    printTwoPages(queue);
+    EXPECT_EQ(told(), QStringList{"prompt"});
+    expected << QString::fromLatin1(name) << QString::fromLatin1(name);
+    EXPECT_EQ(cups.jobMediaSources(queue), expected);
+  }
+  ForgetPaperChoices();
 }
 
 // A service that keeps no job history forgets a job the moment it is done:

@@ -375,6 +375,35 @@ TEST_F(PrintServiceTest, AServiceHungWhileAJobIsPreparedGivesOneBoxAndNeverHolds
   EXPECT_TRUE(cups.jobs(queue).isEmpty());
 }
 
+// A service that answers the program's own question about the queue and
+// falls silent on the questions Qt's printing asks next, while the queue's
+// printer is made: the job stops with the same one box as any silence, and
+// nothing is sent. Heard from again, the next job prints without a box.
+TEST_F(PrintServiceTest, AServiceSilentOnQtsQuestionsStopsTheJobAsAnySilence) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("Between");
+  ASSERT_TRUE(startQueue(cups, queue));
+  const QStringList oneBox{PrintServiceJobStoppedText(ServiceHeard::Silent, server(), queue, false)};
+  messages().clear();
+  answerDialog({1, false, queue});
+  ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+  SetPrinterScaleMode(kScaleMillimetres);
+  proxy().hangAfter(1);
+  GetScaleWidth();
+  PrintTwoEndToEndPagesAfterTheDialog();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(messages().texts(), oneBox);
+  EXPECT_TRUE(cups.jobs(queue).isEmpty());
+
+  proxy().setMode(ServiceProxy::Mode::Pass);
+  ASSERT_TRUE(InstalledPrinterNames().contains(queue));
+  messages().clear();
+  answerDialog({1, true, queue});
+  ASSERT_TRUE(PrintTwoEndToEndPages());
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  EXPECT_EQ(cups.jobs(queue).size(), 2);
+}
+
 // A server that cannot be reached (nothing listens on the port, a name that
 // does not resolve) is named with the server tried; the print dialog opens
 // at once with the PDF printer.

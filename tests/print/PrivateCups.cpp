@@ -1,6 +1,9 @@
 #include "PrivateCups.h"
 
 #include <cups/cups.h>
+#include <string.h>
+
+#include <algorithm>
 #include <signal.h>
 #include <unistd.h>
 #include <QDebug>
@@ -217,6 +220,46 @@ QStringList PrivateCups::listJobs(const QString& queue, bool titles) const {
   cupsFreeJobs(count, list);
   httpClose(http);
   return lines;
+}
+
+QStringList PrivateCups::jobMediaSources(const QString& queue) const {
+  QStringList sources;
+  http_t* http = httpConnect2(socket().toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER,
+                              1, 5000, nullptr);
+  if (!http) return {QStringLiteral("(no answer)")};
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   queue.toUtf8().constData());
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+  static const char* const wanted[] = {"job-id", "media-source"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+  ipp_t* response = cupsDoRequest(http, request, "/");
+  if (!response) {
+    httpClose(http);
+    return {QStringLiteral("(no answer)")};
+  }
+  // One group of job attributes a job, the groups parted by a nameless one.
+  QList<QPair<int, QString>> jobs;
+  QPair<int, QString> job{0, QString()};
+  for (ipp_attribute_t* a = ippFirstAttribute(response);; a = ippNextAttribute(response)) {
+    const char* name = a ? ippGetName(a) : nullptr;
+    if (!name) {
+      if (job.first > 0) jobs.append(job);
+      job = {0, QString()};
+      if (!a) break;
+      continue;
+    }
+    if (ippGetGroupTag(a) != IPP_TAG_JOB) continue;
+    if (!strcmp(name, "job-id")) job.first = ippGetInteger(a, 0);
+    if (!strcmp(name, "media-source")) job.second = QString::fromUtf8(ippGetString(a, 0, nullptr));
+  }
+  ippDelete(response);
+  httpClose(http);
+  std::sort(jobs.begin(), jobs.end());
+  for (const auto& job : jobs) sources << job.second;
+  return sources;
 }
 
 int PrivateCups::documentsSent() const {

@@ -40,6 +40,8 @@ class PrivateCups {
   QStringList jobs(const QString& queue) const;
   // Their titles, as the service keeps them.
   QStringList jobTitles(const QString& queue) const;
+  // The media-source each job was sent with ("" for none), as the service keeps it.
+  QStringList jobMediaSources(const QString& queue) const;
   // How many documents the service took (its access log).
   int documentsSent() const;
 

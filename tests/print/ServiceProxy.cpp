@@ -141,7 +141,8 @@ void ServiceProxy::acceptLoop() {
 }
 
 void ServiceProxy::serve(int client) {
-  const Mode mode = mode_;
+  Mode mode = mode_;
+  if (mode == Mode::Hang && passLeft_.fetch_sub(1) > 0) mode = Mode::Pass;
   switch (mode) {
     case Mode::Pass:
     case Mode::Slow: pass(client, mode == Mode::Slow); return;

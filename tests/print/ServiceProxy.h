@@ -28,7 +28,16 @@ class ServiceProxy {
   // "127.0.0.1:<port>", for CUPS_SERVER.
   QByteArray server() const;
   // Counts for new requests on every connection.
-  void setMode(Mode mode) { mode_ = mode; }
+  void setMode(Mode mode) {
+    passLeft_ = 0;
+    mode_ = mode;
+  }
+  // Passes the next `connections` connections on, then hangs on every later
+  // one: a service that answers a first question and falls silent after.
+  void hangAfter(int connections) {
+    passLeft_ = connections;
+    mode_ = Mode::Hang;
+  }
   // The requests that came to the proxy, whatever it did with them.
   int requests() const { return requests_; }
 
@@ -42,6 +51,7 @@ class ServiceProxy {
   int listener_ = -1;
   int port_ = 0;
   std::atomic<Mode> mode_{Mode::Pass};
+  std::atomic<int> passLeft_{0};
   std::atomic<bool> stopping_{false};
   std::atomic<int> requests_{0};
   std::atomic<int> open_{0};

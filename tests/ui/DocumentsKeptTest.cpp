@@ -177,7 +177,9 @@ TEST_F(DocumentsKeptTest, PrintingChangesNoPageAndClosingAfterwardsAsksNothing) 
     }
     EXPECT_EQ(BoxesOf(page, QStringLiteral("txt_makedate")), before);
     // The chart's empty creation date is the print's to fill in.
-    if (auto* gantt = qobject_cast<GanttWindow*>(page)) EXPECT_FALSE(gantt->txt_makedate->text().isEmpty());
+    if (auto* gantt = qobject_cast<GanttWindow*>(page)) {
+      EXPECT_FALSE(gantt->txt_makedate->text().isEmpty());
+    }
     messages().clear();
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(page->parentWidget())->close());
     EXPECT_EQ(messages().texts(), QStringList());

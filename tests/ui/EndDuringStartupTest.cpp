@@ -81,7 +81,9 @@ TEST_F(EndDuringStartupTest, EachWayOutLeavesWhatStartUpHadDoneByThen) {
     ProgramFolder = folder + u'/';
     ExeName = QStringLiteral("ringpad");
     QLockFile running(InstanceLockPath());
-    if (c.otherCopyRuns) ASSERT_TRUE(running.tryLock(0));
+    if (c.otherCopyRuns) {
+      ASSERT_TRUE(running.tryLock(0));
+    }
     const QStringList before = FilesUnder(folder);
 
     QProcessEnvironment env;
