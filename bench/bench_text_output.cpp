@@ -3,9 +3,14 @@
 // cells) and vertical text (address columns). Each character is printed on
 // its own, so these pages cost more than plain lines and texts.
 #include "BenchSupport.h"
+#include "core/print/PageContext.h"
+#include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/TextOutput.h"
 #include "core/print/VerticalText.h"
+#include "core/settings/PaperSettings.h"
+
+using print::PageContext;
 
 namespace {
 
@@ -14,53 +19,60 @@ const QString kMemo = QStringLiteral(
     "\x04重要\x07 見積もりの締め切りは月末です。Project review, budget and schedule.\r\n"
     "連絡先は担当の鈴木さんまで。");
 
-void DrawWrappedPage() {
-  SetFontName(QStringLiteral("ＭＳ 明朝"));
-  SetFontSize(9);
+void DrawWrappedPage(PageContext& context) {
+  context.setFont(QStringLiteral("ＭＳ 明朝"), 9);
   for (int block = 0; block < 12; ++block) {
-    SetCurrentX(10);
-    SetCurrentY(10 + block * 22);
-    PrintWrappedText(kMemo, 120);
-    SetCurrentX(130);
-    SetCurrentY(10 + block * 22);
-    PrintClippedText(kMemo, 190);
+    context.moveTo(10, 10 + block * 22);
+    PrintWrappedText(context, kMemo, 120);
+    context.moveTo(130, 10 + block * 22);
+    PrintClippedText(context, kMemo, 190);
   }
 }
 
-void DrawFittedPage() {
-  SetFontName(QStringLiteral("ＭＳ ゴシック"));
+void DrawFittedPage(PageContext& context) {
+  context.setFontName(QStringLiteral("ＭＳ ゴシック"));
   for (int row = 0; row < 6; ++row) {
     for (int column = 0; column < 7; ++column) {
       const float left = 10 + column * 27;
       const float top = 10 + row * 45;
-      SetFontSize(9);
-      SetCurrentX(left);
-      SetCurrentY(top);
-      PrintTextFitTwoLines(QStringLiteral("%1日 定例会議と資料の確認、夕方から打ち上げ").arg(row * 7 + column + 1),
+      context.setFontSize(9);
+      context.moveTo(left, top);
+      PrintTextFitTwoLines(context, QStringLiteral("%1日 定例会議と資料の確認、夕方から打ち上げ").arg(row * 7 + column + 1),
                            left + 26);
-      SetCurrentX(left);
-      SetCurrentY(top + 20);
-      PrintTextFitOneLine(QStringLiteral("大安 ○ 十五夜"), left + 26);
+      context.moveTo(left, top + 20);
+      PrintTextFitOneLine(context, QStringLiteral("大安 ○ 十五夜"), left + 26);
     }
   }
 }
 
-void DrawVerticalPage() {
-  SetFontName(QStringLiteral("ＭＳ 明朝"));
-  SetFontSize(12);
+void DrawVerticalPage(PageContext& context) {
+  context.setFont(QStringLiteral("ＭＳ 明朝"), 12);
   for (int column = 0; column < 16; ++column) {
-    SetCurrentX(190 - column * 11);
-    SetCurrentY(15);
-    PrintVerticalText(QStringLiteral("東京都千代田区千代田1-1-1ﾏﾝｼｮﾝ(3F)「様」ー%1").arg(column));
+    context.moveTo(190 - column * 11, 15);
+    PrintVerticalText(context, QStringLiteral("東京都千代田区千代田1-1-1ﾏﾝｼｮﾝ(3F)「様」ー%1").arg(column));
   }
 }
 
-void BM_WrappedTextPdf(benchmark::State& state) { PrintPagesOnPdfPrinter(state, DrawWrappedPage); }
-void BM_WrappedTextPreview(benchmark::State& state) { PrintPagesOnPreview(state, DrawWrappedPage); }
-void BM_FittedTextPdf(benchmark::State& state) { PrintPagesOnPdfPrinter(state, DrawFittedPage); }
-void BM_FittedTextPreview(benchmark::State& state) { PrintPagesOnPreview(state, DrawFittedPage); }
-void BM_VerticalTextPdf(benchmark::State& state) { PrintPagesOnPdfPrinter(state, DrawVerticalPage); }
-void BM_VerticalTextPreview(benchmark::State& state) { PrintPagesOnPreview(state, DrawVerticalPage); }
+// Each page through a context of its own over the surface the job draws on,
+// with the bible-size page every print-path case lays out on; the pen goes
+// on from page to page as the surface keeps it.
+template <void (*Draw)(PageContext&)>
+void OnPageContext() {
+  static const PaperSettingsData paper = [] {
+    PaperSettingsData laidOut;
+    SetBenchPageLayout(laidOut);
+    return laidOut;
+  }();
+  PageContext context(ActiveSurface(), paper, CurrentPrintJob());
+  Draw(context);
+}
+
+void BM_WrappedTextPdf(benchmark::State& state) { PrintPagesOnPdfPrinter(state, OnPageContext<DrawWrappedPage>); }
+void BM_WrappedTextPreview(benchmark::State& state) { PrintPagesOnPreview(state, OnPageContext<DrawWrappedPage>); }
+void BM_FittedTextPdf(benchmark::State& state) { PrintPagesOnPdfPrinter(state, OnPageContext<DrawFittedPage>); }
+void BM_FittedTextPreview(benchmark::State& state) { PrintPagesOnPreview(state, OnPageContext<DrawFittedPage>); }
+void BM_VerticalTextPdf(benchmark::State& state) { PrintPagesOnPdfPrinter(state, OnPageContext<DrawVerticalPage>); }
+void BM_VerticalTextPreview(benchmark::State& state) { PrintPagesOnPreview(state, OnPageContext<DrawVerticalPage>); }
 
 BENCHMARK(BM_WrappedTextPdf)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WrappedTextPreview)->Iterations(50)->Unit(benchmark::kMillisecond);

@@ -16,9 +16,9 @@ class BinderMarksTest : public FurnitureTest {
   void SetUp() override {
     FurnitureTest::SetUp();  // the bible size: W 88, H 167, M 3
     setSheetWidth(200);
-    PaperSettings.PunchHoles = 1;
-    PaperSettings.BlankPaper = 0;
-    PaperSettings.CutLineColor = kDarkGrey;
+    paper.PunchHoles = 1;
+    paper.BlankPaper = 0;
+    paper.CutLineColor = kDarkGrey;
   }
   std::vector<Hole> holes() {
     std::vector<Hole> found;
@@ -52,7 +52,7 @@ void ExpectHolePairs(const std::vector<BinderMarksTest::Hole>& found, double xLe
 }
 
 TEST_F(BinderMarksTest, BibleFacingPages) {
-  DrawBinderMarks(0);
+  DrawBinderMarks(context(), 0);
   const auto lines = dottedLines();
   ExpectDottedLines(lines, 0,
                     {{91, 0, 91, 167}, {0, 167, 91, 167}, {109, 167, 200, 167}, {109, 0, 109, 167}});
@@ -63,7 +63,7 @@ TEST_F(BinderMarksTest, BibleFacingPages) {
 }
 
 TEST_F(BinderMarksTest, BibleLeftBoundPages) {
-  DrawBinderMarks(4);
+  DrawBinderMarks(context(), 4);
   EXPECT_EQ(dottedLines().size(), 4u);
   ExpectHolePairs(holes(), 3, 115, {19, 38, 57, 107, 126, 145}, 2.5);
   using T = std::tuple<double, double, double, double>;
@@ -71,8 +71,8 @@ TEST_F(BinderMarksTest, BibleLeftBoundPages) {
 }
 
 TEST_F(BinderMarksTest, BibleBlankPageTurnedSideways) {
-  PaperSettings.BlankPaper = 1;
-  DrawBinderMarks(0);
+  paper.BlankPaper = 1;
+  DrawBinderMarks(context(), 0);
   ExpectDottedLines(dottedLines(), 4, {{167, 167, 167, 262}, {0, 262, 167, 262}});
   const auto found = holes();
   ASSERT_EQ(found.size(), 12u + 6u);
@@ -96,7 +96,7 @@ TEST_F(BinderMarksTest, BibleBlankPageTurnedSideways) {
 // no room below the pages, which keep all their marks. 262 mm of sheet is
 // just enough.
 TEST_F(BinderMarksTest, BlankPageLeftOutWhereTheSheetHasNoRoomBelowThePages) {
-  PaperSettings.BlankPaper = 1;
+  paper.BlankPaper = 1;
   struct Case {
     double width, height;
     size_t dotted, holes;
@@ -105,7 +105,7 @@ TEST_F(BinderMarksTest, BlankPageLeftOutWhereTheSheetHasNoRoomBelowThePages) {
     SCOPED_TRACE(c.height);
     printer().setSize(c.width, c.height);
     printer().clearOps();
-    DrawBinderMarks(0);
+    DrawBinderMarks(context(), 0);
     EXPECT_EQ(dottedLines().size(), c.dotted);
     EXPECT_EQ(holes().size(), c.holes);
     EXPECT_EQ(ticks().size(), 2u);
@@ -127,14 +127,14 @@ TEST_F(BinderMarksTest, HolePatternsOfEverySize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
-    loadSize(c.size);
-    PaperSettings.PunchHoles = 1;
-    PaperSettings.BlankPaper = 0;
+    paper = PaperOfSize(c.size);
+    paper.PunchHoles = 1;
+    paper.BlankPaper = 0;
     printer().clearOps();
-    DrawBinderMarks(0);
-    const float w = PaperSettings.PageWidth;
-    const float m = PaperSettings.PrintMargin;
-    const float h = PaperSettings.PageHeight;
+    DrawBinderMarks(context(), 0);
+    const float w = paper.PageWidth;
+    const float m = paper.PrintMargin;
+    const float h = paper.PageHeight;
     EXPECT_EQ(dottedLines().size(), c.cutLines ? 4u : 0u);
     const auto found = holes();
     ASSERT_EQ(found.size(), size_t(2 * c.holes));
@@ -153,9 +153,9 @@ TEST_F(BinderMarksTest, HolePatternsOfEverySize) {
 }
 
 TEST_F(BinderMarksTest, EightHolePairs) {
-  loadSize(4);
-  PaperSettings.BlankPaper = 0;
-  DrawBinderMarks(0);
+  paper = PaperOfSize(4);
+  paper.BlankPaper = 0;
+  DrawBinderMarks(context(), 0);
   std::vector<double> ys;
   for (const Hole& h : holes()) ys.push_back(h.y);
   EXPECT_EQ(ys, (std::vector<double>{14, 14, 23.5, 23.5, 42.5, 42.5, 52, 52, 82, 82, 91.5, 91.5, 110.5,
@@ -163,9 +163,9 @@ TEST_F(BinderMarksTest, EightHolePairs) {
 }
 
 TEST_F(BinderMarksTest, A5GetsTheTicksOnly) {
-  loadSize(6);
-  PaperSettings.BlankPaper = 1;
-  DrawBinderMarks(0);
+  paper = PaperOfSize(6);
+  paper.BlankPaper = 1;
+  DrawBinderMarks(context(), 0);
   EXPECT_TRUE(dottedLines().empty());
   EXPECT_TRUE(holes().empty());
   EXPECT_EQ(ticks().size(), 2u);
@@ -173,10 +173,10 @@ TEST_F(BinderMarksTest, A5GetsTheTicksOnly) {
 }
 
 TEST_F(BinderMarksTest, MiniBlankPageInTheMiddleWhenThereIsRoom) {
-  loadSize(2);  // W 57, H 102
-  PaperSettings.BlankPaper = 1;
+  paper = PaperOfSize(2);  // W 57, H 102
+  paper.BlankPaper = 1;
   setSheetWidth(200);
-  DrawBinderMarks(0);
+  DrawBinderMarks(context(), 0);
   ExpectDottedLines(dottedLines(), 4,
                     {{68.5, 0, 68.5, 102}, {131.5, 0, 131.5, 102}, {68.5, 102, 131.5, 102}});
   const auto found = holes();
@@ -189,7 +189,7 @@ TEST_F(BinderMarksTest, MiniBlankPageInTheMiddleWhenThereIsRoom) {
 
   printer().clearOps();
   setSheetWidth(189);  // g = 63, not beyond the page width
-  DrawBinderMarks(0);
+  DrawBinderMarks(context(), 0);
   EXPECT_EQ(dottedLines().size(), 4u);
   EXPECT_EQ(holes().size(), 10u);
 }
@@ -197,32 +197,32 @@ TEST_F(BinderMarksTest, MiniBlankPageInTheMiddleWhenThereIsRoom) {
 TEST_F(BinderMarksTest, EightHoleSizesBlankPageHasCutLinesOnly) {
   for (int size : {4, 5}) {
     SCOPED_TRACE(size);
-    loadSize(size);
-    PaperSettings.BlankPaper = 1;
+    paper = PaperOfSize(size);
+    paper.BlankPaper = 1;
     printer().clearOps();
-    DrawBinderMarks(0);
-    const double h = PaperSettings.PageHeight;
-    const double bottom = h + PaperSettings.PageWidth + 7;
+    DrawBinderMarks(context(), 0);
+    const double h = paper.PageHeight;
+    const double bottom = h + paper.PageWidth + 7;
     ExpectDottedLines(dottedLines(), 4, {{h, h, h, bottom}, {0, bottom, h, bottom}});
     EXPECT_EQ(holes().size(), 16u);
   }
 }
 
 TEST_F(BinderMarksTest, NoHolesWithoutThePunchOption) {
-  PaperSettings.PunchHoles = 0;
-  PaperSettings.BlankPaper = 1;
-  DrawBinderMarks(0);
+  paper.PunchHoles = 0;
+  paper.BlankPaper = 1;
+  DrawBinderMarks(context(), 0);
   EXPECT_TRUE(holes().empty());
   EXPECT_EQ(dottedLines().size(), 6u);
   printer().clearOps();
-  DrawBinderMarks(5);
+  DrawBinderMarks(context(), 5);
   EXPECT_TRUE(printer().ops().empty());
 }
 
 TEST_F(BinderMarksTest, SideBySidePagesOfTheFourFoldSize) {
-  loadSize(15);  // W 72, H 197
-  PaperSettings.PunchHoles = 1;
-  DrawBinderMarks(5);
+  paper = PaperOfSize(15);  // W 72, H 197
+  paper.PunchHoles = 1;
+  DrawBinderMarks(context(), 5);
   ExpectDottedLines(dottedLines(), 0, {{73, 0, 73, 197}, {149, 0, 149, 197}, {0, 197, 149, 197}});
   EXPECT_TRUE(holes().empty());
   EXPECT_TRUE(ticks().empty());
@@ -231,11 +231,11 @@ TEST_F(BinderMarksTest, SideBySidePagesOfTheFourFoldSize) {
 TEST_F(BinderMarksTest, FourFoldSizesGetOnlyTicksAtTheEdges) {
   for (int size : {15, 16}) {
     SCOPED_TRACE(size);
-    loadSize(size);
-    PaperSettings.PunchHoles = 1;
-    PaperSettings.BlankPaper = 1;
+    paper = PaperOfSize(size);
+    paper.PunchHoles = 1;
+    paper.BlankPaper = 1;
     printer().clearOps();
-    DrawBinderMarks(0);
+    DrawBinderMarks(context(), 0);
     EXPECT_TRUE(dottedLines().empty());
     EXPECT_TRUE(holes().empty());
     EXPECT_EQ(ticks().size(), 2u);
@@ -243,25 +243,25 @@ TEST_F(BinderMarksTest, FourFoldSizesGetOnlyTicksAtTheEdges) {
 }
 
 TEST_F(BinderMarksTest, OtherLayoutsDrawNothing) {
-  PaperSettings.BlankPaper = 1;
-  for (int16_t side : {1, 2, 3, 6, -1, 100}) DrawBinderMarks(side);
+  paper.BlankPaper = 1;
+  for (int16_t side : {1, 2, 3, 6, -1, 100}) DrawBinderMarks(context(), side);
   EXPECT_TRUE(printer().ops().empty());
 }
 
 TEST_F(BinderMarksTest, GreyIndexSevenIsBlackOnlyForPagesAtTheEdges) {
-  PaperSettings.CutLineColor = 7;
-  PaperSettings.BlankPaper = 1;
-  DrawBinderMarks(0);
+  paper.CutLineColor = 7;
+  paper.BlankPaper = 1;
+  DrawBinderMarks(context(), 0);
   for (const RecordedOp& op : printer().ops()) EXPECT_EQ(op.color, 0u);
   printer().clearOps();
-  DrawBinderMarks(5);
+  DrawBinderMarks(context(), 5);
   ASSERT_FALSE(printer().ops().empty());
   for (const RecordedOp& op : printer().ops()) EXPECT_EQ(op.color, Rgb(140, 140, 140));
 }
 
 TEST_F(BinderMarksTest, WidthAdjustMovesTheRightPage) {
-  PaperSettings.WidthAdjust = 2;
-  DrawBinderMarks(0);
+  paper.WidthAdjust = 2;
+  DrawBinderMarks(context(), 0);
   EXPECT_NEAR(dottedLines()[3].x1, 111, 1e-4);
   EXPECT_NEAR(holes()[1].x, 117, 1e-4);
 }

@@ -18,7 +18,7 @@ class DecorationImageTest : public FurnitureTest {
     return widths;
   }
   void drawPages(int count) {
-    for (int i = 0; i < count; ++i) DrawDecorationImage(8, 88);
+    for (int i = 0; i < count; ++i) DrawDecorationImage(context(), 8, 88);
   }
 };
 
@@ -58,7 +58,7 @@ TEST_F(DecorationImageTest, PlacementStandsOnTheFooterLine) {
 
 TEST_F(DecorationImageTest, PrinterAndPreviewGetThePictureInTheirPixels) {
   WriteBitmap(pic("tall.bmp"), 100, 200);
-  DrawDecorationImage(8, 88);
+  DrawDecorationImage(context(), 8, 88);
   auto printed = ops(RecordedOp::Image);
   ASSERT_EQ(printed.size(), 1u);
   // 56.7 twips to the millimetre, so a hair more than the millimetres asked.
@@ -69,7 +69,7 @@ TEST_F(DecorationImageTest, PrinterAndPreviewGetThePictureInTheirPixels) {
   EXPECT_EQ(printed[0].imageSize, QSize(100, 200));
 
   CurrentPrintJob().previewMode = 1;
-  DrawDecorationImage(8, 88);
+  DrawDecorationImage(context(), 8, 88);
   const auto previewed = preview().opsOf(RecordedOp::Image);
   ASSERT_EQ(previewed.size(), 1u);
   // Whole screen pixels on the preview picture.
@@ -118,7 +118,7 @@ TEST_F(DecorationImageTest, FilesRemovedBetweenPagesDoNotStopTheCycle) {
 
 TEST_F(DecorationImageTest, AReversedPageDrawsNothing) {
   WriteBitmap(pic("a.bmp"), 20, 10);
-  DrawDecorationImage(88, 8);
+  DrawDecorationImage(context(), 88, 8);
   EXPECT_TRUE(printer().ops().empty());
 }
 

@@ -13,6 +13,7 @@
 #include "core/print/BinderMarks.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
+#include "core/print/PageContext.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
@@ -49,23 +50,29 @@ class FurniturePdfTest : public FurnitureTest {
     FurnitureTest::TearDown();
   }
 
-  // Prints one sheet side with its pages and binder marks; returns the PDF.
+  // Prints one sheet side of the paper with its pages and binder marks;
+  // returns the PDF. The job starts on the settings record, as the print
+  // windows' jobs do; the pages draw through a context holding the paper.
   QString printSheet(const QString& name, bool landscape, const std::vector<Page>& pages, int16_t layout) {
     const QString pdf = QStringLiteral(RINGPAD_ARTEFACT_DIR "/furniture-%1.pdf").arg(name);
     QFile::remove(pdf);
     platform::SetFileDialogHandler(
         [pdf](const platform::FileDialogRequest&) { return std::optional<QString>(pdf); });
+    PaperSettings = paper;
     EXPECT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
     if (landscape) SetPrinterOrientation(kLandscape);
     SetPrinterScaleMode(kScaleMillimetres);
     BeginPage();
     CurrentPrintJob().previewOutlineKind = 0;
-    for (const Page& page : pages) {
-      DrawPageFrame(page.left, page.right);
-      DrawPageHeader(page.title, page.left, page.right);
-      DrawPageFooter(page.footer, page.left, page.right);
+    {
+      print::PageContext context(ActiveSurface(), paper, CurrentPrintJob());
+      for (const Page& page : pages) {
+        DrawPageFrame(context, page.left, page.right);
+        DrawPageHeader(context, page.title, page.left, page.right);
+        DrawPageFooter(context, page.footer, page.left, page.right);
+      }
+      DrawBinderMarks(context, layout);
     }
-    DrawBinderMarks(layout);
     FinishOutput();
     EndPrintDocument();
     EXPECT_EQ(PdfPageCount(pdf), 1);
@@ -116,17 +123,17 @@ class FurniturePdfTest : public FurnitureTest {
   }
   // Both pages' holes of a size with a hole pattern, in the facing layout.
   void expectFacingHoles(double leftCut, double rightCut) {
-    const HolePattern holes = HolePatternOf(PaperSettings.PaperIndex);
+    const HolePattern holes = HolePatternOf(paper.PaperIndex);
     ASSERT_FALSE(holes.centres.empty());
     for (float y : holes.centres) {
-      expectHole(leftCut - holes.distance, y - PaperSettings.PrintMargin, holes.radius);
-      expectHole(rightCut + holes.distance, y - PaperSettings.PrintMargin, holes.radius);
+      expectHole(leftCut - holes.distance, y - paper.PrintMargin, holes.radius);
+      expectHole(rightCut + holes.distance, y - paper.PrintMargin, holes.radius);
     }
   }
   // Two pages at the side edges of the sheet, as the drivers place them.
   std::vector<Page> facingPages(const QString& name) {
-    const double width = PaperSettings.PageWidth - PaperSettings.PageLeft;
-    const double sheet = GetScaleWidth();
+    const double width = paper.PageWidth - paper.PageLeft;
+    const double sheet = print::PageContext(ActiveSurface(), paper, CurrentPrintJob()).scaleWidth();
     return {{0, width, name + QStringLiteral(" 裏"), QStringLiteral("p.2")},
             {sheet - width, sheet, name + QStringLiteral(" 表"), QStringLiteral("p.1")}};
   }
@@ -135,10 +142,10 @@ class FurniturePdfTest : public FurnitureTest {
 };
 
 TEST_F(FurniturePdfTest, BibleSheetWithBlankPage) {
-  loadSize(0);
-  PaperSettings.BackingSheetStyle = 3;
-  PaperSettings.BackingSheetColor = kLightBlue;
-  PaperSettings.TitleStyle = 1;
+  paper = PaperOfSize(0);
+  paper.BackingSheetStyle = 3;
+  paper.BackingSheetColor = kLightBlue;
+  paper.TitleStyle = 1;
   const QString pdf = printSheet(QStringLiteral("bible"), false, facingPages(QStringLiteral("BIBLE")), 0);
   const double sw = 210 - 2 * kMarginMm - 0.5;  // GetScaleWidth of the A4 sheet
   const double leftCut = 91, rightCut = sw - 91;
@@ -165,12 +172,12 @@ TEST_F(FurniturePdfTest, BibleSheetWithBlankPage) {
 }
 
 TEST_F(FurniturePdfTest, A5PageHasTicksButNoCutLines) {
-  loadSize(6);  // W 140, H 187
-  PaperSettings.BackingSheetStyle = 2;
-  PaperSettings.BackingSheetColor = kLightBlue;
-  PaperSettings.TitleStyle = 8;
+  paper = PaperOfSize(6);  // W 140, H 187
+  paper.BackingSheetStyle = 2;
+  paper.BackingSheetColor = kLightBlue;
+  paper.TitleStyle = 8;
   printSheet(QStringLiteral("a5"), false,
-             {{double(PaperSettings.PageLeft), double(PaperSettings.PageWidth),
+             {{double(paper.PageLeft), double(paper.PageWidth),
                QStringLiteral("A5 枠線(中央)"), QStringLiteral("2024/05/01")}},
              0);
   EXPECT_NEAR(darkCentre(141.5, 90, 142.7, 94)->y(), 92, kToleranceMm);
@@ -189,9 +196,9 @@ TEST_F(FurniturePdfTest, MiniSheetWithDecorationsAndMiddlePage) {
   ASSERT_TRUE(wide.save(homeFile(QStringLiteral("pic/sun.bmp")), "BMP"));
   WriteBitmap(homeFile(QStringLiteral("pic/tree.BMP")), 60, 120, Qt::darkGreen);
 
-  loadSize(2);  // W 57, H 102
-  PaperSettings.BackingSheetStyle = 4;
-  PaperSettings.TitleStyle = 4;
+  paper = PaperOfSize(2);  // W 57, H 102
+  paper.BackingSheetStyle = 4;
+  paper.TitleStyle = 4;
   printSheet(QStringLiteral("mini"), false, facingPages(QStringLiteral("MINI")), 0);
   const double sw = 210 - 2 * kMarginMm - 0.5;
   const double leftCut = 60, rightCut = sw - 60;
@@ -215,12 +222,12 @@ TEST_F(FurniturePdfTest, MiniSheetWithDecorationsAndMiddlePage) {
 }
 
 TEST_F(FurniturePdfTest, FourFoldSizeFoldedInTwo) {
-  loadSize(15);  // W 72, H 197
-  PaperSettings.BackingSheetStyle = 1;
-  PaperSettings.BackingSheetColor = kLightBlue;
-  PaperSettings.TitleStyle = 10;
-  PaperSettings.HeadLineColor = 1;  // the gradient rule
-  const double left = PaperSettings.PageLeft, right = PaperSettings.PageWidth;
+  paper = PaperOfSize(15);  // W 72, H 197
+  paper.BackingSheetStyle = 1;
+  paper.BackingSheetColor = kLightBlue;
+  paper.TitleStyle = 10;
+  paper.HeadLineColor = 1;  // the gradient rule
+  const double left = paper.PageLeft, right = paper.PageWidth;
   printSheet(QStringLiteral("four-fold"), true,
              {{left, right, QStringLiteral("超整理 1"), QStringLiteral("p.1")},
               {right + 2, 2 * right - left + 2, QStringLiteral("超整理 2"), QStringLiteral("p.2")}},

@@ -21,26 +21,19 @@ void FurnitureTest::SetUp() {
   CurrentPrintJob().pageUsed = 0;
   CurrentLineColor = 0;
   ResetDecorationCounter();
-  recorder_ = std::make_unique<SurfaceRecorder>();
+  SetProgramPaths(home() + QStringLiteral("ringpad"));
+  paper = PaperOfSize(0);
+  page_ = std::make_unique<RecordedPageContext>(paper);
   // These tests follow the dotted rules dot by dot.
-  recorder_->printer.setDotsAsPoints(true);
-  recorder_->preview.setDotsAsPoints(true);
-  loadSize(0);
+  printer().setDotsAsPoints(true);
+  preview().setDotsAsPoints(true);
 }
 
 void FurnitureTest::TearDown() {
-  recorder_.reset();
+  page_.reset();
   CurrentPrintJob().previewMode = 0;
   PaperSettings = PaperSettingsData{};
   RingpadTest::TearDown();
-}
-
-void FurnitureTest::loadSize(int index) {
-  SetProgramPaths(home() + QStringLiteral("ringpad"));
-  PaperSettings = PaperSettingsData{};
-  WriteDefaultSettings();
-  LoadPaperSettings(index);
-  PaperSettings.PaperIndex = int16_t(index);
 }
 
 void FurnitureTest::setSheetWidth(double sheetWidth) { printer().setSize(sheetWidth + 0.5, 287); }

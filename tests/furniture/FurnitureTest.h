@@ -1,13 +1,15 @@
 #pragma once
 // Fixture of the page furniture tests: recording surfaces in place of the
-// printer and the preview picture, printer mode, the default settings of an
-// organiser size loaded as at start-up, and the module state reset.
+// printer and the preview picture, printer mode, the paper of an organiser
+// size as a fresh program folder gives it, and the module state reset.
 #include <QImage>
 #include <memory>
 #include <vector>
 
 #include "TestEnvironment.h"
-#include "core/print/SurfaceRecorder.h"
+#include "PageContextFixture.h"
+#include "core/print/PageContext.h"
+#include "core/settings/PaperSettings.h"
 
 // A dotted line as drawn: its first and last dot.
 struct DotRun {
@@ -20,8 +22,13 @@ class FurnitureTest : public RingpadTest {
   void SetUp() override;
   void TearDown() override;
 
-  RecordingSurface& printer() { return recorder_->printer; }
-  RecordingSurface& preview() { return recorder_->preview; }
+  RecordingSurface& printer() { return page_->printer(); }
+  RecordingSurface& preview() { return page_->preview(); }
+  // A context over the recording surface the job draws on, holding a copy
+  // of paper as the test has it now. Each call ends the context handed
+  // before (its pen goes on in this one): take it again after changing the
+  // paper.
+  print::PageContext& context() { return page_->context(paper); }
   std::vector<RecordedOp> ops(RecordedOp::Kind kind) { return printer().opsOf(kind); }
   // The dots of the printer's recording, joined into their lines.
   std::vector<DotRun> dottedLines();
@@ -29,13 +36,14 @@ class FurnitureTest : public RingpadTest {
   void setSheetWidth(double sheetWidth);
 
   // Leaves the recording surfaces for a test that prints for real.
-  void useRealSurfaces() { recorder_.reset(); }
+  void useRealSurfaces() { page_.reset(); }
 
-  // Writes the default settings (first run) and loads organiser size index.
-  void loadSize(int index);
+  // The paper the page is drawn on: the bible size's from SetUp; a test
+  // changes it or takes another size's (PaperOfSize).
+  PaperSettingsData paper;
 
  private:
-  std::unique_ptr<SurfaceRecorder> recorder_;
+  std::unique_ptr<RecordedPageContext> page_;
 };
 
 // 0x00BBGGRR as the surface stores it.

@@ -13,7 +13,7 @@ class PageFrameTest : public FurnitureTest {
  protected:
   void SetUp() override {
     FurnitureTest::SetUp();
-    PaperSettings.BackingSheetColor = kBacking;
+    paper.BackingSheetColor = kBacking;
   }
   std::vector<QRectF> fills() {
     std::vector<QRectF> found;
@@ -34,8 +34,8 @@ void ExpectRect(const QRectF& r, double x1, double y1, double x2, double y2) {
 
 TEST_F(PageFrameTest, NoPatternForStyleZeroAndUnknownStyles) {
   for (int16_t style : {0, 5, 9, -1}) {
-    PaperSettings.BackingSheetStyle = style;
-    DrawPageFrame(8, 88);
+    paper.BackingSheetStyle = style;
+    DrawPageFrame(context(), 8, 88);
   }
   EXPECT_TRUE(printer().ops().empty());
 }
@@ -51,8 +51,8 @@ TEST_F(PageFrameTest, SolidFillAndFrameBarsOfTheBody) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
     printer().clearOps();
-    PaperSettings.BackingSheetStyle = c.style;
-    DrawPageFrame(8, 88);
+    paper.BackingSheetStyle = c.style;
+    DrawPageFrame(context(), 8, 88);
     const auto boxes = fills();
     ASSERT_EQ(boxes.size(), c.rects.size());
     for (size_t i = 0; i < boxes.size(); ++i)
@@ -61,15 +61,15 @@ TEST_F(PageFrameTest, SolidFillAndFrameBarsOfTheBody) {
 }
 
 TEST_F(PageFrameTest, SolidFillWithoutMarginBleedsByWhereThePageLies) {
-  PaperSettings.BackingSheetStyle = 1;
-  PaperSettings.PrintMargin = 0;
-  PaperSettings.PageHeight = 167;
+  paper.BackingSheetStyle = 1;
+  paper.PrintMargin = 0;
+  paper.PageHeight = 167;
   struct Case { double left, right, x1, x2; };
   const Case cases[] = {{0, 80, -8, 91}, {8, 88, 0, 91}, {20, 100, 9, 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left);
     printer().clearOps();
-    DrawPageFrame(c.left, c.right);
+    DrawPageFrame(context(), c.left, c.right);
     const auto boxes = fills();
     ASSERT_EQ(boxes.size(), 1u);
     ExpectRect(boxes[0], c.x1, 0, c.x2, 167);
@@ -77,8 +77,8 @@ TEST_F(PageFrameTest, SolidFillWithoutMarginBleedsByWhereThePageLies) {
 }
 
 TEST_F(PageFrameTest, LatticeAlternatesEqualBandsAndGaps) {
-  PaperSettings.BackingSheetStyle = 2;
-  DrawPageFrame(8, 88);
+  paper.BackingSheetStyle = 2;
+  DrawPageFrame(context(), 8, 88);
   const auto boxes = fills();
   ASSERT_EQ(boxes.size(), 9u + 17u);
   const double s = 80.0 / 17;
@@ -92,8 +92,8 @@ TEST_F(PageFrameTest, LatticeAlternatesEqualBandsAndGaps) {
 }
 
 TEST_F(PageFrameTest, LatticeOnANarrowPageIsOneBand) {
-  PaperSettings.BackingSheetStyle = 2;
-  DrawPageFrame(8, 15);
+  paper.BackingSheetStyle = 2;
+  DrawPageFrame(context(), 8, 15);
   const auto boxes = fills();
   ASSERT_FALSE(boxes.empty());
   ExpectRect(boxes[0], 8, 0, 15, 167);
@@ -101,19 +101,19 @@ TEST_F(PageFrameTest, LatticeOnANarrowPageIsOneBand) {
 }
 
 TEST_F(PageFrameTest, LatticeOfNoWidthOrHeightDrawsNoBandsThere) {
-  PaperSettings.BackingSheetStyle = 2;
-  DrawPageFrame(40, 40);  // no vertical band: the step would be 0
+  paper.BackingSheetStyle = 2;
+  DrawPageFrame(context(), 40, 40);  // no vertical band: the step would be 0
   EXPECT_EQ(fills().size(), 17u);
   printer().clearOps();
-  PaperSettings.PageHeight = 0;
-  DrawPageFrame(50, 20);  // reversed edges and no height: nothing at all
+  paper.PageHeight = 0;
+  DrawPageFrame(context(), 50, 20);  // reversed edges and no height: nothing at all
   EXPECT_TRUE(fills().empty());
 }
 
 TEST_F(PageFrameTest, OnePointStyleDrawsTheDecorationPicture) {
   WriteBitmap(homeFile(QStringLiteral("pic/a.bmp")), 200, 100);
-  PaperSettings.BackingSheetStyle = 4;
-  DrawPageFrame(8, 88);
+  paper.BackingSheetStyle = 4;
+  DrawPageFrame(context(), 8, 88);
   const auto images = ops(RecordedOp::Image);
   ASSERT_EQ(images.size(), 1u);
   EXPECT_NEAR(images[0].x1, 8, 0.05);

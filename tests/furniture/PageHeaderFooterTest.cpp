@@ -16,9 +16,9 @@ class PageHeaderTest : public FurnitureTest {
  protected:
   void SetUp() override {
     FurnitureTest::SetUp();
-    PaperSettings.HeadLineColor = int32_t(Rgb(255, 0, 0));
-    PaperSettings.HeadColor = 1;      // blue
-    PaperSettings.ShadeColor = int32_t(kShade);
+    paper.HeadLineColor = int32_t(Rgb(255, 0, 0));
+    paper.HeadColor = 1;      // blue
+    paper.ShadeColor = int32_t(kShade);
   }
   RecordedOp onlyText() {
     const auto texts = ops(RecordedOp::Text);
@@ -28,8 +28,8 @@ class PageHeaderTest : public FurnitureTest {
 };
 
 TEST_F(PageHeaderTest, UnderlinedTitleStartsWithABlankAtTheHeadHeight) {
-  PaperSettings.TitleStyle = 1;
-  DrawPageHeader(QStringLiteral("ABCDEF"), 8, 88);
+  paper.TitleStyle = 1;
+  DrawPageHeader(context(), QStringLiteral("ABCDEF"), 8, 88);
   const auto lines = ops(RecordedOp::Line);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].drawWidth, 3);
@@ -60,8 +60,8 @@ TEST_F(PageHeaderTest, DecorationOfEveryTitleStyle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
     printer().clearOps();
-    PaperSettings.TitleStyle = c.style;
-    DrawPageHeader(QStringLiteral("ABCDEF"), 8, 88);
+    paper.TitleStyle = c.style;
+    DrawPageHeader(context(), QStringLiteral("ABCDEF"), 8, 88);
     const auto lines = ops(RecordedOp::Line);
     const auto boxes = ops(RecordedOp::Box);
     const auto fills = ops(RecordedOp::FilledBox);
@@ -87,17 +87,17 @@ TEST_F(PageHeaderTest, DecorationOfEveryTitleStyle) {
 }
 
 TEST_F(PageHeaderTest, BoxOfTheRainbowColourIsTwoPixelsWide) {
-  PaperSettings.TitleStyle = 3;
-  PaperSettings.HeadLineColor = 19;
-  DrawPageHeader(QString(), 8, 88);
+  paper.TitleStyle = 3;
+  paper.HeadLineColor = 19;
+  DrawPageHeader(context(), QString(), 8, 88);
   ASSERT_EQ(ops(RecordedOp::Box).size(), 1u);
   EXPECT_EQ(ops(RecordedOp::Box)[0].drawWidth, 2);
 }
 
 TEST_F(PageHeaderTest, GradientRuleOfTheGradientStyle) {
-  PaperSettings.TitleStyle = 10;
-  PaperSettings.HeadLineColor = 1;
-  DrawPageHeader(QStringLiteral("T"), 8, 88);
+  paper.TitleStyle = 10;
+  paper.HeadLineColor = 1;
+  DrawPageHeader(context(), QStringLiteral("T"), 8, 88);
   const auto strokes = ops(RecordedOp::Line);
   ASSERT_GT(strokes.size(), 100u);
   EXPECT_EQ(strokes.front().color, Rgb(0, 0, 255));
@@ -114,11 +114,11 @@ TEST_F(PageHeaderTest, LongTitlesShrinkByAtMostFourPoints) {
 // most four points, then cut with the mark. Left-set and centred alike.
 TEST_F(PageHeaderTest, LongTitlesEndInsideTheBand) {
   for (const int style : {1, 5}) {
-    PaperSettings.TitleStyle = style;
+    paper.TitleStyle = style;
     for (const int chars : {6, 36, 40, 45, 120}) {
       SCOPED_TRACE(testing::Message() << "style " << style << ", " << chars << " characters");
       printer().clearOps();
-      DrawPageHeader(QString(chars, u'x'), 8, 88);
+      DrawPageHeader(context(), QString(chars, u'x'), 8, 88);
       const RecordedOp title = onlyText();
       printer().setFontName(title.fontName);
       printer().setFontSize(title.fontSize);
@@ -129,27 +129,27 @@ TEST_F(PageHeaderTest, LongTitlesEndInsideTheBand) {
     }
   }
   // A title that fits keeps every character at its size.
-  PaperSettings.TitleStyle = 1;
+  paper.TitleStyle = 1;
   printer().clearOps();
-  DrawPageHeader(QString(30, u'x'), 8, 88);
+  DrawPageHeader(context(), QString(30, u'x'), 8, 88);
   EXPECT_EQ(onlyText().text, QLatin1Char(' ') + QString(30, u'x'));
   EXPECT_EQ(onlyText().fontSize, 12);
 }
 
 TEST_F(PageHeaderTest, FullWidthCharactersCountTwoBytes) {
-  PaperSettings.TitleStyle = 1;
-  DrawPageHeader(QString(18, QChar(0x3042)), 8, 88);  // 36 bytes
+  paper.TitleStyle = 1;
+  DrawPageHeader(context(), QString(18, QChar(0x3042)), 8, 88);  // 36 bytes
   EXPECT_EQ(onlyText().fontSize, 12);
   printer().clearOps();
-  DrawPageHeader(QString(19, QChar(0x3042)), 8, 88);  // 38 bytes
+  DrawPageHeader(context(), QString(19, QChar(0x3042)), 8, 88);  // 38 bytes
   EXPECT_EQ(onlyText().fontSize, 11);
 }
 
 TEST_F(PageHeaderTest, CentredTitleIsPlacedByTheConfiguredSize) {
   // 37 bytes shrink to 11 points but are centred as 12-point text: they
   // start left of their own centre.
-  PaperSettings.TitleStyle = 5;
-  DrawPageHeader(QString(37, u'x'), 8, 88);
+  paper.TitleStyle = 5;
+  DrawPageHeader(context(), QString(37, u'x'), 8, 88);
   const RecordedOp title = onlyText();
   EXPECT_NEAR(title.x1, 8 + (80 - 37 * HalfCharWidthMm(12)) / 2, 0.005);
   EXPECT_EQ(title.fontSize, 11);
@@ -159,9 +159,10 @@ TEST_F(PageHeaderTest, CentredTitleIsPlacedByTheConfiguredSize) {
 class PageFooterTest : public PageHeaderTest {};
 
 TEST_F(PageFooterTest, RuleAndSmallTextHangingFromIt) {
-  PaperSettings.TitleStyle = 1;
-  SetCurrentY(40);
-  DrawPageFooter(QStringLiteral("2024/05/01"), 8, 88);
+  paper.TitleStyle = 1;
+  print::PageContext& page = context();
+  page.setCurrentY(40);
+  DrawPageFooter(page, QStringLiteral("2024/05/01"), 8, 88);
   const auto lines = ops(RecordedOp::Line);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(std::make_tuple(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2),
@@ -183,8 +184,8 @@ TEST_F(PageFooterTest, RuleWeightFollowsTheTitleStyle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
     printer().clearOps();
-    PaperSettings.TitleStyle = c.style;
-    DrawPageFooter(QString(), 8, 88);
+    paper.TitleStyle = c.style;
+    DrawPageFooter(context(), QString(), 8, 88);
     const auto lines = ops(RecordedOp::Line);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].drawWidth, c.width);
@@ -193,17 +194,17 @@ TEST_F(PageFooterTest, RuleWeightFollowsTheTitleStyle) {
 }
 
 TEST_F(PageFooterTest, StyleZeroHasNoFooterAtAll) {
-  PaperSettings.TitleStyle = 0;
-  DrawPageFooter(QStringLiteral("p.1"), 8, 88);
+  paper.TitleStyle = 0;
+  DrawPageFooter(context(), QStringLiteral("p.1"), 8, 88);
   EXPECT_TRUE(printer().ops().empty());
-  EXPECT_EQ(GetFontSize(), 9);  // untouched
+  EXPECT_EQ(context().pen().FontSize, 9);  // untouched
 }
 
 TEST_F(PageFooterTest, ShiftedFooterLineCarriesItsText) {
   WriteIniValue(QString(), QStringLiteral("FOOT_DOWN"), QStringLiteral("4"));
-  LoadPaperSettings(0);
-  PaperSettings.TitleStyle = 1;
-  DrawPageFooter(QStringLiteral("p.1"), 8, 88);
+  paper = PaperOfSize(0);
+  paper.TitleStyle = 1;
+  DrawPageFooter(context(), QStringLiteral("p.1"), 8, 88);
   EXPECT_EQ(ops(RecordedOp::Line)[0].y1, 160);
   EXPECT_EQ(onlyText().y1, 160);
 }

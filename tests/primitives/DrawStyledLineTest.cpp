@@ -35,9 +35,9 @@ TEST_F(DrawStyledLineTest, PlainStylesDrawOneLineInTheirWidth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "style " << c.style << " type " << c.lineType << " colour " << c.colour);
     printer().clearOps();
-    PaperSettings.LineType = c.lineType;
-    SetDrawStyle(3);
-    DrawStyledLine(c.style, 10, 20, 60, 25, c.colour);
+    paper.LineType = c.lineType;
+    context().setDrawStyle(3);
+    DrawStyledLine(context(), c.style, 10, 20, 60, 25, c.colour);
     const auto lines = ops(RecordedOp::Line);
     ASSERT_EQ(lines.size(), 1u);
     ExpectLine(lines[0], 10, 20, 60, 25);
@@ -46,15 +46,15 @@ TEST_F(DrawStyledLineTest, PlainStylesDrawOneLineInTheirWidth) {
     EXPECT_EQ(lines[0].color, uint32_t(CurrentLineColor));
     if (c.colour != 19) { EXPECT_EQ(CurrentLineColor, ColorByIndex(c.colour)); }
     EXPECT_EQ(printer().drawWidth(), c.width);
-    EXPECT_FLOAT_EQ(GetCurrentX(), 60);
-    EXPECT_FLOAT_EQ(GetCurrentY(), 25);
+    EXPECT_FLOAT_EQ(context().currentX(), 60);
+    EXPECT_FLOAT_EQ(context().currentY(), 25);
   }
 }
 
 TEST_F(DrawStyledLineTest, ColourMinusOneKeepsTheLastLineColour) {
-  DrawStyledLine(1, 0, 0, 10, 0, 4);
-  DrawStyledLine(2, 0, 5, 10, 5, -1);
-  DrawStyledLine(10, 0, 9, 10, 9, -1);  // not a gradient colour: a wide line
+  DrawStyledLine(context(), 1, 0, 0, 10, 0, 4);
+  DrawStyledLine(context(), 2, 0, 5, 10, 5, -1);
+  DrawStyledLine(context(), 10, 0, 9, 10, 9, -1);  // not a gradient colour: a wide line
   const auto lines = ops(RecordedOp::Line);
   ASSERT_EQ(lines.size(), 3u);
   for (const RecordedOp& op : lines) EXPECT_EQ(op.color, Rgb(255, 0, 0));
@@ -66,10 +66,10 @@ TEST_F(DrawStyledLineTest, UnlistedStylesDrawNothingButResetTheState) {
   for (double style : {0.0, 11.0, 0.5, 9.5, -2.0, -11.0, -99.0, -103.0}) {
     SCOPED_TRACE(style);
     printer().clearOps();
-    SetDrawStyle(4);
-    SetDrawWidth(6);
+    context().setDrawStyle(4);
+    context().setDrawWidth(6);
     CurrentLineColor = 0;
-    DrawStyledLine(style, 1, 1, 50, 1, 5);
+    DrawStyledLine(context(), style, 1, 1, 50, 1, 5);
     EXPECT_TRUE(printer().ops().empty());
     EXPECT_EQ(printer().drawStyle(), 0);
     EXPECT_EQ(printer().drawWidth(), 1);
@@ -78,7 +78,7 @@ TEST_F(DrawStyledLineTest, UnlistedStylesDrawNothingButResetTheState) {
 }
 
 TEST_F(DrawStyledLineTest, HorizontalGradientRunsFromFullColourToPaleTint) {
-  DrawStyledLine(10, 0, 0, 100, 0, 4);
+  DrawStyledLine(context(), 10, 0, 0, 100, 0, 4);
   const auto strokes = ops(RecordedOp::Line);
   ASSERT_EQ(strokes.size(), 251u);  // x = 0, 0.4, ..., 100
   for (size_t i = 0; i < strokes.size(); ++i) {
@@ -95,7 +95,7 @@ TEST_F(DrawStyledLineTest, HorizontalGradientRunsFromFullColourToPaleTint) {
 }
 
 TEST_F(DrawStyledLineTest, VerticalGradientUsesShortHorizontalStrokes) {
-  DrawStyledLine(10, 5, 10, 5, 30, 1);
+  DrawStyledLine(context(), 10, 5, 10, 5, 30, 1);
   const auto strokes = ops(RecordedOp::Line);
   ASSERT_EQ(strokes.size(), 51u);
   ExpectLine(strokes[0], 5, 10, 5.4, 10);
@@ -134,7 +134,7 @@ TEST_F(DrawStyledLineTest, PatternsWithoutRoomOrBackwardsDrawNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     printer().clearOps();
-    DrawStyledLine(c.style, c.x1, c.y1, c.x2, c.y2, 4);
+    DrawStyledLine(context(), c.style, c.x1, c.y1, c.x2, c.y2, 4);
     EXPECT_TRUE(printer().ops().empty());
   }
 }
@@ -160,8 +160,8 @@ TEST_F(DrawStyledLineTest, DotsAreOneDottedLineOfPointsOrSmallCirclesByLineType)
     SCOPED_TRACE(testing::Message() << "type " << c.lineType << " preview " << c.previewMode);
     CurrentPrintJob().previewMode = c.previewMode;
     active().clearOps();
-    PaperSettings.LineType = c.lineType;
-    DrawStyledLine(-1, 10, 10, 10, 20.2, c.colour);
+    paper.LineType = c.lineType;
+    DrawStyledLine(context(), -1, 10, 10, 10, 20.2, c.colour);
     ASSERT_EQ(active().ops().size(), 1u);
     const RecordedOp& line = active().ops()[0];
     EXPECT_EQ(line.kind, RecordedOp::Line);
@@ -176,14 +176,14 @@ TEST_F(DrawStyledLineTest, DotsAreOneDottedLineOfPointsOrSmallCirclesByLineType)
 }
 
 TEST_F(DrawStyledLineTest, HorizontalDotsStayOnTheFirstY) {
-  DrawStyledLine(-1, 0, 5, 2.3, 99, 4);
+  DrawStyledLine(context(), -1, 0, 5, 2.3, 99, 4);
   ASSERT_EQ(printer().ops().size(), 1u);
   ExpectLine(printer().ops()[0], 0, 5, 2, 5);  // to the last dot, 2 mm
   EXPECT_EQ(printer().ops()[0].color, Rgb(255, 0, 0));
 }
 
 TEST_F(DrawStyledLineTest, HatchOfOneHundredMillimetresHasTwelveStrokes) {
-  DrawStyledLine(-10, 20, 10, 120, 30, 0);
+  DrawStyledLine(context(), -10, 20, 10, 120, 30, 0);
   const auto strokes = ops(RecordedOp::Line);
   ASSERT_EQ(strokes.size(), 12u);
   for (size_t i = 0; i < strokes.size(); ++i) {
@@ -209,7 +209,7 @@ TEST_F(DrawStyledLineTest, ArrowLinesOrderTheirPointsAndDrawTheirHeads) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.style << " " << c.x1 << "," << c.y1);
     printer().clearOps();
-    DrawStyledLine(c.style, c.x1, c.y1, c.x2, c.y2, 2);
+    DrawStyledLine(context(), c.style, c.x1, c.y1, c.x2, c.y2, 2);
     const auto lines = ops(RecordedOp::Line);
     ASSERT_EQ(lines.size(), c.lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -221,8 +221,8 @@ TEST_F(DrawStyledLineTest, ArrowLinesOrderTheirPointsAndDrawTheirHeads) {
 }
 
 TEST_F(DrawStyledLineTest, BoxSetsTheLineColourAndWidthFromItsStyle) {
-  SetDrawStyle(2);
-  DrawBox(3, 10, 20, 40, 50, 4);
+  context().setDrawStyle(2);
+  DrawBox(context(), 3, 10, 20, 40, 50, 4);
   auto boxes = ops(RecordedOp::Box);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NEAR(boxes[0].x1, 10, kLineTolMm);
@@ -230,12 +230,12 @@ TEST_F(DrawStyledLineTest, BoxSetsTheLineColourAndWidthFromItsStyle) {
   EXPECT_EQ(boxes[0].drawWidth, 3);
   EXPECT_EQ(boxes[0].drawStyle, 2);  // the draw style is not reset
   EXPECT_EQ(boxes[0].color, Rgb(255, 0, 0));
-  EXPECT_FLOAT_EQ(GetCurrentX(), 40);
-  EXPECT_FLOAT_EQ(GetCurrentY(), 50);
+  EXPECT_FLOAT_EQ(context().currentX(), 40);
+  EXPECT_FLOAT_EQ(context().currentY(), 50);
 
-  DrawBox(20, 0, 0, 5, 5, -1);  // unlisted style: width and colour stay
-  DrawBox(1, 0, 0, 5, 5, 19);   // thin rainbow boxes are two pixels wide
-  DrawBox(1, 0, 0, 5, 5, 1);
+  DrawBox(context(), 20, 0, 0, 5, 5, -1);  // unlisted style: width and colour stay
+  DrawBox(context(), 1, 0, 0, 5, 5, 19);   // thin rainbow boxes are two pixels wide
+  DrawBox(context(), 1, 0, 0, 5, 5, 1);
   boxes = ops(RecordedOp::Box);
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(boxes[1].drawWidth, 3);
@@ -246,10 +246,10 @@ TEST_F(DrawStyledLineTest, BoxSetsTheLineColourAndWidthFromItsStyle) {
 }
 
 TEST_F(DrawStyledLineTest, FillLeavesTheLineColourAlone) {
-  DrawStyledLine(1, 0, 0, 1, 0, 1);
-  SetDrawStyle(5);
-  SetDrawWidth(7);
-  FillBox(99, 8, 0, 88, 156, 0xCCEEFF);
+  DrawStyledLine(context(), 1, 0, 0, 1, 0, 1);
+  context().setDrawStyle(5);
+  context().setDrawWidth(7);
+  FillBox(context(), 8, 0, 88, 156, 0xCCEEFF);
   const auto fills = ops(RecordedOp::FilledBox);
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_NEAR(fills[0].x1, 8, kLineTolMm);

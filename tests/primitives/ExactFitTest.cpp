@@ -17,15 +17,16 @@ class ExactFitTest : public PrimitivesTest {
  protected:
   // The rows PrintWrappedText (or, with a cap, PrintWrappedTextLines) prints
   // the text in from startX, each row's texts joined.
-  QStringList printedRows(const QString& text, float startX, float rightLimit, int lineCap = 0) {
+  QStringList printedRows(print::PageContext& page, const QString& text, float startX, float rightLimit,
+                          int lineCap = 0) {
     printer().clearOps();
-    SetCurrentX(startX);
-    SetCurrentY(10);
+    page.setCurrentX(startX);
+    page.setCurrentY(10);
     if (lineCap > 0)
-      PrintWrappedTextLines(text, rightLimit, lineCap);
+      PrintWrappedTextLines(page, text, rightLimit, lineCap);
     else
-      PrintWrappedText(text, rightLimit);
-    const double pitch = TextHeightAt(GetFontSize());
+      PrintWrappedText(page, text, rightLimit);
+    const double pitch = page.textHeightAt(page.pen().FontSize);
     QStringList rows;
     for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
       const qsizetype row = std::lround((op.y1 - 10) / pitch);
@@ -50,6 +51,7 @@ struct ExactCase {
 };
 
 TEST_F(ExactFitTest, CountingAndPrintingBreakAlikeAndAFullBoxIsNotCut) {
+  print::PageContext& page = context();
   const QString entry = QStringLiteral("打合せ 山田商事 見積の件 ﾐﾂﾓﾘ 10:30 第二会議室");
   const QString kanji = QStringLiteral("一二三四五六七八九十一二三四五六七八九十");
   const QString pairs = QStringLiteral("𠮷野家𠮷野家𠮷野家𠮷野家");
@@ -69,11 +71,11 @@ TEST_F(ExactFitTest, CountingAndPrintingBreakAlikeAndAFullBoxIsNotCut) {
       {"surrogate pairs, exactly a line", pairs, 11, 1.9f, 6, 0, true},
       {"surrogate pairs, a rounding under", pairs, 11, 1.9f, 6, -0.005, true},
   };
-  SetFontName(QStringLiteral("ＭＳ 明朝"));
+  page.setFontName(QStringLiteral("ＭＳ 明朝"));
   for (const ExactCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SetFontSize(c.size);
-    const TextMeasure measure = SurfaceTextMeasure();
+    page.setFontSize(c.size);
+    const TextMeasure measure = SurfaceTextMeasure(page);
     const double width = measure.length(c.text.left(c.first), c.size) + c.over;
     const float rightLimit = float(double(c.startX) + width);
 
@@ -86,12 +88,12 @@ TEST_F(ExactFitTest, CountingAndPrintingBreakAlikeAndAFullBoxIsNotCut) {
     else
       EXPECT_LT(counted.first().size(), c.first);
     QStringList wrapped;
-    for (const WrappedLine& line : WrappedTextLines(c.text, c.startX, rightLimit)) wrapped << line.printed;
+    for (const WrappedLine& line : WrappedTextLines(page, c.text, c.startX, rightLimit)) wrapped << line.printed;
     EXPECT_EQ(wrapped, counted);
 
     // Printing: the same lines, and within a cap of as many lines no "…".
-    EXPECT_EQ(printedRows(c.text, c.startX, rightLimit), counted);
-    EXPECT_EQ(printedRows(c.text, c.startX, rightLimit, int(counted.size())), counted);
+    EXPECT_EQ(printedRows(page, c.text, c.startX, rightLimit), counted);
+    EXPECT_EQ(printedRows(page, c.text, c.startX, rightLimit, int(counted.size())), counted);
 
     // Fitting into a box of exactly those lines at the size: whole, not cut.
     FitRule rule;

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/Pictures.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
@@ -50,52 +51,52 @@ QImage Checkerboard() {
   return image;
 }
 
-void Label(const QString& text, double x, double y) {
-  SetCurrentX(x);
-  SetCurrentY(y);
-  PrintTextInline(text);
+void Label(print::PageContext& context, const QString& text, double x, double y) {
+  context.moveTo(x, y);
+  PrintTextInline(context, text);
 }
 
 }  // namespace
 
-void DrawGalleryPage() {
-  SetFontName(QStringLiteral("ＭＳ ゴシック"));
-  SetFontBold(0);
-  SetForeColor(0);
-  SetFontSize(12);
-  Label(QStringLiteral("GALLERY"), 10, 5);
+void DrawGalleryPage(print::PageContext& context) {
+  context.setFontName(QStringLiteral("ＭＳ ゴシック"));
+  context.surface().setFontBold(false);
+  context.setForeColor(0);
+  context.setFontSize(12);
+  Label(context, QStringLiteral("GALLERY"), 10, 5);
 
-  SetFontSize(kLabelPoints);
+  context.setFontSize(kLabelPoints);
   const std::vector<StyleRow> rows = Rows();
   for (size_t i = 0; i < rows.size(); ++i) {
     const StyleRow& row = rows[i];
     const double y = kRowsTop + kRowStep * double(i);
-    Label(row.label, kLabelX, y);
-    PaperSettings.LineType = row.lineType;
+    Label(context, row.label, kLabelX, y);
+    PaperSettingsData rowPaper = context.paper();
+    rowPaper.LineType = row.lineType;
+    print::PageContext rowContext(context.surface(), rowPaper, context.job());
     const double mid = y + 1.5;
     const double bottom = row.style == -10 ? mid + 4 : mid;
-    DrawStyledLine(row.style, kLineFrom, mid, kLineTo, bottom, row.colour);
+    DrawStyledLine(rowContext, row.style, kLineFrom, mid, kLineTo, bottom, row.colour);
   }
-  PaperSettings.LineType = 0;
   // A vertical gradient, a vertical arrow and dots down the right-hand side.
-  DrawStyledLine(10, 120, 20, 120, 80, 6);
-  DrawStyledLine(-100, 126, 80, 126, 20, 0);
-  DrawStyledLine(-1, 132, 20, 132, 80, 1);
+  DrawStyledLine(context, 10, 120, 20, 120, 80, 6);
+  DrawStyledLine(context, -100, 126, 80, 126, 20, 0);
+  DrawStyledLine(context, -1, 132, 20, 132, 80, 1);
 
-  DrawBox(2, 10, 150, 60, 170, 4);
-  FillBox(0, 70, 150, 110, 170, 12);
-  DrawBox(1, 75, 155, 105, 165, -1);
+  DrawBox(context, 2, 10, 150, 60, 170, 4);
+  FillBox(context, 70, 150, 110, 170, 12);
+  DrawBox(context, 1, 75, 155, 105, 165, -1);
 
   // Pictures: inline in text, and stretched in device pixels onto the
   // printer or the preview picture, as the decoration does.
   const QImage picture = Checkerboard();
-  SetFontSize(10);
-  SetCurrentX(10);
-  SetCurrentY(180);
-  PrintTextInline(QStringLiteral("PIC"));
+  context.setFontSize(10);
+  context.setCurrentX(10);
+  context.setCurrentY(180);
+  PrintTextInline(context, QStringLiteral("PIC"));
   PrintPictureBox(picture);
-  PrintTextInline(QStringLiteral("END"));
-  if (CurrentPrintJob().previewMode == 1)
+  PrintTextInline(context, QStringLiteral("END"));
+  if (context.previewing())
     StretchPicture(PreviewPicture(), DevicePixelsX(70), DevicePixelsY(178), DevicePixelsX(20),
                    DevicePixelsY(10), picture);
   else
@@ -103,40 +104,40 @@ void DrawGalleryPage() {
                         picture, 0, 0, 16, 16);
 
   const GalleryWord rotated = GalleryRotatedWord();
-  SetFontSize(float(rotated.points));
-  DrawRotatedText(float(rotated.x), float(rotated.y), rotated.text);
-  SetFontSize(10);
-  SetCurrentX(160);
-  SetCurrentY(140);
-  PrintRotatedTextAtCursor(QStringLiteral("CURSOR"));
+  context.setFontSize(float(rotated.points));
+  DrawRotatedText(context, float(rotated.x), float(rotated.y), rotated.text);
+  context.setFontSize(10);
+  context.setCurrentX(160);
+  context.setCurrentY(140);
+  PrintRotatedTextAtCursor(context, QStringLiteral("CURSOR"));
 
-  SetFontSize(10);
-  SetCurrentX(180.3);
-  SetCurrentY(20);
-  PrintVerticalText(kVertical);
+  context.setFontSize(10);
+  context.setCurrentX(180.3);
+  context.setCurrentY(20);
+  PrintVerticalText(context, kVertical);
 
-  SetFontSize(10);
-  SetCurrentX(20);
-  SetCurrentY(kTextTop);
-  PrintWrappedText(kWrapped, 150);
-  SetCurrentX(20);
-  SetCurrentY(kTextTop + 12);
-  PrintClippedText(kClipped, 45);
-  SetCurrentX(20);
-  SetCurrentY(kTextTop + 20);
-  PrintWrappedText(kColoured, 150);
-  SetCurrentX(20);
-  SetCurrentY(kTextTop + 28);
-  PrintTextFitTwoLines(QStringLiteral("FITTWO") + QString(30, u'X'), 60);
+  context.setFontSize(10);
+  context.setCurrentX(20);
+  context.setCurrentY(kTextTop);
+  PrintWrappedText(context, kWrapped, 150);
+  context.setCurrentX(20);
+  context.setCurrentY(kTextTop + 12);
+  PrintClippedText(context, kClipped, 45);
+  context.setCurrentX(20);
+  context.setCurrentY(kTextTop + 20);
+  PrintWrappedText(context, kColoured, 150);
+  context.setCurrentX(20);
+  context.setCurrentY(kTextTop + 28);
+  PrintTextFitTwoLines(context, QStringLiteral("FITTWO") + QString(30, u'X'), 60);
   const GalleryWord fitted = GalleryFittedLine();
-  SetFontSize(float(fitted.points));
-  SetCurrentX(fitted.x);
-  SetCurrentY(fitted.y);
-  PrintTextFitOneLine(fitted.text, 60);
-  SetCurrentX(20);
-  SetCurrentY(kTextTop + 44);
-  PrintTextNewLine(QStringLiteral("NEWLINE"));
-  PrintTextInline(QStringLiteral("NEXTLINE"));
+  context.setFontSize(float(fitted.points));
+  context.setCurrentX(fitted.x);
+  context.setCurrentY(fitted.y);
+  PrintTextFitOneLine(context, fitted.text, 60);
+  context.setCurrentX(20);
+  context.setCurrentY(kTextTop + 44);
+  PrintTextNewLine(context, QStringLiteral("NEWLINE"));
+  PrintTextInline(context, QStringLiteral("NEXTLINE"));
 }
 
 std::vector<GalleryWord> GalleryUprightWords() {

@@ -4,6 +4,10 @@
 #include <QString>
 #include <vector>
 
+namespace print {
+class PageContext;
+}
+
 // Where a word of the gallery's text starts (top-left of its first
 // character cell, page millimetres) and its font size in points.
 struct GalleryWord {
@@ -13,9 +17,10 @@ struct GalleryWord {
   double points;
 };
 
-// Draws the gallery through the drawing and text routines on the active
-// surface (between BeginPage and FinishOutput).
-void DrawGalleryPage();
+// Draws the gallery through the drawing and text routines on the context's
+// surface (between BeginPage and FinishOutput); the style rows draw with
+// line types of their own, the rest with the context's paper.
+void DrawGalleryPage(print::PageContext& context);
 
 // Words printed upright at a position the page gives, that a PDF read-back
 // must find there (the lines below them are found one line height lower).

@@ -9,6 +9,7 @@
 #include "PdfReadBack.h"
 #include "TestEnvironment.h"
 #include "core/platform/FileDialog.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrintSurface.h"
@@ -56,7 +57,10 @@ class GalleryTest : public RingpadTest {
     ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
     SetPrinterScaleMode(kScaleMillimetres);
     BeginPage();
-    DrawGalleryPage();
+    {
+      print::PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+      DrawGalleryPage(context);
+    }
     FinishOutput();
     EndPrintDocument();
   }

@@ -10,11 +10,11 @@ void PrimitivesTest::SetUp() {
   CurrentPrintJob().pageUsed = 0;
   CurrentLineColor = 0;
   PaperSettings = PaperSettingsData{};
-  recorder_ = std::make_unique<SurfaceRecorder>();
+  page_ = std::make_unique<RecordedPageContext>(paper);
 }
 
 void PrimitivesTest::TearDown() {
-  recorder_.reset();
+  page_.reset();
   CurrentPrintJob().previewMode = 0;
   PaperSettings = PaperSettingsData{};
   RingpadTest::TearDown();

@@ -276,6 +276,7 @@ class DrawnFitTest : public PrimitivesTest {
 
 // Font size 10: a half-width character 1.764 mm, the mark full-width.
 TEST_F(DrawnFitTest, CutMarkTakesTheColourInForceWhereTheTextIsCut) {
+  print::PageContext& page = context();
   const QChar red(4), blue(1);
   constexpr uint32_t kRed = Rgb(255, 0, 0), kBlue = Rgb(0, 0, 255), kEntry = 0x123456;
   struct Case {
@@ -291,35 +292,36 @@ TEST_F(DrawnFitTest, CutMarkTakesTheColourInForceWhereTheTextIsCut) {
        {{"a", kEntry}, {"b", kEntry}, {"c", kEntry}, {QStringLiteral("…"), kBlue}}},
       {"codes only", QString(red) + blue, {}},
   };
-  SetFontSize(10);
+  page.setFontSize(10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int clipped = 0; clipped < 2; ++clipped) {
       printer().clearOps();
       printer().setForeColor(kEntry);
-      SetCurrentX(0);
-      SetCurrentY(0);
+      page.setCurrentX(0);
+      page.setCurrentY(0);
       if (clipped)
-        PrintClippedText(c.text, 10);
+        PrintClippedText(page, c.text, 10);
       else
-        PrintWrappedTextLines(c.text, 10, 1);
+        PrintWrappedTextLines(page, c.text, 10, 1);
       EXPECT_EQ(printed(), c.printed);
-      EXPECT_LE(GetCurrentX(), 10 + 1e-3);
+      EXPECT_LE(page.currentX(), 10 + 1e-3);
       EXPECT_EQ(printer().foreColor(), kEntry);
     }
   }
 }
 
 TEST_F(DrawnFitTest, FittedEntriesPrintOnePitchApartThenTheirCount) {
+  print::PageContext& page = context();
   const FittedEntries fit{5, 2, 2, 3};
-  SetFontSize(10);
+  page.setFontSize(10);
   printer().setForeColor(0x123456);
   std::vector<std::pair<int, double>> asked;
-  DrawFittedEntries(
+  DrawFittedEntries(page,
       fit, 4, 20,
       [&](int entry, double right) {
         asked.emplace_back(entry, right);
-        PrintTextInline(QStringLiteral("e%1").arg(entry));
+        PrintTextInline(page, QStringLiteral("e%1").arg(entry));
       },
       [](double y) { return 30 + y; }, 4);
   EXPECT_EQ(asked, (std::vector<std::pair<int, double>>{{0, 50}, {1, 52}}));
@@ -335,7 +337,7 @@ TEST_F(DrawnFitTest, FittedEntriesPrintOnePitchApartThenTheirCount) {
   }
   EXPECT_EQ(texts[0].color, 0x123456u);
   EXPECT_EQ(texts[2].color, Rgb(255, 0, 0));
-  EXPECT_FLOAT_EQ(GetFontSize(), 10);
+  EXPECT_FLOAT_EQ(page.pen().FontSize, 10);
 }
 
 // A day's entries turned a quarter turn, one line each across a week's row
@@ -343,11 +345,12 @@ TEST_F(DrawnFitTest, FittedEntriesPrintOnePitchApartThenTheirCount) {
 // Every line stays inside the row and short of the next day's column, the
 // count comes last in the mark's colour, and the size is given back.
 TEST_F(DrawnFitTest, TurnedEntriesStayInTheirRowAndColumn) {
+  print::PageContext& page = context();
   constexpr double kX = 20, kRowEnd = 26, kBottom = 100;
   constexpr uint32_t kEntry = Rgb(0, 0, 255), kMark = Rgb(255, 0, 0);
   // A device pixel: positions are drawn at whole pixels of the 600 dpi printer.
   constexpr double kPixelSlack = 25.4 / 600;
-  const TextMeasure surface = SurfaceTextMeasure();
+  const TextMeasure surface = SurfaceTextMeasure(page);
   const TextMeasure rows{surface.length, [](float points) { return points * kMmPerTypePoint; }};
   const auto entries = [](int n, const QString& text) { return QStringList(n, text); };
   const QString longEntry = QStringLiteral("取引先と打合せの後で会議室の予約を確認する");
@@ -376,16 +379,16 @@ TEST_F(DrawnFitTest, TurnedEntriesStayInTheirRowAndColumn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     printer().clearOps();
-    SetFontSize(10);
+    page.setFontSize(10);
     const FittedEntries fit = FitEntries(int(c.entries.size()), kRowEnd - kX, rule, rows);
-    DrawTurnedFittedEntries(
+    DrawTurnedFittedEntries(page,
         fit, kX, kBottom, c.room,
         [&](int entry) {
-          SetForeColor(int32_t(kEntry));
+          page.setForeColor(int32_t(kEntry));
           return c.entries.at(entry);
         },
         int32_t(kMark));
-    EXPECT_FLOAT_EQ(GetFontSize(), 10);
+    EXPECT_FLOAT_EQ(page.pen().FontSize, 10);
     const auto turned = ops(RecordedOp::RotatedText);
     ASSERT_EQ(turned.size(), size_t(c.shown + (c.hidden > 0 ? 1 : 0)));
     for (size_t i = 0; i < turned.size(); ++i) {
@@ -395,7 +398,7 @@ TEST_F(DrawnFitTest, TurnedEntriesStayInTheirRowAndColumn) {
       EXPECT_NEAR(op.x1, kX + double(i) * fit.pitch, kPixelSlack);
       EXPECT_NEAR(op.y1, kBottom, kPixelSlack);
       EXPECT_LE(op.x1 + fit.size * kMmPerTypePoint, kRowEnd + kPixelSlack);
-      EXPECT_LE(MeasureTextWidthAt(op.text, op.fontSize), c.room);
+      EXPECT_LE(page.textWidthAt(op.text, op.fontSize), c.room);
       const bool count = int(i) == c.shown;
       EXPECT_EQ(op.color, count ? kMark : kEntry);
       if (count) {

@@ -34,18 +34,19 @@ class TextOutputTest : public PrimitivesTest {
 };
 
 TEST_F(TextOutputTest, InlineAndNewLinePrintTheTextAsItStands) {
-  SetFontSize(10);
-  SetCurrentX(5);
-  SetCurrentY(7);
-  PrintTextInline(QStringLiteral("a\\nb漢"));
+  print::PageContext& page = context();
+  page.setFontSize(10);
+  page.setCurrentX(5);
+  page.setCurrentY(7);
+  PrintTextInline(page, QStringLiteral("a\\nb漢"));
   EXPECT_EQ(CurrentPrintJob().pageUsed, 1);
-  EXPECT_FLOAT_EQ(GetCurrentX(), float(5 + 6 * 10 / 5.67));
-  EXPECT_FLOAT_EQ(GetCurrentY(), 7);
+  EXPECT_FLOAT_EQ(page.currentX(), float(5 + 6 * 10 / 5.67));
+  EXPECT_FLOAT_EQ(page.currentY(), 7);
   CurrentPrintJob().pageUsed = 0;
-  PrintTextNewLine(QString(QChar(4)) + QStringLiteral("x\r"));
+  PrintTextNewLine(page, QString(QChar(4)) + QStringLiteral("x\r"));
   EXPECT_EQ(CurrentPrintJob().pageUsed, 1);
-  EXPECT_FLOAT_EQ(GetCurrentX(), 0);
-  EXPECT_NEAR(GetCurrentY(), 7 + LineHeight(10), kTextTolMm);
+  EXPECT_FLOAT_EQ(page.currentX(), 0);
+  EXPECT_NEAR(page.currentY(), 7 + LineHeight(10), kTextTolMm);
   const QStringList texts = printer().texts();
   ASSERT_EQ(texts.size(), 2);
   EXPECT_EQ(texts[0], QStringLiteral("a\\nb漢"));
@@ -54,6 +55,7 @@ TEST_F(TextOutputTest, InlineAndNewLinePrintTheTextAsItStands) {
 }
 
 TEST_F(TextOutputTest, WrappedTextBreaksAtLineBreaksBackToTheStartX) {
+  print::PageContext& page = context();
   struct Case {
     QString text;
     QStringList lines;
@@ -66,13 +68,13 @@ TEST_F(TextOutputTest, WrappedTextBreaksAtLineBreaksBackToTheStartX) {
       {QStringLiteral("a\\"), {"a\\"}},
       {QStringLiteral("ab\\n\\ncd"), {"ab", "cd"}},  // the empty line prints nothing
   };
-  SetFontSize(10);
+  page.setFontSize(10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     printer().clearOps();
-    SetCurrentX(20);
-    SetCurrentY(30);
-    PrintWrappedText(c.text, 100);
+    page.setCurrentX(20);
+    page.setCurrentY(30);
+    PrintWrappedText(page, c.text, 100);
     const auto found = lines();
     ASSERT_EQ(found.size(), size_t(c.lines.size()));
     for (size_t i = 0; i < found.size(); ++i) {
@@ -87,23 +89,24 @@ TEST_F(TextOutputTest, WrappedTextBreaksAtLineBreaksBackToTheStartX) {
 }
 
 TEST_F(TextOutputTest, WrappedTextWrapsBeforeTheCharacterThatWouldPassTheLimit) {
-  SetFontSize(10);  // one full-width character is 3.527 mm
-  SetCurrentX(10);
-  SetCurrentY(0);
-  PrintWrappedText(QStringLiteral("一二三四五六七八九十"), 40);
+  print::PageContext& page = context();
+  page.setFontSize(10);  // one full-width character is 3.527 mm
+  page.setCurrentX(10);
+  page.setCurrentY(0);
+  PrintWrappedText(page, QStringLiteral("一二三四五六七八九十"), 40);
   auto found = lines();
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].text, QStringLiteral("一二三四五六七八"));
   EXPECT_EQ(found[1].text, QStringLiteral("九十"));
   EXPECT_NEAR(found[1].x, 10, kTextTolMm);
-  EXPECT_NEAR(GetCurrentX(), 10 + 2 * 2 * 10 / 5.67, kTextTolMm);
+  EXPECT_NEAR(page.currentX(), 10 + 2 * 2 * 10 / 5.67, kTextTolMm);
 
   // A limit left of the start puts every character on a line of its own,
   // the first on the first line: no empty line above it.
   printer().clearOps();
-  SetCurrentX(50);
-  SetCurrentY(0);
-  PrintWrappedText(QStringLiteral("aｱ漢"), 10);
+  page.setCurrentX(50);
+  page.setCurrentY(0);
+  PrintWrappedText(page, QStringLiteral("aｱ漢"), 10);
   found = lines();
   ASSERT_EQ(found.size(), 3u);
   for (size_t i = 0; i < found.size(); ++i) {
@@ -113,6 +116,7 @@ TEST_F(TextOutputTest, WrappedTextWrapsBeforeTheCharacterThatWouldPassTheLimit) 
 }
 
 TEST_F(TextOutputTest, ColourCodesSwitchTheColourAndTheEntryColourComesBack) {
+  print::PageContext& page = context();
   const QString text = QString(QChar(4)) + QStringLiteral("ab") + QChar(7) + QStringLiteral("c") +
                        QChar(1) + QStringLiteral("d") + QChar(0) + QStringLiteral("e");
   struct Case {
@@ -123,8 +127,8 @@ TEST_F(TextOutputTest, ColourCodesSwitchTheColourAndTheEntryColourComesBack) {
     for (int clipped = 0; clipped < 2; ++clipped) {
       printer().clearOps();
       printer().setForeColor(c.entry);
-      if (clipped) PrintClippedText(text, 0);
-      else PrintWrappedText(text, 100);
+      if (clipped) PrintClippedText(page, text, 0);
+      else PrintWrappedText(page, text, 100);
       const auto chars = ops(RecordedOp::Text);
       ASSERT_EQ(chars.size(), 5u);
       EXPECT_EQ(chars[0].color, Rgb(255, 0, 0));
@@ -140,6 +144,7 @@ TEST_F(TextOutputTest, ColourCodesSwitchTheColourAndTheEntryColourComesBack) {
 // The mark is cut in with its own width: it ends within the limit, and a
 // line that fits whole is printed whole.
 TEST_F(TextOutputTest, ClippedTextEndsWithAnEllipsisWithinTheLimitAndDropsTheRest) {
+  print::PageContext& page = context();
   struct Case {
     QString text;
     float startX, limit;
@@ -160,13 +165,13 @@ TEST_F(TextOutputTest, ClippedTextEndsWithAnEllipsisWithinTheLimitAndDropsTheRes
        0,
        {QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789")}},
   };
-  SetFontSize(10);  // half-width 1.764 mm, the mark full-width
+  page.setFontSize(10);  // half-width 1.764 mm, the mark full-width
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString() + " within " + std::to_string(c.limit));
     printer().clearOps();
-    SetCurrentX(c.startX);
-    SetCurrentY(0);
-    PrintClippedText(c.text, c.limit);
+    page.setCurrentX(c.startX);
+    page.setCurrentY(0);
+    PrintClippedText(page, c.text, c.limit);
     const auto found = lines();
     ASSERT_EQ(found.size(), size_t(c.lines.size()));
     for (size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i].text, c.lines[int(i)]);
@@ -174,12 +179,13 @@ TEST_F(TextOutputTest, ClippedTextEndsWithAnEllipsisWithinTheLimitAndDropsTheRes
     // within the limit where it had room.
     const bool clipped = c.lines.last().endsWith(QStringLiteral("…"));
     EXPECT_EQ(printer().texts().count(QStringLiteral("…")), clipped ? 1 : 0);
-    if (c.limit != 0 && c.startX < c.limit) EXPECT_LE(GetCurrentX(), c.limit + 1e-3);
+    if (c.limit != 0 && c.startX < c.limit) EXPECT_LE(page.currentX(), c.limit + 1e-3);
   }
 }
 
 // Font size 5.67 points makes one byte one millimetre wide in the layout model.
 TEST_F(TextOutputTest, FitTwoLinesSqueezesOrHalvesAndRestoresTheSize) {
+  print::PageContext& page = context();
   struct Case {
     QString text;
     float expectedSize;
@@ -195,19 +201,20 @@ TEST_F(TextOutputTest, FitTwoLinesSqueezesOrHalvesAndRestoresTheSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.size());
     printer().clearOps();
-    SetFontSize(5.67f);
-    SetCurrentX(10);
-    SetCurrentY(0);
+    page.setFontSize(5.67f);
+    page.setCurrentX(10);
+    page.setCurrentY(0);
     CurrentPrintJob().pageUsed = 0;
-    PrintTextFitTwoLines(c.text, 60);
+    PrintTextFitTwoLines(page, c.text, 60);
     EXPECT_EQ(CurrentPrintJob().pageUsed, 1);
     for (const RecordedOp& op : ops(RecordedOp::Text)) ASSERT_NEAR(op.fontSize, c.expectedSize, 1e-4);
     EXPECT_EQ(lines().size(), c.lineCount);
-    EXPECT_FLOAT_EQ(GetFontSize(), 5.67f);
+    EXPECT_FLOAT_EQ(page.pen().FontSize, 5.67f);
   }
 }
 
 TEST_F(TextOutputTest, FitOneLineOnlyShrinksAndKeepsTheTextOnOneLine) {
+  print::PageContext& page = context();
   struct Case {
     const char* what;
     QString text;
@@ -226,13 +233,13 @@ TEST_F(TextOutputTest, FitOneLineOnlyShrinksAndKeepsTheTextOnOneLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     printer().clearOps();
-    SetFontSize(5.67f);
-    SetCurrentX(c.startX);
-    SetCurrentY(0);
-    PrintTextFitOneLine(c.text, 60);
+    page.setFontSize(5.67f);
+    page.setCurrentX(c.startX);
+    page.setCurrentY(0);
+    PrintTextFitOneLine(page, c.text, 60);
     for (const RecordedOp& op : ops(RecordedOp::Text)) ASSERT_NEAR(op.fontSize, c.expectedSize, 1e-4);
     EXPECT_EQ(lines().size(), c.lineCount);
-    EXPECT_FLOAT_EQ(GetFontSize(), 5.67f);
+    EXPECT_FLOAT_EQ(page.pen().FontSize, 5.67f);
     EXPECT_EQ(CurrentPrintJob().pageUsed, 1);
   }
 }
@@ -242,15 +249,16 @@ TEST_F(TextOutputTest, FitOneLineOnlyShrinksAndKeepsTheTextOnOneLine) {
 // size, and a text is either printed whole or cut with the mark after a
 // start of it.
 TEST_F(TextOutputTest, EveryFittingRoutineKeepsWithinItsLimitOrCutsWithAMark) {
+  print::PageContext& page = context();
   constexpr float kSize = 9, kStartX = 7.3f, kLimit = 37.1f;
   const struct Routine {
     const char* name;
     std::function<void(const QString&)> print;
     size_t maxLines;
   } routines[] = {
-      {"within", [](const QString& t) { PrintTextWithin(t, kLimit); }, 1},
-      {"one line", [](const QString& t) { PrintTextFitOneLine(t, kLimit); }, 1},
-      {"two lines", [](const QString& t) { PrintTextFitTwoLines(t, kLimit); }, 2},
+      {"within", [&](const QString& t) { PrintTextWithin(page, t, kLimit); }, 1},
+      {"one line", [&](const QString& t) { PrintTextFitOneLine(page, t, kLimit); }, 1},
+      {"two lines", [&](const QString& t) { PrintTextFitTwoLines(page, t, kLimit); }, 2},
   };
   for (const Routine& routine : routines) {
     for (const QString& unit :
@@ -259,19 +267,19 @@ TEST_F(TextOutputTest, EveryFittingRoutineKeepsWithinItsLimitOrCutsWithAMark) {
         const QString text = unit.repeated(n);
         SCOPED_TRACE(std::string(routine.name) + ": " + text.toStdString());
         printer().clearOps();
-        SetFontSize(kSize);
-        SetCurrentX(kStartX);
-        SetCurrentY(3);
+        page.setFontSize(kSize);
+        page.setCurrentX(kStartX);
+        page.setCurrentY(3);
         routine.print(text);
-        EXPECT_FLOAT_EQ(GetFontSize(), kSize);
+        EXPECT_FLOAT_EQ(page.pen().FontSize, kSize);
         QString shown;
         for (const RecordedOp& op : ops(RecordedOp::Text)) {
-          SetFontSize(op.fontSize);
-          EXPECT_LE(op.x1 + MeasureTextWidth(op.text), kLimit + 0.011) << op.text.toStdString();
+          page.setFontSize(op.fontSize);
+          EXPECT_LE(op.x1 + page.textWidth(op.text), kLimit + 0.011) << op.text.toStdString();
           EXPECT_GE(op.fontSize, kSize / 2 - 1e-4);
           shown += op.text;
         }
-        SetFontSize(kSize);
+        page.setFontSize(kSize);
         EXPECT_LE(lines().size(), routine.maxLines);
         if (shown != text) {
           ASSERT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
@@ -287,6 +295,7 @@ TEST_F(TextOutputTest, EveryFittingRoutineKeepsWithinItsLimitOrCutsWithAMark) {
 // text too wide at half size is cut, at the longest start that fits with the
 // mark after it.
 TEST_F(TextOutputTest, TextWithinItsLimitShrinksThenCutsWithAMark) {
+  print::PageContext& page = context();
   constexpr float kSize = 9;
   constexpr float kStartX = 7.3f, kLimit = 37.1f;
   const float room = kLimit - kStartX;
@@ -296,16 +305,16 @@ TEST_F(TextOutputTest, TextWithinItsLimitShrinksThenCutsWithAMark) {
       const QString text = unit.repeated(n);
       SCOPED_TRACE(text.toStdString());
       printer().clearOps();
-      SetFontSize(kSize);
-      SetCurrentX(kStartX);
-      SetCurrentY(3);
-      const QString shown = PrintTextWithin(text, kLimit);
+      page.setFontSize(kSize);
+      page.setCurrentX(kStartX);
+      page.setCurrentY(3);
+      const QString shown = PrintTextWithin(page, text, kLimit);
       const auto printed = ops(RecordedOp::Text);
       ASSERT_EQ(printed.size(), 1u);
       const RecordedOp& op = printed[0];
       EXPECT_EQ(op.text, shown);
-      EXPECT_FLOAT_EQ(GetFontSize(), kSize);
-      EXPECT_NEAR(GetCurrentX(), op.x1 + widthAt(op.text, op.fontSize), kTextTolMm);
+      EXPECT_FLOAT_EQ(page.pen().FontSize, kSize);
+      EXPECT_NEAR(page.currentX(), op.x1 + widthAt(op.text, op.fontSize), kTextTolMm);
       if (widthAt(text, kSize) <= room) {
         EXPECT_EQ(op.text, text);
         EXPECT_FLOAT_EQ(op.fontSize, kSize);
@@ -322,39 +331,41 @@ TEST_F(TextOutputTest, TextWithinItsLimitShrinksThenCutsWithAMark) {
   }
   // Ended as a new line: one line of the size it began with lower, at x 0.
   printer().clearOps();
-  SetFontSize(kSize);
-  SetCurrentX(kStartX);
-  SetCurrentY(3);
-  PrintTextWithin(QString(40, u'9'), kLimit, true);
-  EXPECT_FLOAT_EQ(GetCurrentX(), 0);
-  EXPECT_NEAR(GetCurrentY(), 3 + LineHeight(kSize), kTextTolMm);
+  page.setFontSize(kSize);
+  page.setCurrentX(kStartX);
+  page.setCurrentY(3);
+  PrintTextWithin(page, QString(40, u'9'), kLimit, true);
+  EXPECT_FLOAT_EQ(page.currentX(), 0);
+  EXPECT_NEAR(page.currentY(), 3 + LineHeight(kSize), kTextTolMm);
   // A text placed past its limit has no room even for the mark: nothing is
   // printed over what lies beyond, and the caller learns it was not shown.
   printer().clearOps();
-  SetCurrentX(kLimit + 1);
-  EXPECT_EQ(PrintTextWithin(QStringLiteral("会: "), kLimit), QString());
+  page.setCurrentX(kLimit + 1);
+  EXPECT_EQ(PrintTextWithin(page, QStringLiteral("会: "), kLimit), QString());
   EXPECT_TRUE(printer().texts().isEmpty());
 }
 
 // A box of a few lines: each paragraph wraps into at most the lines given,
 // the last cut with the mark, and the next paragraph starts afresh.
 TEST_F(TextOutputTest, WrappedTextInAFewLinesCutsEachParagraphWithAMark) {
-  SetFontSize(5.67f);  // one byte one millimetre
-  SetCurrentX(10);
-  SetCurrentY(0);
-  PrintWrappedTextLines(QString(50, u'a') + QStringLiteral("\\nbb\\n") + QString(25, u'c'), 30, 2);
+  print::PageContext& page = context();
+  page.setFontSize(5.67f);  // one byte one millimetre
+  page.setCurrentX(10);
+  page.setCurrentY(0);
+  PrintWrappedTextLines(page, QString(50, u'a') + QStringLiteral("\\nbb\\n") + QString(25, u'c'), 30, 2);
   const auto found = lines();
   QStringList texts;
   for (const Line& l : found) texts << l.text;
   EXPECT_EQ(texts, QStringList({QString(20, u'a'), QString(18, u'a') + QStringLiteral("…"), "bb", QString(20, u'c'),
                                 QString(5, u'c')}));
-  for (const RecordedOp& op : ops(RecordedOp::Text)) EXPECT_LE(op.x1 + MeasureTextWidth(op.text), 30.011);
+  for (const RecordedOp& op : ops(RecordedOp::Text)) EXPECT_LE(op.x1 + page.textWidth(op.text), 30.011);
 }
 
 TEST_F(TextOutputTest, SurrogatePairsAreOneCharacter) {
-  SetFontSize(5.67f);
+  print::PageContext& page = context();
+  page.setFontSize(5.67f);
   const QString text = QStringLiteral("a𠀋b");
-  PrintWrappedText(text, 100);
+  PrintWrappedText(page, text, 100);
   const QStringList texts = printer().texts();
   ASSERT_EQ(texts.size(), 3);
   EXPECT_EQ(texts[1], QStringLiteral("𠀋"));

@@ -23,14 +23,14 @@ TEST_F(VerticalAndRotatedTextTest, RotatedTextUsesTheActiveSurfacesPixels) {
     SCOPED_TRACE(c.previewMode);
     CurrentPrintJob().previewMode = c.previewMode;
     CurrentPrintJob().pageUsed = 0;
-    SetFontName(QStringLiteral("ＭＳ 明朝"));
-    SetFontSize(9);
-    SetCurrentX(3);
-    SetCurrentY(4);
-    DrawRotatedText(10, 20, QStringLiteral("横書き"));
+    context().setFontName(QStringLiteral("ＭＳ 明朝"));
+    context().setFontSize(9);
+    context().setCurrentX(3);
+    context().setCurrentY(4);
+    DrawRotatedText(context(), 10, 20, QStringLiteral("横書き"));
     EXPECT_EQ(CurrentPrintJob().pageUsed, 1);
-    EXPECT_FLOAT_EQ(GetCurrentX(), 3);
-    EXPECT_FLOAT_EQ(GetCurrentY(), 4);
+    EXPECT_FLOAT_EQ(context().currentX(), 3);
+    EXPECT_FLOAT_EQ(context().currentY(), 4);
     const auto rotated = ops(RecordedOp::RotatedText);
     ASSERT_EQ(rotated.size(), 1u);
     const double pxPerMm = 1440 / 25.4 / GetTwipsPerPixelX();
@@ -54,10 +54,10 @@ TEST_F(VerticalAndRotatedTextTest, RotatedTextUsesTheActiveSurfacesPixels) {
 }
 
 TEST_F(VerticalAndRotatedTextTest, RotatedTextAtTheCursor) {
-  SetCurrentX(50);
-  SetCurrentY(60);
-  PrintRotatedTextAtCursor(QStringLiteral("A"));
-  PrintRotatedText(QStringLiteral("B"));
+  context().setCurrentX(50);
+  context().setCurrentY(60);
+  PrintRotatedTextAtCursor(context(), QStringLiteral("A"));
+  PrintRotatedTextAtCursor(context(), QStringLiteral("B"));
   const auto rotated = ops(RecordedOp::RotatedText);
   ASSERT_EQ(rotated.size(), 2u);
   for (const RecordedOp& op : rotated) {
@@ -67,10 +67,10 @@ TEST_F(VerticalAndRotatedTextTest, RotatedTextAtTheCursor) {
 }
 
 TEST_F(VerticalAndRotatedTextTest, VerticalTextOfAnAddressLine) {
-  SetFontSize(10);
-  SetCurrentX(30.4f);  // the column starts at the whole millimetre
-  SetCurrentY(10);
-  PrintVerticalText(QStringLiteral("ﾏﾝｼｮﾝ(3F)"));
+  context().setFontSize(10);
+  context().setCurrentX(30.4f);  // the column starts at the whole millimetre
+  context().setCurrentY(10);
+  PrintVerticalText(context(), QStringLiteral("ﾏﾝｼｮﾝ(3F)"));
   const double line = 10 * 25.4 / 72;
   const double square = 2 * 10 / 5.67;
   struct Expected {
@@ -102,8 +102,8 @@ TEST_F(VerticalAndRotatedTextTest, VerticalTextOfAnAddressLine) {
     EXPECT_NEAR(all[i].y1, expected[i].y, tolerance);
     if (turned) { EXPECT_EQ(all[i].rotated.escapement, 2700); }
   }
-  EXPECT_FLOAT_EQ(GetCurrentX(), 30);
-  EXPECT_NEAR(GetCurrentY(), 10 + 7 * line + 2 * square, 1e-4);
+  EXPECT_FLOAT_EQ(context().currentX(), 30);
+  EXPECT_NEAR(context().currentY(), 10 + 7 * line + 2 * square, 1e-4);
   EXPECT_EQ(CurrentPrintJob().pageUsed, 1);
 }
 
@@ -116,8 +116,8 @@ TEST_F(VerticalAndRotatedTextTest, VerticalFormsAndTurnedCharacters) {
   for (QChar c : turned) EXPECT_TRUE(TurnsInVerticalText(c)) << QString(c).toStdString();
   for (QChar c : QStringLiteral("あア３Fｰ'・")) EXPECT_FALSE(TurnsInVerticalText(c)) << QString(c).toStdString();
 
-  SetFontSize(10);
-  PrintVerticalText(QStringLiteral("ｶﾞ-「"));
+  context().setFontSize(10);
+  PrintVerticalText(context(), QStringLiteral("ｶﾞ-「"));
   EXPECT_EQ(printer().texts(), QStringList({"カ", "ﾞ", "－", "「"}));
   EXPECT_EQ(printer().opsOf(RecordedOp::RotatedText).size(), 2u);
 }
@@ -127,9 +127,9 @@ TEST_F(VerticalAndRotatedTextTest, PictureBoxSitsInsideOneFullWidthCell) {
   for (int16_t mode : {0, 1}) {
     SCOPED_TRACE(mode);
     CurrentPrintJob().previewMode = mode;
-    SetFontSize(10);
-    SetCurrentX(20);
-    SetCurrentY(30);
+    context().setFontSize(10);
+    context().setCurrentX(20);
+    context().setCurrentY(30);
     PrintPictureBox(picture);
     const auto images = ops(RecordedOp::Image);
     ASSERT_EQ(images.size(), 1u);
@@ -140,8 +140,8 @@ TEST_F(VerticalAndRotatedTextTest, PictureBoxSitsInsideOneFullWidthCell) {
     EXPECT_NEAR(images[0].x2 - images[0].x1, 0.9 * em, pixel);
     EXPECT_NEAR(images[0].y2 - images[0].y1, 0.9 * em, pixel);
     EXPECT_EQ(images[0].imageSize, picture.size());
-    EXPECT_NEAR(GetCurrentX(), 20 + 3.527, 1e-3);
-    EXPECT_FLOAT_EQ(GetCurrentY(), 30);
+    EXPECT_NEAR(context().currentX(), 20 + 3.527, 1e-3);
+    EXPECT_FLOAT_EQ(context().currentY(), 30);
     EXPECT_EQ(CurrentPrintJob().pageUsed, 0);
   }
 }
@@ -152,8 +152,8 @@ TEST_F(VerticalAndRotatedTextTest, PrinterPaintPictureAlwaysPaintsOnThePrinterIn
     SCOPED_TRACE(mode);
     CurrentPrintJob().previewMode = mode;
     printer().clearOps();
-    SetPrinterScaleMode(kScaleMillimetres);
-    SetCurrentX(7);
+    context().setScaleMode(kScaleMillimetres);
+    context().setCurrentX(7);
     EXPECT_EQ(PrinterPaintPicture(0, 1890, 2740.5, 1890, 945, picture, 0, 0, 200, 100), 0);
     const auto images = printer().opsOf(RecordedOp::Image);
     ASSERT_EQ(images.size(), 1u);
@@ -164,7 +164,7 @@ TEST_F(VerticalAndRotatedTextTest, PrinterPaintPictureAlwaysPaintsOnThePrinterIn
     EXPECT_NEAR(images[0].y2, 3685.5 / pxPerMm, 1e-4);
     EXPECT_TRUE(preview().ops().empty());
     EXPECT_EQ(printer().scaleMode(), kScaleMillimetres);
-    EXPECT_FLOAT_EQ(GetCurrentX(), 7);
+    EXPECT_FLOAT_EQ(context().currentX(), 7);
   }
   // An empty source rectangle paints nothing.
   printer().clearOps();

@@ -116,11 +116,12 @@ class WrappedLinesPrintedTest : public PrimitivesTest {};
 // line break and colour codes, at starts and limits from far inside to past
 // the start: the lines counted are the lines printed, each with its text.
 TEST_F(WrappedLinesPrintedTest, TheLinesCountedAreTheLinesPrinted) {
+  print::PageContext& page = context();
   const QStringList pieces = {"a",  "W",  "ｱ",   "漢", "字",     "𠀋",     "\\n", "\r", "\r\n",
                               "\n", "\\", "\\N", " ",  QChar(3), QChar(7), "…",   "ー", "i"};
   QRandomGenerator random(86);
-  SetFontSize(9);
-  const double pitch = TextHeightAt(9);
+  page.setFontSize(9);
+  const double pitch = page.textHeightAt(9);
   for (int round = 0; round < 300; ++round) {
     QString text;
     const int length = int(random.bounded(60));
@@ -129,13 +130,13 @@ TEST_F(WrappedLinesPrintedTest, TheLinesCountedAreTheLinesPrinted) {
     const float rightLimit = float(random.bounded(60.0));
     SCOPED_TRACE(QStringLiteral("%1 from %2 to %3").arg(text).arg(startX).arg(rightLimit).toStdString());
 
-    const QList<WrappedLine> lines = WrappedTextLines(text, startX, rightLimit);
+    const QList<WrappedLine> lines = WrappedTextLines(page, text, startX, rightLimit);
     printer().clearOps();
-    SetCurrentX(startX);
-    SetCurrentY(10);
-    PrintWrappedText(text, rightLimit);
+    page.setCurrentX(startX);
+    page.setCurrentY(10);
+    PrintWrappedText(page, text, rightLimit);
 
-    EXPECT_EQ(std::lround((GetCurrentY() - 10) / pitch) + 1, lines.size());
+    EXPECT_EQ(std::lround((page.currentY() - 10) / pitch) + 1, lines.size());
     QStringList printedRows(lines.size());
     for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
       const long row = std::lround((op.y1 - 10) / pitch);

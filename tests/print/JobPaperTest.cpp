@@ -6,6 +6,7 @@
 #include "PrintTestSupport.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/DrawStyledLine.h"
@@ -119,9 +120,11 @@ class JobPaperTest : public PrintTest {
     SetPrinterScaleMode(kScaleMillimetres);
     for (int page = 1; page <= 2; ++page) {
       BeginPage();
-      SetCurrentX(10);
-      SetCurrentY(20);
-      ActiveSurface().print(QStringLiteral("page %1").arg(page), false);
+      {
+        print::PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+        context.moveTo(10, 20);
+        context.surface().print(QStringLiteral("page %1").arg(page), false);
+      }
       CurrentPrintJob().pageUsed = 1;
       FinishOutput();
       if (page == 1 && !ConfirmPaperSet(1)) break;
@@ -449,7 +452,8 @@ TEST_F(MarksExtentTest, TheMarksStayWithinTheirExtent) {
         // the usable width.
         printer().setSize(extent.width() + 0.5, 400);
         printer().clearOps();
-        DrawBinderMarks(layout);
+        print::PageContext context(printer(), PaperSettings, CurrentPrintJob());
+        DrawBinderMarks(context, layout);
         ASSERT_FALSE(printer().ops().empty());
         EXPECT_EQ(DrawnOffPaper(printer().ops(), extent, QPointF()), QStringList())
             << "size " << size << " layout " << layout << " blank page " << blank;
@@ -479,7 +483,8 @@ TEST_F(MarksExtentTest, HoleCirclesStayOnThePrintableAreaRoundTheirCentres) {
     PaperSettings.PunchHoles = 1;
     printer().setSize(200, 287);
     printer().clearOps();
-    DrawBinderMarks(r.layout);
+    print::PageContext context(printer(), PaperSettings, CurrentPrintJob());
+    DrawBinderMarks(context, r.layout);
     const std::vector<RecordedOp> circles = printer().opsOf(RecordedOp::Circle);
     ASSERT_FALSE(circles.empty()) << "size " << r.size;
     const RecordedOp& first = circles.front();
@@ -500,7 +505,9 @@ TEST_F(MarksExtentTest, ThePaperHoldsEveryPageWhereThePlanLaysIt) {
       if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
       SetPrinterScaleMode(kScaleMillimetres);
       RunSheetPlan(PlanListPagesPerSheet(pages, pages, FourFoldPageSpan, kNoBinderMarks),
-                   [](const PlannedPage& page) { DrawBox(1, page.x1, 0, page.x2, 100, 0); });
+                   [](print::PageContext& context, const PlannedPage& page) {
+                     DrawBox(context, 1, page.x1, 0, page.x2, 100, 0);
+                   });
       EndPrintDocument();
     });
   };

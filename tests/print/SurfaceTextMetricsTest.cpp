@@ -10,6 +10,7 @@
 
 #include "TestEnvironment.h"
 #include "core/platform/Codec.h"
+#include "core/print/PageContext.h"
 #include "core/print/PreviewImageSurface.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
@@ -17,6 +18,7 @@
 #include "core/print/RotatedText.h"
 #include "core/print/TextOutput.h"
 #include "core/printer/PrinterSurface.h"
+#include "core/settings/PaperSettings.h"
 
 namespace {
 
@@ -59,15 +61,22 @@ class SurfaceTextMetricsTest : public RingpadTest {
     }
   }
 
+  // A context over the printer (0) or the preview (1), the job turned to it,
+  // with the pen its surface has.
+  print::PageContext contextOn(int16_t previewMode) {
+    CurrentPrintJob().previewMode = previewMode;
+    PrintSurface& surface = previewMode == 1 ? static_cast<PrintSurface&>(preview_) : *printer_;
+    return print::PageContext(surface, PaperSettingsData{}, CurrentPrintJob());
+  }
+
   // Where a text routine leaves the current position on the printer (0) or
   // the preview (1), started at (x, 50).
   template <typename Routine>
   QPointF endAfter(int16_t previewMode, float x, Routine routine) {
-    CurrentPrintJob().previewMode = previewMode;
-    SetCurrentX(x);
-    SetCurrentY(50);
-    routine();
-    return {GetCurrentX(), GetCurrentY()};
+    print::PageContext context = contextOn(previewMode);
+    context.moveTo(x, 50);
+    routine(context);
+    return {context.currentX(), context.currentY()};
   }
 
   std::unique_ptr<PrinterSurface> printer_;
@@ -149,7 +158,7 @@ TEST_F(SurfaceTextMetricsTest, WrappedAndFittedTextBreaksAlikeInThePreviewAndOnP
     float points;
     float startX;
     float rightLimit;
-    void (*routine)(const QString&, float);
+    void (*routine)(print::PageContext&, const QString&, float);
     QString text;
   } cases[] = {
       {"the gallery's fitted line", 10, 20, 60, PrintTextFitOneLine, QStringLiteral("FITONE") + QString(40, u'Y')},
@@ -166,7 +175,7 @@ TEST_F(SurfaceTextMetricsTest, WrappedAndFittedTextBreaksAlikeInThePreviewAndOnP
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     useFont(QStringLiteral("ＭＳ ゴシック"), c.points);
-    const auto run = [&] { c.routine(c.text, c.rightLimit); };
+    const auto run = [&](print::PageContext& context) { c.routine(context, c.text, c.rightLimit); };
     const QPointF onPaper = endAfter(0, c.startX, run);
     const QPointF inPreview = endAfter(1, c.startX, run);
     // The same number of lines, ending at the same place.
@@ -191,13 +200,17 @@ TEST_F(SurfaceTextMetricsTest, FittedTextStaysOnOneLineWhateverItsRoom) {
           SCOPED_TRACE(QStringLiteral("preview %1, %2 characters from %3 to %4")
                            .arg(previewMode).arg(length).arg(startX).arg(rightLimit).toStdString());
           const QString text = QStringLiteral("大安") + QString(length, u'x');
-          const QPointF end = endAfter(previewMode, startX, [&] { PrintTextFitOneLine(text, rightLimit); });
+          float size = 0;
+          const QPointF end = endAfter(previewMode, startX, [&](print::PageContext& context) {
+            PrintTextFitOneLine(context, text, rightLimit);
+            size = context.pen().FontSize;
+          });
           ASSERT_EQ(end.y(), 50);
           // Shrunk to fill the room; a text too long even at half size ends
           // with the mark, no more than a character and the mark short.
           ASSERT_LE(end.x(), rightLimit + 0.01);
           ASSERT_GT(end.x(), rightLimit - 4 * HalfCharWidthMm(36));
-          ASSERT_EQ(GetFontSize(), 72);
+          ASSERT_EQ(size, 72);
         }
       }
     }
@@ -234,12 +247,11 @@ TEST_F(SurfaceTextMetricsTest, PreviewDrawsTextAtTheSizeItMeasures) {
     SCOPED_TRACE(points);
     preview_.clear();
     useFont(QStringLiteral("ＭＳ ゴシック"), points);
-    CurrentPrintJob().previewMode = 1;
-    SetCurrentX(10);
-    SetCurrentY(20);
-    PrintTextInline(squares);
+    print::PageContext context = contextOn(1);
+    context.moveTo(10, 20);
+    PrintTextInline(context, squares);
     const double cell = 2 * HalfCharWidthMm(points);
-    EXPECT_NEAR(GetCurrentX(), 10 + 20 * cell, 0.01);
+    EXPECT_NEAR(context.currentX(), 10 + 20 * cell, 0.01);
     const auto [left, right] = InkAcross(preview_.image(), pxPerMm, 20, 20 + cell);
     // The squares' ink spans the twenty cells, short of their side bearings.
     EXPECT_NEAR(left, 10, cell / 4);
@@ -260,13 +272,12 @@ TEST_F(SurfaceTextMetricsTest, PreviewTurnsTextAsLongAsOnPaper) {
       useFont(QStringLiteral("ＭＳ ゴシック"), points);
       const double cell = 2 * HalfCharWidthMm(points);
       const double onPaper = printer_->textWidth(squares);
-      CurrentPrintJob().previewMode = 1;
-      SetCurrentX(10);
-      SetCurrentY(10);
-      PrintTextInline(squares);
+      print::PageContext context = contextOn(1);
+      context.moveTo(10, 10);
+      PrintTextInline(context, squares);
       const QRectF across = InkWithin(preview_.image(), pxPerMm, QRectF(0, 10, 210, cell));
       const double x = 100, y = escapement == 900 ? 280 : 20;
-      DrawTurnedText(float(x), float(y), squares, escapement);
+      DrawTurnedText(context, float(x), float(y), squares, escapement);
       const QRectF turned = InkWithin(preview_.image(), pxPerMm, QRectF(x - 2 * cell, 10 + 2 * cell, 4 * cell, 280));
       ASSERT_GT(turned.width(), 0);
       EXPECT_NEAR(turned.height() / across.width(), 1, 0.01);

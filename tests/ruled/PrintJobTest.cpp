@@ -22,7 +22,7 @@ namespace {
 class RecordingPages : public RuledPageSink {
  public:
   void setBusy(bool busy) override { busyCalls << (busy ? "busy" : "idle"); }
-  void drawPage(print::PageContext&, int design, double left, double right, RuledJobState& job) override {
+  void drawPage(print::PageContext& context, int design, double left, double right, RuledJobState& job) override {
     QString text = QStringLiteral("page %1 %2").arg(left, 0, 'f', 1).arg(right, 0, 'f', 1);
     if (design == kDesignHealth) {
       text += u' ' + job.startDate.toString(QStringLiteral("MM/dd"));
@@ -35,7 +35,7 @@ class RecordingPages : public RuledPageSink {
       text += QStringLiteral(" kanji %1").arg(job.kanjiPage);
       if (job.kanjiPage == kanjiEnd) job.kanjiPage = 0;
     }
-    PrintTextInline(text);
+    PrintTextInline(context, text);
   }
   QStringList busyCalls;
   int kanjiEnd = 3;

@@ -17,6 +17,7 @@
 #include "core/platform/FileDialog.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrintSurface.h"
@@ -92,7 +93,10 @@ TEST_F(RuledPdfTest, BlankSheetsCarryOnlyTheCutLines) {
   ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
   SetPrinterScaleMode(kScaleMillimetres);
   BeginPage();
-  DrawBinderMarks(kLeftBoundPages);
+  {
+    print::PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+    DrawBinderMarks(context, kLeftBoundPages);
+  }
   FinishOutput();
   EndPrintDocument();
   const QImage expected = RenderPdfPage(reference, 1, kDpi);

@@ -16,9 +16,11 @@
 #include "core/print/DrawStyledLine.h"
 #include "core/print/DrawnExtent.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PageContext.h"
 #include "core/print/PaperChoice.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
+#include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
 #include "core/print/SurfaceRecorder.h"
 #include "core/settings/AppGlobals.h"
@@ -191,7 +193,10 @@ TEST_F(SideBySidePaperTest, EveryFoldedLayoutAtBibleWideTurnsSoItsCutGuidesPrint
     // What the marks draw on that paper stays in its printable area.
     const double margin = PaperSettings.PrintMargin;
     const QSizeF printable = paper.sizeMm() - QSizeF(2 * margin, 2 * margin);
-    const QRectF marks = DrawnExtent::Recorded(printable, [] { DrawBinderMarks(kSideBySidePages); });
+    const QRectF marks = DrawnExtent::Recorded(printable, [] {
+      print::PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+      DrawBinderMarks(context, kSideBySidePages);
+    });
     EXPECT_FALSE(marks.isNull());
     EXPECT_LE(marks.right(), printable.width());
     EXPECT_LE(marks.bottom(), printable.height());

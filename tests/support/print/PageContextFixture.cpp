@@ -4,6 +4,7 @@
 
 #include "GoldenDrawing.h"
 #include "core/print/PrintJob.h"
+#include "core/print/PrintSurface.h"
 
 using print::PageContext;
 
@@ -18,6 +19,12 @@ PaperSettingsData PaperOfSize(int index) {
 RecordedPageContext::RecordedPageContext(const PaperSettingsData& paper) {
   CurrentPrintJob().previewMode = 0;
   context_ = std::make_unique<PageContext>(recorder_.printer, paper, CurrentPrintJob());
+}
+
+PageContext& RecordedPageContext::context(const PaperSettingsData& paper) {
+  context_.reset();
+  context_ = std::make_unique<PageContext>(ActiveSurface(), paper, CurrentPrintJob());
+  return *context_;
 }
 
 // The context ends before the recorder puts the real surfaces back.

@@ -28,8 +28,15 @@ class RecordedPageContext {
   RecordedPageContext& operator=(const RecordedPageContext&) = delete;
 
   print::PageContext& context() { return *context_; }
+  // A context holding a copy of paper in place of the one before, over the
+  // recording surface the job draws on now (the preview picture's while it
+  // previews). The one before ends first, so its pen goes on in this one on
+  // the same surface, as a page's pen does: for a test that changes the
+  // paper, or turns the job to the preview, between draws.
+  print::PageContext& context(const PaperSettingsData& paper);
   const PaperSettingsData& paper() const { return context_->paper(); }
   RecordingSurface& printer() { return recorder_.printer; }
+  RecordingSurface& preview() { return recorder_.preview; }
 
  private:
   SurfaceRecorder recorder_;
