@@ -31,7 +31,8 @@ constexpr int kHolidayNameKept = 2;
 // half; else lead and tail whole and the name's longest start with "…" at
 // half size, never fewer than two characters of it, the line set smaller
 // still (down to the least size that draws) where even that needs it.
-FittedText FitFactLine(const QString& lead, const QString& name, const QString& tail, double width, float size);
+FittedText FitFactLine(print::PageContext& context, const QString& lead, const QString& name, const QString& tail,
+                       double width, float size);
 
 // Prints such a line from (x, y), its top-left, to right; the context's
 // position is left at the start of the next line (x unchanged). Returns the
@@ -40,4 +41,4 @@ float PrintFactLine(print::PageContext& context, const QString& lead, const QStr
                     double x, double y, double right, float size);
 
 // Whether the whole text fits width at size in the current face.
-bool FactFitsAt(const QString& text, double width, float size);
+bool FactFitsAt(print::PageContext& context, const QString& text, double width, float size);
