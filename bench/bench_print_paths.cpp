@@ -38,6 +38,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/Codec.h"
 #include "core/platform/MessageBox.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrintSurface.h"
@@ -663,7 +664,10 @@ void BM_BusyMonthList(benchmark::State& state) {
   const double x1 = PaperSettings.PageLeft, x2 = x1 + PaperSettings.PageWidth;
   const auto page = [&] {
     BeginPage();
-    DrawMonthListPage(source, 0, QDate(2026, 3, 1), x1, x2);
+    {
+      print::PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+      DrawMonthListPage(context, source, 0, QDate(2026, 3, 1), x1, x2);
+    }
     FinishOutput();
   };
   page();

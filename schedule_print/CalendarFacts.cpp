@@ -35,12 +35,13 @@ DayLabelParts SplitDayLabel(const QString& label) {
   return {label.left(blank), label.mid(blank)};
 }
 
-bool FactFitsAt(const QString& text, double width, float size) {
-  return HoldsOnLine(SurfaceTextMeasure().length(text, size), width);
+bool FactFitsAt(PageContext& pc, const QString& text, double width, float size) {
+  return HoldsOnLine(SurfaceTextMeasure(pc).length(text, size), width);
 }
 
-FittedText FitFactLine(const QString& lead, const QString& name, const QString& tail, double width, float size) {
-  const TextMeasure m = SurfaceTextMeasure();
+FittedText FitFactLine(PageContext& pc, const QString& lead, const QString& name, const QString& tail, double width,
+                       float size) {
+  const TextMeasure m = SurfaceTextMeasure(pc);
   const TextBox box{std::max(0.0, width), 1000};
   FittedText fit = FitText(lead + name + tail, box, OneLine(size, size / 2), m);
   if (!fit.cut) return fit;
@@ -48,7 +49,7 @@ FittedText FitFactLine(const QString& lead, const QString& name, const QString& 
   // before any character of the name does, so a whole name gets no "…".
   qsizetype bare = name.size();
   while (bare > 0 && name.at(bare - 1) == u' ') --bare;
-  if (bare < name.size()) return FitFactLine(lead, name.left(bare), tail, width, size);
+  if (bare < name.size()) return FitFactLine(pc, lead, name.left(bare), tail, width, size);
   // The facts whole and what the name's start has room for beside them.
   const float half = fit.size;
   const double room = box.width - m.length(lead + tail, half);
@@ -68,8 +69,8 @@ FittedText FitFactLine(const QString& lead, const QString& name, const QString& 
 
 float PrintFactLine(PageContext& pc, const QString& lead, const QString& name, const QString& tail, double x, double y,
                     double right, float size) {
-  const FittedText fit = FitFactLine(lead, name, tail, right - x, size);
-  DrawFittedText(fit, x, y);
+  const FittedText fit = FitFactLine(pc, lead, name, tail, right - x, size);
+  DrawFittedText(pc, fit, x, y);
   pc.setCurrentX(float(x));
   pc.setCurrentY(float(y + fit.pitch));
   return fit.size;

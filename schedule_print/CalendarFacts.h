@@ -26,12 +26,13 @@ DayLabelParts SplitDayLabel(const QString& label);
 // The characters a cut holiday name keeps before its "…".
 constexpr int kHolidayNameKept = 2;
 
-// lead, name and tail on one line width mm long, in the surface's current
+// lead, name and tail on one line width mm long, in the context's pen's
 // face: whole at size where they fit; else whole at a smaller size, down to
 // half; else lead and tail whole and the name's longest start with "…" at
 // half size, never fewer than two characters of it, the line set smaller
 // still (down to the least size that draws) where even that needs it.
-FittedText FitFactLine(const QString& lead, const QString& name, const QString& tail, double width, float size);
+FittedText FitFactLine(print::PageContext& context, const QString& lead, const QString& name, const QString& tail,
+                       double width, float size);
 
 // Prints such a line from (x, y), its top-left, to right; the context's
 // position is left at the start of the next line (x unchanged). Returns the
@@ -39,5 +40,5 @@ FittedText FitFactLine(const QString& lead, const QString& name, const QString& 
 float PrintFactLine(print::PageContext& context, const QString& lead, const QString& name, const QString& tail,
                     double x, double y, double right, float size);
 
-// Whether the whole text fits width at size in the current face.
-bool FactFitsAt(const QString& text, double width, float size);
+// Whether the whole text fits width at size in the context's pen's face.
+bool FactFitsAt(print::PageContext& context, const QString& text, double width, float size);

@@ -51,42 +51,42 @@ double DrawDayTitle(PageContext& pc, SchedulePrintSource& source, const QDate& d
   pc.setFontSize(kDayNumberSize);
   pc.setCurrentX(x1);
   pc.setCurrentY(2);
-  PrintTextInline(QStringLiteral("%1").arg(day.day(), 2));
+  PrintTextInline(pc, QStringLiteral("%1").arg(day.day(), 2));
   const float xa = pc.currentX() + 5;
-  PrintTextNewLine(QString());
+  PrintTextNewLine(pc, QString());
   const float ya = pc.currentY();
 
   pc.setFontSize(p.DefaultFontSize);
   pc.setCurrentX(xa);
   pc.setCurrentY(ya - 2 * HalfCharWidthMm(p.DefaultFontSize) - 2);
   pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
-  PrintTextInline(WeekdayLabel(options, day, kind));
+  PrintTextInline(pc, WeekdayLabel(options, day, kind));
   pc.setForeColor(p.DataColor);
-  PrintTextInline(FormatDate(day, MonthPattern(options)));
+  PrintTextInline(pc, FormatDate(day, MonthPattern(options)));
   if (options.OptWeekNumber == 1) {
-    PrintTextInline(DayTitleWeekText(options, day));
+    PrintTextInline(pc, DayTitleWeekText(options, day));
   }
   GetDayAnnotations(source, day);
   // The line ends at the page's edge, and at the paper's.
   const float limit = float(std::min(double(pc.scaleWidth()), x2) - kTextClearanceMm);
   const QString facts = source.RokuyouText + source.MoonMarkText;
   const QString tail = label.isEmpty() ? QString() : u' ' + label;
-  if (FactFitsAt(facts + tail, limit - pc.currentX(), pc.pen().FontSize)) {
-    PrintTextWithin(facts, limit);
-    if (!label.isEmpty()) PrintTextWithin(tail, limit);
+  if (FactFitsAt(pc, facts + tail, limit - pc.currentX(), pc.pen().FontSize)) {
+    PrintTextWithin(pc, facts, limit);
+    if (!label.isEmpty()) PrintTextWithin(pc, tail, limit);
   } else if (!(facts + tail).isEmpty()) {
     // The day's facts do not fit after the date: they take a line of their
     // own above it, beside the day number, whole (the holiday name keeps
     // its start at the least).
     const float lineTop = pc.currentY();
-    const float size = std::min(pc.pen().FontSize, float((lineTop - kFactsTopMm) / TextHeightAt(1)));
-    const double top = lineTop - TextHeightAt(size);
+    const float size = std::min(pc.pen().FontSize, float((lineTop - kFactsTopMm) / pc.textHeightAt(1)));
+    const double top = lineTop - pc.textHeightAt(size);
     const DayLabelParts parts = SplitDayLabel(label);
     PrintFactLine(pc, facts + (label.isEmpty() ? QString() : QStringLiteral(" ")), parts.name, parts.rest, xa, top,
                   limit, size);
     pc.setCurrentY(lineTop);
   }
-  PrintTextNewLine(QString());
+  PrintTextNewLine(pc, QString());
   return ya;
 }
 
@@ -148,7 +148,7 @@ void DrawHourEntries(PageContext& pc, const ScheduleOptions& options, const QStr
   const float size = pc.pen().FontSize;
   const double pitch = LineHeightMm(size);
   if (LinesFit(int(hour.size()), bottom - top, size)) {
-    const TextMeasure measure = SurfaceTextMeasure();
+    const TextMeasure measure = SurfaceTextMeasure(pc);
     double y = top;
     for (qsizetype k = 0; k < hour.size(); ++k) {
       QString entry = hour[k];
@@ -159,14 +159,14 @@ void DrawHourEntries(PageContext& pc, const ScheduleOptions& options, const QStr
       rule.maxLines = 0;
       const double end = bottom - double(hour.size() - 1 - k) * pitch;
       const FittedText fit = FitText(WithoutColourCodes(shownAt(k, entry)), {right - x, end - y}, rule, measure);
-      DrawFittedText(fit, x, y);
+      DrawFittedText(pc, fit, x, y);
       y += double(fit.lines.size()) * fit.pitch;
     }
     pc.setCurrentX(x);
     pc.setCurrentY(y);
     return;
   }
-  const StackedLines fit = FitStackedLines(int(hour.size()), bottom - top, size, size / 2);
+  const StackedLines fit = FitStackedLines(pc, int(hour.size()), bottom - top, size, size / 2);
   PrintFittedLines(
       pc, fit, x, top,
       [&](int k, double limit) {
@@ -198,7 +198,7 @@ void DrawDayHourScale(PageContext& pc, SchedulePrintSource& source, const QStrin
     if (i > scale.rows - scale.unlabelled || options.HourRangeIndex == 0) continue;
     const QString hourText = QStringLiteral("%1:").arg(hour, 2, 10, QLatin1Char('0'));
     pc.setForeColor(p.DataColor);
-    PrintTextInline(hourText);
+    PrintTextInline(pc, hourText);
     const float xt = pc.currentX();
     if (entries) {
       const double rowBottom = std::min(y0 + 1 + i * (p.FootHeight - y0 - 4) / scale.rows, p.FootHeight - 3.0);
@@ -230,7 +230,7 @@ void DrawRightColumn(PageContext& pc, SchedulePrintSource& source, const QString
     pc.setCurrentY(y + 1);
     print();
     pc.setCurrentX(xs + 1);
-    PrintTextNewLine(QString());
+    PrintTextNewLine(pc, QString());
     y = pc.currentY();
     DrawStyledLine(pc, 1, xs, y + 1, right, y + 1, p.LineColor);
     return top;
@@ -243,7 +243,7 @@ void DrawRightColumn(PageContext& pc, SchedulePrintSource& source, const QString
   };
   const auto at = [&pc](double x, const QString& text) {
     pc.setCurrentX(x);
-    PrintTextInline(text);
+    PrintTextInline(pc, text);
   };
 
   // The lower list's entries: the day's untimed entries that are not to-do
@@ -278,7 +278,7 @@ void DrawRightColumn(PageContext& pc, SchedulePrintSource& source, const QString
           if (entry.size() > 1 && IsPriority(entry[1])) at(xs + 6, entry.mid(1, 1));
           pc.setCurrentY(lineY);
           pc.setCurrentX(xs + 11);
-          PrintTextFitTwoLines(CheckListTitle(entry), float(right));
+          PrintTextFitTwoLines(pc, CheckListTitle(entry), float(right));
           pc.setCurrentY(lineY);
         });
         tableBorders(top);
@@ -296,12 +296,12 @@ void DrawRightColumn(PageContext& pc, SchedulePrintSource& source, const QString
         }
         // A row takes a line and the 1 mm above it; the list ends where the
         // next row would reach the calendar or the page's foot.
-        const double pitch = 1 + double(TextHeightAt(p.DataFontSize));
+        const double pitch = 1 + double(pc.textHeightAt(p.DataFontSize));
         const int rows = std::max(1, int(std::ceil((yL - 2 * h - 2 - y) / pitch - 1e-9)));
         FitRule rule;
         rule.size = rule.smallest = p.DataFontSize;
         rule.overflow = TextOverflow::Count;
-        const TextMeasure rowMeasure{SurfaceTextMeasure().length, [pitch](float) { return pitch; }};
+        const TextMeasure rowMeasure{SurfaceTextMeasure(pc).length, [pitch](float) { return pitch; }};
         listFit = FitEntries(int(listed.size()), rows * pitch, rule, rowMeasure);
         listRow = 0;
       }
@@ -379,8 +379,4 @@ void DrawDayPage(PageContext& pc, SchedulePrintSource& source, int, const QDate&
     }
   }
   DrawPageFooter(pc, QString(), pageX1, pageX2);
-}
-
-void DrawDayPage(SchedulePrintSource& source, int pagePosition, const QDate& pageDay, double pageX1, double pageX2) {
-  WithPageContext([&](PageContext& c) { DrawDayPage(c, source, pagePosition, pageDay, pageX1, pageX2); });
 }

@@ -11,11 +11,9 @@ namespace print {
 class PageContext;
 }
 
-// pagePosition is accepted for the drivers' symmetry and changes nothing. The
-// form without a context draws through the running job's.
+// pagePosition is accepted for the drivers' symmetry and changes nothing.
 void DrawDayPage(print::PageContext& context, SchedulePrintSource& source, int pagePosition, const QDate& pageDay,
                  double pageX1, double pageX2);
-void DrawDayPage(SchedulePrintSource& source, int pagePosition, const QDate& pageDay, double pageX1, double pageX2);
 
 // The hour scale of an hour-range list item: first hour, rows (0: computed
 // from the room) and unlabelled rows at the bottom.

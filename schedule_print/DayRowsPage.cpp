@@ -57,9 +57,9 @@ void DrawDayBands(PageContext& pc, SchedulePrintSource& source, int pageMode, co
         ApplyColourPrefix(pc, options, entry);
         pc.setCurrentX(mid + 1);
         pc.setCurrentY(y);
-        if (timed && timeCount < 20) PrintTextInline(kDayRowCircledNumbers.mid(timeCount - 1, 1));
+        if (timed && timeCount < 20) PrintTextInline(pc, kDayRowCircledNumbers.mid(timeCount - 1, 1));
         pc.setCurrentY(y);
-        PrintTextFitTwoLines(entry + kCrLf, float(x2 - 2));
+        PrintTextFitTwoLines(pc, entry + kCrLf, float(x2 - 2));
         y = pc.currentY();
       }
     }
@@ -78,7 +78,7 @@ void RuledLines(PageContext& pc, double limitY, const QString& label, double x1,
     if (line > 1) RuleAcross(pc, -1, y, x1, x2);
     pc.setCurrentX(x1);
     pc.setCurrentY(y + 1);
-    PrintTextNewLine(label);
+    PrintTextNewLine(pc, label);
   }
 }
 
@@ -107,7 +107,7 @@ void DrawThirdsPage(PageContext& pc, double x1, double x2) {
     if (j > 1) RuleAcross(pc, j == thirdLine || j == 2 * thirdLine ? 2 : -1, y, x1, x2);
     pc.setCurrentX(x1);
     pc.setCurrentY(y + 1);
-    PrintTextNewLine(QString());
+    PrintTextNewLine(pc, QString());
   }
   RuleAcross(pc, 1, pc.currentY(), x1, x2);
 }
@@ -132,9 +132,4 @@ void DrawDayRowsOrMemoPage(PageContext& pc, SchedulePrintSource& source, int pag
     DrawStyledLine(pc, -1, mid, p.DataHeight, mid, p.FootHeight, p.LineColor);
   DrawPageHeader(pc, QString(), pageX1, pageX2);
   DrawPageFooter(pc, QString(), pageX1, pageX2);
-}
-
-void DrawDayRowsOrMemoPage(SchedulePrintSource& source, int pageMode, const QDate& pageFirstDay, double pageX1,
-                           double pageX2) {
-  WithPageContext([&](PageContext& c) { DrawDayRowsOrMemoPage(c, source, pageMode, pageFirstDay, pageX1, pageX2); });
 }

@@ -11,9 +11,6 @@ class PageContext;
 }
 
 // pageMode 0 day bands from pageFirstDay, 2 check list, 3 thirds, 4 bands
-// with the mini calendar of pageFirstDay's month; any other value blank. The
-// form without a context draws through the running job's.
+// with the mini calendar of pageFirstDay's month; any other value blank.
 void DrawDayRowsOrMemoPage(print::PageContext& context, SchedulePrintSource& source, int pageMode,
                            const QDate& pageFirstDay, double pageX1, double pageX2);
-void DrawDayRowsOrMemoPage(SchedulePrintSource& source, int pageMode, const QDate& pageFirstDay, double pageX1,
-                           double pageX2);

@@ -79,7 +79,7 @@ void DrawDayHeader(PageContext& pc, SchedulePrintSource& source, int spreadHalf,
       pc.setForeColor(p.DefaultColor);
       pc.setCurrentX(pageX1);
       pc.setCurrentY(y + 0.5);
-      PrintTextInline(u' ' + QString::number(firstHour + k));
+      PrintTextInline(pc, u' ' + QString::number(firstHour + k));
     }
     const double bandTop = p.FootHeight - band;
     DrawStyledLine(pc, 1, pageX1, bandTop, pageX2, bandTop, p.LineColor);
@@ -87,8 +87,4 @@ void DrawDayHeader(PageContext& pc, SchedulePrintSource& source, int spreadHalf,
     DrawStyledLine(pc, 1, middle, p.DataHeight, middle, bandTop, p.LineColor);
   }
   DrawPageFooter(pc, QString(), pageX1, pageX2);
-}
-
-void DrawDayHeader(SchedulePrintSource& source, int spreadHalf, const QDate& pageDay, double pageX1, double pageX2) {
-  WithPageContext([&](PageContext& c) { DrawDayHeader(c, source, spreadHalf, pageDay, pageX1, pageX2); });
 }

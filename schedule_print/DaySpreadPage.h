@@ -11,8 +11,6 @@ class PageContext;
 }
 
 // spreadHalf 1 draws the left page, 2 the right page; any other value draws
-// the frame and the footer only. The form without a context draws through
-// the running job's.
+// the frame and the footer only.
 void DrawDayHeader(print::PageContext& context, SchedulePrintSource& source, int spreadHalf, const QDate& pageDay,
                    double pageX1, double pageX2);
-void DrawDayHeader(SchedulePrintSource& source, int spreadHalf, const QDate& pageDay, double pageX1, double pageX2);

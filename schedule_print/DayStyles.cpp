@@ -103,14 +103,3 @@ void GetDayAnnotations(SchedulePrintSource& source, const QDate& day) {
   if (day.dayOfWeek() == 1 && options.OptWeekNumber == 1)
     source.WeekNumberText = QStringLiteral("(%1)").arg(WeekOfDay(options, day).number);
 }
-
-// The forms without a context draw through the running job's.
-QString DayNumberLabel(const ScheduleOptions& options, DayKind kind, const QDate& day) {
-  QString label;
-  WithPageContext([&](PageContext& c) { label = DayNumberLabel(c, options, kind, day); });
-  return label;
-}
-
-void ApplyColourPrefix(const ScheduleOptions& options, QString& entryText) {
-  WithPageContext([&](PageContext& c) { ApplyColourPrefix(c, options, entryText); });
-}

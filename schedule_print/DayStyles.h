@@ -24,14 +24,12 @@ int32_t DayKindBackColor(const PaperSettingsData& paper, const ScheduleOptions& 
 QString DayNumberText(const ScheduleOptions& options, DayKind kind, const QDate& day);
 // Sets the context's fore colour for the day and returns its four-character
 // number label: " 7 ", or "[ 3]" for a holiday or day off printed without
-// colour. The forms without a context here draw through the running job's.
+// colour.
 QString DayNumberLabel(print::PageContext& context, const ScheduleOptions& options, DayKind kind, const QDate& day);
-QString DayNumberLabel(const ScheduleOptions& options, DayKind kind, const QDate& day);
 // The weekday name framed by kind: "(日)", "[月]" or " 火 ".
 QString WeekdayLabel(const ScheduleOptions& options, const QDate& day, DayKind kind);
 // Sets the context's fore colour for an entry and removes its marker character.
 void ApplyColourPrefix(print::PageContext& context, const ScheduleOptions& options, QString& entryText);
-void ApplyColourPrefix(const ScheduleOptions& options, QString& entryText);
 // The week a day belongs to as every page numbers it: weeks from the start
 // the user chose (日曜始まり, else Monday), whatever else the page shows.
 YearWeek WeekOfDay(const ScheduleOptions& options, const QDate& day);

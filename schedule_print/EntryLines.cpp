@@ -25,14 +25,14 @@ FitRule EntryRule(float size) {
 void PrintEntryLine(PageContext& pc, const QString& entry, double x, double y, double right) {
   const QString clean = WithoutColourCodes(entry);
   if (clean.isEmpty()) return;
-  DrawFittedText(FitText(clean, {right - x, 0}, EntryRule(pc.pen().FontSize), SurfaceTextMeasure()), x, y);
+  DrawFittedText(pc, FitText(clean, {right - x, 0}, EntryRule(pc.pen().FontSize), SurfaceTextMeasure(pc)), x, y);
 }
 
 void PrintEntryRow(PageContext& pc, const QString& entry, double x, double y, double right) {
   const QString clean = WithoutColourCodes(entry);
   if (clean.isEmpty()) return;
   const float size = pc.pen().FontSize;
-  const TextMeasure measure = SurfaceTextMeasure();
+  const TextMeasure measure = SurfaceTextMeasure(pc);
   const double room = right - x;
   FitRule rule = EntryRule(size);
   TextBox box{room - 1, 0};
@@ -42,5 +42,5 @@ void PrintEntryRow(PageContext& pc, const QString& entry, double x, double y, do
     rule.maxLines = 2;
     box = {room, 2 * measure.pitch(rule.size)};
   }
-  DrawFittedText(FitText(clean, box, rule, measure), x, y);
+  DrawFittedText(pc, FitText(clean, box, rule, measure), x, y);
 }

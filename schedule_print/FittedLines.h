@@ -10,5 +10,5 @@
 inline void PrintFittedLines(print::PageContext& pc, const StackedLines& fit, double x, double top,
                              const std::function<void(int j, double right)>& printLine,
                              const std::function<double(double y)>& rightAt) {
-  DrawFittedEntries(fit, x, top, printLine, rightAt, pc.paper().DataColor);
+  DrawFittedEntries(pc, fit, x, top, printLine, rightAt, pc.paper().DataColor);
 }

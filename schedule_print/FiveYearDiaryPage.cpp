@@ -54,7 +54,7 @@ void DrawYearEntries(PageContext& pc, const ScheduleOptions& options, const QStr
                      double y, double bottom) {
   const PaperSettingsData& p = pc.paper();
   const float size = p.DataFontSize;
-  const TextMeasure measure = SurfaceTextMeasure();
+  const TextMeasure measure = SurfaceTextMeasure(pc);
   const double pitch = measure.pitch(size);
   const double width = right - x;
   QStringList entries;
@@ -76,7 +76,7 @@ void DrawYearEntries(PageContext& pc, const ScheduleOptions& options, const QStr
       ApplyColourPrefix(pc, options, entry);
       pc.setCurrentX(x);
       pc.setCurrentY(y);
-      PrintWrappedText(entry + kCrLf, float(right));
+      PrintWrappedText(pc, entry + kCrLf, float(right));
       y = pc.currentY();
     }
     return;
@@ -91,7 +91,7 @@ void DrawYearEntries(PageContext& pc, const ScheduleOptions& options, const QStr
       cut.size = cut.smallest = size;
       cut.maxLines = std::min(needs[j], room - used - int(entries.size() - 1 - j));
       const FittedText fit = FitText(WithoutColourCodes(entry), {width, cut.maxLines * pitch}, cut, measure);
-      DrawFittedText(fit, x, y + used * pitch);
+      DrawFittedText(pc, fit, x, y + used * pitch);
       used += int(fit.lines.size());
     }
     return;
@@ -124,12 +124,12 @@ void DrawYearBand(PageContext& pc, SchedulePrintSource& source, const QDate& day
   pc.setFontName(p.DefaultFontName);
   pc.setFontSize(p.DefaultFontSize);
   pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
-  PrintTextInline(FormatDate(day, QStringLiteral("yyyy")) + WeekdayLabel(options, day, kind));
+  PrintTextInline(pc, FormatDate(day, QStringLiteral("yyyy")) + WeekdayLabel(options, day, kind));
   pc.setFontName(p.DataFontName);
   pc.setFontSize(p.DataFontSize);
   pc.setForeColor(p.DataColor);
   GetDayAnnotations(source, day);
-  PrintTextWithin(source.RokuyouText + source.MoonMarkText + texts[0], float(x2), true);
+  PrintTextWithin(pc, source.RokuyouText + source.MoonMarkText + texts[0], float(x2), true);
   DrawYearEntries(pc, options, texts, x1 + 1, x2, pc.currentY(), bottom);
 }
 
@@ -162,9 +162,4 @@ void DrawFiveYearDiaryPage(PageContext& pc, SchedulePrintSource& source, int dia
     if (day.isValid()) DrawYearBand(pc, source, day, top, top + band, pageX1, pageX2);
   }
   DrawPageFooter(pc, QString(), pageX1, pageX2);
-}
-
-void DrawFiveYearDiaryPage(SchedulePrintSource& source, int diaryYears, const QString& diaryDay, double pageX1,
-                           double pageX2) {
-  WithPageContext([&](PageContext& c) { DrawFiveYearDiaryPage(c, source, diaryYears, diaryDay, pageX1, pageX2); });
 }

@@ -11,12 +11,9 @@ class PageContext;
 }
 
 // diaryDay is the text "yyyy/mm/dd": the first year and the month and day.
-// The year may be four blanks, which leaves every band empty. The form
-// without a context draws through the running job's.
+// The year may be four blanks, which leaves every band empty.
 void DrawFiveYearDiaryPage(print::PageContext& context, SchedulePrintSource& source, int diaryYears,
                            const QString& diaryDay, double pageX1, double pageX2);
-void DrawFiveYearDiaryPage(SchedulePrintSource& source, int diaryYears, const QString& diaryDay, double pageX1,
-                           double pageX2);
 
 // The month and day of a diary text in the leap year 2000, so that
 // 29 February has its page; invalid when they make no date there.

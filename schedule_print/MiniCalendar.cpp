@@ -11,6 +11,7 @@
 #include "core/print/PrintUnits.h"
 #include "core/print/RotatedText.h"
 #include "core/print/TextOutput.h"
+#include "core/text/ColorTable.h"
 #include "schedule/SchedulePrintSource.h"
 
 using print::PageContext;
@@ -87,7 +88,7 @@ void DrawMiniCalendar(PageContext& pc, SchedulePrintSource& source, const QDate&
   const QString title = FormatDate(monthDate, QStringLiteral("yyyy\\/m"));
   pc.setCurrentY(y1);
   pc.setCurrentX(x1 + ((x2 - x1) - hw * title.size()) / 2);
-  PrintTextNewLine(title);
+  PrintTextNewLine(pc, title);
 
   const double w = (x2 - x1) / 7;
   const double rowY = pc.currentY();
@@ -95,9 +96,9 @@ void DrawMiniCalendar(PageContext& pc, SchedulePrintSource& source, const QDate&
     const QString name = WeekdayName(pc, options, k);
     pc.setCurrentY(rowY);
     pc.setCurrentX(x1 + (k - 1) * w + (options.OptEnglish == 1 ? hw / 2 : 0));
-    PrintTextInline(name);
+    PrintTextInline(pc, name);
   }
-  PrintTextNewLine(QString());
+  PrintTextNewLine(pc, QString());
   const double top = pc.currentY();
 
   ForEachDay(source, monthDate, [&](const QDate& d, DayKind kind, int column, int row) {
@@ -107,12 +108,12 @@ void DrawMiniCalendar(PageContext& pc, SchedulePrintSource& source, const QDate&
     pc.setForeColor(colour);
     pc.setCurrentX(d.day() < 10 ? cx + hw / 2 : cx);
     pc.setCurrentY(cy);
-    PrintTextNewLine(QString::number(d.day()));
+    PrintTextNewLine(pc, QString::number(d.day()));
     if (Circled(kind)) {
       const double s = pc.pen().FontSize / 5.6;
       pc.setDrawStyle(0);
       pc.setDrawWidth(1);
-      DrawCircle(cx + s, cy + s, 0.9 * s, colour);
+      pc.surface().circle(float(cx + s), float(cy + s), float(0.9 * s), uint32_t(ColorByIndex(colour)));
     }
   });
   pc.setForeColor(pc.paper().DefaultColor);
@@ -153,17 +154,8 @@ void DrawMiniCalendarApi(PageContext& pc, SchedulePrintSource& source, const QDa
       const double s = pc.pen().FontSize / 5.6;
       pc.setDrawStyle(0);
       pc.setDrawWidth(1);
-      DrawCircle(cx + s, cy - s, 0.9 * s, colour);
+      pc.surface().circle(float(cx + s), float(cy - s), float(0.9 * s), uint32_t(ColorByIndex(colour)));
     }
   });
   pc.setForeColor(pc.paper().DefaultColor);
-}
-
-void DrawMiniCalendar(SchedulePrintSource& source, const QDate& monthDate, double x1, double y1, double x2, double y2) {
-  WithPageContext([&](PageContext& c) { DrawMiniCalendar(c, source, monthDate, x1, y1, x2, y2); });
-}
-
-void DrawMiniCalendarApi(SchedulePrintSource& source, const QDate& monthDate, double x1, double y1, double x2,
-                         double y2) {
-  WithPageContext([&](PageContext& c) { DrawMiniCalendarApi(c, source, monthDate, x1, y1, x2, y2); });
 }

@@ -17,13 +17,8 @@ float MiniCalendarApiFontSize(double x1, double y1, double x2, double y2);
 
 // monthDate is the first day shown, normally the 1st; the calendar runs to
 // the end of its month. The box is (x1, y1) top left to (x2, y2) bottom
-// right, in mm. Both leave the context's fore colour at DefaultColor; the
-// forms without a context draw through the running job's.
+// right, in mm. Both leave the context's fore colour at DefaultColor.
 void DrawMiniCalendar(print::PageContext& context, SchedulePrintSource& source, const QDate& monthDate, double x1,
                       double y1, double x2, double y2);
 void DrawMiniCalendarApi(print::PageContext& context, SchedulePrintSource& source, const QDate& monthDate, double x1,
                          double y1, double x2, double y2);
-void DrawMiniCalendar(SchedulePrintSource& source, const QDate& monthDate, double x1, double y1, double x2,
-                      double y2);
-void DrawMiniCalendarApi(SchedulePrintSource& source, const QDate& monthDate, double x1, double y1, double x2,
-                         double y2);

@@ -84,23 +84,24 @@ void DrawShadedNumberBox(PageContext& pc, const ScheduleOptions& options, DayKin
 bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX, float right, double underNumber,
                    double below) {
   const double room = right - kTextClearanceMm - x0;
-  if (label.isEmpty() || FactFitsAt(label, room, pc.pen().FontSize / 2)) {
-    PrintTextFitTwoLines(label + kCrLf, right);
+  if (label.isEmpty() || FactFitsAt(pc, label, room, pc.pen().FontSize / 2)) {
+    PrintTextFitTwoLines(pc, label + kCrLf, right);
     return false;
   }
   const DayLabelParts parts = SplitDayLabel(label);
   const double y = pc.currentY();
   const double ownLine = std::max(y, underNumber);
-  const FittedText beside = FitFactLine({}, parts.name, parts.rest, right - kTextClearanceMm - x0, pc.pen().FontSize);
+  const FittedText beside =
+      FitFactLine(pc, {}, parts.name, parts.rest, right - kTextClearanceMm - x0, pc.pen().FontSize);
   const QString kept = parts.name.left(kHolidayNameKept);
   const bool besideKeepsFacts = beside.lines.value(0).startsWith(kept) && beside.lines.value(0).endsWith(parts.rest);
   const int linesWanted = besideKeepsFacts ? 2 : 1;
-  if (ownLine + linesWanted * TextHeightAt(pc.pen().FontSize) <= below + kCellSlackMm) {
+  if (ownLine + linesWanted * pc.textHeightAt(pc.pen().FontSize) <= below + kCellSlackMm) {
     PrintFactLine(pc, {}, parts.name, parts.rest, cellX + 1, ownLine, right - kTextClearanceMm, pc.pen().FontSize);
     return true;
   }
   PrintFactLine(pc, {}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, pc.pen().FontSize);
-  pc.setCurrentY(float(y + TextHeightAt(pc.pen().FontSize)));
+  pc.setCurrentY(float(y + pc.textHeightAt(pc.pen().FontSize)));
   return false;
 }
 
@@ -108,13 +109,13 @@ bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX
 // fits, else cut with "…" (or, for the shrinking edge mode, shrunk first).
 void PrintEntryInCell(PageContext& pc, int rightEdgeMode, const QString& entry, double right) {
   if (rightEdgeMode == 4) {
-    PrintTextNewLine(entry);
+    PrintTextNewLine(pc, entry);
   } else if (rightEdgeMode == 3) {
     PrintEntryOnOneLine(pc, entry, right);
-  } else if (MeasureTextWidth(entry) <= right - pc.currentX()) {
-    PrintTextNewLine(entry);
+  } else if (pc.textWidth(entry) <= right - pc.currentX()) {
+    PrintTextNewLine(pc, entry);
   } else {
-    PrintClippedText(entry, float(right));
+    PrintClippedText(pc, entry, float(right));
   }
 }
 
@@ -132,18 +133,18 @@ void DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStr
     // line after it.
     qsizetype lines = 0;
     for (int i = 1; i <= count; ++i)
-      lines += WrappedTextLines(texts[i].mid(1) + kCrLf, float(x), float(right)).size() - 1;
-    if (lines <= LinesHeld(cellBottom - y, TextHeightAt(size))) {
+      lines += WrappedTextLines(pc, texts[i].mid(1) + kCrLf, float(x), float(right)).size() - 1;
+    if (lines <= LinesHeld(cellBottom - y, pc.textHeightAt(size))) {
       for (int i = 1; i <= count; ++i) {
         QString entry = texts[i];
         ApplyColourPrefix(pc, options, entry);
         pc.setCurrentX(x);
-        PrintWrappedText(entry + kCrLf, float(right));
+        PrintWrappedText(pc, entry + kCrLf, float(right));
       }
       return;
     }
   }
-  const StackedLines fit = FitStackedLines(count, cellBottom - y, size, size / 2);
+  const StackedLines fit = FitStackedLines(pc, count, cellBottom - y, size, size / 2);
   pc.setFontSize(fit.size);
   for (int i = 1; i <= fit.shown; ++i) {
     QString entry = texts[i];
@@ -156,7 +157,7 @@ void DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStr
     pc.setForeColor(p.DataColor);
     pc.setCurrentX(x);
     pc.setCurrentY(y + fit.shown * fit.pitch);
-    PrintTextWithin(HiddenCountMark(fit.hidden), float(right), true);
+    PrintTextWithin(pc, HiddenCountMark(fit.hidden), float(right), true);
   }
   pc.setFontSize(size);
 }
@@ -213,7 +214,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
 
   pc.setCurrentX(cellX);
   pc.setCurrentY(cellY + 1);
-  PrintTextInline(number);
+  PrintTextInline(pc, number);
 
   double entryX = cellX;
   const float smaller = ReducedFontSize(p.DataFontSize, 1);
@@ -237,7 +238,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     // not get one line even at their least size, their count goes on this
     // line, where it is read, rather than shrunk under the next cell.
     const int entries = int(texts.size()) - 1;
-    const double entriesTop = lineTop + TextHeightAt(smaller) + 1;
+    const double entriesTop = lineTop + pc.textHeightAt(smaller) + 1;
     const bool countHere =
         entries > 0 && entriesTop + LineHeightMm(smallest / 2) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
     if (annotated || countHere) pc.setCurrentY(float(lineTop));
@@ -246,8 +247,8 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     if (belowRule && (annotated || countHere)) pc.setCurrentX(float(cellX + 1));
     const QString countMark = HiddenCountMark(entries);
     // In the entries' face, which the label left set.
-    const double countWidth = countHere ? MeasureTextWidthAt(countMark, smaller) : 0;
-    const double countLeast = countHere ? MeasureTextWidthAt(countMark, smallest / 2) : 0;
+    const double countWidth = countHere ? pc.textWidthAt(countMark, smaller) : 0;
+    const double countLeast = countHere ? pc.textWidthAt(countMark, smallest / 2) : 0;
     bool factsOwnLine = false;
     float countCap = smaller;
     if (annotated) {
@@ -266,23 +267,23 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
         // the least size it is read at; where even the least sizes pass the
         // line, the two share it at one size.
         const QString facts = rokuyou + moon;
-        if (MeasureTextWidth(facts) + countWidth <= room) {
-          PrintTextInline(facts);
+        if (pc.textWidth(facts) + countWidth <= room) {
+          PrintTextInline(pc, facts);
         } else if (!facts.isEmpty()) {
           const double factsRoom = room - countLeast - kCountGapMm;
-          const bool shared = !FactFitsAt(facts, factsRoom, kLeastTextSize);
-          const FittedText fit = shared ? FitFactLine(facts, {}, countMark, room, smaller)
-                                        : FitFactLine(facts, {}, {}, factsRoom, smaller);
+          const bool shared = !FactFitsAt(pc, facts, factsRoom, kLeastTextSize);
+          const FittedText fit = shared ? FitFactLine(pc, facts, {}, countMark, room, smaller)
+                                        : FitFactLine(pc, facts, {}, {}, factsRoom, smaller);
           // The count takes what the facts leave (widths grow with the size).
-          const double left = room - MeasureTextWidthAt(facts, fit.size);
+          const double left = room - pc.textWidthAt(facts, fit.size);
           countCap = shared ? fit.size : std::max(smallest / 2, float(smaller * left / countWidth));
           pc.setFontSize(fit.size);
-          PrintTextInline(facts);
+          PrintTextInline(pc, facts);
           pc.setFontSize(smaller);
         }
-      } else if (MeasureTextWidth(rokuyou + moon) <= room) {
-        if (options.OptRokuyou == 1) PrintTextInline(rokuyou);
-        if (options.OptMoonPhase == 1) PrintTextInline(moon);
+      } else if (pc.textWidth(rokuyou + moon) <= room) {
+        if (options.OptRokuyou == 1) PrintTextInline(pc, rokuyou);
+        if (options.OptMoonPhase == 1) PrintTextInline(pc, moon);
       } else {
         // Too long beside the number: a line of their own across the cell,
         // under the number (and under its rule), whole.
@@ -299,12 +300,12 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       pc.setForeColor(p.DataColor);
       pc.setFontName(p.DataFontName);
       pc.setFontSize(countSize);
-      PrintTextWithin(countMark, lineRight);
+      PrintTextWithin(pc, countMark, lineRight);
       pc.setFontSize(smaller);
-      PrintTextNewLine(QString());
+      PrintTextNewLine(pc, QString());
       return;
     }
-    if (!factsOwnLine) PrintTextNewLine(QString());
+    if (!factsOwnLine) PrintTextNewLine(pc, QString());
     pc.setCurrentY(pc.currentY() + 1);
     entryX = cellX + 1;
   } else {
@@ -323,10 +324,13 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       pc.setFontName(p.DefaultFontName);
       pc.setFontSize(smallest);
       const double room = cellRight - pc.currentX();
-      const double width = MeasureTextWidth(annotation);
-      if (width <= room) PrintTextFitOneLine(annotation, float(cellX + cellW));
-      else if (width / 2 <= room) PrintTextWithin(annotation, cellRight);
-      else annotationBelow = !annotation.isEmpty();
+      const double width = pc.textWidth(annotation);
+      if (width <= room)
+        PrintTextFitOneLine(pc, annotation, float(cellX + cellW));
+      else if (width / 2 <= room)
+        PrintTextWithin(pc, annotation, cellRight);
+      else
+        annotationBelow = !annotation.isEmpty();
     }
     const auto annotationLine = [&] {
       if (!annotationBelow) return;
@@ -347,28 +351,28 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     if (!label.isEmpty()) {
       if (!annotation.isEmpty()) {
         pc.setFontSize(p.DefaultFontSize);
-        PrintTextNewLine(QString());
+        PrintTextNewLine(pc, QString());
         belowNumber();
         annotationLine();
         pc.setForeColor(p.DataColor);
         pc.setCurrentX(cellX);
         pc.setFontName(p.DataFontName);
         pc.setFontSize(smallest);
-        if (FactFitsAt(label, cellX + cellW - pc.currentX(), smallest / 2))
-          PrintTextFitTwoLines(label + kCrLf, float(cellX + cellW));
+        if (FactFitsAt(pc, label, cellX + cellW - pc.currentX(), smallest / 2))
+          PrintTextFitTwoLines(pc, label + kCrLf, float(cellX + cellW));
         else
           factLine();
       } else {
         pc.setFontName(p.DataFontName);
         pc.setFontSize(smallest);
-        if (FactFitsAt(u' ' + label, cellX + cellW - pc.currentX(), smallest / 2)) {
-          PrintTextFitTwoLines(u' ' + label + kCrLf, float(cellX + cellW));
+        if (FactFitsAt(pc, u' ' + label, cellX + cellW - pc.currentX(), smallest / 2)) {
+          PrintTextFitTwoLines(pc, u' ' + label + kCrLf, float(cellX + cellW));
           pc.setFontSize(p.DefaultFontSize);
-          PrintTextNewLine(QString());
+          PrintTextNewLine(pc, QString());
           belowNumber();
         } else {
           pc.setFontSize(p.DefaultFontSize);
-          PrintTextNewLine(QString());
+          PrintTextNewLine(pc, QString());
           belowNumber();
           pc.setFontName(p.DataFontName);
           factLine();
@@ -376,7 +380,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       }
     } else {
       pc.setFontSize(p.DefaultFontSize);
-      PrintTextNewLine(QString());
+      PrintTextNewLine(pc, QString());
       belowNumber();
       annotationLine();
     }
@@ -384,9 +388,4 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
 
   DrawCellEntries(pc, options, texts, entryX, pc.currentY(), cellX + cellW, cellY + rowHeight - kTextClearanceMm,
                   smallest);
-}
-
-void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cellX, double cellY, double cellW,
-                       const CellLayout& layout) {
-  WithPageContext([&](PageContext& c) { DrawMonthGridCell(c, source, day, cellX, cellY, cellW, layout); });
 }

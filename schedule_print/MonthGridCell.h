@@ -18,9 +18,5 @@ struct CellLayout {
   double rowHeight = 0;  // one week row
 };
 
-// The form without a context draws through the running job's.
 void DrawMonthGridCell(print::PageContext& context, SchedulePrintSource& source, const QDate& day, double cellX,
                        double cellY, double cellW, const CellLayout& layout);
-void DrawMonthGridCell(SchedulePrintSource& source, const QDate& day, double cellX, double cellY, double cellW,
-                       const CellLayout& layout);
-

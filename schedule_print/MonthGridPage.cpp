@@ -57,7 +57,7 @@ void DrawWeekdayHeader(PageContext& pc, const ScheduleOptions& options, int grid
     pc.setFontSize(p.DefaultFontSize);
     pc.setCurrentY(band.top + 1);
     pc.setCurrentX(cx + (cw - layout.hw * AnsiByteLen(name)) / 2);
-    PrintTextInline(name);
+    PrintTextInline(pc, name);
     if (!invert) {
       // The narrow weekend's last Saturday and Sunday share one cell.
       const double bottom = gridMode == 8 && c == 6 ? band.bottom - layout.rowHeight : band.bottom;
@@ -83,8 +83,8 @@ void DrawStackedTitleAndFrame(PageContext& pc, const ScheduleOptions& options, c
   pc.setFontSize(p.HeadFontSize);
   pc.setCurrentX(x1);
   pc.setCurrentY(band.top - (p.DataHeight - p.HeadHeight));
-  PrintTextInline(FormatDate(band.month, options.OptEnglish == 1 ? QStringLiteral("yyyy\\/m mmmm")
-                                                                 : QStringLiteral("ggge年m月 (yyyy)")));
+  PrintTextInline(pc, FormatDate(band.month, options.OptEnglish == 1 ? QStringLiteral("yyyy\\/m mmmm")
+                                                                     : QStringLiteral("ggge年m月 (yyyy)")));
   DrawBox(pc, 2, x1, band.top, x2, band.bottom, p.LineColor);
 }
 
@@ -111,7 +111,7 @@ void DrawMarginDayList(PageContext& pc, SchedulePrintSource& source, int gridMod
     source.GetDaySchedule(day, texts, kind);
     pc.setCurrentX(mx);
     pc.setCurrentY(y + 0.5);
-    PrintTextInline(DayNumberLabel(pc, options, kind, day) + letters.at(WeekdayNumber(day) - 1));
+    PrintTextInline(pc, DayNumberLabel(pc, options, kind, day) + letters.at(WeekdayNumber(day) - 1));
   }
 }
 
@@ -183,7 +183,7 @@ void DrawMonthGridPage(PageContext& pc, SchedulePrintSource& source, int gridMod
     pc.setFontSize(withMini ? 38 : 24);
     pc.setCurrentX(x1);
     pc.setCurrentY(withMini ? 30 : 7);
-    PrintTextInline(FormatDate(pageFirstDay, pattern));
+    PrintTextInline(pc, FormatDate(pageFirstDay, pattern));
     if (!invert) DrawBox(pc, 2, x1, last.top, x2, last.bottom, p.LineColor);
     return;
   }
@@ -194,9 +194,4 @@ void DrawMonthGridPage(PageContext& pc, SchedulePrintSource& source, int gridMod
     DrawPageHeader(pc, QString(), x1, x2);
   DrawPageFooter(pc, QString(), x1, x2);
   if (!invert) DrawBox(pc, 2, x1, bands.front().top, x2, p.FootHeight, p.LineColor);
-}
-
-void DrawMonthGridPage(SchedulePrintSource& source, int gridMode, const QDate& pageFirstDay, double pageX1,
-                       double pageX2) {
-  WithPageContext([&](PageContext& c) { DrawMonthGridPage(c, source, gridMode, pageFirstDay, pageX1, pageX2); });
 }

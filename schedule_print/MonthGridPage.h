@@ -11,8 +11,5 @@ class PageContext;
 }
 
 // pageFirstDay is the 1st of the month; pageX1..pageX2 the page on the sheet.
-// The form without a context draws through the running job's.
 void DrawMonthGridPage(print::PageContext& context, SchedulePrintSource& source, int gridMode,
                        const QDate& pageFirstDay, double pageX1, double pageX2);
-void DrawMonthGridPage(SchedulePrintSource& source, int gridMode, const QDate& pageFirstDay, double pageX1,
-                       double pageX2);

@@ -60,10 +60,9 @@ QStringList EntrySegments(PageContext& pc, const ScheduleOptions& options, const
 }
 
 // The entry line's texts measure as printed: colour characters take no room.
-TextMeasure EntryLineMeasure() {
-  return {
-      [](const QString& text, float points) { return double(MeasureTextWidthAt(WithoutColourCodes(text), points)); },
-      [](float points) { return double(TextHeightAt(points)); }};
+TextMeasure EntryLineMeasure(PageContext& pc) {
+  return {[&pc](const QString& text, float points) { return double(pc.textWidthAt(WithoutColourCodes(text), points)); },
+          [&pc](float points) { return double(pc.textHeightAt(points)); }};
 }
 
 // Pieces laid out one after another in lines of a width at a size: a piece
@@ -144,8 +143,8 @@ class PieceLayout {
 // longer than a line, and never inside the count. Each line after the first
 // starts in the colour the line before left it in. Empty when not even the
 // count has room.
-QStringList CountedEntryLines(const QStringList& segments, float size, double width, int lines) {
-  const TextMeasure measure = EntryLineMeasure();
+QStringList CountedEntryLines(PageContext& pc, const QStringList& segments, float size, double width, int lines) {
+  const TextMeasure measure = EntryLineMeasure(pc);
   const qsizetype n = segments.size();
   // The first k entries lay out the same whatever follows them, so they are
   // laid out once and each count is tried after them; once their finished
@@ -189,14 +188,14 @@ void PrintColouredRuns(PageContext& pc, const QString& line, int32_t lineColour)
       run += c;
       continue;
     }
-    if (!run.isEmpty()) PrintTextInline(run);
+    if (!run.isEmpty()) PrintTextInline(pc, run);
     run.clear();
     if (c.unicode() == 7)
       pc.setForeColor(lineColour);
     else
       pc.setForeColor(c.unicode());
   }
-  if (!run.isEmpty()) PrintTextInline(run);
+  if (!run.isEmpty()) PrintTextInline(pc, run);
   pc.setForeColor(lineColour);
 }
 
@@ -290,14 +289,14 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
     pc.setCurrentX(pageX1 + 0.4);
     pc.setCurrentY(textY);
     if (stacked) {
-      PrintTextInline(QStringLiteral(" "));
-      PrintTextNewLine(number);
+      PrintTextInline(pc, QStringLiteral(" "));
+      PrintTextNewLine(pc, number);
       pc.setCurrentX(pageX1 + 0.4);
-      PrintTextInline(WeekdayLabel(options, day, kind));
+      PrintTextInline(pc, WeekdayLabel(options, day, kind));
       entryX = pc.currentX();
     } else {
-      PrintTextInline(number);
-      PrintTextInline(WeekdayLabel(options, day, kind));
+      PrintTextInline(pc, number);
+      PrintTextInline(pc, WeekdayLabel(options, day, kind));
     }
 
     pc.setCurrentX(pc.currentX() + 0.5);
@@ -306,10 +305,10 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
     pc.setFontSize(p.DataFontSize);
     pc.setForeColor(p.DataColor);
     GetDayAnnotations(source, day);
-    PrintTextInline(source.RokuyouText);
-    PrintTextInline(source.MoonMarkText);
+    PrintTextInline(pc, source.RokuyouText);
+    PrintTextInline(pc, source.MoonMarkText);
     if (!stacked) entryX = pc.currentX();
-    if (!source.WeekNumberText.isEmpty()) PrintTextInline(source.WeekNumberText);
+    if (!source.WeekNumberText.isEmpty()) PrintTextInline(pc, source.WeekNumberText);
 
     const QStringList segments = EntrySegments(pc, options, texts);
     const QString line = segments.join(QString());
@@ -331,29 +330,29 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
     const auto entriesFitFrom = [&](double x0) {
       if (mode == 4) return true;
       const double room = pageX2 - (x0 + gap);
-      const double width = MeasureTextWidthAt(WithoutColourCodes(line), shown);
+      const double width = pc.textWidthAt(WithoutColourCodes(line), shown);
       if (width <= room) return true;
       if (mode == 1) return false;
       // Not squeezed onto one line: the half-size lines of the default
       // modes, or the wrapped ones; a wrapped line can end up to one
       // full-width character short of the limit.
-      if (mode != 2 && !(MeasureTextWidthAt(WithoutColourCodes(line), size) + 2 > 2 * room)) return true;
-      return width <= lines * (room - MeasureTextWidthAt(QStringLiteral("国"), shown));
+      if (mode != 2 && !(pc.textWidthAt(WithoutColourCodes(line), size) + 2 > 2 * room)) return true;
+      return width <= lines * (room - pc.textWidthAt(QStringLiteral("国"), shown));
     };
     if (!texts[0].isEmpty()) {
       const QString label = texts[0] + u' ';
       const double labelX = pc.currentX(), rowRoom = pageX2 - labelX;
-      const double labelWidth = MeasureTextWidth(label);
+      const double labelWidth = pc.textWidth(label);
       if (labelWidth <= rowRoom && (labelWidth <= rowRoom * kLabelShareOfRow || entriesFitFrom(labelX + labelWidth))) {
-        PrintTextInline(label);
+        PrintTextInline(pc, label);
       } else {
         const double room =
-            (segments.isEmpty() ? rowRoom : rowRoom * kLabelShareOfRow) - MeasureTextWidth(QStringLiteral(" "));
+            (segments.isEmpty() ? rowRoom : rowRoom * kLabelShareOfRow) - pc.textWidth(QStringLiteral(" "));
         FitRule rule;
         rule.size = size;
         rule.smallest = size;
-        const FittedText fit = FitText(texts[0], {room, 0}, rule, SurfaceTextMeasure());
-        PrintTextInline(fit.lines.value(0) + u' ');
+        const FittedText fit = FitText(texts[0], {room, 0}, rule, SurfaceTextMeasure(pc));
+        PrintTextInline(pc, fit.lines.value(0) + u' ');
       }
     }
 
@@ -361,22 +360,22 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
     pc.setForeColor(p.DataColor);
     pc.setCurrentX(x0 + gap);
     if (!entriesFitFrom(x0)) {
-      const QStringList fitted = CountedEntryLines(segments, shown, pageX2 - (x0 + gap), lines);
+      const QStringList fitted = CountedEntryLines(pc, segments, shown, pageX2 - (x0 + gap), lines);
       pc.setFontSize(shown);
       for (qsizetype i = 0; i < fitted.size(); ++i) {
         pc.setCurrentX(x0 + gap);
-        pc.setCurrentY(textY + double(i) * TextHeightAt(shown));
+        pc.setCurrentY(textY + double(i) * pc.textHeightAt(shown));
         PrintColouredRuns(pc, fitted.at(i), p.DataColor);
       }
       pc.setFontSize(size);
     } else if (mode == 1) {
-      PrintClippedText(line, float(pageX2));
+      PrintClippedText(pc, line, float(pageX2));
     } else if (mode == 2) {
-      PrintWrappedText(line, float(pageX2));
+      PrintWrappedText(pc, line, float(pageX2));
     } else if (mode == 4) {
-      PrintClippedText(line, 0);
+      PrintClippedText(pc, line, 0);
     } else {
-      PrintTextFitTwoLines(line + kCrLf, float(pageX2));
+      PrintTextFitTwoLines(pc, line + kCrLf, float(pageX2));
     }
 
     if (options.RuleFlags[0] == 0 && options.OptHourScale == 1 && !shading) {
@@ -461,30 +460,19 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
     int hour = hours.start;
     ForEachStep(entryX + 1, pageX2, tickStep(), [&](double x) {
       const QString t = HourNumberText(hour, hours, options.OptDottedScale != 0);
-      const double right = x + MeasureTextWidth(t);
+      const double right = x + pc.textWidth(t);
       const bool besideTitle = right + kTextClearanceMm <= title.left() || x >= title.right() + kTextClearanceMm;
       if (roomUnderTitle || besideTitle) {
         pc.setCurrentX(x);
         pc.setCurrentY(roomUnderTitle ? underTitle : above);
-        PrintTextInline(t);
+        PrintTextInline(pc, t);
       }
       pc.setCurrentX(x);
       pc.setCurrentY(foot + 0.2 * w);
-      PrintTextInline(t);
+      PrintTextInline(pc, t);
       ++hour;
     });
   }
 
   DrawPageFooter(pc, QString(), pageX1, pageX2);
-}
-
-void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDate& pageFirstDay, double pageX1,
-                       double pageX2) {
-  WithPageContext([&](PageContext& c) { DrawMonthListPage(c, source, halfMonthPage, pageFirstDay, pageX1, pageX2); });
-}
-
-QString JoinedEntryLine(const ScheduleOptions& options, const QStringList& texts) {
-  QString line;
-  WithPageContext([&](PageContext& c) { line = JoinedEntryLine(c, options, texts); });
-  return line;
 }

@@ -14,12 +14,9 @@ class PageContext;
 }
 
 // halfMonthPage 0 prints the whole month in 31 slots; any other value half a
-// month in 16 slots, from pageFirstDay (the 1st or the 17th). The forms
-// without a context here draw through the running job's.
+// month in 16 slots, from pageFirstDay (the 1st or the 17th).
 void DrawMonthListPage(print::PageContext& context, SchedulePrintSource& source, int halfMonthPage,
                        const QDate& pageFirstDay, double pageX1, double pageX2);
-void DrawMonthListPage(SchedulePrintSource& source, int halfMonthPage, const QDate& pageFirstDay, double pageX1,
-                       double pageX2);
 
 // The hour range of an hour-numbering list index: {start, end}; hours past
 // 23 stand for the next morning.
@@ -36,4 +33,3 @@ QString HourNumberText(int hour, const HourRange& range, bool dotted);
 // colour character before it, the colour reset after it) and followed by a
 // blank. Sets the context's fore colour as the last marker left it.
 QString JoinedEntryLine(print::PageContext& context, const ScheduleOptions& options, const QStringList& texts);
-QString JoinedEntryLine(const ScheduleOptions& options, const QStringList& texts);

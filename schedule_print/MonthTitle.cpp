@@ -24,11 +24,5 @@ QRectF DrawMonthTitle(PageContext& pc, const ScheduleOptions& options, const QDa
   // and the position at the title's end.
   const double right = pc.currentX();
   const double top = pc.paper().HeadHeight;
-  return QRectF(right - MeasureTextWidth(title), top, MeasureTextWidth(title), pc.textHeight());
-}
-
-QRectF DrawMonthTitle(const ScheduleOptions& options, const QDate& month, double pageX1, double pageX2) {
-  QRectF box;
-  WithPageContext([&](PageContext& c) { box = DrawMonthTitle(c, options, month, pageX1, pageX2); });
-  return box;
+  return QRectF(right - pc.textWidth(title), top, pc.textWidth(title), pc.textHeight());
 }

@@ -14,8 +14,6 @@ class PageContext;
 // "平成21年3月 (2009)", "3月", "2009/3 March" or "3 March".
 QString MonthTitleText(const ScheduleOptions& options, const QDate& month);
 // The title in the header band of the page between pageX1 and pageX2 (mm).
-// Gives the title's text box (mm), for what is put beside or under it. The
-// form without a context draws through the running job's.
+// Gives the title's text box (mm), for what is put beside or under it.
 QRectF DrawMonthTitle(print::PageContext& context, const ScheduleOptions& options, const QDate& month, double pageX1,
                       double pageX2);
-QRectF DrawMonthTitle(const ScheduleOptions& options, const QDate& month, double pageX1, double pageX2);

@@ -34,11 +34,11 @@ void DrawScheduleTable(PageContext& pc, SchedulePrintSource& source, int secondP
     pc.setFontSize(p.DefaultFontSize);
     pc.setForeColor(p.DefaultColor);
     const double room = h - 2 * kTextClearanceMm;
-    const TextMeasure measure = SurfaceTextMeasure();
+    const TextMeasure measure = SurfaceTextMeasure(pc);
     FitRule rule{p.DefaultFontSize, kLeastTextSize};
     // The size one line takes in the row's height, then the width's cut.
     rule.size = FitEntries(1, room, rule, measure).size;
-    DrawFittedText(FitText(t, {width, room}, rule, measure), x, y);
+    DrawFittedText(pc, FitText(t, {width, room}, rule, measure), x, y);
   };
 
   // Rows are counted rather than summed, so the last one neither drifts past
@@ -65,10 +65,4 @@ void DrawScheduleTable(PageContext& pc, SchedulePrintSource& source, int secondP
   DrawStyledLine(pc, 1, pageX1 + 6 * w / 7, tableTop, pageX1 + 6 * w / 7, p.FootHeight, p.LineColor);
   DrawStyledLine(pc, 1, pageX1 + 5 * w / 7, tableTop, pageX1 + 5 * w / 7, p.FootHeight, p.LineColor);
   DrawBox(pc, 2, pageX1, tableTop, pageX2, tableBottom, p.LineColor);
-}
-
-void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double pageX1, double tableTop, double pageX2,
-                       double tableBottom) {
-  WithPageContext(
-      [&](PageContext& c) { DrawScheduleTable(c, source, secondPageTable, pageX1, tableTop, pageX2, tableBottom); });
 }

@@ -8,12 +8,9 @@ class PageContext;
 }
 
 // The rows divide tableTop..FootHeight; tableBottom is the outer frame's
-// bottom edge. secondPageTable non-zero continues the letters. The form
-// without a context draws through the running job's.
+// bottom edge. secondPageTable non-zero continues the letters.
 void DrawScheduleTable(print::PageContext& context, SchedulePrintSource& source, int secondPageTable, double pageX1,
                        double tableTop, double pageX2, double tableBottom);
-void DrawScheduleTable(SchedulePrintSource& source, int secondPageTable, double pageX1, double tableTop,
-                       double pageX2, double tableBottom);
 
 // The rows of the table: MEMO_GYO, or the usual 12 when it is below 1.
 int ScheduleTableRowCount(int memoLineCount);

@@ -136,7 +136,7 @@ void DrawSixWeekCalendar(PageContext& pc, SchedulePrintSource& source, int kind,
     // Every text of the day ends short of the next day's column.
     const double columnEnd = y0 - h + kTextClearanceMm;
     const auto printInColumn = [&](double x, double y, const QString& text) {
-      const QString shown = FitTextToRoom(text, float(y - columnEnd));
+      const QString shown = FitTextToRoom(pc, text, float(y - columnEnd));
       if (!shown.isEmpty()) PrintTurned(pc, x, y, shown);
       pc.setFontSize(g.entrySize);
     };
@@ -152,9 +152,9 @@ void DrawSixWeekCalendar(PageContext& pc, SchedulePrintSource& source, int kind,
       if (texts[k].size() > 1) entries << texts[k];
     const double entriesX = x0 + 2 * d, entriesY = y0 - 0.3;
     const StackedLines fit =
-        FitStackedLines(int(entries.size()), x0 + w - kTextClearanceMm - entriesX, g.entrySize, g.entrySize / 2);
+        FitStackedLines(pc, int(entries.size()), x0 + w - kTextClearanceMm - entriesX, g.entrySize, g.entrySize / 2);
     DrawTurnedFittedEntries(
-        fit, entriesX, entriesY, entriesY - columnEnd,
+        pc, fit, entriesX, entriesY, entriesY - columnEnd,
         [&](int j) {
           QString entry = entries[j];
           ApplyColourPrefix(pc, options, entry);
@@ -210,9 +210,4 @@ void DrawSixWeekCalendar(PageContext& pc, SchedulePrintSource& source, int kind,
     DrawMiniCalendarApi(pc, source, next, 4, g.top, miniRight(next), g.top + 30);
   }
   DrawBox(pc, 2, g.x1, g.top, g.x2 - 0.1, g.bottom, p.LineColor);
-}
-
-void DrawSixWeekCalendar(SchedulePrintSource& source, int kind, const QDate& pageFirstDay, double pageX1,
-                         double pageX2) {
-  WithPageContext([&](PageContext& c) { DrawSixWeekCalendar(c, source, kind, pageFirstDay, pageX1, pageX2); });
 }

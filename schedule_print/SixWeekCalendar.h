@@ -13,12 +13,9 @@ class PageContext;
 
 // calendarSizeKind 0: in the organiser page between pageX1 and pageX2;
 // 1: a whole A4 sheet; 2: the band y 5 to 202.5; 3: the band y pageX1 to
-// pageX2 of two calendars on a sheet. The form without a context draws
-// through the running job's.
+// pageX2 of two calendars on a sheet.
 void DrawSixWeekCalendar(print::PageContext& context, SchedulePrintSource& source, int calendarSizeKind,
                          const QDate& pageFirstDay, double pageX1, double pageX2);
-void DrawSixWeekCalendar(SchedulePrintSource& source, int calendarSizeKind, const QDate& pageFirstDay,
-                         double pageX1, double pageX2);
 
 // The calendar's extent and fonts for a kind on the paper.
 struct SixWeekGeometry {

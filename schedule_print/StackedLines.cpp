@@ -16,8 +16,8 @@ namespace {
 int LinesIn(double room, float size) { return LinesHeld(room, LineHeightMm(size)); }
 
 // The lines step by the size's em as the day designs lay them out.
-TextMeasure DayLinesMeasure() {
-  return {SurfaceTextMeasure().length, [](float points) { return LineHeightMm(points); }};
+TextMeasure DayLinesMeasure(PageContext& pc) {
+  return {SurfaceTextMeasure(pc).length, [](float points) { return LineHeightMm(points); }};
 }
 
 }  // namespace
@@ -26,13 +26,13 @@ double LineHeightMm(float points) { return double(points) * kMmPerTypePoint; }
 
 bool LinesFit(int count, double room, float size) { return LinesIn(room, size) >= count; }
 
-StackedLines FitStackedLines(int count, double room, float size, float floor) {
+StackedLines FitStackedLines(PageContext& pc, int count, double room, float size, float floor) {
   FitRule rule;
   rule.size = size;
   rule.smallest = floor;
   rule.maxLines = 0;
   rule.overflow = TextOverflow::Count;
-  return FitEntries(count, room, rule, DayLinesMeasure());
+  return FitEntries(count, room, rule, DayLinesMeasure(pc));
 }
 
 void PrintEntryOnOneLine(PageContext& pc, const QString& entry, double rightLimit) {
@@ -40,9 +40,9 @@ void PrintEntryOnOneLine(PageContext& pc, const QString& entry, double rightLimi
   const QString clean = WithoutColourCodes(entry);
   // Squeezing sizes by the room alone could print a short entry larger than
   // the lines around it: a tight line is shrunk from its own size instead.
-  if (MeasureTextWidth(clean + kCrLf) + 2 > room) {
-    PrintTextWithin(clean, float(rightLimit), true);
+  if (pc.textWidth(clean + kCrLf) + 2 > room) {
+    PrintTextWithin(pc, clean, float(rightLimit), true);
     return;
   }
-  PrintTextFitTwoLines(entry + kCrLf, float(rightLimit));
+  PrintTextFitTwoLines(pc, entry + kCrLf, float(rightLimit));
 }

@@ -20,7 +20,7 @@ bool LinesFit(int count, double room, float size);
 using StackedLines = FittedEntries;
 
 // How count lines of the size go into room mm, not below floor (FitEntries).
-StackedLines FitStackedLines(int count, double room, float size, float floor);
+StackedLines FitStackedLines(print::PageContext& context, int count, double room, float size, float floor);
 
 // Prints one entry on one line from the context's position, kept short of
 // rightLimit, and ends the line: an entry too long for the room is shrunk,

@@ -55,27 +55,27 @@ void DrawTwoDayPage(PageContext& pc, SchedulePrintSource& source, int, const QDa
 
     pc.setFontName(p.HeadFontName);
     pc.setFontSize(1.5f * p.HeadFontSize);
-    SetFontBold(1);
+    pc.surface().setFontBold(true);
     pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
     pc.setCurrentX(pageX1 + 2);
     pc.setCurrentY(top + 1);
-    PrintTextInline(FormatDate(day, QStringLiteral("mm月dd日")));
-    SetFontBold(0);
+    PrintTextInline(pc, FormatDate(day, QStringLiteral("mm月dd日")));
+    pc.surface().setFontBold(false);
 
     pc.setFontSize(ReducedFontSize(p.HeadFontSize, 2));
     pc.setForeColor(p.DataColor);
-    PrintTextInline(QStringLiteral(" "));
+    PrintTextInline(pc, QStringLiteral(" "));
     const float xw = pc.currentX();
     pc.setCurrentX(pageX2 - 15);
     pc.setCurrentY(top + 1.5);
-    PrintTextInline(FormatDate(day, QStringLiteral("yyyy\\/mm")));
+    PrintTextInline(pc, FormatDate(day, QStringLiteral("yyyy\\/mm")));
     pc.setCurrentX(xw);
     pc.setCurrentY(top + 2);
     // The day's label, however long, ends short of the year and month.
-    PrintTextWithin(WeekdayLabel(options, day, kind) + u' ' + texts[0], float(pageX2 - 15 - 1), true);
+    PrintTextWithin(pc, WeekdayLabel(options, day, kind) + u' ' + texts[0], float(pageX2 - 15 - 1), true);
     pc.setCurrentX(xw);
     GetDayAnnotations(source, day);
-    PrintTextInline(source.RokuyouText + source.MoonMarkText);
+    PrintTextInline(pc, source.RokuyouText + source.MoonMarkText);
 
     // The entries follow in the heading's font, no taller than their row.
     pc.setFontSize(std::min(pc.pen().FontSize, float(kEntryRoom * 72 / 25.4)));
@@ -91,19 +91,14 @@ void DrawTwoDayPage(PageContext& pc, SchedulePrintSource& source, int, const QDa
         const qsizetype left = texts.size() - next;
         if (r == rows - 1 && left > 1) {
           pc.setForeColor(p.DataColor);
-          PrintTextWithin(HiddenCountMark(int(left)), float(pageX2 - 1), true);
+          PrintTextWithin(pc, HiddenCountMark(int(left)), float(pageX2 - 1), true);
           next = texts.size();
           continue;
         }
         QString entry = texts[next++];
         ApplyColourPrefix(pc, options, entry);
-        PrintTextWithin(entry, float(pageX2 - 1), true);
+        PrintTextWithin(pc, entry, float(pageX2 - 1), true);
       }
     }
   }
-}
-
-void DrawTwoDayPage(SchedulePrintSource& source, int pageSide, const QDate& pageFirstDay, double pageX1,
-                    double pageX2) {
-  WithPageContext([&](PageContext& c) { DrawTwoDayPage(c, source, pageSide, pageFirstDay, pageX1, pageX2); });
 }

@@ -10,11 +10,8 @@ class PageContext;
 }
 
 // pageSide is accepted for the drivers' symmetry; both sides look the same.
-// The form without a context draws through the running job's.
 void DrawTwoDayPage(print::PageContext& context, SchedulePrintSource& source, int pageSide, const QDate& pageFirstDay,
                     double pageX1, double pageX2);
-void DrawTwoDayPage(SchedulePrintSource& source, int pageSide, const QDate& pageFirstDay, double pageX1,
-                    double pageX2);
 
 // Entry rows of one half on a page whose halves are halfHeight mm high.
 long TwoDayPageRows(double halfHeight);

@@ -129,7 +129,7 @@ void DrawHourScale(PageContext& pc, const ScheduleOptions& options, const Band& 
       for (int c = 0; c < 3; ++c) {
         pc.setCurrentX(textLeft + c * (band.right - textLeft) / 3);
         pc.setCurrentY(band.top + (j - 1) * pitch + 1);
-        PrintTextInline(Signed(6 * c + j - 1));
+        PrintTextInline(pc, Signed(6 * c + j - 1));
       }
     return;
   }
@@ -151,11 +151,11 @@ void DrawHourScale(PageContext& pc, const ScheduleOptions& options, const Band& 
       // The numbers stop short of a corner calendar rather than run under it.
       const QString label = HourLabel(hour, range, options.OptDottedScale == 1);
       const double top = HourLabelTop(band);
-      if (x - 1 + MeasureTextWidth(label) > corner.rightFor(top, top + LineHeightMm(kScaleFontSize), band.right) + 1)
+      if (x - 1 + pc.textWidth(label) > corner.rightFor(top, top + LineHeightMm(kScaleFontSize), band.right) + 1)
         continue;
       pc.setCurrentX(x - 1);
       pc.setCurrentY(top);
-      PrintTextInline(label);
+      PrintTextInline(pc, label);
     }
   }
 }
@@ -192,11 +192,11 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
     pc.setFontName(QStringLiteral("Times New Roman"));
     pc.setFontSize(2 * p.DefaultFontSize);
     pc.setForeColor(ink);
-    PrintTextNewLine(number);
+    PrintTextNewLine(pc, number);
     pc.setFontName(p.DefaultFontName);
     pc.setFontSize(p.DefaultFontSize);
     pc.setCurrentX(band.left + 0.5);
-    PrintTextNewLine(WeekdayLabel(options, day, dayKind));
+    PrintTextNewLine(pc, WeekdayLabel(options, day, dayKind));
     // Rokuyou, the day's label and the moon, each 0.2 mm below the last,
     // smaller where the band is too low for them, and kept to the column.
     GetDayAnnotations(source, day);
@@ -207,7 +207,7 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
     const double y = pc.currentY();
     // They are the day's facts: all of them, each whole, however small the
     // band makes them; never counted away.
-    const StackedLines fit = FitStackedLines(int(lines.size()), band.bottom - y - kGap * lines.size(),
+    const StackedLines fit = FitStackedLines(pc, int(lines.size()), band.bottom - y - kGap * lines.size(),
                                              ReducedFontSize(p.DefaultFontSize, 1), kLeastTextSize);
     pc.setFontSize(fit.size);
     pc.setForeColor(p.DataColor);
@@ -226,27 +226,27 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
   }
   if (day.month() != pageFirstDay.addDays(6).month()) {
     pc.setForeColor(p.DefaultColor);
-    PrintTextInline(FormatDate(day, QStringLiteral("m\\/")));
+    PrintTextInline(pc, FormatDate(day, QStringLiteral("m\\/")));
   }
   pc.setForeColor(ink);
-  PrintTextInline(number);
-  PrintTextInline(WeekdayLabel(options, day, dayKind));
+  PrintTextInline(pc, number);
+  PrintTextInline(pc, WeekdayLabel(options, day, dayKind));
   pc.setForeColor(p.DataColor);
   GetDayAnnotations(source, day);
-  PrintTextInline(source.RokuyouText);
-  PrintTextInline(source.MoonMarkText);
+  PrintTextInline(pc, source.RokuyouText);
+  PrintTextInline(pc, source.MoonMarkText);
   const double lineTop = pc.currentY();
   const float labelRight = float(corner.rightFor(lineTop, lineTop + LineHeightMm(p.DefaultFontSize), band.right));
   const QString label = u' ' + texts.value(0);
-  if (FactFitsAt(label, labelRight - pc.currentX(), p.DefaultFontSize / 2)) {
-    PrintTextWithin(label, labelRight, true);
+  if (FactFitsAt(pc, label, labelRight - pc.currentX(), p.DefaultFontSize / 2)) {
+    PrintTextWithin(pc, label, labelRight, true);
     return pc.currentY();
   }
   // A label too long for the heading keeps the start of its name and the
   // day kinds after it.
   const DayLabelParts parts = SplitDayLabel(texts.value(0));
   PrintFactLine(pc, QStringLiteral(" "), parts.name, parts.rest, pc.currentX(), lineTop, labelRight, p.DefaultFontSize);
-  pc.setCurrentY(float(lineTop + TextHeightAt(p.DefaultFontSize)));
+  pc.setCurrentY(float(lineTop + pc.textHeightAt(p.DefaultFontSize)));
   return pc.currentY();
 }
 
@@ -258,7 +258,7 @@ void DrawEntries(PageContext& pc, const ScheduleOptions& options, const QStringL
   const PaperSettingsData& p = pc.paper();
   pc.setFontName(p.DataFontName);
   const StackedLines fit =
-      FitStackedLines(int(texts.size()) - 1, bottom - (top + 1), p.DataFontSize, p.DataFontSize / 2);
+      FitStackedLines(pc, int(texts.size()) - 1, bottom - (top + 1), p.DataFontSize, p.DataFontSize / 2);
   PrintFittedLines(
       pc, fit, textLeft + 1, top + 1,
       [&](int j, double limit) {
@@ -301,7 +301,7 @@ void DrawTimeMarks(PageContext& pc, const ScheduleOptions& options, const QStrin
     if (count > kCircledNumbers.size() || hour < range.start || hour > range.end) continue;
     pc.setCurrentX(textLeft + 1 - HalfCharWidthMm(size) + (hour - range.start) * step);
     pc.setCurrentY(top + 1);
-    PrintTextInline(kCircledNumbers.mid(count - 1, 1));
+    PrintTextInline(pc, kCircledNumbers.mid(count - 1, 1));
   }
 }
 
@@ -390,9 +390,4 @@ void DrawWeekRuledPage(PageContext& pc, SchedulePrintSource& source, int ruledPa
   DrawPageHeader(pc, rightPage ? QString() : WeekTitleText(options, pageFirstDay, controls.chk_tukikijyun), pageX1,
                  pageX2);
   DrawPageFooter(pc, QString(), pageX1, pageX2);
-}
-
-void DrawWeekRuledPage(SchedulePrintSource& source, int ruledPageKind, const QDate& pageFirstDay, double pageX1,
-                       double pageX2) {
-  WithPageContext([&](PageContext& c) { DrawWeekRuledPage(c, source, ruledPageKind, pageFirstDay, pageX1, pageX2); });
 }

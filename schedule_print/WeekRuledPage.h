@@ -13,8 +13,5 @@ class PageContext;
 // the 見開 spread, 3 and 4 those of the 見開土日並び spread, 5 a week with
 // Saturday beside Sunday, 6 the week page of the memo design. The page
 // spans pageX1 to pageX2 (mm) on the sheet; band i shows pageFirstDay + i.
-// The form without a context draws through the running job's.
 void DrawWeekRuledPage(print::PageContext& context, SchedulePrintSource& source, int ruledPageKind,
                        const QDate& pageFirstDay, double pageX1, double pageX2);
-void DrawWeekRuledPage(SchedulePrintSource& source, int ruledPageKind, const QDate& pageFirstDay, double pageX1,
-                       double pageX2);

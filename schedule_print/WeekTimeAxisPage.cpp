@@ -92,7 +92,7 @@ double DrawHeading(PageContext& pc, const AxisPage& c, const Column& col, const 
   pc.setFontName(p.DefaultFontName);
   pc.setFontSize(p.DefaultFontSize);
   pc.setCurrentY(col.top + 2);
-  for (int line = 0; line < 3; ++line) PrintTextNewLine(QString());
+  for (int line = 0; line < 3; ++line) PrintTextNewLine(pc, QString());
   const double scaleTop = pc.currentY();
   if (c.options.OptShading == 1) FillBox(pc, col.left, col.top + 1, col.right, scaleTop, p.ShadeColor);
   if (c.options.RuleFlags[0] == 1) DrawBox(pc, 1, col.left - 0.5, col.top + 1, col.right + 0.5, scaleTop, p.LineColor);
@@ -101,18 +101,18 @@ double DrawHeading(PageContext& pc, const AxisPage& c, const Column& col, const 
   pc.setCurrentY(col.top + 2);
   if (day.month() != c.firstDay.addDays(6).month()) {
     pc.setForeColor(p.DefaultColor);
-    PrintTextInline(FormatDate(day, QStringLiteral("mm\\/")));
+    PrintTextInline(pc, FormatDate(day, QStringLiteral("mm\\/")));
   }
   pc.setForeColor(DayKindTextColor(pc.paper(), c.options, dayKind));
-  PrintTextInline(QStringLiteral("%1").arg(day.day(), 2));
-  PrintTextNewLine(WeekdayLabel(c.options, day, dayKind));
+  PrintTextInline(pc, QStringLiteral("%1").arg(day.day(), 2));
+  PrintTextNewLine(pc, WeekdayLabel(c.options, day, dayKind));
   pc.setFontSize(ReducedFontSize(p.DefaultFontSize, 1));
   pc.setCurrentX(col.left);
-  PrintTextWithin(u' ' + texts.value(0), float(col.right), true);
+  PrintTextWithin(pc, u' ' + texts.value(0), float(col.right), true);
   pc.setCurrentX(col.left);
   pc.setForeColor(p.DataColor);
   GetDayAnnotations(c.source, day);
-  PrintTextWithin(u' ' + c.source.RokuyouText + u' ' + c.source.MoonMarkText, float(col.right), true);
+  PrintTextWithin(pc, u' ' + c.source.RokuyouText + u' ' + c.source.MoonMarkText, float(col.right), true);
   return scaleTop;
 }
 
@@ -182,7 +182,7 @@ void PrintRowEntries(PageContext& pc, const AxisPage& c, const QStringList& entr
                      double right, double bottom) {
   const PaperSettingsData& p = pc.paper();
   const StackedLines fit =
-      FitStackedLines(int(entries.size()), bottom - kTextClearanceMm - y, EntryFontSize(pc), EntryFontSize(pc) / 2);
+      FitStackedLines(pc, int(entries.size()), bottom - kTextClearanceMm - y, EntryFontSize(pc), EntryFontSize(pc) / 2);
   pc.setFontName(p.DataFontName);
   PrintFittedLines(
       pc, fit, x, y,
@@ -263,7 +263,7 @@ bool StackUntimed(PageContext& pc, const AxisPage& c, const QStringList& untimed
     const FittedEntries share{size, LineHeightMm(size), int(here), countHere ? int(untimed.size() - shown) : 0};
     const qsizetype first = next;
     DrawFittedEntries(
-        share, x, s.top,
+        pc, share, x, s.top,
         [&](int j, double lineRight) {
           QString entry = untimed[first + j];
           ApplyColourPrefix(pc, c.options, entry);
@@ -322,7 +322,7 @@ void DrawHourRows(PageContext& pc, const AxisPage& c, const Column& col, bool fi
       pc.setForeColor(p.DataColor);
       pc.setCurrentX(col.left);
       pc.setCurrentY(y + 0.5);
-      PrintTextInline(u' ' + QString::number(index == 4 && hour >= 24 ? hour - 24 : hour));
+      PrintTextInline(pc, u' ' + QString::number(index == 4 && hour >= 24 ? hour - 24 : hour));
     }
     if (!c.printEntries) continue;
     // An hour's entries stay in its row: a busy hour is printed smaller,
@@ -387,7 +387,7 @@ void DrawHouseholdRows(PageContext& pc, const AxisPage& c, double top) {
     if (c.kind == 2 && r <= 4) {
       pc.setCurrentX(c.x1 + 3 * c.w / 4 + 1);
       pc.setCurrentY(y + 0.5);
-      PrintTextInline(kLabels[r - 1]);
+      PrintTextInline(pc, kLabels[r - 1]);
     }
     if (y + 2 * rowHeight >= c.f) break;
   }
@@ -402,7 +402,7 @@ void DrawFourthQuarter(PageContext& pc, const AxisPage& c, double scaleTop) {
   pc.setForeColor(p.HeadColor);
   pc.setCurrentX(l4);
   pc.setCurrentY(c.d + 2);
-  PrintTextInline((QStringLiteral("  ") + QString::number(c.firstDay.month())).right(3));
+  PrintTextInline(pc, (QStringLiteral("  ") + QString::number(c.firstDay.month())).right(3));
   if (c.kind == 2) DrawStyledLine(pc, -1, c.x1 + 3 * c.w / 4, scaleTop, c.x1 + 3 * c.w / 4, c.f - 2, p.LineColor);
   DrawStyledLine(pc, 1, l4 + 0.5, scaleTop, r4, scaleTop, p.LineColor);
   const double midY = c.d + c.h / 2;
@@ -504,10 +504,4 @@ void DrawWeekTimeAxisPage(PageContext& pc, SchedulePrintSource& source, int time
   if (c.kind == 2 || c.kind == 4) DrawFourthQuarter(pc, c, firstScaleTop);
   if (c.kind == 8) DrawMemoArea(pc, c);
   DrawPageFooter(pc, QString(), pageX1, pageX2);
-}
-
-void DrawWeekTimeAxisPage(SchedulePrintSource& source, int timeAxisPageKind, const QDate& pageFirstDay, double pageX1,
-                          double pageX2) {
-  WithPageContext(
-      [&](PageContext& c) { DrawWeekTimeAxisPage(c, source, timeAxisPageKind, pageFirstDay, pageX1, pageX2); });
 }

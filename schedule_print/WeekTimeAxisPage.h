@@ -12,12 +12,9 @@ class PageContext;
 
 // timeAxisPageKind: the left (odd) and right (even) page of the spreads
 // 見開 (1, 2), 見開余白 (3, 4), 見開３列 (5, 6) and 見開土日狭 (7, 8). Day i
-// of the page is pageFirstDay + i; the page spans pageX1 to pageX2 (mm). The
-// form without a context draws through the running job's.
+// of the page is pageFirstDay + i; the page spans pageX1 to pageX2 (mm).
 void DrawWeekTimeAxisPage(print::PageContext& context, SchedulePrintSource& source, int timeAxisPageKind,
                           const QDate& pageFirstDay, double pageX1, double pageX2);
-void DrawWeekTimeAxisPage(SchedulePrintSource& source, int timeAxisPageKind, const QDate& pageFirstDay,
-                          double pageX1, double pageX2);
 
 // The hour rows of a column: the first and last hour, and where row k lies
 // between the scale top and the column bottom.

@@ -17,6 +17,7 @@
 #include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/ColorTable.h"
 #include "schedule/SchedulePrintSource.h"
 
 using print::PageContext;
@@ -47,10 +48,11 @@ void DrawWeekdayRow(PageContext& pc, const ScheduleOptions& options, double x, d
     const double at = x + j * columnStep;
     const QString name = options.OptEnglish == 1 ? letters.mid(j, 1) + u' ' : names.mid(j, 1);
     const FitRule rule{pc.pen().FontSize, kSmallestPrintFontSize};
-    const FittedText fitted = FitText(name, {right - at, TextHeightAt(pc.pen().FontSize)}, rule, SurfaceTextMeasure());
-    DrawFittedText(fitted, at, pc.currentY());
+    const FittedText fitted =
+        FitText(name, {right - at, pc.textHeightAt(pc.pen().FontSize)}, rule, SurfaceTextMeasure(pc));
+    DrawFittedText(pc, fitted, at, pc.currentY());
   }
-  PrintTextNewLine(QString());
+  PrintTextNewLine(pc, QString());
   pc.setCurrentY(pc.currentY() + 0.5);
 }
 
@@ -80,7 +82,7 @@ void DrawDays(PageContext& pc, SchedulePrintSource& source, const QDate& first, 
   for (int d = 1; d <= first.daysInMonth(); ++d) {
     const QDate day = first.addDays(d - 1);
     const int c = (WeekdayNumber(day) + (sunday ? 6 : 5)) % 7;
-    if (d > 1 && c == 0) PrintTextNewLine(QString());
+    if (d > 1 && c == 0) PrintTextNewLine(pc, QString());
     QStringList texts;
     DayKind kind = DayKind::Ordinary;
     source.GetDaySchedule(day, texts, kind);
@@ -97,7 +99,7 @@ void DrawDays(PageContext& pc, SchedulePrintSource& source, const QDate& first, 
         const double room = std::min(r, std::min(cx, cy));
         pc.setDrawStyle(kDottedStyle);
         pc.setDrawWidth(2);
-        DrawCircle(cx, cy, std::max(0.0, room), 0);
+        pc.surface().circle(float(cx), float(cy), float(std::max(0.0, room)), uint32_t(ColorByIndex(0)));
         // The frames and rules drawn after the days stay solid.
         pc.setDrawStyle(kSolidStyle);
         pc.setCurrentX(x0);
@@ -106,7 +108,7 @@ void DrawDays(PageContext& pc, SchedulePrintSource& source, const QDate& first, 
     } else {
       pc.setForeColor(p.DataColor);
     }
-    PrintTextInline(TwoPlaceDay(d));
+    PrintTextInline(pc, TwoPlaceDay(d));
     pc.setForeColor(p.DataColor);
   }
 }
@@ -130,12 +132,12 @@ void DrawYearCalendar(PageContext& pc, SchedulePrintSource& source, const QDate&
   const QString heading = controls.txt_midasi;
   double headingShift = 0;
   if (!heading.isEmpty()) {
-    const float width = MeasureTextWidth(heading);
+    const float width = pc.textWidth(heading);
     pc.setCurrentY(p.DataHeight + (10 - HalfCharWidthMm(p.HeadFontSize)) / 2);
     pc.setCurrentX(pageX1 + (w - width) / 2);
     pc.setFontName(p.HeadFontName);
     pc.setFontSize(p.HeadFontSize);
-    PrintTextInline(heading);
+    PrintTextInline(pc, heading);
     pc.setCurrentY(p.DataHeight);
     headingShift = 3 * HalfCharWidthMm(p.HeadFontSize);
   }
@@ -156,20 +158,16 @@ void DrawYearCalendar(PageContext& pc, SchedulePrintSource& source, const QDate&
     pc.setCurrentY(y);
     if (nextYear) {
       pc.setCurrentX(x);
-      PrintTextNewLine(FormatDate(first, options.OptEnglish == 1 ? QStringLiteral(" yyyy mmm")
-                                                                 : QStringLiteral(" yyyy mm月")));
+      PrintTextNewLine(
+          pc, FormatDate(first, options.OptEnglish == 1 ? QStringLiteral(" yyyy mmm") : QStringLiteral(" yyyy mm月")));
     } else {
       pc.setCurrentX(x + w / 8);
-      PrintTextNewLine(options.OptEnglish == 1 ? FormatDate(first, QStringLiteral("mmm"))
-                                               : QString::number(month) + QStringLiteral("月"));
+      PrintTextNewLine(pc, options.OptEnglish == 1 ? FormatDate(first, QStringLiteral("mmm"))
+                                                   : QString::number(month) + QStringLiteral("月"));
     }
     pc.setCurrentY(pc.currentY() + 0.5);
     DrawWeekdayRow(pc, options, x, columnStep, pc.surface().scaleWidth());
     DrawDays(pc, source, first, x, columnStep);
   }
   DrawPageFooter(pc, QString(), pageX1, pageX2);
-}
-
-void DrawYearCalendar(SchedulePrintSource& source, const QDate& pageFirstDay, double pageX1, double pageX2) {
-  WithPageContext([&](PageContext& c) { DrawYearCalendar(c, source, pageFirstDay, pageX1, pageX2); });
 }

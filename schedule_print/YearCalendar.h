@@ -9,8 +9,6 @@ namespace print {
 class PageContext;
 }
 
-// Only the year of pageFirstDay counts. The form without a context draws
-// through the running job's.
+// Only the year of pageFirstDay counts.
 void DrawYearCalendar(print::PageContext& context, SchedulePrintSource& source, const QDate& pageFirstDay,
                       double pageX1, double pageX2);
-void DrawYearCalendar(SchedulePrintSource& source, const QDate& pageFirstDay, double pageX1, double pageX2);

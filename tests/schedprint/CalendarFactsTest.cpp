@@ -280,9 +280,10 @@ TEST_F(CalendarFactsTest, SplitDayLabelKeepsTheDayKindsWhole) {
 }
 
 TEST_F(CalendarFactsTest, AFactLineKeepsItsFactsWholeAndTwoCharactersOfTheName) {
-  SetFontName(paper.DefaultFontName);
+  print::PageContext& context = newPage(paper).context();
+  context.setFontName(paper.DefaultFontName);
   const QString name = QStringLiteral("スポーツの日");
-  const double whole = MeasureTextWidthAt(QStringLiteral("先勝") + name, 9);
+  const double whole = context.textWidthAt(QStringLiteral("先勝") + name, 9);
   struct Case {
     double width;
     QString line;  // empty: the whole text
@@ -292,10 +293,10 @@ TEST_F(CalendarFactsTest, AFactLineKeepsItsFactsWholeAndTwoCharactersOfTheName) 
       {whole * 0.1, QStringLiteral("先勝スポ…")},
   };
   for (const Case& c : cases) {
-    const FittedText fit = FitFactLine(QStringLiteral("先勝"), name, {}, c.width, 9);
+    const FittedText fit = FitFactLine(context, QStringLiteral("先勝"), name, {}, c.width, 9);
     ASSERT_EQ(fit.lines.size(), 1);
     EXPECT_EQ(fit.lines[0], c.line.isEmpty() ? QStringLiteral("先勝") + name : c.line) << c.width;
-    EXPECT_LE(MeasureTextWidthAt(fit.lines[0], fit.size), c.width + 0.01);
+    EXPECT_LE(context.textWidthAt(fit.lines[0], fit.size), c.width + 0.01);
   }
 }
 

@@ -119,7 +119,10 @@ TEST_F(MiniCalendarTest, ReadBackFromThePdfPrinter) {
   ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
   SetPrinterScaleMode(kScaleMillimetres);
   BeginPage();
-  DrawMiniCalendar(source, QDate(2009, 3, 1), 10, 20, 80, 70);
+  {
+    print::PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+    DrawMiniCalendar(context, source, QDate(2009, 3, 1), 10, 20, 80, 70);
+  }
   FinishOutput();
   EndPrintDocument();
   ASSERT_EQ(PdfPageCount(pdf), 1);

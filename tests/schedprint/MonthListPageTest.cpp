@@ -394,8 +394,9 @@ TEST_F(MonthListPageTest, LongHolidayNameLeavesTheEntriesTheirRow) {
 
 TEST_F(MonthListPageTest, JoinedLineKeepsColourCharacters) {
   QStringList texts{QString(), QStringLiteral("・会議"), QStringLiteral("・電話")};  // marker first
-  SetForeColor(0);
-  const QString line = JoinedEntryLine(source.options, texts);
+  print::PageContext& context = newPage(paper).context();
+  context.setForeColor(0);
+  const QString line = JoinedEntryLine(context, source.options, texts);
   EXPECT_EQ(line.size(), 2 * (1 + 2 + 2));
   EXPECT_EQ(line[0], QChar(char16_t(0)));  // a colour switch, not an end
   EXPECT_EQ(line.mid(1, 4), QStringLiteral("会議") + QChar(char16_t(7)) + u' ');

@@ -77,11 +77,14 @@ class WeekNumberTest : public SchedulePrintTest {
     source.options.OptRokuyou = 0;
     source.options.OptMoonPhase = 0;
     source.lines.clear();
+    newPage(paper);
   }
-  QStringList texts(const std::function<void()>& draw) {
-    printer().clearOps();
-    draw();
-    return printer().texts();
+  // The texts of one page drawn through a context over a recording printer.
+  QStringList texts(const std::function<void(print::PageContext&)>& draw) {
+    RecordedPageContext& page = this->page();
+    page.printer().clearOps();
+    draw(page.context());
+    return page.printer().texts();
   }
   // Every number the pattern's first group catches in the texts.
   static std::vector<int> Numbers(const QStringList& texts, const QRegularExpression& pattern) {
@@ -111,15 +114,19 @@ TEST_F(WeekNumberTest, EveryDesignGivesAWeekOneNumberAroundEveryYearEnd) {
           const Week want = ReferenceWeek(day, sunday == 1);
           ASSERT_GE(want.number, 1);
           const QString when = day.toString(Qt::ISODate);
-          const auto dayPage = Numbers(texts([&] { DrawDayPage(source, 0, day, kX1, kX2); }), dayTitle);
-          const auto spread = Numbers(texts([&] { DrawDayHeader(source, 1, day, kX1, kX2); }), dayTitle);
+          const auto dayPage =
+              Numbers(texts([&](print::PageContext& c) { DrawDayPage(c, source, 0, day, kX1, kX2); }), dayTitle);
+          const auto spread =
+              Numbers(texts([&](print::PageContext& c) { DrawDayHeader(c, source, 1, day, kX1, kX2); }), dayTitle);
           ASSERT_EQ(dayPage, std::vector<int>{want.number}) << qPrintable(when) << " day page";
           ASSERT_EQ(spread, std::vector<int>{want.number}) << qPrintable(when) << " day spread";
           if (day == WeekStartOf(day, sunday == 1)) {
             const QString title = QStringLiteral("%1/%2").arg(want.year).arg(want.number);
-            for (const auto& [name, draw] : std::vector<std::pair<const char*, std::function<void()>>>{
-                     {"weekly ruled", [&] { DrawWeekRuledPage(source, 0, day, kX1, kX2); }},
-                     {"weekly time axis", [&] { DrawWeekTimeAxisPage(source, 1, day, kX1, kX2); }}}) {
+            for (const auto& [name, draw] :
+                 std::vector<std::pair<const char*, std::function<void(print::PageContext&)>>>{
+                     {"weekly ruled", [&](print::PageContext& c) { DrawWeekRuledPage(c, source, 0, day, kX1, kX2); }},
+                     {"weekly time axis",
+                      [&](print::PageContext& c) { DrawWeekTimeAxisPage(c, source, 1, day, kX1, kX2); }}}) {
               const QStringList got = texts(draw);
               QStringList titles;
               for (const QString& t : got) {
@@ -137,13 +144,17 @@ TEST_F(WeekNumberTest, EveryDesignGivesAWeekOneNumberAroundEveryYearEnd) {
             if (d.dayOfWeek() == 1) mondays.push_back(ReferenceWeek(d, sunday == 1).number);
           const QString when = month.toString(QStringLiteral("yyyy/MM"));
           // Read across the page's texts: a label may print a character at a time.
-          const auto joined = [&](const std::function<void()>& draw) {
+          const auto joined = [&](const std::function<void(print::PageContext&)>& draw) {
             return QStringList{texts(draw).join(QString())};
           };
-          EXPECT_EQ(Numbers(joined([&] { DrawMonthListPage(source, 0, month, kX1, kX2); }), mark), mondays)
+          EXPECT_EQ(
+              Numbers(joined([&](print::PageContext& c) { DrawMonthListPage(c, source, 0, month, kX1, kX2); }), mark),
+              mondays)
               << qPrintable(when) << " month list";
           source.options.DesignStyleText = QStringLiteral("大文字");
-          EXPECT_EQ(Numbers(joined([&] { DrawMonthGridPage(source, 0, month, kX1, kX2); }), mark), mondays)
+          EXPECT_EQ(
+              Numbers(joined([&](print::PageContext& c) { DrawMonthGridPage(c, source, 0, month, kX1, kX2); }), mark),
+              mondays)
               << qPrintable(when) << " month grid";
           source.options.DesignStyleText = QStringLiteral("ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
         }
