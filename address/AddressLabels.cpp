@@ -21,8 +21,6 @@ constexpr double kSheetWidth = 210;
 constexpr double kSheetHeight = 295;
 constexpr double kA4Height = 297;
 
-// The text routines draw with the context's pen on its surface while it is
-// the running context.
 void DrawLabel(PageContext& c, int n, const AddressRecord& r, bool withCompany) {
   const PaperSettingsData& p = c.paper();
   const int column = (n + 1) % 2;
@@ -49,17 +47,17 @@ void DrawLabel(PageContext& c, int n, const AddressRecord& r, bool withCompany) 
     c.setCurrentX(x);
     qsizetype blanks = 0;
     while (blanks < text.size() && text.at(blanks) == u' ') ++blanks;
-    const double from = x + MeasureTextWidth(text.left(blanks));
+    const double from = x + c.textWidth(text.left(blanks));
     const double y0 = c.currentY();
     const double lineHeight = c.textHeight();
     const float size = c.pen().FontSize;
     const AddressFittedText fitted =
-        FitAddressText(text.mid(blanks), size, size / 2, limit - from, lineHeight, HorizontalRunMeasure());
+        FitAddressText(text.mid(blanks), size, size / 2, limit - from, lineHeight, HorizontalRunMeasure(c));
     if (fitted.lines.size() == 1 && fitted.size == size) {
-      PrintTextNewLine(text);
+      PrintTextNewLine(c, text);
       return;
     }
-    DrawFittedText(fitted, from, y0);
+    DrawFittedText(c, fitted, from, y0);
     c.moveTo(x, y0 + lineHeight);
   };
   auto down = [&c](double d) { c.setCurrentY(c.currentY() + d); };
@@ -135,10 +133,4 @@ int PrintAddressLabels(PageContext& c, int withCompany, int page, const AddressP
     DrawLabel(c, label, *record, withCompany != 0);
     if (record != &empty) lines.lastPrinted = std::max(lines.lastPrinted, next - 1);
   }
-}
-
-int PrintAddressLabels(int withCompany, int page, const AddressPrintLines& lines) {
-  int finished = 0;
-  WithPageContext([&](PageContext& c) { finished = PrintAddressLabels(c, withCompany, page, lines); });
-  return finished;
 }

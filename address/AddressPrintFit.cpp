@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/print/PrintSurface.h"
+#include "core/print/PageContext.h"
 #include "core/print/TextOutput.h"
 #include "core/print/VerticalText.h"
 
@@ -20,9 +20,9 @@ double PhoneBookNumberColumn(double pageWidth, double spanWidth) {
   return std::nearbyint(spanWidth * 55.0 / 100.0);
 }
 
-AddressRunMeasure HorizontalRunMeasure() { return SurfaceTextMeasure(TextDirection::Horizontal); }
+AddressRunMeasure HorizontalRunMeasure(print::PageContext& c) { return SurfaceTextMeasure(c, TextDirection::Horizontal); }
 
-AddressRunMeasure VerticalRunMeasure() { return SurfaceTextMeasure(TextDirection::Vertical); }
+AddressRunMeasure VerticalRunMeasure(print::PageContext& c) { return SurfaceTextMeasure(c, TextDirection::Vertical); }
 
 AddressFittedText FitAddressText(const QString& text, float size, float smallest, double length, double depth,
                                  const AddressRunMeasure& m) {
@@ -34,12 +34,12 @@ AddressFittedText FitAddressText(const QString& text, float size, float smallest
   return FitText(text, {length, depth}, rule, m);
 }
 
-QStringList WrapAddressText(const QString& text, double width) {
+QStringList WrapAddressText(print::PageContext& c, const QString& text, double width) {
   // Most lines fit whole: measured once, not a character at a time.
-  if (HoldsOnLine(MeasureTextWidth(text), width)) return {text};
-  return LinesAtStarts(text, WrapStarts(text, GetFontSize(), width, HorizontalRunMeasure()));
+  if (HoldsOnLine(c.textWidth(text), width)) return {text};
+  return LinesAtStarts(text, WrapStarts(text, c.pen().FontSize, width, HorizontalRunMeasure(c)));
 }
 
-QString CutWithAddressMark(const QString& text, double width) {
-  return KeepStartWithMark(text, [&](const QString& shown) { return HoldsOnLine(MeasureTextWidth(shown), width); });
+QString CutWithAddressMark(print::PageContext& c, const QString& text, double width) {
+  return KeepStartWithMark(text, [&](const QString& shown) { return HoldsOnLine(c.textWidth(shown), width); });
 }

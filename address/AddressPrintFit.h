@@ -7,11 +7,15 @@
 // allows; past that it runs on in further lines (or columns) that share the
 // line's depth; a text too long even so keeps what fits, with "…" after it.
 //
-// Sizes are measured with the active surface's font, as they are printed.
+// Sizes are measured with the context's font, as they are printed.
 #include <QString>
 #include <QStringList>
 
 #include "core/print/TextFit.h"
+
+namespace print {
+class PageContext;
+}
 
 // A fitted text: its size, its lines (columns) sharing the depth, and
 // whether the last ends with the mark.
@@ -20,11 +24,12 @@ using AddressFittedText = FittedText;
 // takes across.
 using AddressRunMeasure = TextMeasure;
 
-// Across the page in the current font: its measured width, one line height.
-AddressRunMeasure HorizontalRunMeasure();
+// Across the page in the context's font: its measured width, one line
+// height. The measure holds the context, which must outlive it.
+AddressRunMeasure HorizontalRunMeasure(print::PageContext& context);
 // Down a column of vertical writing: a line height a character, one full
 // width a column.
-AddressRunMeasure VerticalRunMeasure();
+AddressRunMeasure VerticalRunMeasure(print::PageContext& context);
 
 // The text fitted at size or smaller, never below smallest: sizes a quarter
 // point apart, each wrapped into the lines the depth holds (FitText).
@@ -32,12 +37,12 @@ AddressFittedText FitAddressText(const QString& text, float size, float smallest
                                  const AddressRunMeasure& measure);
 
 // The text broken before each character that would carry its line past
-// width, measured in the current font.
-QStringList WrapAddressText(const QString& text, double width);
+// width, measured in the context's font.
+QStringList WrapAddressText(print::PageContext& context, const QString& text, double width);
 
 // The longest start of the text that, with the mark after it, stays within
-// width in the current font.
-QString CutWithAddressMark(const QString& text, double width);
+// width in the context's font.
+QString CutWithAddressMark(print::PageContext& context, const QString& text, double width);
 
 // Where a phone book's number column starts, from the page's left edge:
 // 55 % of the organiser page's width (a half rounded to even). A page given

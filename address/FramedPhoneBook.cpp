@@ -25,8 +25,6 @@ namespace {
 
 constexpr int kBoxesPerPage = 4;
 
-// The text routines draw with the context's pen on its surface while it is
-// the running context.
 class BoxPrinter {
  public:
   BoxPrinter(PageContext& c, double left, double right, const FramedPhoneBookOptions& o)
@@ -53,11 +51,11 @@ class BoxPrinter {
     if (!TrimBlanks(r.field(kFieldName)).isEmpty()) {
       c_.setFontName(p.DefaultFontName);
       const QString name = r.field(kFieldName) + u' ';
-      nameCut = PrintTextWithin(name, half) != name;
+      nameCut = PrintTextWithin(c_, name, half) != name;
       c_.setFontName(p.DataFontName);
     }
-    if (!nameCut) PrintTextWithin(PhoneBookNickname(r), half);
-    PrintTextNewLine(QString());
+    if (!nameCut) PrintTextWithin(c_, PhoneBookNickname(r), half);
+    PrintTextNewLine(c_, QString());
     down(gap_);
     rule(1, middle_);
     down(gap_);
@@ -71,7 +69,7 @@ class BoxPrinter {
     };
     for (int i = 0; i < 4; ++i) {
       c_.setCurrentX(textX_);
-      PrintTextWithin(phones[i], half, true);
+      PrintTextWithin(c_, phones[i], half, true);
       if (i == 3) break;
       rule(-1, middle_);
       down(gap_);
@@ -153,17 +151,17 @@ class BoxPrinter {
       c_.setFontSize(line.size);
       c_.setCurrentX(textX_);
       if (last) {
-        PrintTextWithin(line.text + u'…', right, true);
+        PrintTextWithin(c_, line.text + u'…', right, true);
         break;
       }
       if (line.zip.isEmpty()) {
-        PrintTextWithin(line.text, right, line.endsLine);
+        PrintTextWithin(c_, line.text, right, line.endsLine);
         continue;
       }
       const double zipX = (right_ - left_) * 2 / 3 + textX_;
-      PrintTextWithin(line.text, float(zipX - kTextClearanceMm));
+      PrintTextWithin(c_, line.text, float(zipX - kTextClearanceMm));
       c_.setCurrentX(zipX);
-      PrintTextWithin(line.zip, right, true);
+      PrintTextWithin(c_, line.zip, right, true);
     }
   }
 
@@ -193,13 +191,4 @@ int PrintFramedPhoneBook(PageContext& c, int /*variant*/, int sortIndex, const Q
   walk.drawSlot = [&](const AddressRecord& r, int slot) { printer.box(r, slot); };
   walk.drawFooter = [&] { DrawPageFooter(c, QString(), left, right); };
   return PhoneBookPageWalk(lines, page, false, walk);
-}
-
-int PrintFramedPhoneBook(int variant, int sortIndex, const QString& category, int page, double left, double right,
-                         const AddressPrintLines& lines, const FramedPhoneBookOptions& options) {
-  int ended = 1;
-  WithPageContext([&](PageContext& c) {
-    ended = PrintFramedPhoneBook(c, variant, sortIndex, category, page, left, right, lines, options);
-  });
-  return ended;
 }

@@ -18,10 +18,7 @@ class PageContext;
 
 // Draws the page (from 1) between left and right through the context (the
 // job's paper, surface and pen); 1 when the entries ran out on it. Only one
-// variant exists: any variant draws as variant 0. The form without a context
-// draws through the running job's.
+// variant exists: any variant draws as variant 0.
 int PrintFramedPhoneBook(print::PageContext& context, int variant, int sortIndex, const QString& category, int page,
                          double left, double right, const AddressPrintLines& lines,
                          const FramedPhoneBookOptions& options);
-int PrintFramedPhoneBook(int variant, int sortIndex, const QString& category, int page, double left, double right,
-                         const AddressPrintLines& lines, const FramedPhoneBookOptions& options);

@@ -39,15 +39,13 @@ double FieldScale(const PaperSettingsData& p) {
 
 // Each field runs up the column from its own height to the next field's, and
 // the address up to the top of the body.
-// The text routines draw with the context's pen on its surface while it is
-// the running context.
 void DrawColumn(PageContext& c, const AddressRecord& r, int column, double left, double right, float size) {
   const PaperSettingsData& p = c.paper();
   const double x = (right - left - 1) / kColumns * (column - 1) + left + 0.5;
   if (column != 1 && column % 3 == 1) DrawStyledLine(c, 1, x - 0.2, p.DataHeight, x - 0.2, p.FootHeight, p.LineColor);
   c.setForeColor(p.DataColor);
   c.setFont(p.DataFontName, size);
-  const AddressRunMeasure measure = HorizontalRunMeasure();
+  const AddressRunMeasure measure = HorizontalRunMeasure(c);
   auto at = [&](double y, double top, const QString& text, const QString& font = QString()) {
     if (!font.isEmpty()) c.setFontName(font);
     const AddressFittedText fitted =
@@ -102,13 +100,4 @@ int PrintLandscapePhoneBook(PageContext& c, int /*designIndex*/, int sortIndex, 
   walk.drawSlot = [&](const AddressRecord& r, int slot) { DrawColumn(c, r, slot, left, right, size); };
   walk.drawFooter = [&] { DrawPageFooter(c, QString(), left, right); };
   return PhoneBookPageWalk(lines, page, false, walk);
-}
-
-int PrintLandscapePhoneBook(int designIndex, int sortIndex, const QString& category, int page, double left,
-                            double right, const AddressPrintLines& lines) {
-  int ended = 1;
-  WithPageContext([&](PageContext& c) {
-    ended = PrintLandscapePhoneBook(c, designIndex, sortIndex, category, page, left, right, lines);
-  });
-  return ended;
 }

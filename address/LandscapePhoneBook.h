@@ -11,8 +11,6 @@ class PageContext;
 
 // Draws the page (from 1) of the chosen entries between left and right
 // through the context (the job's paper, surface and pen); 1 when the entries
-// ran out on it. The form without a context draws through the running job's.
+// ran out on it.
 int PrintLandscapePhoneBook(print::PageContext& context, int designIndex, int sortIndex, const QString& category,
                             int page, double left, double right, const AddressPrintLines& lines);
-int PrintLandscapePhoneBook(int designIndex, int sortIndex, const QString& category, int page, double left,
-                            double right, const AddressPrintLines& lines);

@@ -28,9 +28,9 @@ constexpr float kBlockSizeStep = 0.25f;
 // The printed lines of a wrapped text as PrintWrappedText prints it from x
 // with the limit, each with its colour codes: a row is counted for each, and
 // each printed again from x stays one line.
-QStringList SheetWrapPieces(const QString& text, float x, float limit) {
+QStringList SheetWrapPieces(PageContext& c, const QString& text, float x, float limit) {
   QStringList pieces;
-  for (const WrappedLine& line : WrappedTextLines(text, x, limit))
+  for (const WrappedLine& line : WrappedTextLines(c, text, x, limit))
     pieces << text.mid(line.start, line.end - line.start);
   return pieces;
 }
@@ -76,27 +76,27 @@ class SheetPrinter {
   void inlineAt(double x, const QString& text, double before) {
     if (!room()) return;
     c_.setCurrentX(x);
-    PrintTextWithin(text, float(before - kTextClearanceMm));
+    PrintTextWithin(c_, text, float(before - kTextClearanceMm));
   }
   void lineAt(double x, const QString& text) {
     if (!room()) return;
     c_.setCurrentX(x);
     if (lastRow()) {
-      PrintTextNewLine(CutWithAddressMark(text, right_ - kTextClearanceMm - x));
+      PrintTextNewLine(c_, CutWithAddressMark(c_, text, right_ - kTextClearanceMm - x));
       return;
     }
-    PrintTextWithin(text, float(right_ - kTextClearanceMm), true);
+    PrintTextWithin(c_, text, float(right_ - kTextClearanceMm), true);
     countRow();
   }
   // The text from the current x, wrapped, then the next line.
   void wrapped(const QString& text) {
-    for (const QString& piece : SheetWrapPieces(text, c_.currentX(), wrap_)) {
+    for (const QString& piece : SheetWrapPieces(c_, text, c_.currentX(), wrap_)) {
       if (!room()) return;
       if (lastRow()) {
-        PrintWrappedText(CutWithAddressMark(piece, wrap_ - c_.currentX()) + kCrLf, wrap_);
+        PrintWrappedText(c_, CutWithAddressMark(c_, piece, wrap_ - c_.currentX()) + kCrLf, wrap_);
         return;
       }
-      PrintWrappedText(piece + kCrLf, wrap_);
+      PrintWrappedText(c_, piece + kCrLf, wrap_);
       countRow();
     }
   }
@@ -107,7 +107,7 @@ class SheetPrinter {
   }
   void rule() {
     if (!room()) return;
-    PrintTextNewLine(QString());
+    PrintTextNewLine(c_, QString());
     const double y = c_.currentY();
     DrawStyledLine(c_, 1, left_, y, right_, y, c_.paper().LineColor);
     c_.setCurrentY(y + 1);
@@ -146,8 +146,6 @@ QString Title(const AddressRecord& e) {
 
 }  // namespace
 
-// The text routines draw with the context's pen on its surface while it is
-// the running context.
 QString PrintPersonalInfoPage(PageContext& c, const AddressRecord& entry, const PersonalInfoCaptions& captions,
                               double left, double right) {
   const PaperSettingsData& p = c.paper();
@@ -190,16 +188,16 @@ QString PrintPersonalInfoPage(PageContext& c, const AddressRecord& entry, const 
   auto rowsAt = [&](float size) {
     c.setFontSize(size);
     auto captionEnd = [&](const QString& caption) {
-      return caption.isEmpty() ? s.left() : s.left() + MeasureTextWidth(caption + u':');
+      return caption.isEmpty() ? s.left() : s.left() + c.textWidth(caption + u':');
     };
     const float wrap = float(right - 1);
     const qsizetype rows =
-        1 + SheetWrapPieces(f(kFieldBikou), float(captionEnd(captions.biko1)), wrap).size() +
-        SheetWrapPieces(f(kFieldBikou2),
+        1 + SheetWrapPieces(c, f(kFieldBikou), float(captionEnd(captions.biko1)), wrap).size() +
+        SheetWrapPieces(c, f(kFieldBikou2),
                         float(captionEnd(captions.biko2 != captions.biko1 ? captions.biko2 : QString())), wrap)
             .size() +
-        SheetWrapPieces(remark3, float(s.left()), wrap).size() +
-        SheetWrapPieces(f(kFieldUrl), float(s.left()), wrap).size();
+        SheetWrapPieces(c, remark3, float(s.left()), wrap).size() +
+        SheetWrapPieces(c, f(kFieldUrl), float(s.left()), wrap).size();
     const double height = double(rows) * c.textHeight() + 4 * 0.5;
     c.setFontSize(p.DefaultFontSize);
     return std::pair<int, double>(int(rows), height);
@@ -235,16 +233,16 @@ QString PrintPersonalInfoPage(PageContext& c, const AddressRecord& entry, const 
   // page full of remarks goes without it rather than draw it turned over.
   bool table = false;
   if (!s.full()) {
-    for (int i = 0; i < 4; ++i) PrintTextNewLine(QString());
+    for (int i = 0; i < 4; ++i) PrintTextNewLine(c, QString());
     const double top = c.currentY();
     if (top + 1 + c.textHeight() + 2 <= p.FootHeight) {
       DrawBox(c, 1, left, top, right, p.FootHeight, p.LineColor);
       DrawStyledLine(c, 1, left + 5, top, left + 5, p.FootHeight, p.LineColor);
       DrawStyledLine(c, 1, left + 15, top, left + 15, p.FootHeight, p.LineColor);
       c.moveTo(left + 7, top + 1);
-      PrintTextInline(QStringLiteral("日付"));
+      PrintTextInline(c, QStringLiteral("日付"));
       c.setCurrentX(left + 17);
-      PrintTextNewLine(QStringLiteral("内容"));
+      PrintTextNewLine(c, QStringLiteral("内容"));
       s.down(2);
       const double y = c.currentY();
       DrawStyledLine(c, 1, left, y, right, y, p.LineColor);
@@ -260,11 +258,4 @@ QString PrintPersonalInfoPage(PageContext& c, const AddressRecord& entry, const 
   if (!table) told << QStringLiteral("日付・内容の表を入れる余白がありませんでした。");
   if (told.isEmpty()) return {};
   return QStringLiteral("個人情報のページ: ") + told.join(QString());
-}
-
-QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left,
-                              double right) {
-  QString notWhole;
-  WithPageContext([&](PageContext& c) { notWhole = PrintPersonalInfoPage(c, entry, captions, left, right); });
-  return notWhole;
 }

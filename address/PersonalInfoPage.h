@@ -20,9 +20,6 @@ class PageContext;
 // Draws the sheet of the entry (the editor's texts, trimmed) between left and
 // right through the context (the job's paper, surface and pen); an entry
 // without a reading gives the blank form. Gives back what the user must be
-// told of rows it could not print (empty: none). The form without a context
-// draws through the running job's.
+// told of rows it could not print (empty: none).
 QString PrintPersonalInfoPage(print::PageContext& context, const AddressRecord& entry,
                               const PersonalInfoCaptions& captions, double left, double right);
-QString PrintPersonalInfoPage(const AddressRecord& entry, const PersonalInfoCaptions& captions, double left,
-                              double right);

@@ -53,9 +53,9 @@ bool Blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
 // The printed lines of typed lines broken to the width, in the data font:
 // the entry counts every line it prints, so a long address never runs into
 // the next entry.
-QStringList WrappedParts(const QStringList& typed, double width) {
+QStringList WrappedParts(PageContext& c, const QStringList& typed, double width) {
   QStringList out;
-  for (const QString& line : typed) out << WrapAddressText(line, width);
+  for (const QString& line : typed) out << WrapAddressText(c, line, width);
   return out;
 }
 
@@ -66,7 +66,7 @@ std::vector<ListRow> PlanRows(PageContext& c, const AddressRecord& r, const List
                               const QString& noCaption) {
   const PaperSettingsData& p = c.paper();
   c.setFont(p.DataFontName, p.DataFontSize);
-  auto fits = [&](const QString& text) { return MeasureTextWidth(text) < g.fitLimit; };
+  auto fits = [&](const QString& text) { return c.textWidth(text) < g.fitLimit; };
   const QString name = r.field(kFieldName);
   const QString nick = r.field(kFieldHandle);
   const QString tel = r.field(kFieldTel);
@@ -178,7 +178,7 @@ std::vector<ListRow> PlanRows(PageContext& c, const AddressRecord& r, const List
   if (!zip.isEmpty() || !address1.isEmpty() || !address2.isEmpty()) {
     ListRow row;
     row.mode = ListRow::Left::Wrapped;
-    row.parts = WrappedParts(((zip.isEmpty() ? QString() : u'〒' + zip + u' ') + address1).split(QStringLiteral("\\n")),
+    row.parts = WrappedParts(c, ((zip.isEmpty() ? QString() : u'〒' + zip + u' ') + address1).split(QStringLiteral("\\n")),
                              g.right - kTextClearanceMm - g.textX);
     row.lines = int(row.parts.size());
     rows.push_back(row);
@@ -189,7 +189,7 @@ std::vector<ListRow> PlanRows(PageContext& c, const AddressRecord& r, const List
   if (!remark.isEmpty()) {
     ListRow row;
     row.mode = ListRow::Left::WrappedRemark;
-    row.parts = WrappedParts(remark.split(kCrLf), g.right - 2 - g.textX);
+    row.parts = WrappedParts(c, remark.split(kCrLf), g.right - 2 - g.textX);
     row.lines = int(row.parts.size());
     rows.push_back(row);
   }
@@ -208,8 +208,6 @@ int LinesOf(const std::vector<ListRow>& rows) {
 // stays within the lines it counted, and the next one starts at its own y.
 // An entry longer than the lines left on the page ends on the last of them
 // with the mark.
-// The text routines draw with the context's pen on its surface while it is
-// the running context.
 void DrawRows(PageContext& c, const std::vector<ListRow>& rows, const ListGeometry& g, double top, int budget) {
   const PaperSettingsData& p = c.paper();
   c.setCurrentY(top);
@@ -221,7 +219,7 @@ void DrawRows(PageContext& c, const std::vector<ListRow>& rows, const ListGeomet
   auto lastLine = [&](const QString& text) {
     if (used + 1 < budget || total <= budget) return false;
     c.setCurrentX(g.textX);
-    PrintTextNewLine(CutWithAddressMark(text, frameEnd - g.textX));
+    PrintTextNewLine(c, CutWithAddressMark(c, text, frameEnd - g.textX));
     return true;
   };
   for (const ListRow& row : rows) {
@@ -231,7 +229,7 @@ void DrawRows(PageContext& c, const std::vector<ListRow>& rows, const ListGeomet
       for (const QString& part : row.parts) {
         if (lastLine(part)) return;
         c.setCurrentX(g.textX);
-        PrintClippedText(part + kCrLf, 0);
+        PrintClippedText(c, part + kCrLf, 0);
         ++used;
       }
     };
@@ -248,28 +246,28 @@ void DrawRows(PageContext& c, const std::vector<ListRow>& rows, const ListGeomet
       case ListRow::Left::NameThenNick:
         if (!row.name.isEmpty()) {
           c.setFontName(p.DefaultFontName);
-          const bool cut = PrintTextWithin(row.name, leftEnd) != row.name;
+          const bool cut = PrintTextWithin(c, row.name, leftEnd) != row.name;
           c.setFontName(p.DataFontName);
           if (cut) break;
         }
-        PrintTextWithin(row.left, leftEnd);
+        PrintTextWithin(c, row.left, leftEnd);
         break;
-      case ListRow::Left::Fitted: PrintTextWithin(row.left, float(g.right - 2)); break;
+      case ListRow::Left::Fitted: PrintTextWithin(c, row.left, float(g.right - 2)); break;
       case ListRow::Left::Wrapped:
       case ListRow::Left::WrappedRemark: wrapped(); continue;
       case ListRow::Left::Inline:
         if (!row.endsWithNewLine) {
-          PrintTextWithin(row.left, frameEnd, true);
+          PrintTextWithin(c, row.left, frameEnd, true);
           continue;
         }
-        PrintTextWithin(row.left, leftEnd);
+        PrintTextWithin(c, row.left, leftEnd);
         break;
     }
     if (!row.right.isEmpty()) {
       c.setCurrentX(row.rightPastColumn ? g.x2 + 1 : g.x2);
-      PrintTextWithin(row.right, frameEnd);
+      PrintTextWithin(c, row.right, frameEnd);
     }
-    PrintTextNewLine(QString());
+    PrintTextNewLine(c, QString());
   }
 }
 
@@ -284,12 +282,6 @@ int PhoneBookListLineCount(PageContext& c, const AddressRecord& record, const QS
                            const QString& noCaption) {
   const PaperSettingsData& p = c.paper();
   return LinesOf(PlanRows(c, record, GeometryOf(p, 0, p.PageWidth - p.PageLeft), yobiCaption, noCaption));
-}
-
-int PhoneBookListLineCount(const AddressRecord& record, const QString& yobiCaption, const QString& noCaption) {
-  int lines = 1;
-  WithPageContext([&](PageContext& c) { lines = PhoneBookListLineCount(c, record, yobiCaption, noCaption); });
-  return lines;
 }
 
 int PrintPhoneBookListPage(PageContext& c, int /*designIndex*/, int sortIndex, const QString& category, int page,
@@ -355,14 +347,4 @@ int PrintPhoneBookListPage(PageContext& c, int /*designIndex*/, int sortIndex, c
     DrawPageFooter(c, QString(), left, right);
   };
   return PhoneBookPageWalk(lines, page, false, walk);
-}
-
-int PrintPhoneBookListPage(int designIndex, int sortIndex, const QString& category, int page, double left, double right,
-                           const AddressPrintLines& lines, const QString& yobiCaption, const QString& noCaption) {
-  int ended = 1;
-  WithPageContext([&](PageContext& c) {
-    ended =
-        PrintPhoneBookListPage(c, designIndex, sortIndex, category, page, left, right, lines, yobiCaption, noCaption);
-  });
-  return ended;
 }

@@ -83,11 +83,11 @@ void PrintColumnAt(PageContext& c, double x, double y, const QString& text) {
     if (ch.size() == 1) ch = VerticalFormOf(ch.at(0));
     if (ch.size() == 1 && TurnsInVerticalText(ch.at(0))) {
       const float top = c.currentY();
-      DrawTurnedText(float(x) + square, top, ch, kTurnedClockwise);
+      DrawTurnedText(c, float(x) + square, top, ch, kTurnedClockwise);
       c.setCurrentY(top + square);
     } else {
       c.setCurrentX(x);
-      PrintTextNewLine(ch);
+      PrintTextNewLine(c, ch);
     }
   }
 }
@@ -102,12 +102,12 @@ class PostColumns {
   // of half size inside its own width, right to left; past that cut with
   // the mark.
   void print(double x, double y, float size, const QString& text, const QString& field) {
-    const AddressRunMeasure m = VerticalRunMeasure();
+    const AddressRunMeasure m = VerticalRunMeasure(c_);
     const AddressFittedText fitted = FitAddressText(text, size, size / 2, bottom_ - y, m.pitch(size), m);
     c_.setFontSize(fitted.size);
     if (fitted.lines.size() == 1) {
       c_.moveTo(x, y);
-      PrintVerticalText(fitted.lines.first());
+      PrintVerticalText(c_, fitted.lines.first());
     } else {
       const double width = m.pitch(size);
       const double pitch = m.pitch(fitted.size);
@@ -145,20 +145,18 @@ void PrintZip(PageContext& c, const Layout& l, const QString& zip, double right,
     // no digit of a postal code.
     if (k < 0 || k >= kTo.size()) continue;
     // A code longer than the boxes ends at the paper's edge.
-    if (x + MeasureTextWidth(kTo.at(k)) > right) {
+    if (x + c.textWidth(kTo.at(k)) > right) {
       columns.noteCut(QStringLiteral("〒"));
       return;
     }
     c.moveTo(x, y);
-    PrintTextInline(kTo.at(k));
+    PrintTextInline(c, kTo.at(k));
     x += i == 2 ? 8 : 7;  // the wider gap after the third character
   }
 }
 
 }  // namespace
 
-// The text routines draw with the context's pen on its surface while it is
-// the running context.
 QString PrintPostcardAddress(PageContext& c, const QString& section, const PostcardRecipient& to) {
   c.setScaleMode(kScaleMillimetres);
   const Layout l(section);
@@ -201,10 +199,4 @@ QString PrintPostcardAddress(PageContext& c, const QString& section, const Postc
   columns.print(std::floor(l.x("NAME_X") - 2 * HalfCharWidthMm(nameSize)), l.y("NAME_Y"), nameSize,
                 addressee.mid(at + lineBreak.size()), name);
   return columns.message();
-}
-
-QString PrintPostcardAddress(const QString& section, const PostcardRecipient& recipient) {
-  QString notWhole;
-  WithPageContext([&](PageContext& c) { notWhole = PrintPostcardAddress(c, section, recipient); });
-  return notWhole;
 }

@@ -17,7 +17,5 @@ class PageContext;
 // Draws the recipient on the page through the context (the job's paper,
 // surface and pen) by the layout of the settings section ("JXPOST_CARD",
 // "JXPOST_L4", "JXPOST_L3"). Gives back what the user must be told of a text
-// it could not print whole (empty: none). The form without a context draws
-// through the running job's.
+// it could not print whole (empty: none).
 QString PrintPostcardAddress(print::PageContext& context, const QString& section, const PostcardRecipient& recipient);
-QString PrintPostcardAddress(const QString& section, const PostcardRecipient& recipient);

@@ -63,8 +63,6 @@ RuledLayout LayoutOf(const PaperSettingsData& p, int design, const RuledPhoneBoo
   return l;
 }
 
-// The text routines draw with the context's pen on its surface while it is
-// the running context.
 class RowPrinter {
  public:
   RowPrinter(PageContext& c, int design, int sortIndex, double left, double right, const RuledLayout& l,
@@ -95,17 +93,17 @@ class RowPrinter {
   QString inDefaultFont(const QString& text, float limit) const {
     c_.setFontName(p_.DefaultFontName);
     c_.setForeColor(p_.DefaultColor);
-    const QString shown = PrintTextWithin(text, limit);
+    const QString shown = PrintTextWithin(c_, text, limit);
     c_.setFontName(p_.DataFontName);
     c_.setForeColor(p_.DataColor);
     return shown;
   }
   // Inline; the line ended with the text; the line ended after the text.
-  static void within(const QString& text, float limit) { PrintTextWithin(text, limit); }
-  static void endWithin(const QString& text, float limit) { PrintTextWithin(text, limit, true); }
-  static void lineWithin(const QString& text, float limit) {
-    PrintTextWithin(text, limit);
-    PrintTextNewLine(QString());
+  void within(const QString& text, float limit) const { PrintTextWithin(c_, text, limit); }
+  void endWithin(const QString& text, float limit) const { PrintTextWithin(c_, text, limit, true); }
+  void lineWithin(const QString& text, float limit) const {
+    PrintTextWithin(c_, text, limit);
+    PrintTextNewLine(c_, QString());
   }
   void columnRule() const { DrawStyledLine(c_, -1, x55_, c_.currentY(), right_, c_.currentY(), p_.LineColor); }
   void rule() const { DrawStyledLine(c_, -1, left_, c_.currentY(), right_, c_.currentY(), p_.LineColor); }
@@ -213,7 +211,7 @@ class RowPrinter {
           at(left_ + 120);
           within(QStringLiteral("会:") + f(r, kFieldKaisyaTel) + u' ', frameEnd());
         }
-        PrintTextNewLine(QString());
+        PrintTextNewLine(c_, QString());
         break;
       }
       case 3: {
@@ -304,7 +302,7 @@ class RowPrinter {
   bool CompanyColumnHasRoom(double x, float limit) const {
     const float size = c_.pen().FontSize;
     c_.setFontSize(size / 2);
-    const bool room = x + MeasureTextWidth(QStringLiteral("会:…")) <= limit;
+    const bool room = x + c_.textWidth(QStringLiteral("会:…")) <= limit;
     c_.setFontSize(size);
     return room;
   }
@@ -430,13 +428,4 @@ int PrintRuledPhoneBook(PageContext& c, int design, int sortIndex, const QString
   walk.drawSlot = [&](const AddressRecord& r, int slot) { printer.row(r, slot); };
   walk.drawFooter = [&] { DrawPageFooter(c, QString(), left, right); };
   return PhoneBookPageWalk(lines, page, blank, walk);
-}
-
-int PrintRuledPhoneBook(int design, int sortIndex, const QString& category, int page, double left, double right,
-                        const AddressPrintLines& lines, const RuledPhoneBookOptions& options) {
-  int ended = 1;
-  WithPageContext([&](PageContext& c) {
-    ended = PrintRuledPhoneBook(c, design, sortIndex, category, page, left, right, lines, options);
-  });
-  return ended;
 }

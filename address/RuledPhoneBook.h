@@ -31,10 +31,7 @@ int RuledRowsPerPage(const PaperSettingsData& paper, int design, const RuledPhon
 
 // Draws the page between left and right through the context (the job's
 // paper, surface and pen); 1 when the entries ran out on it (always for a
-// page on which not one row fits). The form without a context draws through
-// the running job's.
+// page on which not one row fits).
 int PrintRuledPhoneBook(print::PageContext& context, int design, int sortIndex, const QString& category, int page,
                         double left, double right, const AddressPrintLines& lines,
                         const RuledPhoneBookOptions& options);
-int PrintRuledPhoneBook(int design, int sortIndex, const QString& category, int page, double left, double right,
-                        const AddressPrintLines& lines, const RuledPhoneBookOptions& options);

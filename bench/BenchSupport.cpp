@@ -21,6 +21,7 @@
 
 #include "core/platform/FileDialog.h"
 #include "core/platform/MessageBox.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrintSurface.h"
@@ -43,7 +44,25 @@ void PrintPages(benchmark::State& state, PageDrawer draw) {
   EndPrintDocument();
 }
 
-void PrintPagesOnPdfPrinter(benchmark::State& state, PageDrawer draw) {
+void PrintPages(benchmark::State& state, PageDrawerThroughContext draw) {
+  CurrentPrintJob().confirmPrompts = 0;
+  CurrentPrintJob().endDocPerPage = 0;
+  SetPrinterScaleMode(kScaleMillimetres);
+  {
+    print::PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+    for (auto _ : state) {
+      BeginPage();
+      draw(context);
+      FinishOutput();
+    }
+  }
+  EndPrintDocument();
+}
+
+namespace {
+
+template <typename Drawer>
+void PrintPagesOnPdfPrinterWith(benchmark::State& state, Drawer draw) {
   QTemporaryDir dir;
   const QString pdf = dir.path() + QStringLiteral("/bench.pdf");
   platform::SetFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<QString>(pdf); });
@@ -53,12 +72,25 @@ void PrintPagesOnPdfPrinter(benchmark::State& state, PageDrawer draw) {
   platform::SetFileDialogHandler({});
 }
 
-void PrintPagesOnPreview(benchmark::State& state, PageDrawer draw) {
+template <typename Drawer>
+void PrintPagesOnPreviewWith(benchmark::State& state, Drawer draw) {
   SetPreviewPageHandler([](const QImage&) {});
   CurrentPrintJob().previewMode = 1;
   PrintPages(state, draw);
   CurrentPrintJob().previewMode = 0;
   SetPreviewPageHandler({});
+}
+
+}  // namespace
+
+void PrintPagesOnPdfPrinter(benchmark::State& state, PageDrawer draw) { PrintPagesOnPdfPrinterWith(state, draw); }
+void PrintPagesOnPdfPrinter(benchmark::State& state, PageDrawerThroughContext draw) {
+  PrintPagesOnPdfPrinterWith(state, draw);
+}
+
+void PrintPagesOnPreview(benchmark::State& state, PageDrawer draw) { PrintPagesOnPreviewWith(state, draw); }
+void PrintPagesOnPreview(benchmark::State& state, PageDrawerThroughContext draw) {
+  PrintPagesOnPreviewWith(state, draw);
 }
 
 int main(int argc, char** argv) {

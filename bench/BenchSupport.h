@@ -12,14 +12,24 @@
 
 // Draws one page on the active surface, between BeginPage and FinishOutput.
 using PageDrawer = void (*)();
+// The same through the job's page context: one over the active surface with
+// the job's copy of the paper settings, made when the job starts, as the
+// sheet runner makes it.
+namespace print {
+class PageContext;
+}
+using PageDrawerThroughContext = void (*)(print::PageContext&);
 
 // One print job of state.iterations() pages on the active surface, in
 // millimetres, without any prompt.
 void PrintPages(benchmark::State& state, PageDrawer draw);
+void PrintPages(benchmark::State& state, PageDrawerThroughContext draw);
 // The job on the PDF printer, into a file in a temporary folder.
 void PrintPagesOnPdfPrinter(benchmark::State& state, PageDrawer draw);
+void PrintPagesOnPdfPrinter(benchmark::State& state, PageDrawerThroughContext draw);
 // The job as a preview; the finished pages are shown to nobody.
 void PrintPagesOnPreview(benchmark::State& state, PageDrawer draw);
+void PrintPagesOnPreview(benchmark::State& state, PageDrawerThroughContext draw);
 
 // A program folder of its own in a temporary folder, with the default
 // settings written and the first organiser size loaded.

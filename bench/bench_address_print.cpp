@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "core/platform/FileDialog.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
@@ -69,6 +70,7 @@ struct PageClock {
 void BM_PrintEveryPage(benchmark::State& state) {
   const BenchProgramHome home;
   SurfaceRecorder recorder;
+  print::PageContext context(recorder.printer, PaperSettings, CurrentPrintJob());
   const AddressPrintLines chosen = CompanyOrder(int(state.range(0)));
   int pages = 0;
   const PageClock clock;
@@ -78,7 +80,7 @@ void BM_PrintEveryPage(benchmark::State& state) {
     for (int page = 1;; ++page) {
       recorder.printer.clearOps();
       pages = page;
-      if (PrintRuledPhoneBook(0, 2, kCategoryAll, page, 8, 88, lines, {})) break;
+      if (PrintRuledPhoneBook(context, 0, 2, kCategoryAll, page, 8, 88, lines, {})) break;
     }
   }
   clock.report(state, pages);
@@ -89,6 +91,7 @@ void BM_PrintEveryPage(benchmark::State& state) {
 void BM_PrintEveryPackedPage(benchmark::State& state) {
   const BenchProgramHome home;
   SurfaceRecorder recorder;
+  print::PageContext context(recorder.printer, PaperSettings, CurrentPrintJob());
   const AddressPrintLines chosen = CompanyOrder(int(state.range(0)));
   int pages = 0;
   const PageClock clock;
@@ -98,7 +101,7 @@ void BM_PrintEveryPackedPage(benchmark::State& state) {
     for (int page = 1;; ++page) {
       recorder.printer.clearOps();
       pages = page;
-      if (PrintPhoneBookListPage(0, 2, kCategoryAll, page, 8, 88, lines, QStringLiteral("予備"), QStringLiteral("番号")))
+      if (PrintPhoneBookListPage(context, 0, 2, kCategoryAll, page, 8, 88, lines, QStringLiteral("予備"), QStringLiteral("番号")))
         break;
     }
   }

@@ -55,14 +55,12 @@ Job MakeJob(const PaperSettingsData& paper, int tasks) {
 
 // The page after the last one drawn, through the context of the job the
 // PDF printer runs.
-void DrawNextPage() {
+void DrawNextPage(PageContext& context) {
   Job& job = *current;
   job.page = static_cast<int16_t>(job.page % job.plan.pageCount + 1);
   int16_t page = job.page;
-  WithPageContext([&](PageContext& context) {
-    DrawGanttPage(context, job.options, page, job.plan.LinePage, job.plan.lines, context.paper().PageLeft,
-                  context.paper().PageWidth);
-  });
+  DrawGanttPage(context, job.options, page, job.plan.LinePage, job.plan.lines, context.paper().PageLeft,
+                context.paper().PageWidth);
 }
 
 void BM_PlanChart(benchmark::State& state) {

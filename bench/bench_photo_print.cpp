@@ -19,6 +19,7 @@
 
 #include "BenchSupport.h"
 #include "core/platform/FileDialog.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
@@ -69,7 +70,9 @@ QString CameraPicture() {
 }
 
 PhotoPageOptions* page = nullptr;
-void DrawPhotoBody() { DrawPhotoPage(*page, PaperSettings.PageLeft, PaperSettings.PageWidth); }
+void DrawPhotoBody(print::PageContext& context) {
+  DrawPhotoPage(context, *page, context.paper().PageLeft, context.paper().PageWidth);
+}
 
 void BM_PhotoLoad(benchmark::State& state) {
   const QString path = CameraPicture();

@@ -282,13 +282,14 @@ void BM_GanttJob(benchmark::State& state) {
   in.DataFontSize = PaperSettings.DataFontSize;
   in.HeadFontSize = PaperSettings.HeadFontSize;
   int pages = 0;
+  print::PageContext context(home.recorder.printer, PaperSettings, CurrentPrintJob());
   // One page drawn first, so that what the first page sets up once (the
   // fonts) is not counted against the chart.
   {
     GanttPageOptions options;
     const GanttPrintPlan plan = PlanGanttPrint(in, options.columns);
     int16_t p = 1;
-    DrawGanttPage(options, p, plan.LinePage, plan.lines, PaperSettings.PageLeft, PaperSettings.PageWidth);
+    DrawGanttPage(context, options, p, plan.LinePage, plan.lines, context.paper().PageLeft, context.paper().PageWidth);
     home.recorder.printer.clearOps();
   }
   for (auto _ : state) {
@@ -304,7 +305,8 @@ void BM_GanttJob(benchmark::State& state) {
     pages = plan.pageCount;
     for (int16_t page = 1; page <= plan.pageCount; ++page) {
       int16_t p = page;
-      DrawGanttPage(options, p, plan.LinePage, plan.lines, PaperSettings.PageLeft, PaperSettings.PageWidth);
+      DrawGanttPage(context, options, p, plan.LinePage, plan.lines, context.paper().PageLeft,
+                    context.paper().PageWidth);
       home.recorder.printer.clearOps();
     }
   }
@@ -325,11 +327,12 @@ void BM_TreeJob(benchmark::State& state) {
   PathHome home;
   const QString items = TreeText(600);
   int pages = 0;
+  print::PageContext context(home.recorder.printer, PaperSettings, CurrentPrintJob());
   {
     TreeChart warm;
     warm.boxLayout = 7;
     warm.Prepare(TreeText(10));
-    DrawTreePage(1, warm, TreeConnectors(warm.levels), PaperSettings.PageLeft, PaperSettings.PageWidth);
+    DrawTreePage(context, 1, warm, TreeConnectors(warm.levels), context.paper().PageLeft, context.paper().PageWidth);
     home.recorder.printer.clearOps();
   }
   for (auto _ : state) {
@@ -342,7 +345,7 @@ void BM_TreeJob(benchmark::State& state) {
     const TreeConnectors connectors(chart.levels);
     pages = chart.pages.pageCount;
     for (int page = 1; page <= chart.pages.pageCount; ++page) {
-      DrawTreePage(page, chart, connectors, PaperSettings.PageLeft, PaperSettings.PageWidth);
+      DrawTreePage(context, page, chart, connectors, context.paper().PageLeft, context.paper().PageWidth);
       home.recorder.printer.clearOps();
     }
   }
@@ -487,6 +490,7 @@ void BM_AddressBookPages(benchmark::State& state) {
           left = page.x1;
           right = page.x2;
         }
+  print::PageContext context(home.recorder.printer, PaperSettings, CurrentPrintJob());
   const auto drawBook = [&](bool counted) {
     const AddressPrintLines lines = chosen;  // the book remembers its page starts
     int drawn = 0;
@@ -495,11 +499,11 @@ void BM_AddressBookPages(benchmark::State& state) {
       int done = 0;
       if (counted) {
         const CountedRegion region;
-        done = index == 8 ? PrintFramedPhoneBook(0, 2, kCategoryAll, page, left, right, lines, {})
-                          : PrintLandscapePhoneBook(index, 2, kCategoryAll, page, left, right, lines);
+        done = index == 8 ? PrintFramedPhoneBook(context, 0, 2, kCategoryAll, page, left, right, lines, {})
+                          : PrintLandscapePhoneBook(context, index, 2, kCategoryAll, page, left, right, lines);
       } else {
-        done = index == 8 ? PrintFramedPhoneBook(0, 2, kCategoryAll, page, left, right, lines, {})
-                          : PrintLandscapePhoneBook(index, 2, kCategoryAll, page, left, right, lines);
+        done = index == 8 ? PrintFramedPhoneBook(context, 0, 2, kCategoryAll, page, left, right, lines, {})
+                          : PrintLandscapePhoneBook(context, index, 2, kCategoryAll, page, left, right, lines);
       }
       if (done) break;
     }

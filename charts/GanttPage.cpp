@@ -234,11 +234,6 @@ void DrawGanttPage(PageContext& c, const GanttPageOptions& o, int16_t& page, con
   DrawOverallRemarks(c, o, g);
 }
 
-void DrawGanttPage(const GanttPageOptions& o, int16_t& page, const std::vector<int16_t>& LinePage,
-                   const QStringList& lines, int16_t PageLeft, int16_t PageWidth) {
-  WithPageContext([&](PageContext& c) { DrawGanttPage(c, o, page, LinePage, lines, PageLeft, PageWidth); });
-}
-
 bool PrintGanttPages(const GanttPrintPlan& plan, const GanttPageOptions& options) {
   // Without one task row a page would only divide by zero rows.
   if (plan.RowsPerPage <= 0) return false;

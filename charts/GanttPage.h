@@ -37,10 +37,6 @@ class PageContext;
 // with, the job's surface and pen.
 void DrawGanttPage(print::PageContext& context, const GanttPageOptions& options, int16_t& page,
                    const std::vector<int16_t>& LinePage, const QStringList& lines, int16_t PageLeft, int16_t PageWidth);
-// The same through the running job's context (between jobs, one over the
-// settings record as it is).
-void DrawGanttPage(const GanttPageOptions& options, int16_t& page, const std::vector<int16_t>& LinePage,
-                   const QStringList& lines, int16_t PageLeft, int16_t PageWidth);
 
 struct GanttPrintPlan;
 // Prints the plan's pages one organiser page per output page at the front

@@ -168,10 +168,6 @@ void DrawTreePage(PageContext& c, int page, const TreeChart& chart, const TreeCo
   DrawPageFooter(c, QString(), left, right);
 }
 
-void DrawTreePage(int page, const TreeChart& chart, const TreeConnectors& connectors, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawTreePage(c, page, chart, connectors, left, right); });
-}
-
 void PrintTreePages(const TreeChart& chart) {
   const TreeConnectors connectors(chart.levels);
   RunSheetPlan(PlanNumberedFronts(chart.pages.pageCount, 1), [&](PageContext& c, const PlannedPage& page) {

@@ -37,14 +37,12 @@ int32_t LeadingHexValue(const QString& text);
 
 // Draws page `page` (1-based) between left and right (mm) through the
 // context (the job's paper, surface and pen), visiting only that page's rows;
-// connectors are the chart's, computed once per job. The form without a
-// context draws through the running job's.
+// connectors are the chart's, computed once per job.
 namespace print {
 class PageContext;
 }
 void DrawTreePage(print::PageContext& context, int page, const TreeChart& chart, const TreeConnectors& connectors,
                   double left, double right);
-void DrawTreePage(int page, const TreeChart& chart, const TreeConnectors& connectors, double left, double right);
 
 // Prints the prepared chart through the current print job, one organiser
 // page per output page at the front position, paper prompts between pages.

@@ -107,11 +107,3 @@ void DrawRulerPage(PageContext& c, const RuledPaperOptions& o, double left, doub
   }
   DrawStyledLine(c, 4, l, p.FootHeight, r - 20, p.FootHeight, p.LineColor);
 }
-
-void DrawAgeTable(const RuledPaperOptions& o, int year, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawAgeTable(c, o, year, left, right); });
-}
-
-void DrawRulerPage(const RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawRulerPage(c, o, left, right); });
-}

@@ -8,6 +8,4 @@ class PageContext;
 
 // year is the table's newest year.
 void DrawAgeTable(print::PageContext& context, const RuledPaperOptions& o, int year, double left, double right);
-void DrawAgeTable(const RuledPaperOptions& o, int year, double left, double right);
 void DrawRulerPage(print::PageContext& context, const RuledPaperOptions& o, double left, double right);
-void DrawRulerPage(const RuledPaperOptions& o, double left, double right);

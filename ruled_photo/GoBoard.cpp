@@ -92,14 +92,11 @@ void DrawGoBoard(PageContext& c, const RuledPaperOptions& o, double left, double
   SetPrinterFillStyle(0);
   const std::vector<int> stars = GoStarPointLines(n);
   for (int a : stars)
-    for (int b : stars) DrawCircle(columnX(a), rowY(b), kStarRadiusMm, p.LineColor);
+    for (int b : stars)
+      c.surface().circle(float(columnX(a)), float(rowY(b)), float(kStarRadiusMm), uint32_t(ColorByIndex(p.LineColor)));
   SetPrinterFillStyle(1);
   SetPrinterFillColor(keptFill);
 
   DrawBox(c, 2, x0, y0, x1, y1, p.LineColor);
   DrawPageFooter(c, QString(), left, right);
-}
-
-void DrawGoBoard(const RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawGoBoard(c, o, left, right); });
 }

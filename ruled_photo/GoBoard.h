@@ -12,4 +12,3 @@ int GoBoardLines(int optionIndex);
 std::vector<int> GoStarPointLines(int lines);
 
 void DrawGoBoard(print::PageContext& context, const RuledPaperOptions& o, double left, double right);
-void DrawGoBoard(const RuledPaperOptions& o, double left, double right);

@@ -123,15 +123,6 @@ void DrawDateField(PageContext& c, const RuledPaperOptions& o, double left, doub
   PrintTextInline(c, kDateField);
 }
 
-void DrawDateField(const RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawDateField(c, o, left, right); });
-}
-
-void DrawGridPaper(RuledPaperOptions& o, const QString& mode, float cellSize, int16_t halfLines,
-                   int16_t fitWidth, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawGridPaper(c, o, mode, cellSize, halfLines, fitWidth, left, right); });
-}
-
 void DrawGridPaper(PageContext& c, RuledPaperOptions& o, const QString& mode, float cellSize, int16_t halfLines,
                    int16_t fitWidth, double left, double right) {
   const float l = float(left);

@@ -27,6 +27,8 @@ const QString kGraphIndent = QStringLiteral("　　 ");
 
 int16_t SwitchValue(const QString& text) { return BoxNumber(text) == 1 ? 1 : 0; }
 
+}  // namespace
+
 void FillHealthControls(RuledPaperOptions& o) {
   o.Cmb_kenko_items = {QStringLiteral("日付なし"), QStringLiteral("毎日"), QStringLiteral("毎週 (日曜)"),
                        QStringLiteral("曜日なし")};
@@ -43,6 +45,8 @@ void FillHealthControls(RuledPaperOptions& o) {
   o.Chk_kenko_kusuri = SwitchValue(GetIniValue(kSection, QStringLiteral("KUSURI")));
   o.chk_kenko_seikatu = SwitchValue(GetIniValueOrDefault(kSection, QStringLiteral("SEIKATU"), one));
 }
+
+namespace {
 
 // One page of the table; y is the top of the next row.
 class HealthPage {
@@ -217,13 +221,4 @@ void DrawHealthSheet(PageContext& c, RuledPaperOptions& o, double left, double r
   // The driver checks the date before the job; a page without one has no days.
   if (!startDate.isValid()) return;
   HealthPage(c, o, float(left), float(right)).draw(startDate);
-}
-
-void DrawHealthSheet(RuledPaperOptions& o, double left, double right, QDate& startDate) {
-  // Filling the window's controls draws nothing and needs no surface.
-  if (left == 0 && right == 0) {
-    FillHealthControls(o);
-    return;
-  }
-  WithPageContext([&](PageContext& c) { DrawHealthSheet(c, o, left, right, startDate); });
 }

@@ -9,6 +9,7 @@ class PageContext;
 }
 
 // startDate becomes the date the next page of the job starts from. Drawn
-// through the context; the form without one through the running job's.
+// through the context it is handed.
 void DrawHealthSheet(print::PageContext& context, RuledPaperOptions& o, double left, double right, QDate& startDate);
-void DrawHealthSheet(RuledPaperOptions& o, double left, double right, QDate& startDate);
+// The window's health controls: their items and the choices last stored.
+void FillHealthControls(RuledPaperOptions& o);

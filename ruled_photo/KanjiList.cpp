@@ -106,7 +106,3 @@ void DrawKanjiList(PageContext& c, const RuledPaperOptions& o, int16_t& pageNumb
   }
   DrawPageFooter(c, QString(), left, right);
 }
-
-void DrawKanjiList(const RuledPaperOptions& o, int16_t& pageNumber, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawKanjiList(c, o, pageNumber, left, right); });
-}

@@ -17,4 +17,3 @@ QStringList KanjiListLines();
 // the end of the list.
 void DrawKanjiList(print::PageContext& context, const RuledPaperOptions& o, int16_t& pageNumber, double left,
                    double right);
-void DrawKanjiList(const RuledPaperOptions& o, int16_t& pageNumber, double left, double right);

@@ -38,14 +38,14 @@ void Label(PageContext& c, const QString& text, float x, float y) {
   PrintTextInline(c, text);
 }
 
+}  // namespace
+
 void FillLatticeControls(RuledPaperOptions& o) {
   o.cmb_kosi_items = {QStringLiteral("質問と回答(左右)"), QStringLiteral("質問と回答(上下)"),
                       QStringLiteral("メリット/デメリット(左右)"), QStringLiteral("メリット/デメリット(上下)"),
                       QStringLiteral("原因/結果/上位/下位/組合/分解/反転/類似")};
   o.cmb_kosi = 0;
 }
-
-}  // namespace
 
 void DrawLatticeSheet(PageContext& c, RuledPaperOptions& o, double left, double right) {
   if (left == 0 && right == 0) {
@@ -106,13 +106,4 @@ void DrawLatticeSheet(PageContext& c, RuledPaperOptions& o, double left, double 
     }
   }
   DrawPageFooter(c, QString(), left, right);
-}
-
-void DrawLatticeSheet(RuledPaperOptions& o, double left, double right) {
-  // Filling the window's layout list draws nothing and needs no surface.
-  if (left == 0 && right == 0) {
-    FillLatticeControls(o);
-    return;
-  }
-  WithPageContext([&](PageContext& c) { DrawLatticeSheet(c, o, left, right); });
 }

@@ -8,4 +8,5 @@ class PageContext;
 }
 
 void DrawLatticeSheet(print::PageContext& context, RuledPaperOptions& o, double left, double right);
-void DrawLatticeSheet(RuledPaperOptions& o, double left, double right);
+// The window's layout list and its first choice.
+void FillLatticeControls(RuledPaperOptions& o);

@@ -83,7 +83,3 @@ void DrawManuscriptPaper(PageContext& c, const RuledPaperOptions& o, double left
   }
   DrawPageFooter(c, QString(), left, right);
 }
-
-void DrawManuscriptPaper(const RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawManuscriptPaper(c, o, left, right); });
-}

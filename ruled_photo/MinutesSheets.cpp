@@ -109,11 +109,3 @@ void DrawStickyNoteToDoSheet(PageContext& c, RuledPaperOptions& o, double left, 
                  [&](float y) { DrawBox(c, 1, left, y, right, y + h, p.LineColor); });
   DrawPageFooter(c, QString(), left, right);
 }
-
-void DrawMinutesSheet(RuledPaperOptions& o, int16_t sheetKind, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawMinutesSheet(c, o, sheetKind, left, right); });
-}
-
-void DrawStickyNoteToDoSheet(RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawStickyNoteToDoSheet(c, o, left, right); });
-}

@@ -11,8 +11,6 @@ class PageContext;
 // sheetKind 1 the first sheet, anything else the continuation sheet. A pitch
 // below 1 mm is raised to 1 mm and written back.
 void DrawMinutesSheet(print::PageContext& context, RuledPaperOptions& o, int16_t sheetKind, double left, double right);
-void DrawMinutesSheet(RuledPaperOptions& o, int16_t sheetKind, double left, double right);
 // The frame count is corrected in o.txt_waku: "1" for none, and at most as
 // many frames as fit at 1 mm high.
 void DrawStickyNoteToDoSheet(print::PageContext& context, RuledPaperOptions& o, double left, double right);
-void DrawStickyNoteToDoSheet(RuledPaperOptions& o, double left, double right);

@@ -54,7 +54,3 @@ void DrawImagePage(print::PageContext& c, const RuledPaperOptions& o, double lef
   const double y = ToInt16(atTop ? DevicePixelsY(kTopMm) : DevicePixelsY(p.FootHeight) - dh);
   StretchPicture(c.surface(), x, y, dw, dh, picture);
 }
-
-void DrawImagePage(const RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](print::PageContext& c) { DrawImagePage(c, o, left, right); });
-}

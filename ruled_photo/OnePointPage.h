@@ -6,6 +6,5 @@ namespace print {
 class PageContext;
 }
 
-// Drawn through the context; the form without one through the running job's.
+// Drawn through the context it is handed (the job's paper, surface and pen).
 void DrawImagePage(print::PageContext& context, const RuledPaperOptions& o, double left, double right);
-void DrawImagePage(const RuledPaperOptions& o, double left, double right);

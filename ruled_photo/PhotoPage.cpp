@@ -27,15 +27,15 @@ using print::PageContext;
 
 namespace {
 
-double MmX(double px) { return px * GetTwipsPerPixelX() / kTwipsPerMm; }
-double MmY(double px) { return px * GetTwipsPerPixelY() / kTwipsPerMm; }
+double MmX(const PageContext& c, double px) { return px * c.surface().twipsPerPixelX() / kTwipsPerMm; }
+double MmY(const PageContext& c, double px) { return px * c.surface().twipsPerPixelY() / kTwipsPerMm; }
 
 enum Anchor { TopLeft, TopRight, BottomLeft, BottomRight, Centre, TopCentre, CentreLeft };
 
 // The description's lines as PrintWrappedText prints them at the current
 // font from x up to right, without the empty line its last break leaves.
-QList<WrappedLine> DescriptionLines(const QString& text, double x, double right) {
-  QList<WrappedLine> lines = WrappedTextLines(text, float(x), float(right));
+QList<WrappedLine> DescriptionLines(PageContext& c, const QString& text, double x, double right) {
+  QList<WrappedLine> lines = WrappedTextLines(c, text, float(x), float(right));
   if (lines.size() > 1 && lines.last().printed.isEmpty()) lines.removeLast();
   return lines;
 }
@@ -218,7 +218,7 @@ void DrawPhotoPage(PageContext& c, const PhotoPageOptions& o, double left, doubl
   c.setFontName(p.DataFontName);
   c.setFontSize(p.DataFontSize);
   c.setForeColor(p.DataColor);
-  const double wm = MmX(w), hm = MmY(h);
+  const double wm = MmX(c, w), hm = MmY(c, h);
   const double fw = (right - left) - wm;
   const double fh = (p.FootHeight - p.DataHeight) - hm;
   double tx = left, ty = p.DataHeight + 2;
@@ -232,7 +232,7 @@ void DrawPhotoPage(PageContext& c, const PhotoPageOptions& o, double left, doubl
   // Text in the body stops at the body's foot; text the picture pushes
   // below the body has the rest of the page.
   const auto bottomFor = [&](double y) { return y < p.FootHeight ? double(p.FootHeight) : p.PageHeight - kTextClearanceMm; };
-  const QList<WrappedLine> lines = DescriptionLines(text, tx, right);
+  const QList<WrappedLine> lines = DescriptionLines(c, text, tx, right);
   if (DescriptionFits(c, lines, tx, ty, right, bottomFor(ty))) {
     c.setCurrentY(float(ty));
     c.setCurrentX(float(tx));
@@ -247,7 +247,7 @@ void DrawPhotoPage(PageContext& c, const PhotoPageOptions& o, double left, doubl
       tx = left;
       ty = p.DataHeight + 2 + hm;
     }
-    const QList<WrappedLine> shownLines = DescriptionLines(text, tx, right);
+    const QList<WrappedLine> shownLines = DescriptionLines(c, text, tx, right);
     if (!PrintDescriptionWithin(c, shownLines, tx, ty, right, bottomFor(ty)))
       platform::ShowMessage(NoRoomForDescription(shownLines.last().paragraph + 1), platform::MsgButtons::Ok);
   }
@@ -281,7 +281,7 @@ void DrawPhotoPageFolded(PageContext& c, const PhotoPageOptions& o, double a, do
     const double y2 = RoundHalfEven(ph * (x2 - x1) / pw + y1);
     // Read from the other side of the fold, so the picture stands on its head.
     StretchPhoto(c, x2, y2, x1 - x2, y1 - y2, o);
-    pictureFoot = MmY(std::max(y1, y2));
+    pictureFoot = MmY(c, std::max(y1, y2));
   }
   if (PhotoPrintsPictureOnly(o)) return;
 
@@ -324,14 +324,6 @@ void DrawPhotoPageFolded(PageContext& c, const PhotoPageOptions& o, double a, do
   DrawStyledLine(c, -1, fold, 0, fold, c.surface().scaleHeight(), p.LineColor);
 }
 
-void DrawPhotoPage(const PhotoPageOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawPhotoPage(c, o, left, right); });
-}
-
-void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b) {
-  WithPageContext([&](PageContext& c) { DrawPhotoPageFolded(c, o, a, b); });
-}
-
 namespace {
 
 // The right edge of the page printed across a sheet folded in two: wider
@@ -361,9 +353,9 @@ SheetPlan PlanPhotoPages(int side) {
 
 void PrintPhotoPages(const PhotoPageOptions& o) {
   SetPrinterScaleMode(kScaleMillimetres);
-  const double across = PaperSettings.PageWidth - PaperSettings.PageLeft;
   if (o.side == 2) SetLaidOutSideWidthMm(FoldedInTwoPageRightMm());
-  RunSheetPlan(PlanPhotoPages(o.side), [&o, across](PageContext& c, const PlannedPage& page) {
+  RunSheetPlan(PlanPhotoPages(o.side), [&o](PageContext& c, const PlannedPage& page) {
+    const double across = c.paper().PageWidth - c.paper().PageLeft;
     switch (page.renderer) {
       case kPhotoPageAt: DrawPhotoPage(c, o, page.x1, page.x2); break;
       case kPhotoPageFolded: DrawPhotoPageFolded(c, o, page.x1, page.x2); break;

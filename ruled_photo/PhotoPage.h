@@ -36,15 +36,12 @@ QSize StretchedBodySize(const QSize& picture);
 // they grow to.
 constexpr qint64 kMostStretchedPixels = 16'000'000;
 
-// A photo page drawn through the context (the job's paper, surface and pen);
-// the forms without one draw through the running job's.
+// A photo page drawn through the context (the job's paper, surface and pen).
 namespace print {
 class PageContext;
 }
 void DrawPhotoPage(print::PageContext& context, const PhotoPageOptions& o, double left, double right);
-void DrawPhotoPage(const PhotoPageOptions& o, double left, double right);
 void DrawPhotoPageFolded(print::PageContext& context, const PhotoPageOptions& o, double a, double b);
-void DrawPhotoPageFolded(const PhotoPageOptions& o, double a, double b);
 
 // The renderers of a photo job's plan: the page between x1 and x2, the page
 // folded (across the sheet between x1 and x2 as heights), and the page that

@@ -164,11 +164,3 @@ void DrawRiskSheet(PageContext& c, const RuledPaperOptions& o, double left, doub
   }
   DrawPageFooter(c, QStringLiteral("問題の発生が明確であれば、対策を実施すること"), left, right);
 }
-
-void DrawProjectSheet(const RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawProjectSheet(c, o, left, right); });
-}
-
-void DrawRiskSheet(const RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawRiskSheet(c, o, left, right); });
-}

@@ -8,6 +8,4 @@ class PageContext;
 }
 
 void DrawProjectSheet(print::PageContext& context, const RuledPaperOptions& o, double left, double right);
-void DrawProjectSheet(const RuledPaperOptions& o, double left, double right);
 void DrawRiskSheet(print::PageContext& context, const RuledPaperOptions& o, double left, double right);
-void DrawRiskSheet(const RuledPaperOptions& o, double left, double right);

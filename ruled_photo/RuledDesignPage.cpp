@@ -59,7 +59,3 @@ void DrawRuledDesignPage(PageContext& c, int design, RuledPaperOptions& o, doubl
     default: break;
   }
 }
-
-void DrawRuledDesignPage(int design, RuledPaperOptions& o, double left, double right, RuledJobState& job) {
-  WithPageContext([&](PageContext& c) { DrawRuledDesignPage(c, design, o, left, right, job); });
-}

@@ -9,8 +9,6 @@ class PageContext;
 }
 
 // Draws the design's page between left and right (mm) through the context
-// (the job's paper, surface and pen). The form without a context draws
-// through the running job's.
+// (the job's paper, surface and pen).
 void DrawRuledDesignPage(print::PageContext& context, int design, RuledPaperOptions& o, double left, double right,
                          RuledJobState& job);
-void DrawRuledDesignPage(int design, RuledPaperOptions& o, double left, double right, RuledJobState& job);

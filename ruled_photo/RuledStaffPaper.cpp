@@ -94,10 +94,6 @@ void DrawRuledPaper(PageContext& c, const RuledPaperOptions& o, int16_t pitchInd
     DrawHorizontalRules(c, o, p, float(left), float(right));
 }
 
-void DrawRuledPaper(const RuledPaperOptions& o, int16_t pitchIndex, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawRuledPaper(c, o, pitchIndex, left, right); });
-}
-
 void DrawStaffPaper(PageContext& c, const RuledPaperOptions& o, double left, double right) {
   const PaperSettingsData& s = c.paper();
   const float k = float(BoxNumber(o.txt_5kankaku));
@@ -126,8 +122,4 @@ void DrawStaffPaper(PageContext& c, const RuledPaperOptions& o, double left, dou
     }
   }
   DrawPageFooter(c, QString(), left, right);
-}
-
-void DrawStaffPaper(const RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawStaffPaper(c, o, left, right); });
 }

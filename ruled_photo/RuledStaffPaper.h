@@ -10,10 +10,7 @@ class PageContext;
 
 // pitchIndex is the position in the pitch list: the pitch is 4 mm plus half a
 // millimetre per position.
-// Each is drawn through the context; the form without one draws through the
-// running job's.
+// Each is drawn through the context it is handed.
 void DrawRuledPaper(print::PageContext& context, const RuledPaperOptions& o, int16_t pitchIndex, double left,
                     double right);
-void DrawRuledPaper(const RuledPaperOptions& o, int16_t pitchIndex, double left, double right);
 void DrawStaffPaper(print::PageContext& context, const RuledPaperOptions& o, double left, double right);
-void DrawStaffPaper(const RuledPaperOptions& o, double left, double right);

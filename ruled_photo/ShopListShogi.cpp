@@ -117,11 +117,3 @@ void DrawShogiBoard(PageContext& c, const RuledPaperOptions& o, double left, dou
   }
   DrawPageFooter(c, QString(), left, right);
 }
-
-void DrawShopList(const RuledPaperOptions& o, int32_t& shopsPerPage, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawShopList(c, o, shopsPerPage, left, right); });
-}
-
-void DrawShogiBoard(const RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawShogiBoard(c, o, left, right); });
-}

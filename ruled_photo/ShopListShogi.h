@@ -11,6 +11,4 @@ class PageContext;
 // shopsPerPage outside 1..4 becomes 3.
 void DrawShopList(print::PageContext& context, const RuledPaperOptions& o, int32_t& shopsPerPage, double left,
                   double right);
-void DrawShopList(const RuledPaperOptions& o, int32_t& shopsPerPage, double left, double right);
 void DrawShogiBoard(print::PageContext& context, const RuledPaperOptions& o, double left, double right);
-void DrawShogiBoard(const RuledPaperOptions& o, double left, double right);

@@ -23,6 +23,8 @@ constexpr double kMostItems = 40;
 // The strip of hour ticks at the page's left edge.
 constexpr float kHourStripMm = 3.5f;
 
+}  // namespace
+
 void FillToDoControls(RuledPaperOptions& o) {
   const QString stored = GetIniValue(ExeName, QStringLiteral("TODOSU"));
   const double n = BoxNumber(stored);
@@ -31,6 +33,8 @@ void FillToDoControls(RuledPaperOptions& o) {
                        QStringLiteral("時間目盛付 8-24"), QStringLiteral("時間目盛付 8-翌8")};
   o.Cmb_jikan = 1;
 }
+
+namespace {
 
 // The count in the box, limited to 7..40; the box shows what is used.
 double ClampedCount(QString& box) {
@@ -121,17 +125,4 @@ void DrawWideToDoSheet(PageContext& c, RuledPaperOptions& o, double left, double
   DrawStyledLine(c, -1, l, notesTop, r, notesTop, p.LineColor);
   DrawStyledLine(c, -1, l, headingBottom, r, headingBottom, p.LineColor);
   DrawBox(c, 1, l, p.DataHeight, r, p.FootHeight, p.LineColor);
-}
-
-void DrawToDoSheet(RuledPaperOptions& o, int16_t kind, double left, double right) {
-  // Filling the window's controls draws nothing and needs no surface.
-  if (left == 0 && right == 0) {
-    FillToDoControls(o);
-    return;
-  }
-  WithPageContext([&](PageContext& c) { DrawToDoSheet(c, o, kind, left, right); });
-}
-
-void DrawWideToDoSheet(RuledPaperOptions& o, double left, double right) {
-  WithPageContext([&](PageContext& c) { DrawWideToDoSheet(c, o, left, right); });
 }

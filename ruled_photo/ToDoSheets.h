@@ -9,6 +9,6 @@ class PageContext;
 }
 
 void DrawToDoSheet(print::PageContext& context, RuledPaperOptions& o, int16_t kind, double left, double right);
-void DrawToDoSheet(RuledPaperOptions& o, int16_t kind, double left, double right);
 void DrawWideToDoSheet(print::PageContext& context, RuledPaperOptions& o, double left, double right);
-void DrawWideToDoSheet(RuledPaperOptions& o, double left, double right);
+// The window's to-do controls: their items and the count last stored.
+void FillToDoControls(RuledPaperOptions& o);

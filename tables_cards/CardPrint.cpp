@@ -201,12 +201,6 @@ bool PrintCardSheet(PageContext& context, int page, double left, double right, c
   return done;
 }
 
-bool PrintCardSheet(int page, double left, double right, const CardJob& job) {
-  bool done = false;
-  WithPageContext([&](PageContext& context) { done = PrintCardSheet(context, page, left, right, job); });
-  return done;
-}
-
 // No prompt follows the last page allowed: the job ends there, and the
 // caller says so.
 SheetPlan PlanCardPages(int sideLayout) {

@@ -41,13 +41,11 @@ struct CardJob {
 
 // Draws card page `page` (1-based) between left and right through the
 // context (the job's paper, surface and pen); true when the records end on
-// this page or before it. The form without a context draws through the
-// running job's.
+// this page or before it.
 namespace print {
 class PageContext;
 }
 bool PrintCardSheet(print::PageContext& context, int page, double left, double right, const CardJob& job);
-bool PrintCardSheet(int page, double left, double right, const CardJob& job);
 
 // After a job: "次の項目やカードの右端までに収まらず縮小・省略した項目: " and
 // the names of the columns whose value was shrunk or cut short of the next

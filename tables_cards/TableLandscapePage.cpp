@@ -312,9 +312,3 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
   DrawTableTitleAndFooter(context, o, page, leftX, rightX);
   return endFlag;
 }
-
-int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX, double rightX) {
-  int16_t end = 0;
-  WithPageContext([&](PageContext& c) { end = PrintTableLandscape(c, job, page, leftX, rightX); });
-  return end;
-}

@@ -383,9 +383,3 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
   DrawTableTitleAndFooter(context, o, page, leftX, rightX);
   return endFlag;
 }
-
-int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX, double rightX) {
-  int16_t end = 0;
-  WithPageContext([&](PageContext& c) { end = PrintTablePortrait(c, job, page, leftX, rightX); });
-  return end;
-}

@@ -60,17 +60,14 @@ class PageContext;
 }
 
 // Draws the table page through the context (the job's paper, surface and
-// pen); 1 when the body's lines ran out on it. The forms without a context
-// draw through the running job's.
+// pen); 1 when the body's lines ran out on it.
 int16_t PrintTablePortrait(print::PageContext& context, const TablePrintJob& job, int16_t page, double leftX,
                            double rightX);
-int16_t PrintTablePortrait(const TablePrintJob& job, int16_t page, double leftX, double rightX);
 
 // The landscape page: the same table turned a quarter turn on the upright
 // sheet, columns running up the page and rows running right.
 int16_t PrintTableLandscape(print::PageContext& context, const TablePrintJob& job, int16_t page, double leftX,
                             double rightX);
-int16_t PrintTableLandscape(const TablePrintJob& job, int16_t page, double leftX, double rightX);
 
 // Shared by the upright and the landscape page.
 QStringList TableCellLines(const QString& cell);  // split at "\n" or "\N"

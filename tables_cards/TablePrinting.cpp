@@ -40,10 +40,6 @@ QString TableUnsupportedSideMessage(const QString& templateName, const QString& 
 
 QString PageLimitMessage(const QString& lastPrinted) { return PageLimitMessage(kTableMaxPasses, lastPrinted); }
 
-namespace {
-
-}  // namespace
-
 // No prompt is asked after the last pass allowed.
 SheetPlan PlanTablePasses(int code) {
   // The width two pages take across a side goes first: the PDF printer's
@@ -107,11 +103,4 @@ bool PrintTablePages(int code, const ContextTablePageRenderer& render, bool* sto
                    }));
   if (stoppedAtLimit) *stoppedAtLimit = known && outcome == SheetPlanOutcome::PlanDone;
   return known;
-}
-
-bool PrintTablePages(int code, const TablePageRenderer& render, bool* stoppedAtLimit) {
-  return PrintTablePages(code,
-                         ContextTablePageRenderer([&render](print::PageContext&, int16_t page, double leftX,
-                                                            double rightX) { return render(page, leftX, rightX); }),
-                         stoppedAtLimit);
 }

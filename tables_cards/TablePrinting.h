@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-// Draws one table page between two x positions; 1 when it holds the end.
-using TablePageRenderer = std::function<int16_t(int16_t page, double leftX, double rightX)>;
-// The same, through the job's page context.
+// Draws one table page between two x positions through the job's page
+// context; 1 when it holds the end.
 namespace print {
 class PageContext;
 }
@@ -30,7 +29,6 @@ int TableSideCode(int16_t superOrganiserMode, int16_t side);
 // when the code is one this page cannot print. stoppedAtLimit, when given,
 // tells whether the job ended at kTableMaxPasses with lines still to print.
 bool PrintTablePages(int sideCode, const ContextTablePageRenderer& render, bool* stoppedAtLimit = nullptr);
-bool PrintTablePages(int sideCode, const TablePageRenderer& render, bool* stoppedAtLimit = nullptr);
 // The sheets PrintTablePages prints for a side code, table page numbers as
 // the items (no sheet for a code it cannot print); states the width two
 // pages take across a side, then measures.

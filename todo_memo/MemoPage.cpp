@@ -203,9 +203,3 @@ bool DrawMemoPage(PageContext& pc, const MemoPageOptions& o, int page, double le
   }
   return done;
 }
-
-bool DrawMemoPage(const MemoPageOptions& o, int page, double left, double right) {
-  bool ended = false;
-  WithPageContext([&](PageContext& c) { ended = DrawMemoPage(c, o, page, left, right); });
-  return ended;
-}

@@ -19,9 +19,8 @@ struct MemoPageOptions {
 
 // Draws page (from 1) between the x edges left and right through the context
 // (the job's paper, surface and pen); true when the body ended on or before
-// this page. The form without a context draws through the running job's.
+// this page.
 namespace print {
 class PageContext;
 }
 bool DrawMemoPage(print::PageContext& context, const MemoPageOptions& options, int page, double left, double right);
-bool DrawMemoPage(const MemoPageOptions& options, int page, double left, double right);

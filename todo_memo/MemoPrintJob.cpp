@@ -58,7 +58,6 @@ void RunMemoPrintJob(const MemoPageOptions& o, int layout, const QString& layout
   // the sheet runner then copies it for the pages.
   const PaperSettingsData& paper = PaperSettings;
   SetPrinterScaleMode(kScaleMillimetres);
-  SetCurrentY(0);
   const int32_t code = MemoPrintCode(paper.SuperOrganiserMode, layout);
   // The width two pages take across a side, and their marks, go first: the
   // PDF printer's paper follows them and the right edge is measured on that

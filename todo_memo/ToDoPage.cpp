@@ -205,9 +205,3 @@ bool DrawToDoPage(PageContext& pc, const ToDoPageOptions& o, int P, double a, do
   }
   return i > o.items.size();
 }
-
-bool DrawToDoPage(const ToDoPageOptions& o, int P, double a, double b) {
-  bool ended = false;
-  WithPageContext([&](PageContext& c) { ended = DrawToDoPage(c, o, P, a, b); });
-  return ended;
-}

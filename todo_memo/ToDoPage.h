@@ -30,9 +30,8 @@ QString ToDoPageTitle(const QString& fileTitle);
 
 // Draws page P (from 1) between the x edges a and b through the context (the
 // job's paper, surface and pen); true when the page reaches past the last
-// item. The form without a context draws through the running job's.
+// item.
 namespace print {
 class PageContext;
 }
 bool DrawToDoPage(print::PageContext& context, const ToDoPageOptions& options, int P, double a, double b);
-bool DrawToDoPage(const ToDoPageOptions& options, int P, double a, double b);

@@ -103,16 +103,15 @@ void RuledPaperWindow::Form_Load() {
     Txt_monosasi->setText(ruler);
 
   RuledPaperOptions o = ReadOptions();
-  QDate unused;
-  DrawHealthSheet(o, 0, 0, unused);
+  FillHealthControls(o);
   WriteBackOptions(o);
 
   txt_genko_meyasu->setText(GetIniValue(ExeName, QStringLiteral("GENKOMEYASU")));
   if (txt_genko_meyasu->text().isEmpty()) txt_genko_meyasu->setText(QStringLiteral("12"));
 
   o = ReadOptions();
-  DrawToDoSheet(o, 0, 0, 0);
-  DrawLatticeSheet(o, 0, 0);
+  FillToDoControls(o);
+  FillLatticeControls(o);
   WriteBackOptions(o);
 
   ApplyImeMode(this);

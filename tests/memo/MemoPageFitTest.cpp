@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "PaperBounds.h"
+#include "PageContextFixture.h"
 #include "TestEnvironment.h"
 #include "core/platform/Clock.h"
 #include "core/print/PrintJob.h"
@@ -75,7 +76,7 @@ TEST_F(MemoPageFitTest, TurnedLinesKeepToThePageAndGoOnToTheNext) {
     QList<int> shown;
     for (int page = 1; page <= 3; ++page) {
       SurfaceRecorder recorder;
-      DrawMemoPage(o, page, left, right);
+      DrawMemoPage(PageOn(recorder.printer), o, page, left, right);
       const std::vector<RecordedOp> ops = recorder.printer.ops();
       for (const RecordedOp& op : ops) {
         if (op.kind == RecordedOp::RotatedText) {
@@ -187,7 +188,7 @@ TEST_F(MemoPageFitTest, TwoPagesSideBySideAtA5KeepTheFooterAboveTheBottomCut) {
   o.body = BusyBody();
   o.dateInFooter = true;
   SurfaceRecorder recorder;
-  DrawMemoPage(o, 1, PaperSettings.PageLeft, PaperSettings.PageWidth);
+  DrawMemoPage(PageOn(recorder.printer), o, 1, PaperSettings.PageLeft, PaperSettings.PageWidth);
   for (const RecordedOp& op : recorder.printer.ops()) {
     if (op.kind == RecordedOp::Text && op.text.startsWith(QStringLiteral("Date:"))) {
       EXPECT_EQ(op.y1, PaperSettings.FootHeight);

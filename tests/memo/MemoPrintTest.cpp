@@ -1,6 +1,7 @@
 // Printed memo pages on the recording surface: lines per page, the markup,
 // the footer and the layouts with their sheets and prompts.
 #include "TestEnvironment.h"
+#include "PageContextFixture.h"
 #include "core/platform/Clock.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
@@ -105,10 +106,10 @@ TEST_F(MemoPrintTest, PagesOfLinesWithPromptsBetweenThem) {
 TEST_F(MemoPrintTest, MarkupBreaksRulesTablesAndSubheadings) {
   options.body = Body({"@PAGE", "[見出し", "", "text", "---", "----------", "--", "- - -", "@TABLE", "hidden 1",
                        "hidden 2", "@TABLE_END", "@table", "@LINE=2", "@TITLE=next", "after"});
-  EXPECT_FALSE(DrawMemoPage(options, 1, 8, 88));
+  EXPECT_FALSE(DrawMemoPage(PageOn(printer()), options, 1, 8, 88));
   EXPECT_FALSE(printer().texts().contains(QStringLiteral("text")));
   printer().clearOps();
-  EXPECT_FALSE(DrawMemoPage(options, 2, 8, 88));
+  EXPECT_FALSE(DrawMemoPage(PageOn(printer()), options, 2, 8, 88));
   const QStringList texts = printer().texts();
   for (const char* shown : {"[見出し", "text", "--", "- - -", "@table"})
     EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
@@ -123,7 +124,7 @@ TEST_F(MemoPrintTest, MarkupBreaksRulesTablesAndSubheadings) {
     if (op.text == u"text") { EXPECT_EQ(op.fontName, PaperSettings.DataFontName); }
   }
   printer().clearOps();
-  EXPECT_TRUE(DrawMemoPage(options, 3, 8, 88));
+  EXPECT_TRUE(DrawMemoPage(PageOn(printer()), options, 3, 8, 88));
   EXPECT_TRUE(printer().texts().contains(QStringLiteral("after")));
 }
 
@@ -131,7 +132,7 @@ TEST_F(MemoPrintTest, FooterDateTimeAndPageNumber) {
   options.body = Body(Lines(2));
   options.dateInFooter = true;
   options.pageInFooter = true;
-  DrawMemoPage(options, 2, 8, 88);
+  DrawMemoPage(PageOn(printer()), options, 2, 8, 88);
   EXPECT_TRUE(printer().texts().contains(QStringLiteral("Date:2009/03/10 ")));
   EXPECT_TRUE(printer().texts().contains(QStringLiteral("Time:08:30 ")));
   for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
@@ -163,7 +164,7 @@ TEST_F(MemoPrintTest, SheetsOfSeveralPagesAndRefusedLayouts) {
 TEST_F(MemoPrintTest, TurnedPagesRunUpTheirColumns) {
   options.turned = true;
   options.body = Body({"first", "---", "third"});
-  DrawMemoPage(options, 1, 8, 88);
+  DrawMemoPage(PageOn(printer()), options, 1, 8, 88);
   const double column = 2 * 9 / 5.67;
   std::vector<RecordedOp> texts = printer().opsOf(RecordedOp::RotatedText);
   ASSERT_EQ(texts.size(), 2u);

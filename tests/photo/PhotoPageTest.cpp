@@ -39,7 +39,7 @@ TEST_F(PhotoPageTest, FittedHalfSizeInTheCentreWithTheTextAtTheBodyTop) {
   options.anchor = 4; // 中央
   options.title = QStringLiteral("旅の写真");
   options.text = QStringLiteral("海辺にて");
-  DrawPhotoPage(options, 8, 88);
+  DrawPhotoPage(PageOn(printer()), options, 8, 88);
   const RecordedOp p = picture();
   EXPECT_NEAR(p.x1, 28, kPixel);
   EXPECT_NEAR(p.x2, 68, kPixel);
@@ -71,7 +71,7 @@ TEST_F(PhotoPageTest, FitModesGiveTheirSizes) {
     printer().clearOps();
     options.picture = TwoColours(c.pw, c.ph);
     options.fit = c.fit;
-    DrawPhotoPage(options, 8, 88);
+    DrawPhotoPage(PageOn(printer()), options, 8, 88);
     const RecordedOp p = picture();
     EXPECT_NEAR(p.x1, 8, kPixel);
     EXPECT_NEAR(p.y1, 9, kPixel);
@@ -87,7 +87,7 @@ TEST_F(PhotoPageTest, FullPageIgnoresScaleAndAnchorAndPrintsNoText) {
   options.anchor = 3;
   options.title = QStringLiteral("題");
   options.text = QStringLiteral("説明");
-  DrawPhotoPage(options, 8, 88);
+  DrawPhotoPage(PageOn(printer()), options, 8, 88);
   const PaperSettingsData& s = PaperSettings;
   const RecordedOp p = picture();
   EXPECT_NEAR(p.x1, 8, kPixel);
@@ -102,7 +102,7 @@ TEST_F(PhotoPageTest, TextBesideATallPictureAndBelowAWideOne) {
   options.text = QStringLiteral("説明");
   // Tall: 40 × 147, room beside (40) and none below.
   options.picture = TwoColours(100, 367);
-  DrawPhotoPage(options, 8, 88);
+  DrawPhotoPage(PageOn(printer()), options, 8, 88);
   const RecordedOp tall = picture();
   const RecordedOp* t = text(QStringLiteral("説明"));
   ASSERT_NE(t, nullptr);
@@ -111,7 +111,7 @@ TEST_F(PhotoPageTest, TextBesideATallPictureAndBelowAWideOne) {
 
   printer().clearOps();
   options.picture = TwoColours(200, 100);  // 80 × 40: no room beside
-  DrawPhotoPage(options, 8, 88);
+  DrawPhotoPage(PageOn(printer()), options, 8, 88);
   const RecordedOp wide = picture();
   t = text(QStringLiteral("説明"));
   ASSERT_NE(t, nullptr);
@@ -133,9 +133,9 @@ TEST_F(PhotoPageTest, BlackAndWhiteKeepsHardEdgesOnThePrinterAndThePreview) {
     preview().clearOps();
     CurrentPrintJob().previewMode = c.previewMode;
     options.monochrome = c.monochrome;
-    DrawPhotoPage(options, 8, 88);
     RecordingSurface& drawn = c.previewMode ? preview() : printer();
     RecordingSurface& other = c.previewMode ? printer() : preview();
+    DrawPhotoPage(PageOn(drawn), options, 8, 88);
     const auto images = drawn.opsOf(RecordedOp::Image);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].scaling, c.scaling);
@@ -149,7 +149,7 @@ TEST_F(PhotoPageTest, NoPictureDrawsOnlyTheTexts) {
   for (int fit : {0, 1, 2}) {
     printer().clearOps();
     options.fit = fit;
-    DrawPhotoPage(options, 8, 88);
+    DrawPhotoPage(PageOn(printer()), options, 8, 88);
     EXPECT_TRUE(ops(RecordedOp::Image).empty());
     EXPECT_NE(text(QStringLiteral("写真なし")), nullptr);
   }

@@ -21,7 +21,7 @@ class AgeTableRulerTest : public RuledTest {
 };
 
 TEST_F(AgeTableRulerTest, AgeTableOf2009) {
-  DrawAgeTable(options, 2009, 8, 88);
+  DrawAgeTable(PageOn(printer()), options, 2009, 8, 88);
   const QStringList l = tableLines();
   ASSERT_EQ(l.size(), 100);
   EXPECT_EQ(l[0], QStringLiteral("00 平成21 2009 丑"));
@@ -39,7 +39,7 @@ TEST_F(AgeTableRulerTest, AgeTableOf2009) {
 }
 
 TEST_F(AgeTableRulerTest, TheCurrentEraHasItsFirstYear) {
-  DrawAgeTable(options, 2026, 8, 88);
+  DrawAgeTable(PageOn(printer()), options, 2026, 8, 88);
   const QStringList l = tableLines();
   ASSERT_EQ(l.size(), 100);
   EXPECT_EQ(l[7], QStringLiteral("07 令和01 2019 亥 05/01"));
@@ -55,7 +55,7 @@ TEST_F(AgeTableRulerTest, RulerTicksWithTheCorrection) {
     SCOPED_TRACE(c.correction);
     printer().clearOps();
     options.Txt_monosasi = QString::fromLatin1(c.correction);
-    DrawRulerPage(options, 8, 88);
+    DrawRulerPage(PageOn(printer()), options, 8, 88);
     std::vector<RecordedOp> long_;
     int ticks = 0;
     for (const RecordedOp& l : lines(1)) {
@@ -73,7 +73,7 @@ TEST_F(AgeTableRulerTest, RulerTicksWithTheCorrection) {
   printer().clearOps();
   options.Txt_Title = QStringLiteral(" 物差し ");
   options.Txt_monosasi = QStringLiteral("1e9");
-  DrawRulerPage(options, 8, 88);
+  DrawRulerPage(PageOn(printer()), options, 8, 88);
   EXPECT_TRUE(printer().texts().contains(QStringLiteral(" 物差し ")));
   int ticks = 0;
   for (const RecordedOp& l : lines(1)) ticks += l.x1 == 88;

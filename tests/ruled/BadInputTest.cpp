@@ -55,7 +55,7 @@ TEST_F(BadInputTest, EveryDesignEndsWithinBounds) {
       RuledJobState job;
       job.cellSize = 1;
       job.startDate = QDate(2009, 3, 11);
-      DrawRuledDesignPage(design, o, 8, 88, job);
+      DrawRuledDesignPage(PageOn(printer()), design, o, 8, 88, job);
       // The risk sheet keeps up to 1000 dotted rules however small the pitch.
       EXPECT_LT(printer().ops().size(), design == kDesignRisk ? 250000u : 100000u);
     }
@@ -67,7 +67,7 @@ TEST_F(BadInputTest, AVeryLongSubjectWrapsAndEnds) {
   o.cmb_kosi = 4;
   o.txt_kosi = QString(100000, u'案');
   RuledJobState job;
-  DrawRuledDesignPage(kDesignLattice, o, 8, 88, job);
+  DrawRuledDesignPage(PageOn(printer()), kDesignLattice, o, 8, 88, job);
   EXPECT_GT(printer().ops().size(), 1000u);
 }
 

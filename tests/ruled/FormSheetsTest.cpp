@@ -26,7 +26,7 @@ TEST_F(FormSheetsTest, LatticeLayouts) {
   options.cmb_kosi = 0;
   options.chk_kosi = 0;
   options.txt_kosi = QStringLiteral("主題");
-  DrawLatticeSheet(options, 8, 88);
+  DrawLatticeSheet(PageOn(printer()), options, 8, 88);
   std::vector<RecordedOp> dividers;
   for (const RecordedOp& l : lines(1))
     if (l.y1 == 9 && l.y2 == 156) dividers.push_back(l);
@@ -41,7 +41,7 @@ TEST_F(FormSheetsTest, LatticeLayouts) {
   printer().clearOps();
   options.cmb_kosi = 3;
   options.chk_kosi = 1;
-  DrawLatticeSheet(options, 8, 88);
+  DrawLatticeSheet(PageOn(printer()), options, 8, 88);
   ASSERT_NE(text(QStringLiteral("メリット:")), nullptr);
   EXPECT_EQ(found_.x1, 9);
   EXPECT_EQ(found_.y1, 10);
@@ -51,7 +51,7 @@ TEST_F(FormSheetsTest, LatticeLayouts) {
   printer().clearOps();
   options.cmb_kosi = 4;
   options.txt_kosi = QString(200, u'案');
-  DrawLatticeSheet(options, 8, 88);
+  DrawLatticeSheet(PageOn(printer()), options, 8, 88);
   const QStringList texts = printer().texts();
   for (const char* label : {"分解:", "上位:", "組合せ:", "原因/過去/根本:", "結果/未来/発展:", "類似:", "下位:", "反対:"})
     EXPECT_TRUE(texts.contains(QString::fromUtf8(label))) << label;
@@ -63,14 +63,14 @@ TEST_F(FormSheetsTest, LatticeLayouts) {
 
   printer().clearOps();
   options.cmb_kosi = -1;
-  DrawLatticeSheet(options, 8, 88);
+  DrawLatticeSheet(PageOn(printer()), options, 8, 88);
   EXPECT_EQ(text(QStringLiteral("案")), nullptr);
   EXPECT_EQ(ops(RecordedOp::Box).size(), 1u);
 }
 
 TEST_F(FormSheetsTest, ProjectSheetFields) {
   options.Chk_pro_nouki = options.Chk_pro_mony = options.chk_pro_kokyaku = 0;
-  DrawProjectSheet(options, 8, 88);
+  DrawProjectSheet(PageOn(printer()), options, 8, 88);
   const QStringList texts = printer().texts();
   for (const char* label : {"CODE:", "登録日:", "概要:", "主要メンバー:", "備考:"})
     EXPECT_TRUE(texts.contains(QString::fromUtf8(label))) << label;
@@ -86,7 +86,7 @@ TEST_F(FormSheetsTest, ProjectSheetFields) {
   printer().clearOps();
   options.Chk_pro_cost = 1;
   options.Chk_pro_caver = 1;
-  DrawProjectSheet(options, 8, 88);
+  DrawProjectSheet(PageOn(printer()), options, 8, 88);
   std::vector<Dotted> verticals;
   for (const Dotted& d : dottedLines())
     if (d.x1 == d.x2) verticals.push_back(d);
@@ -104,7 +104,7 @@ TEST_F(FormSheetsTest, RiskSheetRules) {
   // the single-precision running sum passes, so 23 dotted rules remain, the
   // last at 144.64 mm.
   options.txt_risk_yokokei = QStringLiteral("5");
-  DrawRiskSheet(options, 8, 88);
+  DrawRiskSheet(PageOn(printer()), options, 8, 88);
   std::vector<double> heavy;
   for (const RecordedOp& l : lines(3))
     if (l.y1 > 9 && l.y1 < 156) heavy.push_back(l.y1);
@@ -135,7 +135,7 @@ TEST_F(FormSheetsTest, RiskSheetRules) {
     SCOPED_TRACE(c.pitch);
     printer().clearOps();
     options.txt_risk_yokokei = QString::fromLatin1(c.pitch);
-    DrawRiskSheet(options, 8, 88);
+    DrawRiskSheet(PageOn(printer()), options, 8, 88);
     EXPECT_NE(text(QStringLiteral("分析:")), nullptr);
     EXPECT_EQ(text(QStringLiteral("対策:")) != nullptr, c.countermeasure);
     size_t dotted = 0;
@@ -153,7 +153,7 @@ TEST_F(FormSheetsTest, ShopListBlocks) {
     SCOPED_TRACE(c.asked);
     printer().clearOps();
     int32_t shops = c.asked;
-    DrawShopList(options, shops, 8, 88);
+    DrawShopList(PageOn(printer()), options, shops, 8, 88);
     std::vector<double> tops;
     for (const RecordedOp& l : lines(1))
       if (l.x1 == 8 && l.x2 == 88 && l.y1 == l.y2 && l.y1 < 156) tops.push_back(l.y1);
@@ -163,7 +163,7 @@ TEST_F(FormSheetsTest, ShopListBlocks) {
   }
   printer().clearOps();
   int32_t three = 3;
-  DrawShopList(options, three, 8, 88);
+  DrawShopList(PageOn(printer()), options, three, 8, 88);
   std::vector<Dotted> across;
   for (const Dotted& d : dottedLines())
     if (d.y1 == d.y2 && d.y1 < 58) across.push_back(d);
@@ -174,7 +174,7 @@ TEST_F(FormSheetsTest, ShopListBlocks) {
 
 TEST_F(FormSheetsTest, ShogiBoard) {
   options.txt_syougi_biko = QStringLiteral("先手\r\n後手");
-  DrawShogiBoard(options, 8, 88);
+  DrawShogiBoard(PageOn(printer()), options, 8, 88);
   const auto outline = ops(RecordedOp::Box).back();
   EXPECT_NEAR(outline.x1, 16, 1e-4);
   EXPECT_NEAR(outline.x2, 80, 1e-4);

@@ -23,7 +23,7 @@ class GridPaperTest : public RuledTest {
 };
 
 TEST_F(GridPaperTest, GraphPaperFittedToTheWidth) {
-  DrawGridPaper(options, QStringLiteral("H"), 3, 0, 1, 8, 88);
+  DrawGridPaper(PageOn(printer()), options, QStringLiteral("H"), 3, 0, 1, 8, 88);
   const auto h = horizontals();
   ASSERT_EQ(h.size(), 48u);
   EXPECT_NEAR(h[1].y1 - h[0].y1, 80.0 / 26, 1e-4);
@@ -37,7 +37,7 @@ TEST_F(GridPaperTest, GraphPaperFittedToTheWidth) {
 }
 
 TEST_F(GridPaperTest, HalfLinesStopWhereLessThanHalfACellRemains) {
-  DrawGridPaper(options, QStringLiteral("H"), 3, 1, 1, 8, 88);
+  DrawGridPaper(PageOn(printer()), options, QStringLiteral("H"), 3, 1, 1, 8, 88);
   double lastHorizontal = 0, lastVertical = 0;
   for (const Dotted& d : dottedLines()) {
     if (d.y1 == d.y2) lastHorizontal = std::max(lastHorizontal, d.y1);
@@ -48,13 +48,13 @@ TEST_F(GridPaperTest, HalfLinesStopWhereLessThanHalfACellRemains) {
 }
 
 TEST_F(GridPaperTest, CellSizesAndDots) {
-  DrawGridPaper(options, QStringLiteral("H"), 15, 0, 0, 8, 88);
+  DrawGridPaper(PageOn(printer()), options, QStringLiteral("H"), 15, 0, 0, 8, 88);
   const auto h = horizontals();
   ASSERT_GE(h.size(), 2u);
   EXPECT_NEAR(h[1].y1 - h[0].y1, 15, 1e-5);
 
   printer().clearOps();
-  DrawGridPaper(options, QStringLiteral("D"), 10, 1, 0, 8, 88);
+  DrawGridPaper(PageOn(printer()), options, QStringLiteral("D"), 10, 1, 0, 8, 88);
   EXPECT_TRUE(verticals().empty());
   const auto dots = ops(RecordedOp::Point);
   ASSERT_EQ(dots.size(), 15u * 9u);  // rows 0..140, columns 0..80, no half dots
@@ -62,7 +62,7 @@ TEST_F(GridPaperTest, CellSizesAndDots) {
 }
 
 TEST_F(GridPaperTest, NarrowerThanOneCellDrawsOnlyTheClosingLine) {
-  DrawGridPaper(options, QStringLiteral("H"), 15, 1, 1, 8, 18);
+  DrawGridPaper(PageOn(printer()), options, QStringLiteral("H"), 15, 1, 1, 8, 18);
   EXPECT_TRUE(horizontals().empty());
   const auto closing = lines(1);
   ASSERT_FALSE(closing.empty());
@@ -85,7 +85,7 @@ TEST_F(GridPaperTest, DateFieldOnlyWhenShownAndTicked) {
     printer().clearOps();
     options.chk_hizuke_visible = c.shown;
     options.chk_hizuke = c.ticked;
-    DrawGridPaper(options, QStringLiteral("H"), 3, 0, 1, 8, 88);
+    DrawGridPaper(PageOn(printer()), options, QStringLiteral("H"), 3, 0, 1, 8, 88);
     EXPECT_EQ(dateBoxes(), c.boxes) << c.shown << c.ticked;
   }
 }
@@ -94,7 +94,7 @@ TEST_F(GridPaperTest, NumberPlaceGrid) {
   options.txt_keisen_honsu = QStringLiteral("4");
   options.txt_keisen_futoji = QStringLiteral("2");
   options.Txt_keisen_yohaku = QStringLiteral("5");
-  DrawGridPaper(options, QStringLiteral("H2"), 3, 1, 1, 8, 88);
+  DrawGridPaper(PageOn(printer()), options, QStringLiteral("H2"), 3, 1, 1, 8, 88);
   std::vector<RecordedOp> grid;
   for (const RecordedOp& l : ops(RecordedOp::Line))
     if (l.x1 >= 13 && l.x2 <= 83 && l.y1 >= 14) grid.push_back(l);
@@ -132,7 +132,7 @@ TEST_F(GridPaperTest, NumberPlaceCorrectsItsBoxes) {
     options.txt_keisen_honsu = QString::fromLatin1(c.cells);
     options.txt_keisen_futoji = QString::fromLatin1(c.bold);
     options.Txt_keisen_yohaku = QString::fromLatin1(c.margin);
-    DrawGridPaper(options, QStringLiteral("H2"), 3, 0, 1, 8, 88);
+    DrawGridPaper(PageOn(printer()), options, QStringLiteral("H2"), 3, 0, 1, 8, 88);
     EXPECT_EQ(options.txt_keisen_honsu, QString::fromLatin1(c.cellsAfter));
     EXPECT_EQ(options.txt_keisen_futoji, QString::fromLatin1(c.boldAfter));
     EXPECT_EQ(options.Txt_keisen_yohaku, QString::fromLatin1(c.marginAfter));
@@ -143,7 +143,7 @@ TEST_F(GridPaperTest, NumberPlaceCorrectsItsBoxes) {
   options.txt_keisen_honsu = QStringLiteral("9");
   options.txt_keisen_futoji = QStringLiteral("0");
   options.Txt_keisen_yohaku = QStringLiteral("8");
-  DrawGridPaper(options, QStringLiteral("H2"), 3, 0, 1, 8, 88);
+  DrawGridPaper(PageOn(printer()), options, QStringLiteral("H2"), 3, 0, 1, 8, 88);
   for (const RecordedOp& l : ops(RecordedOp::Line))
     if (l.y1 >= 17 && l.y2 <= 89) { EXPECT_EQ(l.drawWidth, 1); }
   EXPECT_EQ(ops(RecordedOp::Box).back().drawWidth, 3);

@@ -47,20 +47,20 @@ TEST_F(HealthToDoTest, DayHeadsByCycleContinueFromPageToPage) {
     printer().clearOps();
     options.Cmb_kenko = c.kind;
     QDate start(2009, 3, 11);
-    DrawHealthSheet(options, 8, 88, start);
+    DrawHealthSheet(PageOn(printer()), options, 8, 88, start);
     EXPECT_EQ(heads().mid(0, c.first.size()), c.first);
     EXPECT_EQ(start.toString(QStringLiteral("yyyy/MM/dd")), c.next);
   }
   printer().clearOps();
   options.Cmb_kenko = 1;
   QDate start(2009, 3, 15);
-  DrawHealthSheet(options, 8, 88, start);
+  DrawHealthSheet(PageOn(printer()), options, 8, 88, start);
   EXPECT_EQ(heads().value(12), QStringLiteral("03/21"));
 }
 
 TEST_F(HealthToDoTest, DefaultRowsAndColumns) {
   QDate start(2009, 3, 11);
-  DrawHealthSheet(options, 8, 88, start);
+  DrawHealthSheet(PageOn(printer()), options, 8, 88, start);
   QStringList labels;
   for (const RecordedOp& t : ops(RecordedOp::Text))
     if (t.x1 == 9 && !t.text.trimmed().isEmpty()) labels << t.text;
@@ -76,7 +76,7 @@ TEST_F(HealthToDoTest, WeightGraphAroundTheTypedWeight) {
   options.Chk_kenko_taijyu_grapth = 1;
   options.txt_taijyu = QStringLiteral("62.5");
   QDate start(2009, 3, 11);
-  DrawHealthSheet(options, 8, 88, start);
+  DrawHealthSheet(PageOn(printer()), options, 8, 88, start);
   QStringList labels;
   for (const QString& t : printer().texts())
     if (t.startsWith(QStringLiteral("　　 "))) labels << t.trimmed();
@@ -103,7 +103,7 @@ TEST_F(HealthToDoTest, EveryBoxOnTheMiniSizeRunsPastTheFooter) {
 
 TEST_F(HealthToDoTest, ToDoItemsWithAnHourScale) {
   options.Txt_KmkSu = QStringLiteral("100");
-  DrawToDoSheet(options, 1, 8, 88);
+  DrawToDoSheet(PageOn(printer()), options, 1, 8, 88);
   EXPECT_EQ(options.Txt_KmkSu, QStringLiteral("40"));
   std::vector<RecordedOp> numbers, hours;
   for (const RecordedOp& t : ops(RecordedOp::Text)) {
@@ -124,7 +124,7 @@ TEST_F(HealthToDoTest, ToDoItemsWithAnHourScale) {
 
   printer().clearOps();
   options.Txt_KmkSu = QStringLiteral("7");
-  DrawToDoSheet(options, 3, 8, 88);
+  DrawToDoSheet(PageOn(printer()), options, 3, 8, 88);
   QStringList labels;
   double first = 0;
   for (const RecordedOp& t : ops(RecordedOp::Text)) {
@@ -144,16 +144,16 @@ TEST_F(HealthToDoTest, ToDoCountsAreClamped) {
   } cases[] = {{"3", "7"}, {"abc", "7"}, {"-5", "7"}, {"1e9", "40"}, {"12.5", "12.5"}};
   for (const auto& c : cases) {
     options.Txt_KmkSu = QString::fromLatin1(c.typed);
-    DrawToDoSheet(options, 0, 8, 88);
+    DrawToDoSheet(PageOn(printer()), options, 0, 8, 88);
     EXPECT_EQ(options.Txt_KmkSu, QString::fromLatin1(c.shown)) << c.typed;
     options.txt_todoYoko_item = QString::fromLatin1(c.typed);
-    DrawWideToDoSheet(options, 8, 88);
+    DrawWideToDoSheet(PageOn(printer()), options, 8, 88);
     EXPECT_EQ(options.txt_todoYoko_item, QString::fromLatin1(c.shown)) << c.typed;
   }
 }
 
 TEST_F(HealthToDoTest, WideToDoColumns) {
-  DrawWideToDoSheet(options, 8, 88);
+  DrawWideToDoSheet(PageOn(printer()), options, 8, 88);
   std::vector<double> columns;
   for (const Dotted& d : dottedLines())
     if (d.x1 == d.x2) columns.push_back(d.x1);

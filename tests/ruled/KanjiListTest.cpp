@@ -17,7 +17,7 @@ class KanjiListTest : public RuledTest {
     int16_t page = 1;
     for (int i = 0; i < 100 && page != 0; ++i) {
       printer().clearOps();
-      DrawKanjiList(options, page, 8, 88);
+      DrawKanjiList(PageOn(printer()), options, page, 8, 88);
       QStringList texts;
       for (const RecordedOp& t : ops(RecordedOp::Text)) texts << t.text;
       pages.push_back(texts);
@@ -78,7 +78,7 @@ TEST_F(KanjiListTest, PagesHoldWholeLinesUntilTheEnd) {
 
   printer().clearOps();
   int16_t first = 1;
-  DrawKanjiList(options, first, 8, 88);
+  DrawKanjiList(PageOn(printer()), options, first, 8, 88);
   EXPECT_EQ(first, 1);
   for (const RecordedOp& t : ops(RecordedOp::Text))
     if (t.text == QStringLiteral("あ　：")) { EXPECT_NEAR(t.y1, 10, 1e-4); }
@@ -89,7 +89,7 @@ TEST_F(KanjiListTest, PagesHoldWholeLinesUntilTheEnd) {
   for (int16_t p = 1; p <= int16_t(pages.size()); ++p) {
     printer().clearOps();
     int16_t page = p;
-    DrawKanjiList(options, page, 8, 88);
+    DrawKanjiList(PageOn(printer()), options, page, 8, 88);
     double lowest = 0;
     for (const RecordedOp& t : ops(RecordedOp::Text))
       if (t.y1 > 9) lowest = std::max(lowest, t.y1);

@@ -19,7 +19,7 @@ TEST_F(ManuscriptGoTest, GuideLineOfTheTwoHundredSheet) {
     SCOPED_TRACE(c.guide);
     printer().clearOps();
     options.txt_genko_meyasu = QString::fromLatin1(c.guide);
-    DrawManuscriptPaper(options, 8, 88);
+    DrawManuscriptPaper(PageOn(printer()), options, 8, 88);
     const auto guides = lines(2);
     if (c.guideY == 0) {
       EXPECT_TRUE(guides.empty());
@@ -33,7 +33,7 @@ TEST_F(ManuscriptGoTest, GuideLineOfTheTwoHundredSheet) {
 
 TEST_F(ManuscriptGoTest, HundredGridAndHorizontalWriting) {
   options.Opt_genko_type = 1;
-  DrawManuscriptPaper(options, 8, 88);
+  DrawManuscriptPaper(PageOn(printer()), options, 8, 88);
   std::vector<RecordedOp> grid;
   for (const RecordedOp& l : lines(1))
     if (l.y1 != 156 || l.y2 != 156) grid.push_back(l);
@@ -44,7 +44,7 @@ TEST_F(ManuscriptGoTest, HundredGridAndHorizontalWriting) {
 
   printer().clearOps();
   options.Opt_genko_type = 0;
-  DrawManuscriptPaper(options, 8, 88);
+  DrawManuscriptPaper(PageOn(printer()), options, 8, 88);
   std::vector<double> rowRules, rubyRules;
   for (const RecordedOp& l : lines(1))
     if (l.y1 == l.y2 && l.y1 != 156) rowRules.push_back(l.y1);
@@ -59,7 +59,7 @@ TEST_F(ManuscriptGoTest, HundredGridAndHorizontalWriting) {
 }
 
 TEST_F(ManuscriptGoTest, NineteenLineBoard) {
-  DrawGoBoard(options, 8, 88);
+  DrawGoBoard(PageOn(printer()), options, 8, 88);
   std::vector<RecordedOp> rows, columns;
   for (const RecordedOp& l : lines(1)) {
     if (l.y1 == 156 && l.y2 == 156) continue;
@@ -103,7 +103,7 @@ TEST_F(ManuscriptGoTest, StarPointsAreSymmetricAndOutlinesInThePreview) {
 
   options.Opt_igo_masume = 2;
   CurrentPrintJob().previewMode = 1;
-  DrawGoBoard(options, 8, 88);
+  DrawGoBoard(PageOn(preview()), options, 8, 88);
   CurrentPrintJob().previewMode = 0;
   const auto circles = preview().opsOf(RecordedOp::Circle);
   ASSERT_EQ(circles.size(), 9u);

@@ -18,7 +18,7 @@ class MinutesSheetsTest : public RuledTest {
 
 TEST_F(MinutesSheetsTest, FirstSheetWithPromptsAndMarkers) {
   options.Txt_Title = QStringLiteral(" 定例会 ");
-  DrawMinutesSheet(options, 1, 8, 88);
+  DrawMinutesSheet(PageOn(printer()), options, 1, 8, 88);
   const QStringList texts = printer().texts();
   EXPECT_EQ(texts.value(0).trimmed(), QStringLiteral("議題：定例会"));
   for (const char* prompt : {"　　年　　月　　日（　　）　：　－　：", "場所：                 ", "天気:", "出席者："})
@@ -52,7 +52,7 @@ TEST_F(MinutesSheetsTest, ContinuationSheetAndPitches) {
     printer().clearOps();
     options.chk_gijiroku_sirusi = 0;
     options.txt_gijiroku_yokokei = QString::fromLatin1(c.pitch);
-    DrawMinutesSheet(options, 2, 8, 88);
+    DrawMinutesSheet(PageOn(printer()), options, 2, 8, 88);
     const auto r = rules();
     EXPECT_EQ(r.size(), c.rules);
     EXPECT_EQ(options.txt_gijiroku_yokokei, QString::fromLatin1(c.after));
@@ -65,7 +65,7 @@ TEST_F(MinutesSheetsTest, WidePagesGetLongerMarkers) {
   PaperSettings = PaperOfSize(6);  // A5, wider than 120 mm
   const double left = PaperSettings.PageLeft;
   ASSERT_GT(PaperSettings.PageWidth - left, 120);
-  DrawMinutesSheet(options, 2, left, PaperSettings.PageWidth);
+  DrawMinutesSheet(PageOn(printer()), options, 2, left, PaperSettings.PageWidth);
   const auto r = rules();
   ASSERT_GE(r.size(), 2u);
   EXPECT_NEAR(r[1].x1, left + 22, 1e-4);
@@ -83,7 +83,7 @@ TEST_F(MinutesSheetsTest, StickyNoteFrames) {
     SCOPED_TRACE(c.count);
     printer().clearOps();
     options.txt_waku = QString::fromLatin1(c.count);
-    DrawStickyNoteToDoSheet(options, 8, 88);
+    DrawStickyNoteToDoSheet(PageOn(printer()), options, 8, 88);
     const auto boxes = ops(RecordedOp::Box);
     ASSERT_EQ(boxes.size(), c.frames);
     EXPECT_EQ(options.txt_waku, QString::fromLatin1(c.after));

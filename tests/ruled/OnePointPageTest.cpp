@@ -26,7 +26,7 @@ TEST_F(OnePointPageTest, CornersOnThePrinter) {
     SCOPED_TRACE(c.corner);
     printer().clearOps();
     options.cmb_image_iti = c.corner;
-    DrawImagePage(options, 8, 88);
+    DrawImagePage(PageOn(printer()), options, 8, 88);
     const auto images = ops(RecordedOp::Image);
     ASSERT_EQ(images.size(), 1u);
     // whole device pixels
@@ -52,7 +52,7 @@ TEST_F(OnePointPageTest, LargePicturesFitTheirPlace) {
     printer().clearOps();
     options.Picture1 = QImage(c.size, QImage::Format_RGB32);
     options.cmb_image_iti = c.corner;
-    DrawImagePage(options, 8, 88);
+    DrawImagePage(PageOn(printer()), options, 8, 88);
     const auto images = ops(RecordedOp::Image);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_NEAR(images[0].x2 - images[0].x1, c.width, 0.1);
@@ -68,12 +68,12 @@ TEST_F(OnePointPageTest, SmallPicturesAndThePreview) {
   for (QSize size : {QSize(9, 9), QSize(1, 20000), QSize(20000, 5)}) {
     printer().clearOps();
     options.Picture1 = QImage(size, QImage::Format_RGB32);
-    DrawImagePage(options, 8, 88);
+    DrawImagePage(PageOn(printer()), options, 8, 88);
     EXPECT_TRUE(ops(RecordedOp::Image).empty()) << size.width();
   }
   options.Picture1 = QImage(32, 32, QImage::Format_RGB32);
   CurrentPrintJob().previewMode = 1;
-  DrawImagePage(options, 8, 88);
+  DrawImagePage(PageOn(preview()), options, 8, 88);
   CurrentPrintJob().previewMode = 0;
   const auto images = preview().opsOf(RecordedOp::Image);
   ASSERT_EQ(images.size(), 1u);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "PdfReadBack.h"
+#include "PageContextFixture.h"
 #include "PdfPrinterFixture.h"
 #include "core/platform/FileDialog.h"
 #include "core/print/BinderMarks.h"
@@ -361,100 +362,100 @@ TEST_F(RuledPdfTest, GalleryOfTheDesigns) {
   const double S = GetScaleWidth();
   const double cl = S - PaperSettings.PageWidth + PaperSettings.PageLeft, cr = S - 0.2;
   int sheets = 0;
-  auto sheet = [&](const std::function<void(RuledPaperOptions&, double, double)>& left,
-                   const std::function<void(RuledPaperOptions&, double, double)>& right) {
+  using Drawer = std::function<void(print::PageContext&, RuledPaperOptions&, double, double)>;
+  auto sheet = [&](const Drawer& left, const Drawer& right) {
     BeginPage();
     RuledPaperOptions a, b;
     a.Txt_Title = b.Txt_Title = QStringLiteral("見本");
     a.chk_hizuke_visible = b.chk_hizuke_visible = true;
     a.chk_hizuke = b.chk_hizuke = 1;
-    left(a, l, r);
-    right(b, cl, cr);
+    left(PageOn(PrinterSurfaceTarget()), a, l, r);
+    right(PageOn(PrinterSurfaceTarget()), b, cl, cr);
     FinishOutput();
     ++sheets;
   };
-  sheet([](auto& o, double a, double b) { DrawGridPaper(o, QStringLiteral("H"), 5, 1, 1, a, b); },
-        [](auto& o, double a, double b) { DrawGridPaper(o, QStringLiteral("D"), 5, 0, 1, a, b); });
-  sheet([](auto& o, double a, double b) { DrawGridPaper(o, QStringLiteral("H2"), 3, 0, 1, a, b); },
-        [](auto& o, double a, double b) {
+  sheet([](print::PageContext& c, auto& o, double a, double b) { DrawGridPaper(c, o, QStringLiteral("H"), 5, 1, 1, a, b); },
+        [](print::PageContext& c, auto& o, double a, double b) { DrawGridPaper(c, o, QStringLiteral("D"), 5, 0, 1, a, b); });
+  sheet([](print::PageContext& c, auto& o, double a, double b) { DrawGridPaper(c, o, QStringLiteral("H2"), 3, 0, 1, a, b); },
+        [](print::PageContext& c, auto& o, double a, double b) {
           o.cmb_bunruisen[0] = 2;
           o.cmb_bunruisen[1] = 2;
           o.Chk_checkL = 1;
-          DrawRuledPaper(o, 5, a, b);
+          DrawRuledPaper(c, o, 5, a, b);
         });
-  sheet([](auto& o, double a, double b) {
+  sheet([](print::PageContext& c, auto& o, double a, double b) {
           o.Chk_Tatekei = 1;
-          DrawRuledPaper(o, 5, a, b);
+          DrawRuledPaper(c, o, 5, a, b);
         },
-        [](auto& o, double a, double b) { DrawStaffPaper(o, a, b); });
-  sheet([](auto& o, double a, double b) {
+        [](print::PageContext& c, auto& o, double a, double b) { DrawStaffPaper(c, o, a, b); });
+  sheet([](print::PageContext& c, auto& o, double a, double b) {
           o.chk_5yoko = 1;
-          DrawStaffPaper(o, a, b);
+          DrawStaffPaper(c, o, a, b);
         },
-        [](auto& o, double a, double b) {
+        [](print::PageContext& c, auto& o, double a, double b) {
           o.Opt_genko_type = 0;
-          DrawManuscriptPaper(o, a, b);
+          DrawManuscriptPaper(c, o, a, b);
         });
-  sheet([](auto& o, double a, double b) {
+  sheet([](print::PageContext& c, auto& o, double a, double b) {
           o.Opt_genko_type = 1;
-          DrawManuscriptPaper(o, a, b);
+          DrawManuscriptPaper(c, o, a, b);
         },
-        [](auto& o, double a, double b) { DrawManuscriptPaper(o, a, b); });
-  sheet([](auto& o, double a, double b) { DrawGoBoard(o, a, b); },
-        [](auto& o, double a, double b) {
+        [](print::PageContext& c, auto& o, double a, double b) { DrawManuscriptPaper(c, o, a, b); });
+  sheet([](print::PageContext& c, auto& o, double a, double b) { DrawGoBoard(c, o, a, b); },
+        [](print::PageContext& c, auto& o, double a, double b) {
           o.Opt_igo_masume = 2;
-          DrawGoBoard(o, a, b);
+          DrawGoBoard(c, o, a, b);
         });
-  sheet([](auto& o, double a, double b) { DrawMinutesSheet(o, 1, a, b); },
-        [](auto& o, double a, double b) { DrawMinutesSheet(o, 2, a, b); });
-  sheet([](auto& o, double a, double b) {
+  sheet([](print::PageContext& c, auto& o, double a, double b) { DrawMinutesSheet(c, o, 1, a, b); },
+        [](print::PageContext& c, auto& o, double a, double b) { DrawMinutesSheet(c, o, 2, a, b); });
+  sheet([](print::PageContext& c, auto& o, double a, double b) {
           QDate start(2009, 3, 11);
           o.Cmb_kenko = 1;
           o.chk_kenko_hosuu = o.chk_kenko_seikatu = o.Chk_kenko_taijyu_grapth = o.Chk_kenko_ketuatu = 1;
-          DrawHealthSheet(o, a, b, start);
+          DrawHealthSheet(c, o, a, b, start);
         },
-        [](auto& o, double a, double b) {
+        [](print::PageContext& c, auto& o, double a, double b) {
           o.Txt_KmkSu = QStringLiteral("20");
-          DrawToDoSheet(o, 1, a, b);
+          DrawToDoSheet(c, o, 1, a, b);
         });
-  sheet([](auto& o, double a, double b) { DrawWideToDoSheet(o, a, b); },
-        [](auto& o, double a, double b) {
+  sheet([](print::PageContext& c, auto& o, double a, double b) { DrawWideToDoSheet(c, o, a, b); },
+        [](print::PageContext& c, auto& o, double a, double b) {
           o.cmb_kosi = 4;
           o.txt_kosi = QStringLiteral("新しい手帳の作り方");
-          DrawLatticeSheet(o, a, b);
+          DrawLatticeSheet(c, o, a, b);
         });
-  sheet([](auto& o, double a, double b) {
+  sheet([](print::PageContext& c, auto& o, double a, double b) {
           o.Chk_pro_cost = 1;
-          DrawProjectSheet(o, a, b);
+          DrawProjectSheet(c, o, a, b);
         },
-        [](auto& o, double a, double b) { DrawRiskSheet(o, a, b); });
-  sheet([](auto& o, double a, double b) {
+        [](print::PageContext& c, auto& o, double a, double b) { DrawRiskSheet(c, o, a, b); });
+  sheet([](print::PageContext& c, auto& o, double a, double b) {
           int32_t shops = 3;
-          DrawShopList(o, shops, a, b);
+          DrawShopList(c, o, shops, a, b);
         },
-        [](auto& o, double a, double b) {
+        [](print::PageContext& c, auto& o, double a, double b) {
           o.txt_syougi_title = QStringLiteral("第一局");
           o.txt_syougi_biko = QStringLiteral("先手　山田\r\n後手　田中");
-          DrawShogiBoard(o, a, b);
+          DrawShogiBoard(c, o, a, b);
         });
-  sheet([](auto& o, double a, double b) { DrawAgeTable(o, 2026, a, b); },
-        [](auto& o, double a, double b) {
+  sheet([](print::PageContext& c, auto& o, double a, double b) { DrawAgeTable(c, o, 2026, a, b); },
+        [](print::PageContext& c, auto& o, double a, double b) {
           o.Txt_Title = QStringLiteral("物差し");
-          DrawRulerPage(o, a, b);
+          DrawRulerPage(c, o, a, b);
         });
-  sheet([](auto& o, double a, double b) {
+  sheet([](print::PageContext& c, auto& o, double a, double b) {
           int16_t page = 1;
-          DrawKanjiList(o, page, a, b);
+          DrawKanjiList(c, o, page, a, b);
         },
-        [](auto& o, double a, double b) {
+        [](print::PageContext& c, auto& o, double a, double b) {
           o.Picture1 = QImage(64, 48, QImage::Format_RGB32);
           o.Picture1.fill(Qt::darkCyan);
-          DrawImagePage(o, a, b);
+          DrawImagePage(c, o, a, b);
         });
-  sheet([](auto& o, double a, double b) { DrawStickyNoteToDoSheet(o, a, b); },
-        [](auto& o, double a, double b) {
+  sheet([](print::PageContext& c, auto& o, double a, double b) { DrawStickyNoteToDoSheet(c, o, a, b); },
+        [](print::PageContext& c, auto& o, double a, double b) {
           o.Opt_igo_masume = 1;
-          DrawGoBoard(o, a, b);
+          DrawGoBoard(c, o, a, b);
         });
   EndPrintDocument();
   EXPECT_EQ(PdfPageCount(pdf), sheets);

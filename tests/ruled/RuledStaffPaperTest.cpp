@@ -33,7 +33,7 @@ class RuledStaffPaperTest : public RuledTest {
 };
 
 TEST_F(RuledStaffPaperTest, HorizontalRulesEverySixAndAHalfMillimetres) {
-  DrawRuledPaper(options, 5, 8, 88);
+  DrawRuledPaper(PageOn(printer()), options, 5, 8, 88);
   const auto r = rules();
   ASSERT_EQ(r.size(), 22u);
   for (size_t k = 0; k < r.size(); ++k) EXPECT_NEAR(r[k].y1, 9 + 6.5 * k, 1e-4);
@@ -45,7 +45,7 @@ TEST_F(RuledStaffPaperTest, ClassifierLinesAndGlyphs) {
   options.cmb_bunruisen[0] = 1;
   options.cmb_bunruisen[1] = 3;
   options.Chk_checkL = 1;
-  DrawRuledPaper(options, 5, 8, 88);
+  DrawRuledPaper(PageOn(printer()), options, 5, 8, 88);
   const auto v = verticalDots();
   ASSERT_EQ(v.size(), 4u);
   EXPECT_NEAR(v[0].x1, 24, 1e-4);  // one fifth of the width, not 6 mm in
@@ -61,7 +61,7 @@ TEST_F(RuledStaffPaperTest, ClassifierLinesAndGlyphs) {
 
   printer().clearOps();
   options.cmb_bunruisen[0] = 3;
-  DrawRuledPaper(options, 5, 8, 88);
+  DrawRuledPaper(PageOn(printer()), options, 5, 8, 88);
   EXPECT_NEAR(glyphs()[0].x1, 26, 1e-4);  // on the last of 6, 12, 18 mm
 }
 
@@ -71,7 +71,7 @@ TEST_F(RuledStaffPaperTest, VerticalRulesWithAPlainTitle) {
   options.cmb_bunruisen[0] = 2;
   options.Chk_checkL = 1;
   options.Chk_Tatekei = 1;
-  DrawRuledPaper(options, 5, 8, 88);
+  DrawRuledPaper(PageOn(printer()), options, 5, 8, 88);
   EXPECT_EQ(PaperSettings.TitleStyle, 1);
   EXPECT_EQ(printer().texts().value(0).trimmed(), QStringLiteral("縦"));
   EXPECT_TRUE(glyphs().empty());
@@ -88,13 +88,13 @@ TEST_F(RuledStaffPaperTest, VerticalRulesWithAPlainTitle) {
 TEST_F(RuledStaffPaperTest, AbsurdPitchesDrawNoRules) {
   for (int16_t index : {int16_t(-8), int16_t(-20)}) {
     printer().clearOps();
-    DrawRuledPaper(options, index, 8, 88);
+    DrawRuledPaper(PageOn(printer()), options, index, 8, 88);
     EXPECT_TRUE(rules().empty()) << index;
   }
 }
 
 TEST_F(RuledStaffPaperTest, StavesAcrossAndAlong) {
-  DrawStaffPaper(options, 8, 88);
+  DrawStaffPaper(PageOn(printer()), options, 8, 88);
   std::vector<double> ys;
   for (const RecordedOp& l : lines(1))
     if (l.x1 == 8 && l.x2 == 88 && l.y1 != 156) ys.push_back(l.y1);
@@ -104,7 +104,7 @@ TEST_F(RuledStaffPaperTest, StavesAcrossAndAlong) {
 
   printer().clearOps();
   options.chk_5yoko = 1;
-  DrawStaffPaper(options, 8, 88);
+  DrawStaffPaper(PageOn(printer()), options, 8, 88);
   std::vector<double> xs;
   for (const RecordedOp& l : lines(1))
     if (l.x1 == l.x2 && l.y1 == 14 && l.y2 == 151) xs.push_back(l.x1);
@@ -122,7 +122,7 @@ TEST_F(RuledStaffPaperTest, StaffSpacingsThatGiveNoStaves) {
     SCOPED_TRACE(c.spacing);
     printer().clearOps();
     options.txt_5kankaku = QString::fromLatin1(c.spacing);
-    DrawStaffPaper(options, 8, 88);
+    DrawStaffPaper(PageOn(printer()), options, 8, 88);
     int staffLines = 0;
     for (const RecordedOp& l : lines(1)) staffLines += l.y1 != 156;
     EXPECT_EQ(staffLines, 0);

@@ -4,6 +4,7 @@
 #include <QRectF>
 
 #include "PaperBounds.h"
+#include "PageContextFixture.h"
 #include "TestEnvironment.h"
 #include "core/print/SurfaceRecorder.h"
 #include "core/settings/AppGlobals.h"
@@ -24,7 +25,7 @@ TEST_F(RingpadTest, GoNumbersAndAgeLinesKeepToTheirPlaceOnSmallPages) {
     const double left = PaperSettings.PageLeft, right = PaperSettings.PageWidth;
     {
       SurfaceRecorder recorder;
-      DrawGoBoard(o, left, right);
+      DrawGoBoard(PageOn(recorder.printer), o, left, right);
       int numbers = 0;
       for (const RecordedOp& op : recorder.printer.opsOf(RecordedOp::Text)) {
         if (op.text.size() != 2 || !op.text.at(0).isDigit()) continue;
@@ -37,7 +38,7 @@ TEST_F(RingpadTest, GoNumbersAndAgeLinesKeepToTheirPlaceOnSmallPages) {
     }
     {
       SurfaceRecorder recorder;
-      DrawAgeTable(o, 2009, left, right);
+      DrawAgeTable(PageOn(recorder.printer), o, 2009, left, right);
       std::vector<RecordedOp> lines;
       for (const RecordedOp& op : recorder.printer.opsOf(RecordedOp::Text))
         if (op.y1 > PaperSettings.DataHeight && op.y1 < PaperSettings.FootHeight && op.text.size() > 8) lines.push_back(op);

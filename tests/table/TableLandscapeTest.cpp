@@ -4,13 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "PageContextFixture.h"
 #include "TablePage.h"
 #include "TablePrintTest.h"
 #include "TableTemplates.h"
 
 namespace {
 
-using Renderer = int16_t (*)(const TablePrintJob&, int16_t, double, double);
+using Renderer = int16_t (*)(print::PageContext&, const TablePrintJob&, int16_t, double, double);
 
 class TableLandscapeTest : public TablePrintTest {
  protected:
@@ -19,7 +20,7 @@ class TableLandscapeTest : public TablePrintTest {
     printer().clearOps();
     BeginPage();
     const TablePrintJob job(o);
-    const int16_t end = render(job, page, PaperSettings.PageLeft, PaperSettings.PageWidth);
+    const int16_t end = render(PageOn(printer()), job, page, PaperSettings.PageLeft, PaperSettings.PageWidth);
     FinishOutput();
     EndPrintDocument();
     return end;

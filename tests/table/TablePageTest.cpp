@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "TablePage.h"
+#include "PageContextFixture.h"
 #include "TablePrintTest.h"
 #include "TableTemplates.h"
 #include "core/dates/DateLists.h"
@@ -18,7 +19,7 @@ class TablePageTest : public TablePrintTest {
     printer().clearOps();
     BeginPage();
     const TablePrintJob job(o);
-    const int16_t end = PrintTablePortrait(job, page, PaperSettings.PageLeft, PaperSettings.PageWidth);
+    const int16_t end = PrintTablePortrait(PageOn(printer()), job, page, PaperSettings.PageLeft, PaperSettings.PageWidth);
     FinishOutput();
     EndPrintDocument();
     return end;

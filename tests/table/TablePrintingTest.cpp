@@ -17,7 +17,7 @@ class TablePrintingTest : public TablePrintTest {
   QStringList Run(int code, int pages) {
     QStringList calls;
     EXPECT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-    const bool known = PrintTablePages(code, [&](int16_t page, double l, double r) {
+    const bool known = PrintTablePages(code, [&](print::PageContext&, int16_t page, double l, double r) {
       calls << QStringLiteral("%1@%2-%3").arg(page).arg(l).arg(r);
       return int16_t(page >= pages ? 1 : 0);
     });
@@ -91,7 +91,7 @@ TEST_F(TablePrintingTest, AJobCutAtThePageLimitNamesItsLastRow) {
   bool stopped = false;
   int calls = 0;
   EXPECT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-  PrintTablePages(0, [&](int16_t, double, double) { return int16_t(++calls > 5000 ? 1 : 0); }, &stopped);
+  PrintTablePages(0, [&](print::PageContext&, int16_t, double, double) { return int16_t(++calls > 5000 ? 1 : 0); }, &stopped);
   EndPrintDocument();
   EXPECT_TRUE(stopped);
   EXPECT_EQ(calls, kTableMaxPasses);
@@ -99,7 +99,7 @@ TEST_F(TablePrintingTest, AJobCutAtThePageLimitNamesItsLastRow) {
   messages().clear();
   calls = 0;
   EXPECT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-  PrintTablePages(0, [&](int16_t, double, double) { return int16_t(++calls >= kTableMaxPasses ? 1 : 0); }, &stopped);
+  PrintTablePages(0, [&](print::PageContext&, int16_t, double, double) { return int16_t(++calls >= kTableMaxPasses ? 1 : 0); }, &stopped);
   EndPrintDocument();
   EXPECT_FALSE(stopped);
   messages().clear();

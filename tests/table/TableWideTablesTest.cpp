@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "TablePage.h"
+#include "PageContextFixture.h"
 #include "TablePrintTest.h"
 #include "core/print/PrintSurface.h"
 
@@ -21,9 +22,9 @@ class TableWideTablesTest : public TablePrintTest {
     auto job = std::make_unique<TablePrintJob>(o);
     const double left = PaperSettings.PageLeft, right = PaperSettings.PageWidth;
     if (turned)
-      PrintTableLandscape(*job, 1, left, right);
+      PrintTableLandscape(PageOn(printer()), *job, 1, left, right);
     else
-      PrintTablePortrait(*job, 1, left, right);
+      PrintTablePortrait(PageOn(printer()), *job, 1, left, right);
     FinishOutput();
     EndPrintDocument();
     return job;

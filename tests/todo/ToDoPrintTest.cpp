@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "TestEnvironment.h"
+#include "PageContextFixture.h"
 #include "core/platform/Clock.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
@@ -55,7 +56,7 @@ class ToDoPrintTest : public RingpadTest {
   // The texts one page draws, and whether it reported the end.
   QStringList Page(int p, bool* end = nullptr) {
     printer().clearOps();
-    const bool e = DrawToDoPage(options, p, PaperSettings.PageLeft, PaperSettings.PageWidth);
+    const bool e = DrawToDoPage(PageOn(printer()), options, p, PaperSettings.PageLeft, PaperSettings.PageWidth);
     if (end) *end = e;
     return printer().texts();
   }

@@ -16,6 +16,9 @@ PaperSettingsData PaperOfSize(int index) {
   return std::exchange(PaperSettings, std::move(record));
 }
 
+ContextForOneCall::ContextForOneCall(PrintSurface& surface, const PaperSettingsData& paper)
+    : context_(surface, paper, CurrentPrintJob()) {}
+
 RecordedPageContext::RecordedPageContext(const PaperSettingsData& paper) {
   CurrentPrintJob().previewMode = 0;
   context_ = std::make_unique<PageContext>(recorder_.printer, paper, CurrentPrintJob());

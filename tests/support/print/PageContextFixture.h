@@ -18,6 +18,28 @@
 // set (SetProgramPaths). The settings record is left as it was.
 PaperSettingsData PaperOfSize(int index);
 
+// A context for one call, over a surface a fixture already put in place (or
+// the printer between a test's own pages), with a copy of paper and the
+// current job. It starts from the pen the surface has and hands it back when
+// the call's full expression ends, so that
+//   DrawGoBoard(PageOn(printer()), options, left, right);
+// draws as a job's page would, and the next call goes on with the pen this
+// one left.
+class ContextForOneCall {
+ public:
+  ContextForOneCall(PrintSurface& surface, const PaperSettingsData& paper);
+  ContextForOneCall(const ContextForOneCall&) = delete;
+  ContextForOneCall& operator=(const ContextForOneCall&) = delete;
+  operator print::PageContext&() { return context_; }
+  print::PageContext& context() { return context_; }
+
+ private:
+  print::PageContext context_;
+};
+inline ContextForOneCall PageOn(PrintSurface& surface, const PaperSettingsData& paper = PaperSettings) {
+  return ContextForOneCall(surface, paper);
+}
+
 class RecordedPageContext {
  public:
   // The recorder goes in first, so that the context draws on it.
