@@ -126,13 +126,13 @@ class RowPrinter {
       case 9: {
         namePart(r);
         at(x55_);
-        PrintPictureBox(o_.mobileIcon);
+        PrintPictureBox(c_, o_.mobileIcon);
         endWithin(u':' + f(r, kFieldTel), frameEnd());
         columnRule();
         at(left_);
         within(u' ' + f(r, kFieldKaisyaName), columnEnd());
         at(x55_);
-        PrintPictureBox(o_.homeIcon);
+        PrintPictureBox(c_, o_.homeIcon);
         endWithin(u':' + f(r, kFieldJitaku), frameEnd());
         columnRule();
         if (design_ == 0 && !Blank(f(r, kFieldKaisyaFax))) {

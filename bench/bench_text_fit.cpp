@@ -6,9 +6,12 @@
 #include <QStringList>
 
 #include "BenchSupport.h"
+#include "core/print/PageContext.h"
+#include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SurfaceRecorder.h"
 #include "core/print/TextFit.h"
+#include "core/settings/PaperSettings.h"
 
 namespace {
 
@@ -42,9 +45,9 @@ QStringList FittedTexts() {
 
 // The surface's advances of every character of the texts at 10 points, taken
 // once: a measure that adds them up as the surfaces do, without the font.
-TextMeasure AdvancesOf(const QStringList& texts) {
+TextMeasure AdvancesOf(print::PageContext& context, const QStringList& texts) {
   auto advances = std::make_shared<QHash<QString, double>>();
-  const TextMeasure surface = SurfaceTextMeasure();
+  const TextMeasure surface = SurfaceTextMeasure(context);
   for (const QString& text : texts)
     for (qsizetype i = 0; i < text.size();) {
       const QString c = NextCharacter(text, i);
@@ -66,10 +69,10 @@ TextMeasure AdvancesOf(const QStringList& texts) {
 // counted into cells of several depths.
 void BM_FitText(benchmark::State& state) {
   SurfaceRecorder recorder;
-  SetFontName(QStringLiteral("ＭＳ 明朝"));
-  SetFontSize(10);
+  print::PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+  context.setFont(QStringLiteral("ＭＳ 明朝"), 10);
   const QStringList texts = FittedTexts();
-  const TextMeasure measure = AdvancesOf(texts);
+  const TextMeasure measure = AdvancesOf(context, texts);
   FitRule oneLine;
   oneLine.size = 9;
   oneLine.smallest = 4.5f;

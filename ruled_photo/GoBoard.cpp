@@ -87,15 +87,21 @@ void DrawGoBoard(PageContext& c, const RuledPaperOptions& o, double left, double
   }
 
   // Discs on paper; the preview has no fill and shows the outlines.
-  const uint32_t keptFill = GetPrinterFillColor();
-  SetPrinterFillColor(uint32_t(ColorByIndex(p.LineColor)));
-  SetPrinterFillStyle(0);
+  PrintSurface& surface = c.surface();
+  const bool discs = !c.previewing();
+  const uint32_t keptFill = surface.fillColor();
+  if (discs) {
+    surface.setFillColor(uint32_t(ColorByIndex(p.LineColor)));
+    surface.setFillStyle(0);
+  }
   const std::vector<int> stars = GoStarPointLines(n);
   for (int a : stars)
     for (int b : stars)
-      c.surface().circle(float(columnX(a)), float(rowY(b)), float(kStarRadiusMm), uint32_t(ColorByIndex(p.LineColor)));
-  SetPrinterFillStyle(1);
-  SetPrinterFillColor(keptFill);
+      surface.circle(float(columnX(a)), float(rowY(b)), float(kStarRadiusMm), uint32_t(ColorByIndex(p.LineColor)));
+  if (discs) {
+    surface.setFillStyle(1);
+    surface.setFillColor(keptFill);
+  }
 
   DrawBox(c, 2, x0, y0, x1, y1, p.LineColor);
   DrawPageFooter(c, QString(), left, right);

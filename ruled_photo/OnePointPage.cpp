@@ -37,8 +37,8 @@ void DrawImagePage(print::PageContext& c, const RuledPaperOptions& o, double lef
   // A picture larger than the page's body is shrunk, its proportions kept,
   // to fit between the page's edges and from the top corner's height down to
   // the footer line, so that no corner puts it off the sheet.
-  const double roomW = DevicePixelsX(right) - DevicePixelsX(left);
-  const double roomH = DevicePixelsY(p.FootHeight) - DevicePixelsY(kTopMm);
+  const double roomW = DevicePixelsX(c, right) - DevicePixelsX(c, left);
+  const double roomH = DevicePixelsY(c, p.FootHeight) - DevicePixelsY(c, kTopMm);
   const double fit = std::min({1.0, roomW / dw, roomH / dh});
   if (fit < 1) {
     dw = std::floor(dw * fit);
@@ -50,7 +50,7 @@ void DrawImagePage(print::PageContext& c, const RuledPaperOptions& o, double lef
   const int corner = o.cmb_image_iti;
   const bool atLeft = corner == 0 || corner == 2;
   const bool atTop = corner == 0 || corner == 1;
-  const double x = ToInt16(atLeft ? DevicePixelsX(left) : DevicePixelsX(right) - dw);
-  const double y = ToInt16(atTop ? DevicePixelsY(kTopMm) : DevicePixelsY(p.FootHeight) - dh);
+  const double x = ToInt16(atLeft ? DevicePixelsX(c, left) : DevicePixelsX(c, right) - dw);
+  const double y = ToInt16(atTop ? DevicePixelsY(c, kTopMm) : DevicePixelsY(c, p.FootHeight) - dh);
   StretchPicture(c.surface(), x, y, dw, dh, picture);
 }

@@ -156,8 +156,8 @@ void DrawPhotoPage(PageContext& c, const PhotoPageOptions& o, double left, doubl
   PrintTextInline(c, QStringLiteral(" "));
   c.setCurrentY(p.DataHeight);
 
-  const double aw = DevicePixelsX(right - left);
-  const double ah = DevicePixelsY(p.FootHeight - p.DataHeight);
+  const double aw = DevicePixelsX(c, right - left);
+  const double ah = DevicePixelsY(c, p.FootHeight - p.DataHeight);
   const double pw = o.picture.width();
   const double ph = o.picture.height();
   double w = 0, h = 0;
@@ -173,22 +173,22 @@ void DrawPhotoPage(PageContext& c, const PhotoPageOptions& o, double left, doubl
       case 1: w = aw; h = aw * ph / pw; break;
       case 2: w = ah * pw / ph; h = ah; break;
       case 3: w = aw; h = ah; break;
-      case 4: w = aw; h = DevicePixelsY(p.PageHeight - 2 * p.PrintMargin); break;
+      case 4: w = aw; h = DevicePixelsY(c, p.PageHeight - 2 * p.PrintMargin); break;
       default: break;
     }
   }
   w *= s;
   h *= s;
 
-  double x = DevicePixelsX(left), y = DevicePixelsY(p.DataHeight);
+  double x = DevicePixelsX(c, left), y = DevicePixelsY(c, p.DataHeight);
   const int anchor = o.anchor < 0 || o.anchor > CentreLeft ? TopLeft : o.anchor;
   if (o.fit == 4) {
-    y = DevicePixelsY(p.PrintMargin);
+    y = DevicePixelsY(c, p.PrintMargin);
   } else {
-    const double rightX = DevicePixelsX(right) - w;
-    const double bottomY = DevicePixelsY(p.FootHeight) - h;
-    const double midX = DevicePixelsX(left) + (aw - w) / 2;
-    const double midY = DevicePixelsY(p.DataHeight) + (ah - h) / 2;
+    const double rightX = DevicePixelsX(c, right) - w;
+    const double bottomY = DevicePixelsY(c, p.FootHeight) - h;
+    const double midX = DevicePixelsX(c, left) + (aw - w) / 2;
+    const double midY = DevicePixelsY(c, p.DataHeight) + (ah - h) / 2;
     switch (anchor) {
       case TopRight: x = rightX; break;
       case BottomLeft: y = bottomY; break;
@@ -204,7 +204,7 @@ void DrawPhotoPage(PageContext& c, const PhotoPageOptions& o, double left, doubl
   // rest over the next page or past the paper's edge.
   QRect source;
   if (o.fit != 4 && w > 0 && h > 0) {
-    const ShownPart shown = PartInBox(QRectF(x, y, w, h), QRectF(DevicePixelsX(left), DevicePixelsY(p.DataHeight), aw, ah),
+    const ShownPart shown = PartInBox(QRectF(x, y, w, h), QRectF(DevicePixelsX(c, left), DevicePixelsY(c, p.DataHeight), aw, ah),
                                       o.picture.size());
     x = shown.where.x();
     y = shown.where.y();
@@ -275,9 +275,9 @@ void DrawPhotoPageFolded(PageContext& c, const PhotoPageOptions& o, double a, do
   const double pw = o.picture.width(), ph = o.picture.height();
   double pictureFoot = 0;  // mm
   if (pw > 0 && ph > 0) {
-    const double x1 = RoundHalfEven(DevicePixelsX(a));
-    const double y1 = RoundHalfEven(DevicePixelsY(c.currentY()));
-    const double x2 = RoundHalfEven(DevicePixelsX(b - a));
+    const double x1 = RoundHalfEven(DevicePixelsX(c, a));
+    const double y1 = RoundHalfEven(DevicePixelsY(c, c.currentY()));
+    const double x2 = RoundHalfEven(DevicePixelsX(c, b - a));
     const double y2 = RoundHalfEven(ph * (x2 - x1) / pw + y1);
     // Read from the other side of the fold, so the picture stands on its head.
     StretchPhoto(c, x2, y2, x1 - x2, y1 - y2, o);

@@ -221,7 +221,7 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
       context.setFontSize(p.DefaultFontSize);
       context.setForeColor(p.DefaultColor);
       QString text = TablePrintedHeading(raw);
-      ApplyColorTag(text);
+      ApplyColorTag(context, text);
       text = TableVisibleText(text);
       // Shrunk, then cut with the mark, short of the column's far edge; one
       // with not one character shown is named after the job.

@@ -273,7 +273,7 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
     context.setCurrentY(tableTop + 1);
     context.setForeColor(p.DefaultColor);
     QString text = TablePrintedHeading(raw);
-    ApplyColorTag(text);
+    ApplyColorTag(context, text);
     text = TableVisibleText(text);
     // A heading with not one character shown is named after the job.
     if (!TableTextShown(PrintTextWithin(context, text, float(columns.edges[c + 1] - kCellTextClearanceMm))) &&
@@ -320,7 +320,7 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
       const double right = columns.edges[c + 1];
       for (int i = 0; i < lines.size(); ++i) {
         QString text = lines[i];
-        ApplyColorTag(text);
+        ApplyColorTag(context, text);
         if (i == lines.size() - 1) {
           if (text == u"@[VTOTAL]") {
             text = TableTotalText(totals[c]);

@@ -201,17 +201,14 @@ void DrawBinderMarks(PageContext& context, int16_t side) {
     EdgePageMarks(side, sheet);
 }
 
-void DrawBinderMarks(int16_t side) {
-  ThroughPageContext([side](PageContext& c) { DrawBinderMarks(c, side); });
-}
-
 QSizeF BinderMarksExtentMm(int16_t side) {
   const PaperSettingsData& p = PaperSettings;
   // The narrowest sheet on which the right page's cut line does not pass
   // the left page's, and room below for every mark that may go there.
   const double narrowest = 2 * (p.PageWidth + kCutAllowanceMm);
   constexpr double kRoomBelowMm = 10000;
-  const QRectF drawn = DrawnExtent::Recorded({narrowest, kRoomBelowMm}, [side] { DrawBinderMarks(side); });
+  const QRectF drawn = DrawnExtent::Recorded({narrowest, kRoomBelowMm}, p, Previewing(),
+                                             [side](PageContext& context) { DrawBinderMarks(context, side); });
   if (drawn.isNull()) return {};
   return {std::max(0.0, drawn.right()), std::max(0.0, drawn.bottom())};
 }

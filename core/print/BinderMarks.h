@@ -38,7 +38,6 @@ class PageContext;
 // last page left in the pen never reaches them. The form without a context
 // draws through the running one.
 void DrawBinderMarks(print::PageContext& context, int16_t side);
-void DrawBinderMarks(int16_t side);
 
 // How far right and down from the origin the marks of a layout reach, in
 // millimetres, pens included, for the organiser size of the settings record

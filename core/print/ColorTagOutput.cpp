@@ -1,8 +1,8 @@
 #include "ColorTagOutput.h"
 
-#include "PrintSurface.h"
+#include "PageContext.h"
 #include "core/text/ColorTag.h"
 
-void ApplyColorTag(QString& text) {
-  if (const auto index = TakeColorTag(text)) SetForeColor(*index);
+void ApplyColorTag(print::PageContext& context, QString& text) {
+  if (const auto index = TakeColorTag(text)) context.setForeColor(*index);
 }

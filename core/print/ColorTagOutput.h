@@ -2,7 +2,11 @@
 // The colour tags of table cells applied to the printing surface.
 #include <QString>
 
+namespace print {
+class PageContext;
+}
+
 // Removes the first colour tag found (TakeColorTag) and makes its colour the
-// surface's fore colour (SetForeColor); prints nothing. Only one tag is
-// handled per call, and a text without a tag leaves the colour as it is.
-void ApplyColorTag(QString& text);
+// pen's; prints nothing. Only one tag is handled per call, and a text
+// without a tag leaves the colour as it is.
+void ApplyColorTag(print::PageContext& context, QString& text);

@@ -64,7 +64,7 @@ void ResetDecorationCounter() { decorationCounter = 0; }
 
 namespace {
 
-void DrawDecoration(float left, float right, double footHeight) {
+void DrawDecoration(print::PageContext& context, float left, float right) {
   const QStringList files = DecorationImageFiles();
   const int16_t position = NextDecorationPosition(files.size());
   if (position < 1) return;
@@ -76,23 +76,23 @@ void DrawDecoration(float left, float right, double footHeight) {
   // The printer's picture painter takes 16-bit source sizes.
   if (sw > std::numeric_limits<int16_t>::max() || sh > std::numeric_limits<int16_t>::max()) return;
 
-  const QRectF mm = DecorationPlacement(left, right, footHeight, sw, sh);
+  const QRectF mm = DecorationPlacement(left, right, context.paper().FootHeight, sw, sh);
   if (!(mm.width() > 0) || !(mm.height() > 0)) return;
-  const double x = DevicePixelsX(mm.x());
-  const double w = DevicePixelsX(mm.width());
-  const double y = DevicePixelsY(mm.y());
-  const double h = DevicePixelsY(mm.height());
-  if (Previewing()) {
-    StretchPicture(PreviewPicture(), x, y, w, h, picture);
-  } else {
-    PrinterPaintPicture(0, x, y, w, h, picture, 0, 0, int16_t(sw), int16_t(sh));
-  }
+  PrintSurface& surface = context.surface();
+  const double twipsX = surface.twipsPerPixelX(), twipsY = surface.twipsPerPixelY();
+  const QRectF device(mm.x() * kTwipsPerMm / twipsX, mm.y() * kTwipsPerMm / twipsY, mm.width() * kTwipsPerMm / twipsX,
+                      mm.height() * kTwipsPerMm / twipsY);
+  // The preview takes the picture to whole pixels as any stretched picture;
+  // the printer paints it where it falls.
+  if (context.previewing())
+    StretchPicture(surface, device.x(), device.y(), device.width(), device.height(), picture);
+  else
+    surface.imageDevice(device, picture, QRect(0, 0, sw, sh));
 }
 
 }  // namespace
 
 void DrawDecorationImage(print::PageContext& context, float left, float right) {
-  DrawDecoration(left, right, context.paper().FootHeight);
+  DrawDecoration(context, left, right);
 }
 
-void DrawDecorationImage(float left, float right) { DrawDecoration(left, right, PaperSettings.FootHeight); }

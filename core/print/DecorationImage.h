@@ -11,13 +11,11 @@
 // Draws the next decoration bitmap on the page between left and right (mm).
 // Nothing is drawn when the folder is missing, holds no bitmap, or the chosen
 // file cannot be read as a picture; the cycle goes on with the next page.
-// The picture stands on the footer line of the context's paper; the form
-// without a context on the settings record's.
+// The picture stands on the footer line of the context's paper.
 namespace print {
 class PageContext;
 }
 void DrawDecorationImage(print::PageContext& context, float left, float right);
-void DrawDecorationImage(float left, float right);
 
 // The decoration files ("*.BMP", letter case ignored) of the folder, sorted by
 // name without regard to case (names differing only in case in code order).

@@ -12,8 +12,6 @@
 
 using print::PageContext;
 
-int32_t CurrentLineColor = 0;
-
 namespace {
 
 constexpr int32_t kRainbowColour = 19;
@@ -22,8 +20,6 @@ constexpr int kGradientLevels = 200;
 constexpr double kDotSpacingMm = 0.4;
 constexpr double kCircleSpacingMm = 1.0;
 constexpr double kArrowMm = 1.0;
-
-uint32_t LineRgb() { return uint32_t(CurrentLineColor); }
 
 // Thin lines are drawn two pixels wide for the "太め" line type, and in the
 // rainbow colour, which is too light to show at one pixel.
@@ -50,7 +46,8 @@ void Gradient(PrintSurface& s, double x1, double y1, double x2, double y2, int32
 
 // A dotted rule is one line in a dotted pen from its first dot to its last,
 // along x at the first y unless the line is vertical.
-void Dots(PrintSurface& s, const PaperSettingsData& p, bool previewing, double x1, double y1, double x2, double y2) {
+void Dots(PrintSurface& s, const PaperSettingsData& p, bool previewing, double x1, double y1, double x2, double y2,
+          uint32_t rgb) {
   const bool vertical = x2 == x1;
   const bool points = p.LineType == 0 || p.LineType == 1;
   // A circle of 0.1 mm is too small to see on the screen's coarser pixels.
@@ -63,22 +60,21 @@ void Dots(PrintSurface& s, const PaperSettingsData& p, bool previewing, double x
   s.setDrawStyle(kDrawDotted);
   s.setDotPattern(float(spacing), points ? 0.0f : float(2 * radius));
   if (vertical)
-    s.line(float(x1), float(from), float(x1), float(last), LineRgb());
+    s.line(float(x1), float(from), float(x1), float(last), rgb);
   else
-    s.line(float(from), float(y1), float(last), float(y1), LineRgb());
+    s.line(float(from), float(y1), float(last), float(y1), rgb);
   s.setDrawStyle(kDrawSolid);
 }
 
-void Hatch(PrintSurface& s, double x1, double y1, double x2, double y2) {
+void Hatch(PrintSurface& s, double x1, double y1, double x2, double y2, uint32_t rgb) {
   // Widths of 10 mm or less give no forward step and draw nothing.
   const double step = (x2 - x1 - 10) / 10;
-  ForEachStep(x1, x2, step, [&](double x) { s.line(float(x), float(y1), float(x), float(y2 + 0.4), LineRgb()); });
+  ForEachStep(x1, x2, step, [&](double x) { s.line(float(x), float(y1), float(x), float(y2 + 0.4), rgb); });
 }
 
-void ArrowLine(PrintSurface& s, int style, double x1, double y1, double x2, double y2) {
+void ArrowLine(PrintSurface& s, int style, double x1, double y1, double x2, double y2, uint32_t rgb) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  const uint32_t rgb = LineRgb();
   auto stroke = [&](double ax, double ay, double bx, double by) {
     s.line(float(ax), float(ay), float(bx), float(by), rgb);
   };
@@ -124,39 +120,43 @@ int32_t GradientStepColor(int32_t colourIndex, int level) {
 
 namespace {
 
-void StyledLineOn(PrintSurface& s, const PaperSettingsData& p, bool previewing, double style, double x1, double y1,
-                  double x2, double y2, int32_t colour) {
+void StyledLine(PageContext& c, double style, double x1, double y1, double x2, double y2, int32_t colour) {
+  PrintSurface& s = c.surface();
+  const PaperSettingsData& p = c.paper();
+  const bool previewing = c.previewing();
   const auto width = [&s](double w) { s.setDrawWidth(ToInt16(w)); };
   s.setDrawStyle(kDrawSolid);
   width(1);
-  if (colour != -1) CurrentLineColor = ColorByIndex(colour);
+  if (colour != -1) c.setLineColor(colour);
+  const uint32_t rgb = c.pen().LineColor;
 
   if (style >= 1 && style <= 9) {
     width(style == 1 && ThickenThinLines(p, colour) ? 2 : style);
-    s.line(float(x1), float(y1), float(x2), float(y2), LineRgb());
+    s.line(float(x1), float(y1), float(x2), float(y2), rgb);
   } else if (style == 10) {
     if (colour >= 1 && colour <= 6) {
       width(2);
       Gradient(s, x1, y1, x2, y2, colour);
     } else {
       width(10);
-      s.line(float(x1), float(y1), float(x2), float(y2), LineRgb());
+      s.line(float(x1), float(y1), float(x2), float(y2), rgb);
     }
   } else if (style == -1) {
     width(ThickenThinLines(p, colour) ? 2 : 1);
-    Dots(s, p, previewing, x1, y1, x2, y2);
+    Dots(s, p, previewing, x1, y1, x2, y2, rgb);
   } else if (style == -10) {
-    Hatch(s, x1, y1, x2, y2);
+    Hatch(s, x1, y1, x2, y2, rgb);
   } else if (style == -100 || style == -101 || style == -102) {
-    ArrowLine(s, int(style), x1, y1, x2, y2);
+    ArrowLine(s, int(style), x1, y1, x2, y2, rgb);
   }
 }
 
-void OutlineBoxOn(PrintSurface& s, double style, double x1, double y1, double x2, double y2, int32_t colour) {
+void OutlineBox(PageContext& c, double style, double x1, double y1, double x2, double y2, int32_t colour) {
+  PrintSurface& s = c.surface();
   if (colour == kRainbowColour && style == 1) style = 2;
-  if (colour != -1) CurrentLineColor = ColorByIndex(colour);
+  if (colour != -1) c.setLineColor(colour);
   if (style >= 1 && style <= 9) s.setDrawWidth(ToInt16(style));
-  s.box(float(x1), float(y1), float(x2), float(y2), LineRgb(), false);
+  s.box(float(x1), float(y1), float(x2), float(y2), c.pen().LineColor, false);
 }
 
 void FilledBoxOn(PrintSurface& s, double x1, double y1, double x2, double y2, int32_t colour) {
@@ -168,25 +168,14 @@ void FilledBoxOn(PrintSurface& s, double x1, double y1, double x2, double y2, in
 }  // namespace
 
 void DrawStyledLine(PageContext& context, double style, double x1, double y1, double x2, double y2, int32_t colour) {
-  StyledLineOn(context.surface(), context.paper(), context.previewing(), style, x1, y1, x2, y2, colour);
-}
-
-void DrawStyledLine(double style, double x1, double y1, double x2, double y2, int32_t colour) {
-  StyledLineOn(ActiveSurface(), PaperSettings, Previewing(), style, x1, y1, x2, y2, colour);
+  StyledLine(context, style, x1, y1, x2, y2, colour);
 }
 
 void DrawBox(PageContext& context, double style, double x1, double y1, double x2, double y2, int32_t colour) {
-  OutlineBoxOn(context.surface(), style, x1, y1, x2, y2, colour);
-}
-
-void DrawBox(double style, double x1, double y1, double x2, double y2, int32_t colour) {
-  OutlineBoxOn(ActiveSurface(), style, x1, y1, x2, y2, colour);
+  OutlineBox(context, style, x1, y1, x2, y2, colour);
 }
 
 void FillBox(PageContext& context, double x1, double y1, double x2, double y2, int32_t colour) {
   FilledBoxOn(context.surface(), x1, y1, x2, y2, colour);
 }
 
-void FillBox(double, double x1, double y1, double x2, double y2, int32_t colour) {
-  FilledBoxOn(ActiveSurface(), x1, y1, x2, y2, colour);
-}

@@ -19,28 +19,23 @@ namespace print {
 class PageContext;
 }
 
-// The colour of DrawStyledLine lines and DrawBox outlines (RGB, 0x00BBGGRR).
-// A colour argument of -1 keeps it, so a renderer can draw several lines in
-// the colour of the first.
-extern int32_t CurrentLineColor;
+// Lines and outlines are drawn in the pen's line colour (SurfaceState::
+// LineColor), which a colour argument sets and -1 keeps, so a renderer can
+// draw several lines in the colour of the first.
 
 // Every call leaves the draw style at solid and the draw width at the value
-// its style used. The form without a context draws on the active surface by
-// the settings record, for the designs not yet handed a context.
+// its style used.
 void DrawStyledLine(print::PageContext& context, double style, double x1, double y1, double x2, double y2,
                     int32_t colour);
-void DrawStyledLine(double style, double x1, double y1, double x2, double y2, int32_t colour);
 
-// Rectangle outline with corners (x1, y1), (x2, y2) in CurrentLineColor.
+// Rectangle outline with corners (x1, y1), (x2, y2) in the pen's line colour.
 // Styles 1..9 set the draw width; any other style keeps it. The draw style
 // is not reset.
 void DrawBox(print::PageContext& context, double style, double x1, double y1, double x2, double y2, int32_t colour);
-void DrawBox(double style, double x1, double y1, double x2, double y2, int32_t colour);
 
-// Filled rectangle (border included) in the colour given; CurrentLineColor is
-// not changed. The first argument is not used.
+// Filled rectangle (border included) in the colour given; the pen's line
+// colour is not changed.
 void FillBox(print::PageContext& context, double x1, double y1, double x2, double y2, int32_t colour);
-void FillBox(double unused, double x1, double y1, double x2, double y2, int32_t colour);
 
 // Colour of one step of the style-10 gradient: colour index 1..6, level 0
 // (the start) to 200 (the end). RGB value.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DrawStyledLine.h"
+#include "PageContext.h"
 #include "PrintJob.h"
 #include "PrintSurface.h"
 #include "core/settings/PaperSettings.h"
@@ -60,27 +61,16 @@ QRectF DrawnExtent::Of(const std::vector<RecordedOp>& ops, RecordingSurface& mea
   return box;
 }
 
-QRectF DrawnExtent::Recorded(QSizeF usableMm, const std::function<void()>& draw) {
-  // GetScaleWidth gives the surface's width less half a millimetre plus the
-  // user's adjustment.
-  RecordingSurface surface(usableMm.width() + 0.5 - PaperSettings.WidthAdjust, usableMm.height(), kRecordingDpi);
-  struct Restore {
-    PrintSurface* printer = SurfaceInPlaceOfPrinter();
-    PrintSurface* preview = SurfaceInPlaceOfPreview();
-    int32_t lineColour = CurrentLineColor;
-    int16_t pageUsed = CurrentPrintJob().pageUsed;
-    ~Restore() {
-      InstallPrinterSurface(printer);
-      InstallPreviewSurface(preview);
-      CurrentLineColor = lineColour;
-      CurrentPrintJob().pageUsed = pageUsed;
-    }
-  };
+QRectF DrawnExtent::Recorded(QSizeF usableMm, const PaperSettingsData& paper, bool previewing,
+                             const std::function<void(print::PageContext&)>& draw) {
+  // The context's scaleWidth gives the surface's width less half a
+  // millimetre plus the user's adjustment.
+  RecordingSurface surface(usableMm.width() + 0.5 - paper.WidthAdjust, usableMm.height(), kRecordingDpi);
+  PrintJobState job;
+  job.previewMode = previewing ? 1 : 0;
   {
-    const Restore restore;
-    InstallPrinterSurface(&surface);
-    InstallPreviewSurface(&surface);
-    draw();
+    print::PageContext context(surface, paper, job);
+    draw(context);
   }
   return Of(surface.ops(), surface);
 }

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "RecordingSurface.h"
+#include "core/settings/PaperSettings.h"
+
+namespace print {
+class PageContext;
+}
 
 class DrawnExtent {
  public:
@@ -18,9 +23,10 @@ class DrawnExtent {
   // The surface measures the texts in their recorded fonts.
   static QRectF Of(const std::vector<RecordedOp>& ops, RecordingSurface& measuring);
 
-  // Records what draw() draws on a printable area of usableMm (the width
-  // as GetScaleWidth gives it) and gives back its extent. The printer and
-  // the preview picture, the line colour and the page's use are as they
-  // were afterwards: a job may ask between its pages.
-  static QRectF Recorded(QSizeF usableMm, const std::function<void()>& draw);
+  // Records what draw() draws through a context of its own, with paper, on
+  // a printable area of usableMm (the width as the context's scaleWidth
+  // gives it), and gives back its extent. Nothing of the job's is touched:
+  // a job may ask between its pages.
+  static QRectF Recorded(QSizeF usableMm, const PaperSettingsData& paper, bool previewing,
+                         const std::function<void(print::PageContext&)>& draw);
 };

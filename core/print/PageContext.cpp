@@ -8,30 +8,13 @@
 
 using print::PageContext;
 
-namespace {
-PageContext* running = nullptr;
-}  // namespace
-
 PageContext::PageContext(PrintSurface& surface, const PaperSettingsData& paper, PrintJobState& job)
     : PageContext(surface, paper, job, surface.state()) {}
 
 PageContext::PageContext(PrintSurface& surface, const PaperSettingsData& paper, PrintJobState& job,
                          const SurfaceState& pen)
-    : surface_(&surface), ownPaper_(paper), paper_(&*ownPaper_), job_(&job), ownPen_(pen) {
+    : surface_(&surface), paper_(paper), job_(&job), ownPen_(pen) {
   outerPen_ = surface.usePen(ownPen_);
-  outer_ = std::exchange(running, this);
-}
-
-PageContext::PageContext(PrintSurface& surface, OfTheRecord, PrintJobState& job)
-    : surface_(&surface), paper_(&PaperSettings), job_(&job) {
-  // The surface keeps drawing with the pen it has.
-  pen_ = surface.usePen(ownPen_);
-  surface.usePen(*pen_);
-  outer_ = std::exchange(running, this);
-}
-
-PageContext PageContext::OverTheActiveSurface() {
-  return PageContext(ActiveSurface(), OfTheRecord{}, CurrentPrintJob());
 }
 
 PageContext::~PageContext() {
@@ -39,7 +22,6 @@ PageContext::~PageContext() {
     *outerPen_ = ownPen_;
     surface_->usePen(*outerPen_);
   }
-  running = outer_;
 }
 
 PageContext::SizedPen::SizedPen(PageContext& context, float points)
@@ -56,19 +38,13 @@ PageContext::SizedPen::~SizedPen() {
   *contextPen_ = pen_;
 }
 
-PageContext* RunningPageContext() { return running; }
-
-PageContext* RunningContextOnActiveSurface() {
-  return running && &running->surface() == &ActiveSurface() ? running : nullptr;
-}
-
-void WithPageContext(const std::function<void(PageContext&)>& draw) { ThroughPageContext(draw); }
-
 bool PageContext::previewing() const { return job_->previewMode == 1; }
 
 void PageContext::setFontName(const QString& name) { SetFontNameOn(*surface_, name); }
 
 void PageContext::setForeColor(int32_t colour) { pen_->ForeColor = uint32_t(ColorByIndex(colour)); }
+
+void PageContext::setLineColor(int32_t colour) { pen_->LineColor = uint32_t(ColorByIndex(colour)); }
 
 void PageContext::setScaleMode(int16_t mode) {
   if (!previewing()) surface_->setScaleMode(mode);
@@ -84,4 +60,4 @@ float PageContext::textWidthAt(const QString& text, float points) const {
 
 float PageContext::textHeightAt(float points) const { return surface_->textHeightAt(points); }
 
-float PageContext::scaleWidth() const { return surface_->scaleWidth() - 0.5f + paper_->WidthAdjust; }
+float PageContext::scaleWidth() const { return surface_->scaleWidth() - 0.5f + paper_.WidthAdjust; }

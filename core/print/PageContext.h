@@ -6,14 +6,9 @@
 // process-wide state, so a setting changed while the job waits at a prompt
 // reaches the next job, never this one's later pages.
 //
-// While the context lives, its surface draws with the context's pen, so the
-// free routines of PrintSurface.h (SetCurrentX, SetFontSize, ...) and the
-// forms of the drawing routines without a context act on the same pen: a
-// design can move to the context one call at a time.
+// While the context lives, its surface draws with the context's pen.
 #include <QString>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <utility>
 
 #include "SurfaceState.h"
@@ -35,17 +30,12 @@ class PageContext {
   // The same with a pen of its own to start from (a job's first page starts
   // with a fresh pen, not with what the job before left on the surface).
   PageContext(PrintSurface& surface, const PaperSettingsData& paper, PrintJobState& job, const SurfaceState& pen);
-  // Between jobs: a context over the active surface that reads the settings
-  // record as it is and draws with the pen the surface has, for the forms of
-  // the drawing routines without a context (made for every text they print,
-  // so neither is copied).
-  static PageContext OverTheActiveSurface();
   ~PageContext();
   PageContext(const PageContext&) = delete;
   PageContext& operator=(const PageContext&) = delete;
 
   PrintSurface& surface() const { return *surface_; }
-  const PaperSettingsData& paper() const { return *paper_; }
+  const PaperSettingsData& paper() const { return paper_; }
   PrintJobState& job() const { return *job_; }
   const SurfaceState& pen() const { return *pen_; }
   bool previewing() const;
@@ -68,6 +58,7 @@ class PageContext {
     setFontSize(points);
   }
   void setForeColor(int32_t colour);
+  void setLineColor(int32_t colour);
   void setDrawStyle(int16_t style) { pen_->DrawStyle = style; }
   void setDrawWidth(int16_t width) { pen_->DrawWidth = width; }
   // Millimetres or device pixels; the printer only (the preview always
@@ -110,43 +101,14 @@ class PageContext {
     SurfaceState* surfacePen_;
   };
 
-  struct OfTheRecord {};
-  PageContext(PrintSurface& surface, OfTheRecord, PrintJobState& job);
-
   PrintSurface* surface_;
-  // The job's copy, or none between jobs, when paper_ is the settings record.
-  std::optional<PaperSettingsData> ownPaper_;
-  const PaperSettingsData* paper_;
+  const PaperSettingsData paper_;  // the job's copy
   PrintJobState* job_;
   SurfaceState ownPen_;
-  // The pen drawn with: ownPen_ (or the surface's between jobs), or a sized
-  // draw's while one runs.
+  // The pen drawn with: ownPen_, or a sized draw's while one runs.
   SurfaceState* pen_ = &ownPen_;
   SurfaceState* outerPen_ = nullptr;
-  PageContext* outer_ = nullptr;
 };
 
 }  // namespace print
 
-// The context of the job's pages under way, nullptr between jobs.
-print::PageContext* RunningPageContext();
-
-// Draws through the running context, or between jobs through one over the
-// active surface, the settings record as it is and the job: the entry points
-// of a design that keep their form without a context.
-void WithPageContext(const std::function<void(print::PageContext&)>& draw);
-
-// The running context while its surface is the active one, else nullptr
-// (between jobs, or while a surface is put in place for a while): what
-// WithPageContext draws through when there is one.
-print::PageContext* RunningContextOnActiveSurface();
-
-// WithPageContext for the forms of the drawing routines without a context,
-// which may give something back: one call through the running context, or
-// through a context of its own between jobs.
-template <typename Draw>
-decltype(auto) ThroughPageContext(Draw&& draw) {
-  if (print::PageContext* running = RunningContextOnActiveSurface()) return draw(*running);
-  print::PageContext context = print::PageContext::OverTheActiveSurface();
-  return draw(context);
-}

@@ -11,4 +11,3 @@ class PageContext;
 // rule only, TitleStyle 0 draws nothing. Leaves the surface's font, colour and
 // position as the footer left them.
 void DrawPageFooter(print::PageContext& context, const QString& text, double left, double right);
-void DrawPageFooter(const QString& text, double left, double right);

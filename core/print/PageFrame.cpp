@@ -16,18 +16,14 @@ namespace {
 constexpr double kFrameBarMm = 7;
 // Cut allowance beyond a page edge.
 
-// The paper a frame is drawn by and, in a job handed a context, its context.
+// The context a frame is drawn through, and its paper.
 struct FrameTarget {
-  PageContext* context;
+  PageContext& context;
   const PaperSettingsData& paper;
 };
 
 void Fill(const FrameTarget& t, double x1, double y1, double x2, double y2) {
-  if (t.context) {
-    FillBox(*t.context, x1, y1, x2, y2, t.paper.BackingSheetColor);
-  } else {
-    FillBox(0, x1, y1, x2, y2, t.paper.BackingSheetColor);
-  }
+  FillBox(t.context, x1, y1, x2, y2, t.paper.BackingSheetColor);
 }
 
 // Without a printer margin the fill bleeds past the page into its cut
@@ -77,11 +73,7 @@ void Frame(const FrameTarget& t, double left, double right) {
     case 2: FillLattice(t, left, right); break;
     case 3: FillFrameBars(t, left, right); break;
     case 4:
-      if (t.context) {
-        DrawDecorationImage(*t.context, float(left), float(right));
-      } else {
-        DrawDecorationImage(float(left), float(right));
-      }
+      DrawDecorationImage(t.context, float(left), float(right));
       break;
     default: break;
   }
@@ -90,7 +82,6 @@ void Frame(const FrameTarget& t, double left, double right) {
 }  // namespace
 
 void DrawPageFrame(PageContext& context, double left, double right) {
-  Frame({&context, context.paper()}, left, right);
+  Frame({context, context.paper()}, left, right);
 }
 
-void DrawPageFrame(double left, double right) { Frame({nullptr, PaperSettings}, left, right); }

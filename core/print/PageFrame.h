@@ -16,4 +16,3 @@ namespace print {
 class PageContext;
 }
 void DrawPageFrame(print::PageContext& context, double left, double right);
-void DrawPageFrame(double left, double right);

@@ -40,17 +40,15 @@ float HeaderTitleFontSize(float configured, int32_t titleBytes, double width) {
 
 namespace {
 
-// What the header draws with: a page context, or (for the designs not yet
-// handed one) the active surface and the settings record. The pen is the
-// surface's, which is the running context's while one runs.
+// What the header draws with: the page context, its surface (drawing with
+// the context's pen) and its paper.
 struct HeaderTarget {
-  PageContext* context;
+  PageContext& context;
   PrintSurface& surface;
   const PaperSettingsData& paper;
 };
 
-HeaderTarget TargetOf(PageContext& context) { return {&context, context.surface(), context.paper()}; }
-HeaderTarget RecordTarget() { return {nullptr, ActiveSurface(), PaperSettings}; }
+HeaderTarget TargetOf(PageContext& context) { return {context, context.surface(), context.paper()}; }
 
 // The title is measured on the target's surface in the header's face.
 QString TitleWithin(const HeaderTarget& t, const QString& title, double left, double right) {
@@ -75,13 +73,6 @@ QString TitleWithin(const HeaderTarget& t, const QString& title, double left, do
   return shown;
 }
 
-void PrintTitle(const HeaderTarget& t, const QString& title) {
-  if (t.context)
-    PrintTextInline(*t.context, title);
-  else
-    PrintTextInline(title);
-}
-
 void Header(const HeaderTarget& t, const QString& wholeTitle, double left, double right) {
   const PaperSettingsData& p = t.paper;
   // A title longer than the band holds at the smallest size it is shrunk to
@@ -92,22 +83,13 @@ void Header(const HeaderTarget& t, const QString& wholeTitle, double left, doubl
   const double boxBottom = p.DataHeight - 0.5;
   switch (look.decoration) {
     case HeaderDecoration::Rule:
-      if (t.context)
-        DrawStyledLine(*t.context, look.headerRuleStyle, left, p.DataHeight, right, p.DataHeight, p.HeadLineColor);
-      else
-        DrawStyledLine(look.headerRuleStyle, left, p.DataHeight, right, p.DataHeight, p.HeadLineColor);
+      DrawStyledLine(t.context, look.headerRuleStyle, left, p.DataHeight, right, p.DataHeight, p.HeadLineColor);
       break;
     case HeaderDecoration::Box:
-      if (t.context)
-        DrawBox(*t.context, 1, left, boxTop, right, boxBottom, p.HeadLineColor);
-      else
-        DrawBox(1, left, boxTop, right, boxBottom, p.HeadLineColor);
+      DrawBox(t.context, 1, left, boxTop, right, boxBottom, p.HeadLineColor);
       break;
     case HeaderDecoration::Shade:
-      if (t.context)
-        FillBox(*t.context, left, boxTop, right, boxBottom, p.ShadeColor);
-      else
-        FillBox(0, left, boxTop, right, boxBottom, p.ShadeColor);
+      FillBox(t.context, left, boxTop, right, boxBottom, p.ShadeColor);
       break;
     case HeaderDecoration::None: break;
   }
@@ -123,10 +105,10 @@ void Header(const HeaderTarget& t, const QString& wholeTitle, double left, doubl
     // Centred by the configured size even when the title was shrunk, so a
     // shrunk title starts left of its own centre.
     t.surface.setCurrentX(float(left + (width - bytes * HalfCharWidthMm(configured)) / 2));
-    PrintTitle(t, title);
+    PrintTextInline(t.context, title);
   } else {
     t.surface.setCurrentX(float(left));
-    PrintTitle(t, QLatin1Char(' ') + title);
+    PrintTextInline(t.context, QLatin1Char(' ') + title);
   }
 }
 
@@ -136,12 +118,7 @@ QString HeaderTitleWithin(PageContext& context, const QString& title, double lef
   return TitleWithin(TargetOf(context), title, left, right);
 }
 
-QString HeaderTitleWithin(const QString& title, double left, double right) {
-  return TitleWithin(RecordTarget(), title, left, right);
-}
-
 void DrawPageHeader(PageContext& context, const QString& title, double left, double right) {
   Header(TargetOf(context), title, left, right);
 }
 
-void DrawPageHeader(const QString& title, double left, double right) { Header(RecordTarget(), title, left, right); }

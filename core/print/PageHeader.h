@@ -30,11 +30,9 @@ float HeaderTitleFontSize(float configured, int32_t titleBytes, double width);
 // context's pen (font, colour, position) as the title left it. The form
 // without a context draws on the active surface by the settings record.
 void DrawPageHeader(print::PageContext& context, const QString& title, double left, double right);
-void DrawPageHeader(const QString& title, double left, double right);
 
 // The title shortened, where the header band between left and right (mm)
 // cannot hold it at the smallest size the header shrinks a title to, to the
 // characters that fit there followed by "…". The header's own sizing then
 // prints it inside the band.
 QString HeaderTitleWithin(print::PageContext& context, const QString& title, double left, double right);
-QString HeaderTitleWithin(const QString& title, double left, double right);

@@ -1,10 +1,17 @@
 #include "Pictures.h"
 
+#include "PageContext.h"
 #include "PrintSurface.h"
 #include "core/text/Numbers.h"
 
 double DevicePixelsX(double mm) { return mm * kTwipsPerMm / GetTwipsPerPixelX(); }
 double DevicePixelsY(double mm) { return mm * kTwipsPerMm / GetTwipsPerPixelY(); }
+double DevicePixelsX(const print::PageContext& context, double mm) {
+  return mm * kTwipsPerMm / context.surface().twipsPerPixelX();
+}
+double DevicePixelsY(const print::PageContext& context, double mm) {
+  return mm * kTwipsPerMm / context.surface().twipsPerPixelY();
+}
 
 void StretchPicture(PrintSurface& target, double x, double y, double width, double height,
                     const QImage& picture, const QRect& source, PictureScaling scaling) {
@@ -14,16 +21,17 @@ void StretchPicture(PrintSurface& target, double x, double y, double width, doub
   target.imageDevice(dest, picture, source, scaling);
 }
 
-void PrintPictureBox(const QImage& picture, double) {
-  const float x = GetCurrentX();
-  const float y = GetCurrentY();
-  const float points = GetFontSize();
-  const double emX = points * 1440.0 / 72.0 / GetTwipsPerPixelX();
-  const double emY = points * 1440.0 / 72.0 / GetTwipsPerPixelY();
-  StretchPicture(ActiveSurface(), DevicePixelsX(x) + 0.1 * emX, DevicePixelsY(y) + 0.1 * emY,
-                 0.9 * emX, 0.9 * emY, picture);
-  SetCurrentX(x + 2 * HalfCharWidthMm(points));
-  SetCurrentY(y);
+void PrintPictureBox(print::PageContext& context, const QImage& picture) {
+  const float x = context.currentX();
+  const float y = context.currentY();
+  const float points = context.pen().FontSize;
+  PrintSurface& surface = context.surface();
+  const double twipsX = surface.twipsPerPixelX(), twipsY = surface.twipsPerPixelY();
+  const double emX = points * 1440.0 / 72.0 / twipsX;
+  const double emY = points * 1440.0 / 72.0 / twipsY;
+  StretchPicture(surface, x * kTwipsPerMm / twipsX + 0.1 * emX, y * kTwipsPerMm / twipsY + 0.1 * emY, 0.9 * emX,
+                 0.9 * emY, picture);
+  context.moveTo(x + 2 * HalfCharWidthMm(points), y);
 }
 
 int32_t PrinterPaintPicture(double, double x, double y, double width, double height,

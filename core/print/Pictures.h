@@ -15,6 +15,12 @@ inline constexpr double kTwipsPerMm = 56.7;
 // previewing, the printer's otherwise); not rounded.
 double DevicePixelsX(double mm);
 double DevicePixelsY(double mm);
+namespace print {
+class PageContext;
+}
+// The same on the context's surface.
+double DevicePixelsX(const print::PageContext& context, double mm);
+double DevicePixelsY(const print::PageContext& context, double mm);
 
 // Stretches the source rectangle of the picture (all of it when the source is
 // empty) onto the destination rectangle in device pixels, each destination
@@ -27,10 +33,9 @@ void StretchPicture(PrintSurface& target, double x, double y, double width, doub
                     const QImage& picture, const QRect& source = {},
                     PictureScaling scaling = PictureScaling::Device);
 
-// Draws the picture 0.9 em square, 0.1 em right of and below the current
-// position, and moves the current x on by one full-width character of the
-// current font; the current y stays. The second argument is not used.
-void PrintPictureBox(const QImage& picture, double unused = 0);
+// Draws the picture 0.9 em square, 0.1 em right of and below the pen, and
+// moves the pen on by one full-width character of its size; its y stays.
+void PrintPictureBox(print::PageContext& context, const QImage& picture);
 
 // Paints the source rectangle of the picture into the rectangle (x, y, width,
 // height) given in printer pixels, always on the printer, also while

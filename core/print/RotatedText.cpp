@@ -52,24 +52,10 @@ void DrawTurnedText(PageContext& context, float x, float y, const QString& text,
   TurnedText(context, x, y, text, escapement);
 }
 
-void DrawTurnedText(float x, float y, const QString& text, int escapement) {
-  ThroughPageContext([&](PageContext& c) { DrawTurnedText(c, x, y, text, escapement); });
-}
-
 void DrawRotatedText(PageContext& context, float x, float y, const QString& text) {
   TurnedText(context, x, y, text, kQuarterTurnAnticlockwise);
-}
-
-void DrawRotatedText(float x, float y, const QString& text) {
-  ThroughPageContext([&](PageContext& c) { DrawRotatedText(c, x, y, text); });
 }
 
 void PrintRotatedTextAtCursor(PageContext& context, const QString& text) {
   DrawRotatedText(context, context.currentX(), context.currentY(), text);
 }
-
-void PrintRotatedTextAtCursor(const QString& text) {
-  ThroughPageContext([&](PageContext& c) { PrintRotatedTextAtCursor(c, text); });
-}
-
-void PrintRotatedText(const QString& text) { PrintRotatedTextAtCursor(text); }

@@ -29,16 +29,11 @@ extern RotatedTextRecordData RotatedTextRecord;
 
 // Writes the text turned anticlockwise with its reference point at (x, y) mm,
 // in the pen's font name and size and in its fore colour; the current
-// position does not move. Marks the job's page used. The forms without a
-// context draw through the running one.
+// position does not move. Marks the job's page used.
 void DrawRotatedText(print::PageContext& context, float x, float y, const QString& text);
-void DrawRotatedText(float x, float y, const QString& text);
 // The same turned by any escapement (tenths of a degree anticlockwise; 2700
 // is a quarter turn clockwise, which covers the area left of and below the
 // reference point).
 void DrawTurnedText(print::PageContext& context, float x, float y, const QString& text, int escapement);
-void DrawTurnedText(float x, float y, const QString& text, int escapement);
 // DrawRotatedText at the current position.
 void PrintRotatedTextAtCursor(print::PageContext& context, const QString& text);
-void PrintRotatedTextAtCursor(const QString& text);
-void PrintRotatedText(const QString& text);

@@ -140,18 +140,7 @@ SheetPlanOutcome RunPlanPages(const SheetPlan& plan, const PageDraw& draw) {
 
 }  // namespace
 
-SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw) {
-  return RunPlanPages(plan, [&draw](PageContext&, const PlannedPage& page) { return draw(page); });
-}
-
 SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const ContextDataPageDrawer& draw) { return RunPlanPages(plan, draw); }
-
-bool RunSheetPlan(const SheetPlan& plan, const PlannedPageDrawer& draw) {
-  return RunPlanPages(plan, [&draw](PageContext&, const PlannedPage& page) {
-           draw(page);
-           return false;
-         }) != SheetPlanOutcome::Declined;
-}
 
 bool RunSheetPlan(const SheetPlan& plan, const ContextPageDrawer& draw) {
   return RunPlanPages(plan, [&draw](PageContext& context, const PlannedPage& page) {

@@ -106,10 +106,6 @@ struct SheetPlan {
   bool operator==(const SheetPlan&) const = default;
 };
 
-// Draws one planned page.
-using PlannedPageDrawer = std::function<void(const PlannedPage&)>;
-// Draws one planned page of a data-driven job; true when the data ended on it.
-using DataPageDrawer = std::function<bool(const PlannedPage&)>;
 // Draws one planned page through the job's page context.
 namespace print {
 class PageContext;
@@ -126,8 +122,6 @@ using ContextDataPageDrawer = std::function<bool(print::PageContext&, const Plan
 // The job's page context is made when the plan starts, with the job's copy
 // of the paper settings: a setting changed while a prompt waits reaches the
 // next job, not this one's later pages.
-bool RunSheetPlan(const SheetPlan& plan, const PlannedPageDrawer& draw);
-// The same, each page drawn through the job's page context.
 bool RunSheetPlan(const SheetPlan& plan, const ContextPageDrawer& draw);
 // How a data-driven job ended.
 enum class SheetPlanOutcome : int8_t {
@@ -136,7 +130,6 @@ enum class SheetPlanOutcome : int8_t {
   PlanDone,   // every side was drawn and the data still goes on
 };
 // The same for a data-driven job, which also ends where its pages say.
-SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const DataPageDrawer& draw);
 SheetPlanOutcome RunSheetPlan(const SheetPlan& plan, const ContextDataPageDrawer& draw);
 // Told once after a data-driven job whose plan ran out with its data still
 // going on (PlanDone): the limit of pages or sheets a job prints, and the

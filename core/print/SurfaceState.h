@@ -36,6 +36,10 @@ struct SurfaceState {
   float FontSize = 9;   // points
   bool FontBold = false;
   uint32_t ForeColor = 0;
+  // The colour of styled lines and box outlines (DrawStyledLine, DrawBox),
+  // which a colour of -1 keeps: a design draws several lines in the colour
+  // of the first. The surfaces themselves take each line's colour as given.
+  uint32_t LineColor = 0;
   int16_t DrawStyle = kDrawSolid;
   int16_t DrawWidth = 1;  // device pixels
   // Dots of kDrawDotted: one every DotPitchMm from the line's start, each a

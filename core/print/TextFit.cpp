@@ -302,10 +302,6 @@ TextMeasure SurfaceTextMeasure(print::PageContext& context, TextDirection direct
   return MeasureOn([&context]() -> PrintSurface& { return context.surface(); }, direction);
 }
 
-TextMeasure SurfaceTextMeasure(TextDirection direction) {
-  return MeasureOn([]() -> PrintSurface& { return ActiveSurface(); }, direction);
-}
-
 QString NextCharacter(const QString& text, qsizetype& i) {
   const qsizetype at = i;
   i = CharacterEnd(text, i);

@@ -153,8 +153,6 @@ class PageContext;
 // writing (a line height a character, a full width a column). The measure
 // holds the context, which must outlive it.
 TextMeasure SurfaceTextMeasure(print::PageContext& context, TextDirection direction = TextDirection::Horizontal);
-// The same on the active surface (the running context's while a job runs).
-TextMeasure SurfaceTextMeasure(TextDirection direction = TextDirection::Horizontal);
 
 // The character at position i (CharacterEnd: a surrogate pair, or a letter
 // with its combining marks, is one character); i moves past it. i must lie

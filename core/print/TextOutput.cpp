@@ -204,41 +204,21 @@ void PrintTextInline(PageContext& c, const QString& text) {
   c.job().pageUsed = 1;
 }
 
-void PrintTextInline(const QString& text) {
-  ThroughPageContext([&](PageContext& c) { PrintTextInline(c, text); });
-}
-
 void PrintTextNewLine(PageContext& c, const QString& text) {
   c.surface().print(text, true);
   c.job().pageUsed = 1;
-}
-
-void PrintTextNewLine(const QString& text) {
-  ThroughPageContext([&](PageContext& c) { PrintTextNewLine(c, text); });
 }
 
 void PrintWrappedText(PageContext& c, const QString& text, float rightLimit) {
   PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap);
 }
 
-void PrintWrappedText(const QString& text, float rightLimit) {
-  ThroughPageContext([&](PageContext& c) { PrintWrappedText(c, text, rightLimit); });
-}
-
 void PrintWrappedTextLines(PageContext& c, const QString& text, float rightLimit, int lineCap) {
   PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, std::max(1, lineCap));
 }
 
-void PrintWrappedTextLines(const QString& text, float rightLimit, int lineCap) {
-  ThroughPageContext([&](PageContext& c) { PrintWrappedTextLines(c, text, rightLimit, lineCap); });
-}
-
 void PrintClippedText(PageContext& c, const QString& text, float rightLimit) {
   PrintWithControls(c, text, rightLimit, AtRightLimit::Clip);
-}
-
-void PrintClippedText(const QString& text, float rightLimit) {
-  ThroughPageContext([&](PageContext& c) { PrintClippedText(c, text, rightLimit); });
 }
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
@@ -262,10 +242,6 @@ QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rig
 
 QList<WrappedLine> WrappedTextLines(PageContext& c, const QString& text, float startX, float rightLimit) {
   return WrappedTextLines(text, startX, rightLimit, CurrentFontMeasure(c), c.pen().FontSize);
-}
-
-QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit) {
-  return ThroughPageContext([&](PageContext& c) { return WrappedTextLines(c, text, startX, rightLimit); });
 }
 
 bool IsColourCode(QChar c) { return c.unicode() <= kEntryColourCode; }
@@ -313,19 +289,11 @@ QString PrintTextWithin(PageContext& c, const QString& text, float rightLimit, b
   return shown;
 }
 
-QString PrintTextWithin(const QString& text, float rightLimit, bool endLine) {
-  return ThroughPageContext([&](PageContext& c) { return PrintTextWithin(c, text, rightLimit, endLine); });
-}
-
 QString FitTextToRoom(PageContext& c, const QString& text, float room) {
   if (text.isEmpty()) return text;
   const FittedText fit = FitOneLine(c, text, room);
   c.setFontSize(fit.size);
   return fit.lines.first();
-}
-
-QString FitTextToRoom(const QString& text, float room) {
-  return ThroughPageContext([&](PageContext& c) { return FitTextToRoom(c, text, room); });
 }
 
 void PrintTextFitTwoLines(PageContext& c, const QString& text, float rightLimit) {
@@ -346,10 +314,6 @@ void PrintTextFitTwoLines(PageContext& c, const QString& text, float rightLimit)
   }
 }
 
-void PrintTextFitTwoLines(const QString& text, float rightLimit) {
-  ThroughPageContext([&](PageContext& c) { PrintTextFitTwoLines(c, text, rightLimit); });
-}
-
 void PrintTextFitOneLine(PageContext& c, const QString& text, float rightLimit) {
   const QString clean = WithoutColourCodes(text);
   const float room = rightLimit - c.currentX();
@@ -364,10 +328,6 @@ void PrintTextFitOneLine(PageContext& c, const QString& text, float rightLimit) 
   c.atSize(FitOneLine(c, clean, room).size, [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 1); });
 }
 
-void PrintTextFitOneLine(const QString& text, float rightLimit) {
-  ThroughPageContext([&](PageContext& c) { PrintTextFitOneLine(c, text, rightLimit); });
-}
-
 void DrawFittedText(PageContext& c, const FittedText& fitted, double x, double y) {
   c.atSize(fitted.size, [&] {
     for (qsizetype i = 0; i < fitted.lines.size(); ++i) {
@@ -380,10 +340,6 @@ void DrawFittedText(PageContext& c, const FittedText& fitted, double x, double y
       }
     }
   });
-}
-
-void DrawFittedText(const FittedText& fitted, double x, double y) {
-  ThroughPageContext([&](PageContext& c) { DrawFittedText(c, fitted, x, y); });
 }
 
 namespace {
@@ -434,12 +390,6 @@ void DrawFittedEntries(PageContext& c, const FittedEntries& fitted, double x, do
       });
 }
 
-void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
-                       const std::function<void(int entry, double right)>& printEntry,
-                       const std::function<double(double y)>& rightAt, int32_t markColour) {
-  ThroughPageContext([&](PageContext& c) { DrawFittedEntries(c, fitted, x, top, printEntry, rightAt, markColour); });
-}
-
 void DrawTurnedFittedEntries(PageContext& c, const FittedEntries& fitted, double x, double bottom, double room,
                              const std::function<QString(int entry)>& entryText, int32_t markColour) {
   DrawEntryLines(
@@ -448,8 +398,3 @@ void DrawTurnedFittedEntries(PageContext& c, const FittedEntries& fitted, double
       [&](const QString& count, double offset) { PrintTurnedWithin(c, count, x + offset, bottom, room); });
 }
 
-void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
-                             const std::function<QString(int entry)>& entryText, int32_t markColour) {
-  ThroughPageContext(
-      [&](PageContext& c) { DrawTurnedFittedEntries(c, fitted, x, bottom, room, entryText, markColour); });
-}

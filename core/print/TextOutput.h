@@ -4,8 +4,7 @@
 // fore colour, on its surface. Every routine marks the job's page used. A
 // routine that prints at a size of its own (a fitted or shrunk text) draws
 // in a pen of its own at that size and measures at it: the context's size
-// is never set and put back. The forms without a context draw through the
-// running one (ThroughPageContext), for the designs not yet handed one.
+// is never set and put back.
 //
 // Every width is the surface's own measure of the text in the font and size
 // it is printed in (MeasureTextWidth), the same on the printer, the preview
@@ -33,26 +32,21 @@ class PageContext;
 
 // Prints the text as it stands; the current x moves to its end, y stays.
 void PrintTextInline(print::PageContext& context, const QString& text);
-void PrintTextInline(const QString& text);
 // Prints the text as it stands and ends the line: x 0, y one line lower.
 void PrintTextNewLine(print::PageContext& context, const QString& text);
-void PrintTextNewLine(const QString& text);
 
 // Wraps before a character that would pass rightLimit (mm), the lines given
 // by WrappedTextLines (the one wrap, WrapStarts).
 void PrintWrappedText(print::PageContext& context, const QString& text, float rightLimit);
-void PrintWrappedText(const QString& text, float rightLimit);
 // PrintWrappedText with at most lineCap lines to each paragraph (the text
 // between line breaks): the last ends with "…" where the paragraph needs
 // more, and the rest of that paragraph is left out. For a box of a few lines.
 void PrintWrappedTextLines(print::PageContext& context, const QString& text, float rightLimit, int lineCap);
-void PrintWrappedTextLines(const QString& text, float rightLimit, int lineCap);
 // One line (breaks only at the line-break characters); a line that would
 // pass rightLimit keeps the characters after which "…" still ends within it,
 // then the mark, and the rest is dropped (a line with no room even for the
 // mark gets the mark alone). 0 = no limit.
 void PrintClippedText(print::PageContext& context, const QString& text, float rightLimit);
-void PrintClippedText(const QString& text, float rightLimit);
 
 // PrintWrappedText for a text given one line's height: one that fits with
 // 2 mm to spare prints unchanged; one up to two lines long is squeezed onto
@@ -61,12 +55,10 @@ void PrintClippedText(const QString& text, float rightLimit);
 // "…" where the text needs more. Each paragraph (between line breaks) is
 // fitted so. The pen's size stays as it was.
 void PrintTextFitTwoLines(print::PageContext& context, const QString& text, float rightLimit);
-void PrintTextFitTwoLines(const QString& text, float rightLimit);
 // PrintWrappedText with the font shrunk, when needed, so that the text fits
 // on one line up to rightLimit, never below half size; one still too wide
 // there is cut with "…". The pen's size stays as it was. Never enlarges.
 void PrintTextFitOneLine(print::PageContext& context, const QString& text, float rightLimit);
-void PrintTextFitOneLine(const QString& text, float rightLimit);
 
 // One line kept short of rightLimit (mm), printed from the current x as it
 // stands (no control character is read). A text too wide is printed smaller,
@@ -77,13 +69,11 @@ void PrintTextFitOneLine(const QString& text, float rightLimit);
 // stays as it was. Gives back the text printed: "" for a text that starts
 // where not even the mark has room (nothing is printed past the limit).
 QString PrintTextWithin(print::PageContext& context, const QString& text, float rightLimit, bool endLine = false);
-QString PrintTextWithin(const QString& text, float rightLimit, bool endLine = false);
 // For a text the caller draws itself (turned text): the text as it fits room
 // (mm) at the current font, which is shrunk, when needed, down to half its
 // size and left at the size chosen; a text still too long is cut with "…",
 // and "" is given where not even the mark has room.
 QString FitTextToRoom(print::PageContext& context, const QString& text, float room);
-QString FitTextToRoom(const QString& text, float room);
 
 // One line of a text as PrintWrappedText prints it.
 struct WrappedLine {
@@ -112,11 +102,10 @@ struct WrappedLine {
 // Colour codes take no room. At least one line; a text that ends with a line
 // break ends with an empty line, where the position is left. So a text takes
 // size() lines and moves the position size() - 1 lines down.
+// The same in the context's pen's font at its size.
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
                                     float points);
-// The same in the context's pen's font at its size.
 QList<WrappedLine> WrappedTextLines(print::PageContext& context, const QString& text, float startX, float rightLimit);
-QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit);
 
 // How far short of a rule or of the next text a line is kept, so that no
 // glyph touches it.
@@ -131,7 +120,6 @@ QString WithoutColourCodes(const QString& text);
 // left of the first column in vertical writing, which runs left): every line
 // at the fitted size, one pitch apart. The pen keeps its size.
 void DrawFittedText(print::PageContext& context, const FittedText& fitted, double x, double y);
-void DrawFittedText(const FittedText& fitted, double x, double y);
 
 // Prints the entries a FittedEntries value keeps from (x, top), one pitch
 // apart at its size: for each shown entry (0-based) the position is set to
@@ -141,9 +129,6 @@ void DrawFittedText(const FittedText& fitted, double x, double y);
 // at the fitted size; afterwards it keeps its own size and takes the rest
 // as they left it (the mark's colour, the position).
 void DrawFittedEntries(print::PageContext& context, const FittedEntries& fitted, double x, double top,
-                       const std::function<void(int entry, double right)>& printEntry,
-                       const std::function<double(double y)>& rightAt, int32_t markColour);
-void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
                        const std::function<void(int entry, double right)>& printEntry,
                        const std::function<double(double y)>& rightAt, int32_t markColour);
 
@@ -156,5 +141,3 @@ void DrawFittedEntries(const FittedEntries& fitted, double x, double top,
 // too. The pen keeps its size, as DrawFittedEntries.
 void DrawTurnedFittedEntries(print::PageContext& context, const FittedEntries& fitted, double x, double bottom,
                              double room, const std::function<QString(int entry)>& entryText, int32_t markColour);
-void DrawTurnedFittedEntries(const FittedEntries& fitted, double x, double bottom, double room,
-                             const std::function<QString(int entry)>& entryText, int32_t markColour);

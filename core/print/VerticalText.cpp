@@ -55,6 +55,3 @@ void PrintVerticalText(PageContext& c, const QString& text) {
   }
 }
 
-void PrintVerticalText(const QString& text) {
-  ThroughPageContext([&](PageContext& c) { PrintVerticalText(c, text); });
-}

@@ -14,7 +14,6 @@ class PageContext;
 // the column, so that they lie along it in their vertical forms; every other character stands upright and advances
 // by one line height. Afterwards the position is below the last character.
 void PrintVerticalText(print::PageContext& context, const QString& text);
-void PrintVerticalText(const QString& text);
 
 // The full-width form that vertical writing uses for a half-width character
 // (the character itself when it has none).

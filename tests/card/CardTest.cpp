@@ -24,7 +24,6 @@ void CardTest::SetUp() {
   platform::SetFixedToday(QDate(2009, 3, 10));  // a Tuesday
   CurrentPrintJob().previewMode = 0;
   CurrentPrintJob().pageUsed = 0;
-  CurrentLineColor = 0;
   recorder_ = std::make_unique<SurfaceRecorder>();
   SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{1, false, std::nullopt}; });
 }

@@ -19,7 +19,6 @@ void FurnitureTest::SetUp() {
   RingpadTest::SetUp();
   CurrentPrintJob().previewMode = 0;
   CurrentPrintJob().pageUsed = 0;
-  CurrentLineColor = 0;
   ResetDecorationCounter();
   SetProgramPaths(home() + QStringLiteral("ringpad"));
   paper = PaperOfSize(0);

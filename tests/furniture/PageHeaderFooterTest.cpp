@@ -125,7 +125,9 @@ TEST_F(PageHeaderTest, LongTitlesEndInsideTheBand) {
       EXPECT_GE(title.x1, 8);
       EXPECT_LE(title.x1 + printer().textWidth(title.text), 88);  // in millimetres here
       EXPECT_GE(title.fontSize, 8);
-      if (title.text.trimmed().size() < chars) EXPECT_TRUE(title.text.endsWith(QStringLiteral("…")));
+      if (title.text.trimmed().size() < chars) {
+        EXPECT_TRUE(title.text.endsWith(QStringLiteral("…")));
+      }
     }
   }
   // A title that fits keeps every character at its size.

@@ -8,6 +8,8 @@
 #include "GanttTestSupport.h"
 #include "LayoutCheck.h"
 #include "charts/GanttPageGeometry.h"
+#include "core/print/PageContext.h"
+#include "core/print/PrintJob.h"
 #include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/text/ColorTable.h"
@@ -280,8 +282,11 @@ TEST_F(GanttPageTest, SignOffBlockAuthorLineRemarksAndLongPeriods) {
   ASSERT_NE(cut, nullptr);
   EXPECT_TRUE(cut->text.endsWith(QStringLiteral("…"))) << cut->text.toStdString();
   EXPECT_LT(cut->fontSize, PaperSettings.DataFontSize);
-  SetFontName(PaperSettings.DataFontName);
-  EXPECT_LE(SurfaceTextMeasure().length(cut->text, cut->fontSize), 3 * 3.1746 - 0.2);
+  {
+    print::PageContext measuring(ActiveSurface(), PaperSettings, CurrentPrintJob());
+    measuring.setFontName(PaperSettings.DataFontName);
+    EXPECT_LE(SurfaceTextMeasure(measuring).length(cut->text, cut->fontSize), 3 * 3.1746 - 0.2);
+  }
   w().txt_name->setText(QStringLiteral(" 山田 "));
 
   w().chk_sign->setChecked(false);

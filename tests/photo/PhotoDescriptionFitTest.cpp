@@ -67,7 +67,9 @@ TEST_F(PhotoDescriptionFitTest, LongDescriptionsKeepToTheirRoom) {
     }
     EXPECT_EQ(described > 0, c.described);
     // Every line of the description is begun on the page or counted.
-    if (c.described) EXPECT_EQ(begun + counted, lines.size());
+    if (c.described) {
+      EXPECT_EQ(begun + counted, lines.size());
+    }
     EXPECT_EQ(marked, c.described) << "what has no room ends with the mark";
     EXPECT_EQ(messages().shown().size(), c.described ? 0u : 1u);
   }

@@ -300,7 +300,9 @@ TEST_F(PhotoPageTest, FoldedPageDescriptionStandsBelowThePicture) {
     }
     // Every line is printed or counted.
     EXPECT_EQ(counted > 0, c.counted);
-    if (!c.told) EXPECT_EQ(lines + counted, c.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size());
+    if (!c.told) {
+      EXPECT_EQ(lines + counted, c.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size());
+    }
     EXPECT_EQ(lines > 0, !c.told);
     EXPECT_EQ(messages().texts().size(), c.told ? 1 : 0);
   }

@@ -15,7 +15,6 @@ void PhotoTest::SetUp() {
   RingpadTest::SetUp();
   CurrentPrintJob().previewMode = 0;
   CurrentPrintJob().pageUsed = 0;
-  CurrentLineColor = 0;
   ResetDecorationCounter();
   recorder_ = std::make_unique<SurfaceRecorder>();
   SetProgramPaths(home() + QStringLiteral("ringpad"));

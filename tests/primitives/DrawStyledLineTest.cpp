@@ -5,6 +5,8 @@
 
 #include "PrimitivesTest.h"
 #include "core/print/DrawStyledLine.h"
+#include "core/print/PageContext.h"
+#include "core/print/PrintJob.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
 
@@ -43,8 +45,8 @@ TEST_F(DrawStyledLineTest, PlainStylesDrawOneLineInTheirWidth) {
     ExpectLine(lines[0], 10, 20, 60, 25);
     EXPECT_EQ(lines[0].drawWidth, c.width);
     EXPECT_EQ(lines[0].drawStyle, 0);
-    EXPECT_EQ(lines[0].color, uint32_t(CurrentLineColor));
-    if (c.colour != 19) { EXPECT_EQ(CurrentLineColor, ColorByIndex(c.colour)); }
+    EXPECT_EQ(lines[0].color, context().pen().LineColor);
+    if (c.colour != 19) { EXPECT_EQ(int32_t(context().pen().LineColor), ColorByIndex(c.colour)); }
     EXPECT_EQ(printer().drawWidth(), c.width);
     EXPECT_FLOAT_EQ(context().currentX(), 60);
     EXPECT_FLOAT_EQ(context().currentY(), 25);
@@ -59,7 +61,25 @@ TEST_F(DrawStyledLineTest, ColourMinusOneKeepsTheLastLineColour) {
   ASSERT_EQ(lines.size(), 3u);
   for (const RecordedOp& op : lines) EXPECT_EQ(op.color, Rgb(255, 0, 0));
   EXPECT_EQ(lines[2].drawWidth, 10);
-  EXPECT_EQ(CurrentLineColor, int32_t(Rgb(255, 0, 0)));
+  EXPECT_EQ(int32_t(context().pen().LineColor), int32_t(Rgb(255, 0, 0)));
+}
+
+// The colour -1 keeps is the pen's: a context started on a fresh pen (as
+// every job is) draws black whatever the one before drew in.
+TEST_F(DrawStyledLineTest, TheKeptLineColourIsThePensOwn) {
+  DrawStyledLine(context(), 1, 0, 0, 10, 0, 4);
+  {
+    print::PageContext next(printer(), paper, CurrentPrintJob(), SurfaceState{});
+    DrawStyledLine(next, 1, 0, 5, 10, 5, -1);
+    DrawBox(next, 1, 0, 6, 10, 8, -1);
+  }
+  const auto lines = ops(RecordedOp::Line);
+  const auto boxes = ops(RecordedOp::Box);
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(lines[0].color, Rgb(255, 0, 0));
+  EXPECT_EQ(lines[1].color, 0u);
+  EXPECT_EQ(boxes[0].color, 0u);
 }
 
 TEST_F(DrawStyledLineTest, UnlistedStylesDrawNothingButResetTheState) {
@@ -68,12 +88,12 @@ TEST_F(DrawStyledLineTest, UnlistedStylesDrawNothingButResetTheState) {
     printer().clearOps();
     context().setDrawStyle(4);
     context().setDrawWidth(6);
-    CurrentLineColor = 0;
+    context().setLineColor(0);
     DrawStyledLine(context(), style, 1, 1, 50, 1, 5);
     EXPECT_TRUE(printer().ops().empty());
     EXPECT_EQ(printer().drawStyle(), 0);
     EXPECT_EQ(printer().drawWidth(), 1);
-    EXPECT_EQ(CurrentLineColor, int32_t(Rgb(255, 0, 255)));
+    EXPECT_EQ(int32_t(context().pen().LineColor), int32_t(Rgb(255, 0, 255)));
   }
 }
 
@@ -91,7 +111,7 @@ TEST_F(DrawStyledLineTest, HorizontalGradientRunsFromFullColourToPaleTint) {
   }
   EXPECT_EQ(strokes.front().color, Rgb(255, 0, 0));
   EXPECT_EQ(strokes.back().color, Rgb(255, 200, 200));
-  EXPECT_EQ(CurrentLineColor, int32_t(Rgb(255, 0, 0)));
+  EXPECT_EQ(int32_t(context().pen().LineColor), int32_t(Rgb(255, 0, 0)));
 }
 
 TEST_F(DrawStyledLineTest, VerticalGradientUsesShortHorizontalStrokes) {
@@ -170,7 +190,7 @@ TEST_F(DrawStyledLineTest, DotsAreOneDottedLineOfPointsOrSmallCirclesByLineType)
     EXPECT_NEAR(line.dotPitch, c.spacing, kLineTolMm);
     EXPECT_NEAR(line.dotSize, c.size, kLineTolMm);
     EXPECT_EQ(line.drawWidth, c.width);
-    EXPECT_EQ(line.color, uint32_t(CurrentLineColor));
+    EXPECT_EQ(line.color, context().pen().LineColor);
     EXPECT_EQ(active().drawStyle(), kDrawSolid);
   }
 }
@@ -259,7 +279,7 @@ TEST_F(DrawStyledLineTest, FillLeavesTheLineColourAlone) {
   EXPECT_EQ(fills[0].color, 0xCCEEFFu);
   EXPECT_EQ(printer().drawStyle(), 0);
   EXPECT_EQ(printer().drawWidth(), 1);
-  EXPECT_EQ(CurrentLineColor, int32_t(Rgb(0, 0, 255)));
+  EXPECT_EQ(int32_t(context().pen().LineColor), int32_t(Rgb(0, 0, 255)));
 }
 
 }  // namespace

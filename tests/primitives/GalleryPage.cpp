@@ -94,7 +94,7 @@ void DrawGalleryPage(print::PageContext& context) {
   context.setCurrentX(10);
   context.setCurrentY(180);
   PrintTextInline(context, QStringLiteral("PIC"));
-  PrintPictureBox(picture);
+  PrintPictureBox(context, picture);
   PrintTextInline(context, QStringLiteral("END"));
   if (context.previewing())
     StretchPicture(PreviewPicture(), DevicePixelsX(70), DevicePixelsY(178), DevicePixelsX(20),

@@ -8,7 +8,6 @@ void PrimitivesTest::SetUp() {
   RingpadTest::SetUp();
   CurrentPrintJob().previewMode = 0;
   CurrentPrintJob().pageUsed = 0;
-  CurrentLineColor = 0;
   PaperSettings = PaperSettingsData{};
   page_ = std::make_unique<RecordedPageContext>(paper);
 }

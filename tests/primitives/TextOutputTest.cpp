@@ -179,7 +179,9 @@ TEST_F(TextOutputTest, ClippedTextEndsWithAnEllipsisWithinTheLimitAndDropsTheRes
     // within the limit where it had room.
     const bool clipped = c.lines.last().endsWith(QStringLiteral("…"));
     EXPECT_EQ(printer().texts().count(QStringLiteral("…")), clipped ? 1 : 0);
-    if (c.limit != 0 && c.startX < c.limit) EXPECT_LE(page.currentX(), c.limit + 1e-3);
+    if (c.limit != 0 && c.startX < c.limit) {
+      EXPECT_LE(page.currentX(), c.limit + 1e-3);
+    }
   }
 }
 

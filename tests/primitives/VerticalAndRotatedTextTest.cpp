@@ -130,7 +130,7 @@ TEST_F(VerticalAndRotatedTextTest, PictureBoxSitsInsideOneFullWidthCell) {
     context().setFontSize(10);
     context().setCurrentX(20);
     context().setCurrentY(30);
-    PrintPictureBox(picture);
+    PrintPictureBox(context(), picture);
     const auto images = ops(RecordedOp::Image);
     ASSERT_EQ(images.size(), 1u);
     const double em = 10 * 25.4 / 72;  // 3.53 mm

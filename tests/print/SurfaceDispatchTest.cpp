@@ -3,6 +3,8 @@
 #include "PrintTestSupport.h"
 #include "core/print/ColorTagOutput.h"
 #include "core/print/FontMapping.h"
+#include "core/print/PageContext.h"
+#include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
@@ -197,8 +199,8 @@ TEST(FontMappingTest, DataNamesMapToInstalledFaces) {
     EXPECT_EQ(MapFontFamily(QString::fromUtf8(c.name)), QString::fromUtf8(c.family)) << c.name;
 }
 
-// The tag's colour lands on the active surface itself; no caller can lose it.
-TEST_F(SurfaceDispatchTest, ApplyColorTagSetsTheForeColourOfTheActiveSurface) {
+// The tag's colour lands in the context's pen, which the surface draws with.
+TEST_F(SurfaceDispatchTest, ApplyColorTagSetsTheForeColourOfThePen) {
   constexpr int32_t kBefore = 0x123456;
   struct { const char* what; const char16_t* in; const char16_t* out; int32_t color; } rows[] = {
       {"red", u"@[RED]Word", u"Word", 4},
@@ -212,11 +214,13 @@ TEST_F(SurfaceDispatchTest, ApplyColorTagSetsTheForeColourOfTheActiveSurface) {
   for (int16_t mode : {0, 1}) {
     CurrentPrintJob().previewMode = mode;
     for (const auto& r : rows) {
-      SetForeColor(kBefore);
+      print::PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+      context.setForeColor(kBefore);
       QString text = QString::fromUtf16(r.in);
-      ApplyColorTag(text);
+      ApplyColorTag(context, text);
       EXPECT_EQ(text, QString::fromUtf16(r.out)) << r.what;
-      EXPECT_EQ(GetForeColor(), int32_t(ColorByIndex(r.color))) << r.what << " in mode " << mode;
+      EXPECT_EQ(context.pen().ForeColor, uint32_t(ColorByIndex(r.color))) << r.what << " in mode " << mode;
+      EXPECT_EQ(ActiveSurface().foreColor(), context.pen().ForeColor) << r.what;
       EXPECT_TRUE((mode ? preview() : printer()).ops().empty()) << "nothing printed";
     }
   }

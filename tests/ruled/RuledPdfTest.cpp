@@ -62,7 +62,6 @@ class RuledPdfTest : public PdfPrinterTest {
  protected:
   void SetUp() override {
     PdfPrinterTest::SetUp();
-    CurrentLineColor = 0;
   }
   void TearDown() override {
     window_.reset();

@@ -19,7 +19,6 @@ void RuledTest::SetUp() {
   RingpadTest::SetUp();
   CurrentPrintJob().previewMode = 0;
   CurrentPrintJob().pageUsed = 0;
-  CurrentLineColor = 0;
   ResetDecorationCounter();
   recorder_ = std::make_unique<SurfaceRecorder>();
   // These tests follow the dotted rules dot by dot.

@@ -41,7 +41,6 @@ class SideBySidePaperTest : public RingpadTest {
  protected:
   void SetUp() override {
     RingpadTest::SetUp();
-    CurrentLineColor = 0;
     SetProgramPaths(home() + QStringLiteral("ringpad"));
     WriteDefaultSettings();
   }
@@ -193,8 +192,7 @@ TEST_F(SideBySidePaperTest, EveryFoldedLayoutAtBibleWideTurnsSoItsCutGuidesPrint
     // What the marks draw on that paper stays in its printable area.
     const double margin = PaperSettings.PrintMargin;
     const QSizeF printable = paper.sizeMm() - QSizeF(2 * margin, 2 * margin);
-    const QRectF marks = DrawnExtent::Recorded(printable, [] {
-      print::PageContext context(ActiveSurface(), PaperSettings, CurrentPrintJob());
+    const QRectF marks = DrawnExtent::Recorded(printable, PaperSettings, false, [](print::PageContext& context) {
       DrawBinderMarks(context, kSideBySidePages);
     });
     EXPECT_FALSE(marks.isNull());

@@ -2,6 +2,7 @@
 // (plain data, compared whole), and how the one runner asks the prompts of a
 // plan and where it stops when the user declines.
 #include "SchedulePrintKit.h"
+#include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrinterInfo.h"
@@ -179,7 +180,7 @@ TEST_F(SheetPlanTest, RightFirstSpreadDeclinedStartsItsWeeksAtTheLeftPage) {
   CurrentPrintJob().confirmPrompts = 1;
   CurrentPrintJob().previewMode = 1;
   std::vector<QDate> drawn;
-  EXPECT_TRUE(RunSheetPlan(plan, [&](const PlannedPage& page) { drawn.push_back(page.date); }));
+  EXPECT_TRUE(RunSheetPlan(plan, [&](print::PageContext&, const PlannedPage& page) { drawn.push_back(page.date); }));
   EndPrintDocument();
   EXPECT_EQ(drawn, (std::vector<QDate>{{2009, 3, 2}, {2009, 3, 6}, {2009, 3, 9}}));
 }
@@ -231,7 +232,8 @@ TEST_F(SheetPlanTest, RunnerAsksBeforeEachSideAndStopsOrSkipsAsDeclined) {
     // On a queue: the paper prompts belong to paper that is printed.
     CurrentPrintJob().previewMode = 0;
     std::vector<int> drawn;
-    const bool finished = RunSheetPlan(plan, [&](const PlannedPage& page) { drawn.push_back(page.item); });
+    const bool finished =
+        RunSheetPlan(plan, [&](print::PageContext&, const PlannedPage& page) { drawn.push_back(page.item); });
     EndPrintDocument();
     EXPECT_EQ(drawn, c.drawn);
     EXPECT_EQ(finished, c.finished);

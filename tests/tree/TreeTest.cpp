@@ -19,7 +19,6 @@ void TreeTest::SetUp() {
   LoadPaperSettings(0);
   CurrentPrintJob().previewMode = 0;
   CurrentPrintJob().pageUsed = 0;
-  CurrentLineColor = 0;
   recorder_ = std::make_unique<SurfaceRecorder>();
   SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{1, true, std::nullopt}; });
 }

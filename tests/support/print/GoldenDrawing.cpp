@@ -230,7 +230,6 @@ GoldenJob::GoldenJob(GoldenJobMode mode)
   // or after any other.
   CurrentPrintJob().pageUsed = 0;
   CurrentPrintJob().previewOutlineKind = 1;
-  CurrentLineColor = 0;
   ResetDecorationCounter();
   ForgetPaperChoices();
   SetPrintDialogHandler([this](const PrintDialogView&) {
