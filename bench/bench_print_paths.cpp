@@ -244,7 +244,7 @@ void BM_CardJob(benchmark::State& state) {
     CardJob warm;
     warm.cardHeight = CardHeightOf(head.columns, 9);
     warm.Load(content, head.columns);
-    RunCardPages(0, warm);
+    RunCardPages(0, warm, PaperSettings);
     home.takePages();
   }
   for (auto _ : state) {
@@ -253,7 +253,7 @@ void BM_CardJob(benchmark::State& state) {
     job.title = QStringLiteral("単語カード");
     job.cardHeight = CardHeightOf(head.columns, 9);
     job.Load(content, head.columns);
-    RunCardPages(0, job);
+    RunCardPages(0, job, PaperSettings);
   }
   state.counters["pages"] = home.takePages();
 }
@@ -331,7 +331,7 @@ void BM_TreeJob(benchmark::State& state) {
   {
     TreeChart warm;
     warm.boxLayout = 7;
-    warm.Prepare(TreeText(10));
+    warm.Prepare(TreeText(10), context.paper());
     DrawTreePage(context, 1, warm, TreeConnectors(warm.levels), context.paper().PageLeft, context.paper().PageWidth);
     home.recorder.printer.clearOps();
   }

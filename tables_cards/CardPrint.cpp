@@ -203,8 +203,7 @@ bool PrintCardSheet(PageContext& context, int page, double left, double right, c
 
 // No prompt follows the last page allowed: the job ends there, and the
 // caller says so.
-SheetPlan PlanCardPages(int sideLayout) {
-  const PaperSettingsData& p = PaperSettings;
+SheetPlan PlanCardPages(int sideLayout, const PaperSettingsData& p) {
   const PageSpan front = FrontPageSpan(), back = BackPageSpan();
   SheetPlan plan;
   if (sideLayout == 0 || sideLayout == 1) {
@@ -244,9 +243,9 @@ SheetPlan PlanCardPages(int sideLayout) {
   return plan;
 }
 
-bool RunCardPages(int sideLayout, const CardJob& job) {
+bool RunCardPages(int sideLayout, const CardJob& job, const PaperSettingsData& paper) {
   const ContextDataPageDrawer draw = [&job](PageContext& context, const PlannedPage& page) {
     return PrintCardSheet(context, page.item, page.x1, page.x2, job);
   };
-  return RunSheetPlan(PlanCardPages(sideLayout), draw) == SheetPlanOutcome::PlanDone;
+  return RunSheetPlan(PlanCardPages(sideLayout, paper), draw) == SheetPlanOutcome::PlanDone;
 }

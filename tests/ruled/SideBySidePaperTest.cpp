@@ -179,7 +179,7 @@ TEST_F(SideBySidePaperTest, EveryFoldedLayoutAtBibleWideTurnsSoItsCutGuidesPrint
        [] {
          return RunOnPdfPaper([] { RunMemoPrintJob(MemoPageOptions{}, 8, QStringLiteral("A4に2折り"), 1); }).paper;
        }},
-      {"表 ２つ折り", planned([] { PlanTablePasses(kTableSideFolded); })},
+      {"表 ２つ折り", planned([] { PlanTablePasses(kTableSideFolded, PaperSettings); })},
       {"住所 ２つ折り", planned([] { PlanAddressPrint(5); })},
   };
   for (const Row& r : rows) {
