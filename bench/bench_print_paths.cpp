@@ -341,7 +341,7 @@ void BM_TreeJob(benchmark::State& state) {
     chart.title = QStringLiteral("組織図");
     chart.boxLayout = 7;
     chart.paging = TreePaging(state.range(0));
-    chart.Prepare(items);
+    chart.Prepare(items, context.paper());
     const TreeConnectors connectors(chart.levels);
     pages = chart.pages.pageCount;
     for (int page = 1; page <= chart.pages.pageCount; ++page) {
@@ -646,6 +646,7 @@ class BusyMonthSource : public SchedulePrintSource {
   ScheduleOptions options;
   ScheduleOptions& PrintOptions() override { return options; }
   SchedulePrintControls PrintControls() const override { return {}; }
+  const PaperSettingsData& PrintPaper() const override { return PaperSettings; }
   void GetDaySchedule(const QDate& day, QStringList& texts, DayKind& kind) override {
     texts = QStringList{QString()};
     for (int e = 0; e < 30; ++e) texts << QStringLiteral("打合せ %1-%2").arg(day.day()).arg(e);

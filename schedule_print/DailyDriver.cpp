@@ -201,7 +201,7 @@ int PrintDailyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& /
   const int years = source.PrintOptions().DiaryYears;
   if (DesignOfCode(designCode) == kDesignFiveYearDiary && DiaryDateRefused(source, DailyDiaryRun(controls)))
     return 1;
-  const SheetPlan plan = PlanDailyDesign(designCode, controls, PaperSettings);
+  const SheetPlan plan = PlanDailyDesign(designCode, controls, source.PrintPaper());
   const DiaryRun run = DailyDiaryRun(controls);
   RunSheetPlan(plan, ContextPageDrawer([&](print::PageContext& c, const PlannedPage& page) {
                  switch (page.renderer) {

@@ -371,7 +371,7 @@ int PrintWeeklyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& 
   if (!IsWeeklyCode(code)) return 0;
   const QString count = source.PrintControls().Txt_maisu;
   const SheetPlan plan =
-      PlanWeeklyDesign(designCode, PagesOfSheetCount(count, 1), PagesOfSheetCount(count, 2), startDay, PaperSettings);
+      PlanWeeklyDesign(designCode, PagesOfSheetCount(count, 1), PagesOfSheetCount(count, 2), startDay, source.PrintPaper());
   RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
                  DrawWeeklyPage(c, source, page);
                }));

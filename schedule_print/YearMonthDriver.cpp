@@ -434,9 +434,9 @@ int PrintYearMonthDesigns(SchedulePrintSource& source, int16_t& designCode, QDat
   const SchedulePrintControls controls = source.PrintControls();
   const int n = PagesOfSheetCount(controls.Txt_maisu, 1);
   const int twoN = PagesOfSheetCount(controls.Txt_maisu, 2);
-  // The job starts here: it is planned on the settings record as the sheet
+  // The job starts here: it is planned on the window's paper as the sheet
   // runner then copies it for the pages.
-  const SheetPlan plan = PlanYearMonthDesign(designCode, n, twoN, startDay, PaperSettings);
+  const SheetPlan plan = PlanYearMonthDesign(designCode, n, twoN, startDay, source.PrintPaper());
   RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
                  const PaperSettingsData& p = c.paper();
                  switch (page.renderer) {
