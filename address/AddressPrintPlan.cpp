@@ -27,13 +27,12 @@ struct AddressPageSpans {
 };
 
 AddressPageSpans AddressSpansOn(const PaperSettingsData& p, float sheetWidth) {
-  const double w = p.PageWidth, l = p.PageLeft;
-  AddressPageSpans at{{l, w},
-                      {0, w - l},
-                      {w + 2, 2 * w - l + 2},
+  AddressPageSpans at{FrontPageSpan(p),
+                      BackPageSpan(p),
+                      FoldedSecondPageSpan(p),
                       {std::nearbyint(sheetWidth - (p.PageWidth - p.PageLeft)), std::nearbyint(sheetWidth)},
                       {}};
-  for (int k = 1; k <= 4; ++k) at.fourFold[k] = {double(p.SheetPageX[k]), double(p.SheetPageY[k])};
+  for (int k = 1; k <= 4; ++k) at.fourFold[k] = FourFoldPageSpan(p, k);
   return at;
 }
 
@@ -110,8 +109,8 @@ std::optional<SheetPlan> PlanAddressPrint(int code, const PaperSettingsData& pap
   // The width two pages take across a side goes first: the PDF printer's
   // paper follows it and the right half is measured on that paper.
   const int side = AddressPlanSideLayout(code);
-  if (side == 3) SetLaidOutSideWidthMm(FacingPagesWidthMm(), kFacingPages);
-  if (side == 4) SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2), kSideBySidePages);
+  if (side == 3) SetLaidOutSideWidthMm(FacingPagesWidthMm(paper), kFacingPages);
+  if (side == 4) SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(paper, 2), kSideBySidePages);
   const AddressPageSpans at = AddressSpansOn(paper, GetScaleWidth());
   if (side >= 0) return PlanAddressBook(side, at);
   SheetPlan plan;

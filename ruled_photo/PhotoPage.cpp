@@ -327,7 +327,7 @@ namespace {
 
 // The right edge of the page printed across a sheet folded in two: wider
 // than one organiser page, so the job states it and the paper holds it.
-double FoldedInTwoPageRightMm(const PaperSettingsData& p) { return 2.0 * p.PageWidth - p.PageLeft; }
+double FoldedInTwoPageRightMm(const PaperSettingsData& p) { return TwoPagesAcrossWidthMm(p, 0); }
 
 }  // namespace
 

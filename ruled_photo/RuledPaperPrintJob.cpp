@@ -105,12 +105,12 @@ class Job {
       case SheetPattern::PairNoPrompts:
       case SheetPattern::PairMarksEvery:
         if (side == kSideA4Both)
-          SetLaidOutSideWidthMm(FacingPagesWidthMm(), kFacingPages);
+          SetLaidOutSideWidthMm(FacingPagesWidthMm(paper_), kFacingPages);
         else
-          SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(0), kLeftBoundPages);
+          SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(paper_, 0), kLeftBoundPages);
         break;
-      case SheetPattern::Folded: SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2), kSideBySidePages); break;
-      case SheetPattern::Blank: SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(0), kLeftBoundPages); break;
+      case SheetPattern::Folded: SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(paper_, 2), kSideBySidePages); break;
+      case SheetPattern::Blank: SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(paper_, 0), kLeftBoundPages); break;
       default: break;
     }
   }

@@ -262,10 +262,10 @@ WeeklySide WeeklySideLayout(int code, const PaperSettingsData& paper) {
     case DesignCodeOf(kDesignWeekRuledSpreadWeekendRow, 2): case DesignCodeOf(kDesignWeekRuledSpread, 2):
     case DesignCodeOf(kDesignWeekHours, 2): case DesignCodeOf(kDesignWeekHoursMargin, 2):
     case DesignCodeOf(kDesignWeekHoursThreeColumns, 2):
-      return {FacingPagesWidthMm(), kFacingPages};                         // back and right half
+      return {FacingPagesWidthMm(paper), kFacingPages};                         // back and right half
     case DesignCodeOf(kDesignWeekRuled, 5): return {3 * pw - 2 * pl + 4};  // three weeks, 2 mm apart
     case DesignCodeOf(kDesignWeekRuled, 7):
-    case DesignCodeOf(kDesignWeekHours, 3): return {TwoPagesAcrossWidthMm(0)};  // a page beside the first
+    case DesignCodeOf(kDesignWeekHours, 3): return {TwoPagesAcrossWidthMm(paper, 0)};  // a page beside the first
     default: return {};
   }
 }

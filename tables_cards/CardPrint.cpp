@@ -204,7 +204,7 @@ bool PrintCardSheet(PageContext& context, int page, double left, double right, c
 // No prompt follows the last page allowed: the job ends there, and the
 // caller says so.
 SheetPlan PlanCardPages(int sideLayout, const PaperSettingsData& p) {
-  const PageSpan front = FrontPageSpan(), back = BackPageSpan();
+  const PageSpan front = FrontPageSpan(p), back = BackPageSpan(p);
   SheetPlan plan;
   if (sideLayout == 0 || sideLayout == 1) {
     SheetPrompt before;
@@ -222,7 +222,7 @@ SheetPlan PlanCardPages(int sideLayout, const PaperSettingsData& p) {
   // Two pages across a side: the width goes first, since the PDF printer's
   // paper follows it and the right half is measured on that paper. Every
   // page of a sheet is drawn; the cards ending on any ends the job with it.
-  SetLaidOutSideWidthMm(FacingPagesWidthMm(), kFacingPages);
+  SetLaidOutSideWidthMm(FacingPagesWidthMm(p), kFacingPages);
   const double S = GetScaleWidth();
   const double R = RoundHalfEven(S - p.PageWidth + p.PageLeft - 0.4);
   const double E = RoundHalfEven(S - 0.4);

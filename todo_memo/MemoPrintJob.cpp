@@ -1,7 +1,6 @@
 #include "MemoPrintJob.h"
 
 #include "LiftedPageFoot.h"
-#include "ListPageSpans.h"
 
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
@@ -25,7 +24,7 @@ SheetPlan PlanMemoPrintJob(int32_t code, int startPage, double sheetWidth, const
   const PageSpan rightEdge2{RoundHalfEven(s - w + l), RoundHalfEven(s)};
   const PageSpan rightEdge7{RoundHalfEven(s) - (w - l), RoundHalfEven(s)};
   const auto odd = [](int p) { return p % 2 == 1; };
-  const PageSpan frontSpan = ListFrontSpan(paper), backSpan = ListBackSpan(paper);
+  const PageSpan frontSpan = FrontPageSpan(paper), backSpan = BackPageSpan(paper);
   const auto front = [&](int) { return frontSpan; };
   const auto back = [&](int) { return backSpan; };
   const auto frontsOnly = [](int) -> int16_t { return 2; };
@@ -45,10 +44,10 @@ SheetPlan PlanMemoPrintJob(int32_t code, int startPage, double sheetWidth, const
       return PlanListPagesPerSheet(2, kPageLimit, [&](int k) { return k == 1 ? frontSpan : rightEdge7; },
                                    kLeftBoundPages);
     case 8:
-      return PlanListPagesPerSheet(2, kPageLimit, [&](int k) { return k == 1 ? frontSpan : ListFoldedSecondSpan(paper); },
+      return PlanListPagesPerSheet(2, kPageLimit, [&](int k) { return k == 1 ? frontSpan : FoldedSecondPageSpan(paper); },
                                    kSideBySidePages);
     case 10009:
-      return PlanListPagesPerSheet(4, kPageLimit, [&](int k) { return ListFourFoldSpan(paper, k); }, kNoBinderMarks);
+      return PlanListPagesPerSheet(4, kPageLimit, [&](int k) { return FourFoldPageSpan(paper, k); }, kNoBinderMarks);
     default: return {};
   }
 }
@@ -62,9 +61,9 @@ void RunMemoPrintJob(const MemoPageOptions& o, int layout, const QString& layout
   // The width two pages take across a side, and their marks, go first: the
   // PDF printer's paper follows them and the right edge is measured on that
   // paper.
-  if (code == 2) SetLaidOutSideWidthMm(FacingPagesWidthMm(), kFacingPages);
-  if (code == 7) SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(0), kLeftBoundPages);
-  if (code == 8) SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2), kSideBySidePages);
+  if (code == 2) SetLaidOutSideWidthMm(FacingPagesWidthMm(paper), kFacingPages);
+  if (code == 7) SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(paper, 0), kLeftBoundPages);
+  if (code == 8) SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(paper, 2), kSideBySidePages);
   const double s = GetScaleWidth();
   const bool supported = (code >= 0 && code <= 8) || code == 10009;
   if (!supported) {

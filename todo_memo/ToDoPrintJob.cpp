@@ -1,7 +1,6 @@
 #include "ToDoPrintJob.h"
 
 #include "LiftedPageFoot.h"
-#include "ListPageSpans.h"
 
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
@@ -25,11 +24,11 @@ SheetPlan PlanToDoPrintJob(int32_t code, const PaperSettingsData& paper) {
   // The width two pages take across a side, and their marks, go first: the
   // PDF printer's paper follows them and the right half is measured on that
   // paper.
-  if (code == 4) SetLaidOutSideWidthMm(FacingPagesWidthMm(), kFacingPages);
-  if (code == 5) SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2), kSideBySidePages);
+  if (code == 4) SetLaidOutSideWidthMm(FacingPagesWidthMm(paper), kFacingPages);
+  if (code == 5) SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(paper, 2), kSideBySidePages);
   const double r1 = RoundHalfEven(GetScaleWidth() - paper.PageWidth + paper.PageLeft - 0.4);
   const double r2 = RoundHalfEven(GetScaleWidth() - 0.4);
-  const PageSpan frontSpan = ListFrontSpan(paper), backSpan = ListBackSpan(paper);
+  const PageSpan frontSpan = FrontPageSpan(paper), backSpan = BackPageSpan(paper);
   const auto front = [&](int) { return frontSpan; };
   const auto back = [&](int) { return backSpan; };
   // Fronts and backs in turn: after an odd page the back is asked for.
@@ -43,10 +42,10 @@ SheetPlan PlanToDoPrintJob(int32_t code, const PaperSettingsData& paper) {
     case 4: return PlanListFourToADoubleSidedSheet(1, kTwoSidedLimit, {r1, r2}, backSpan);
     case 5:
       return PlanListPagesPerSheet(2, kTwoSidedLimit,
-                                   [&](int k) { return k == 1 ? frontSpan : ListFoldedSecondSpan(paper); },
+                                   [&](int k) { return k == 1 ? frontSpan : FoldedSecondPageSpan(paper); },
                                    kSideBySidePages);
     case 10006:
-      return PlanListPagesPerSheet(4, kOneSidedLimit, [&](int k) { return ListFourFoldSpan(paper, k); }, kNoBinderMarks);
+      return PlanListPagesPerSheet(4, kOneSidedLimit, [&](int k) { return FourFoldPageSpan(paper, k); }, kNoBinderMarks);
     default: return {};
   }
 }
