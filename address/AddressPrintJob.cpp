@@ -45,14 +45,11 @@ int DrawAddressDesignPage(print::PageContext& c, const AddressPrintJob& job, con
 
 }  // namespace
 
-void PrintAddressJob(const AddressPrintJob& job, const AddressPrintLines& lines) {
-  // The job starts here: its plan is worked out on the settings record, which
-  // the sheet runner then copies for the pages.
-  const PaperSettingsData& paper = PaperSettings;
+void PrintAddressJob(const AddressPrintJob& job, const AddressPrintLines& lines, const PaperSettingsData& paper) {
   SetPrinterScaleMode(kScaleMillimetres);
   SetPrinterOrientation(paper.SuperOrganiserMode == 1 ? kLandscape : kPortrait);
   const int code = AddressPrintCode(job.designIndex, job.sideIndex, paper.SuperOrganiserMode);
-  const std::optional<SheetPlan> plan = PlanAddressPrint(code);
+  const std::optional<SheetPlan> plan = PlanAddressPrint(code, paper);
   if (!plan) {
     platform::ShowMessage(QStringLiteral("まだ印刷できません、要望があったら作ります(^^;"), platform::MsgButtons::Ok,
                           platform::MsgIcon::Exclamation);

@@ -23,7 +23,9 @@ struct AddressPrintJob {
   PostcardRecipient recipient;  // the editor's texts as typed (postcard and labels)
 };
 
+struct PaperSettingsData;
 // Prints the job's sheets on the job that the print dialog began, then ends
-// the document. A design and side that cannot be printed yet draw nothing
-// and say so.
-void PrintAddressJob(const AddressPrintJob& job, const AddressPrintLines& lines);
+// the document. The sheets are planned on the paper the job is handed; the
+// pages draw on the sheet runner's copy of the settings. A design and side
+// that cannot be printed yet draw nothing and say so.
+void PrintAddressJob(const AddressPrintJob& job, const AddressPrintLines& lines, const PaperSettingsData& paper);

@@ -23,6 +23,8 @@ constexpr int kAddressMostLabelSheets = 100;
 // The page limit of the jobs that print the chosen entries, 0 for the others.
 int AddressPageLimit(int code);
 
-// The plan of a print code; none for a code that cannot be printed yet.
-// States the width two pages take across a side, then measures the sheet.
-std::optional<SheetPlan> PlanAddressPrint(int code);
+struct PaperSettingsData;
+// The plan of a print code on the paper's pages; none for a code that cannot
+// be printed yet. States the width two pages take across a side, then
+// measures the sheet.
+std::optional<SheetPlan> PlanAddressPrint(int code, const PaperSettingsData& paper);

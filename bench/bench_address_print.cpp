@@ -122,7 +122,7 @@ AddressPrintJob RuledBookJob() {
 int RuledBookPages(const AddressPrintJob& job, const AddressPrintLines& chosen) {
   SurfaceRecorder recorder;
   const AddressPrintLines lines = chosen;
-  PrintAddressJob(job, lines);
+  PrintAddressJob(job, lines, PaperSettings);
   const std::vector<RecordedOp>& ops = recorder.printer.ops();
   return int(std::count_if(ops.begin(), ops.end(), [](const RecordedOp& op) {
     return op.kind == RecordedOp::NewPage || op.kind == RecordedOp::BeginDocument;
@@ -151,7 +151,7 @@ void BM_PrintEveryPageOnPdfPrinter(benchmark::State& state) {
   const PageClock clock;
   for (auto _ : state) {
     const CountedRegion counted;
-    PrintAddressJob(job, ChooseAddressPrintLines(file, choice, groups));
+    PrintAddressJob(job, ChooseAddressPrintLines(file, choice, groups), PaperSettings);
   }
   clock.report(state, pages);
   platform::SetFileDialogHandler({});
@@ -188,7 +188,7 @@ void BM_PrintAddressJobRecorded(benchmark::State& state) {
     const AddressPrintLines lines = chosen;  // a job remembers its page starts
     recorder.printer.clearOps();
     const CountedRegion counted;
-    PrintAddressJob(job, lines);
+    PrintAddressJob(job, lines, PaperSettings);
   }
   clock.report(state, pages);
 }

@@ -89,7 +89,7 @@ void BM_PhotoTurnAndStretch(benchmark::State& state) {
   QImage saved = LoadPicture(CameraPicture());
   for (auto _ : state) {
     saved = TurnPictureLeft(saved);
-    benchmark::DoNotOptimize(StretchPictureToBody(saved));
+    benchmark::DoNotOptimize(StretchPictureToBody(saved, PaperSettings));
   }
 }
 
@@ -121,11 +121,11 @@ void BM_PhotoWindowWayToPdf(benchmark::State& state) {
     QImage saved = LoadPicture(path);
     saved = TurnPictureLeft(saved);
     PhotoPageOptions o;
-    o.picture = StretchPictureToBody(saved);
+    o.picture = StretchPictureToBody(saved, PaperSettings);
     o.fit = kFitToSheet;
     o.title = QStringLiteral("写真");
     o.text = QStringLiteral("説明");
-    PrintPhotoPages(o);
+    PrintPhotoPages(o, PaperSettings);
   }
   platform::SetFileDialogHandler({});
   state.counters["pdf_MB"] = QFileInfo(pdf).size() / 1e6;

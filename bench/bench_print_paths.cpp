@@ -121,11 +121,11 @@ void BM_MemoJob(benchmark::State& state) {
   }
   options.body = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   int pages = 0;
-  RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1);
+  RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1, PaperSettings);
   home.takePages();
   for (auto _ : state) {
     const CountedRegion counted;
-    RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1);
+    RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1, PaperSettings);
   }
   pages = home.takePages();
   state.counters["pages"] = pages;
@@ -182,12 +182,12 @@ void BM_RuledDesign(benchmark::State& state) {
   RuledPages pages;
   FillRuledOptions(pages.options);
   const int design = int(state.range(0));
-  RunRuledPaperPrint(RuledRequest(design, QStringLiteral("10")), pages);
+  RunRuledPaperPrint(RuledRequest(design, QStringLiteral("10")), pages, PaperSettings);
   home.takePages();
   int drawn = 0;
   for (auto _ : state) {
     pages.counted = true;
-    RunRuledPaperPrint(RuledRequest(design, QStringLiteral("10")), pages);
+    RunRuledPaperPrint(RuledRequest(design, QStringLiteral("10")), pages, PaperSettings);
     pages.counted = false;
     drawn += home.takePages();
   }
@@ -217,7 +217,7 @@ void BM_PhotoJob(benchmark::State& state) {
       painter.fillRect(0, y, picture.width(), 40, QColor::fromHsv((y / 40 * 12) % 360, 160, 220));
   }
   o.picture = picture;
-  PrintPhotoPages(o);
+  PrintPhotoPages(o, PaperSettings);
   home.takePages();
   for (auto _ : state) {
     const CountedRegion counted;
@@ -225,7 +225,7 @@ void BM_PhotoJob(benchmark::State& state) {
       for (int side = 0; side < 2; ++side) {
         o.fit = fit;
         o.side = side;
-        PrintPhotoPages(o);
+        PrintPhotoPages(o, PaperSettings);
       }
   }
   state.counters["pages"] = home.takePages();
@@ -244,7 +244,7 @@ void BM_CardJob(benchmark::State& state) {
     CardJob warm;
     warm.cardHeight = CardHeightOf(head.columns, 9);
     warm.Load(content, head.columns);
-    RunCardPages(0, warm);
+    RunCardPages(0, warm, PaperSettings);
     home.takePages();
   }
   for (auto _ : state) {
@@ -253,7 +253,7 @@ void BM_CardJob(benchmark::State& state) {
     job.title = QStringLiteral("単語カード");
     job.cardHeight = CardHeightOf(head.columns, 9);
     job.Load(content, head.columns);
-    RunCardPages(0, job);
+    RunCardPages(0, job, PaperSettings);
   }
   state.counters["pages"] = home.takePages();
 }
@@ -331,7 +331,7 @@ void BM_TreeJob(benchmark::State& state) {
   {
     TreeChart warm;
     warm.boxLayout = 7;
-    warm.Prepare(TreeText(10));
+    warm.Prepare(TreeText(10), context.paper());
     DrawTreePage(context, 1, warm, TreeConnectors(warm.levels), context.paper().PageLeft, context.paper().PageWidth);
     home.recorder.printer.clearOps();
   }
@@ -341,7 +341,7 @@ void BM_TreeJob(benchmark::State& state) {
     chart.title = QStringLiteral("組織図");
     chart.boxLayout = 7;
     chart.paging = TreePaging(state.range(0));
-    chart.Prepare(items);
+    chart.Prepare(items, context.paper());
     const TreeConnectors connectors(chart.levels);
     pages = chart.pages.pageCount;
     for (int page = 1; page <= chart.pages.pageCount; ++page) {
@@ -366,11 +366,11 @@ void BM_ToDoJob(benchmark::State& state) {
                          .arg(QString(i % 4, QLatin1Char(' ')))
                          .arg(i % 5 == 0 ? QStringLiteral("済") : QString())
                          .arg(i);
-  RunToDoPrintJob(options, 2, QStringLiteral("表のみ"));
+  RunToDoPrintJob(options, 2, QStringLiteral("表のみ"), PaperSettings);
   home.takePages();
   for (auto _ : state) {
     const CountedRegion counted;
-    RunToDoPrintJob(options, 2, QStringLiteral("表のみ"));
+    RunToDoPrintJob(options, 2, QStringLiteral("表のみ"), PaperSettings);
   }
   state.counters["pages"] = home.takePages();
 }
@@ -455,7 +455,7 @@ void BM_AddressDesign(benchmark::State& state) {
   const bool oneSheet = index == 14 || index == 17;
   {
     const AddressPrintLines lines = chosen;
-    PrintAddressJob(job, lines);
+    PrintAddressJob(job, lines, PaperSettings);
     home.takePages();
   }
   int pages = 0;
@@ -463,7 +463,7 @@ void BM_AddressDesign(benchmark::State& state) {
     const CountedRegion counted;
     for (int j = 0; j < (oneSheet ? 10 : 1); ++j) {
       const AddressPrintLines lines = chosen;  // a job remembers its page starts
-      PrintAddressJob(job, lines);
+      PrintAddressJob(job, lines, PaperSettings);
       pages += home.takePages();
     }
   }
@@ -483,7 +483,7 @@ void BM_AddressBookPages(benchmark::State& state) {
   const AddressPrintLines chosen = ChooseAddressPrintLines(AddressBook(300), choice, AddressCategoryGroups::Parse({}));
   // The page's place on the sheet, as the job's plan gives it.
   double left = 0, right = PaperSettings.PageWidth;
-  if (const std::optional<SheetPlan> plan = PlanAddressPrint(AddressPrintCode(index, 0, 0)))
+  if (const std::optional<SheetPlan> plan = PlanAddressPrint(AddressPrintCode(index, 0, 0), PaperSettings))
     for (const PlannedSide& side : plan->sides)
       for (const PlannedPage& page : side.pages)
         if (page.renderer == kAddressBookPage && page.x2 > page.x1) {
@@ -646,6 +646,7 @@ class BusyMonthSource : public SchedulePrintSource {
   ScheduleOptions options;
   ScheduleOptions& PrintOptions() override { return options; }
   SchedulePrintControls PrintControls() const override { return {}; }
+  const PaperSettingsData& PrintPaper() const override { return PaperSettings; }
   void GetDaySchedule(const QDate& day, QStringList& texts, DayKind& kind) override {
     texts = QStringList{QString()};
     for (int e = 0; e < 30; ++e) texts << QStringLiteral("打合せ %1-%2").arg(day.day()).arg(e);

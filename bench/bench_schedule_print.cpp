@@ -83,6 +83,7 @@ class BenchSource : public SchedulePrintSource {
   QStringList lines;
   ScheduleOptions& PrintOptions() override { return options; }
   SchedulePrintControls PrintControls() const override { return controls; }
+  const PaperSettingsData& PrintPaper() const override { return PaperSettings; }
   void GetDaySchedule(const QDate& day, QStringList& texts, DayKind& kind) override {
     DayScheduleOptions o;
     o.OptPrintEntries = 1;

@@ -47,7 +47,7 @@ void PrintTableJobs(benchmark::State& state, TablePageDrawer draw) {
     const TablePrintJob job(options);
     SetPrinterScaleMode(kScaleMillimetres);
     pages = 0;
-    PrintTablePages(TableSideCode(0, 0),
+    PrintTablePages(TableSideCode(0, 0), PaperSettings,
                     ContextTablePageRenderer([&](print::PageContext& context, int16_t page, double left, double right) {
                       ++pages;
                       return draw(context, job, page, left, right);

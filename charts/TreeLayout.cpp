@@ -42,10 +42,6 @@ QString TreeLinesAfterEndNotice(int lines) {
       .arg(lines);
 }
 
-TreeMeasures MeasureTree(int boxLayout, const QString& remarks) {
-  return MeasureTree(PaperSettings, boxLayout, remarks);
-}
-
 TreeMeasures MeasureTree(const PaperSettingsData& p, int boxLayout, const QString& remarks) {
   TreeMeasures m;
   m.cw = HalfCharWidthMm(p.DataFontSize);

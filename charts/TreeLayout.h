@@ -31,11 +31,9 @@ struct TreeMeasures {
   int rowHeight = 0;
   int boxWidth = 0;
 };
-// Measures for a box layout (0..7) on the paper given; the form without it
-// measures on the settings record as the window holds it.
+// Measures for a box layout (0..7) on the paper given.
 struct PaperSettingsData;
 TreeMeasures MeasureTree(const PaperSettingsData& paper, int boxLayout, const QString& remarks);
-TreeMeasures MeasureTree(int boxLayout, const QString& remarks);
 
 // A line drawn on a page: as an ordinary row, or repeated at the top as the
 // parent of the rows that follow it there.

@@ -17,8 +17,6 @@
 
 using print::PageContext;
 
-void TreeChart::Prepare(const QString& items) { Prepare(items, PaperSettings); }
-
 void TreeChart::Prepare(const QString& items, const PaperSettingsData& paper) {
   lines = TreeItemLines(items);
   linesAfterEnd = TreeLinesAfterEnd(items);

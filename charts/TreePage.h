@@ -24,9 +24,8 @@ struct TreeChart {
   int linesAfterEnd = 0;  // items after a blank line, not printed
 
   // Fills lines, levels, pages and measures from the item text, on the
-  // paper given (the form without it: the settings record as it is).
+  // paper given.
   void Prepare(const QString& items, const PaperSettingsData& paper);
-  void Prepare(const QString& items);
   // The colour value of a level; levels past 20 use the level-20 colour.
   int32_t LevelColour(int level) const;
 };

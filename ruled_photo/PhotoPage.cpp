@@ -122,8 +122,7 @@ QImage TurnPictureLeft(const QImage& picture) {
   return picture.transformed(QTransform().rotate(-90));
 }
 
-QSize StretchedBodySize(const QSize& picture) {
-  const PaperSettingsData& p = PaperSettings;
+QSize StretchedBodySize(const QSize& picture, const PaperSettingsData& p) {
   const double across = p.PageWidth - p.PageLeft;
   if (picture.isEmpty() || across <= 0) return picture;
   const double proportion = double(p.FootHeight - p.DataHeight) / across;
@@ -139,9 +138,9 @@ QSize StretchedBodySize(const QSize& picture) {
   return {width, height};
 }
 
-QImage StretchPictureToBody(const QImage& picture) {
+QImage StretchPictureToBody(const QImage& picture, const PaperSettingsData& paper) {
   if (picture.isNull()) return picture;
-  const QSize size = StretchedBodySize(picture.size());
+  const QSize size = StretchedBodySize(picture.size(), paper);
   if (size == picture.size()) return picture;
   return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -328,18 +327,17 @@ namespace {
 
 // The right edge of the page printed across a sheet folded in two: wider
 // than one organiser page, so the job states it and the paper holds it.
-double FoldedInTwoPageRightMm() { return 2.0 * PaperSettings.PageWidth - PaperSettings.PageLeft; }
+double FoldedInTwoPageRightMm(const PaperSettingsData& p) { return TwoPagesAcrossWidthMm(p, 0); }
 
 }  // namespace
 
-SheetPlan PlanPhotoPages(int side) {
-  const PaperSettingsData& p = PaperSettings;
+SheetPlan PlanPhotoPages(int side, const PaperSettingsData& p) {
   const double across = p.PageWidth - p.PageLeft;
   PlannedPage page;
   switch (side) {
     case 0: page = {kPhotoPageAt, QDate(), 0, double(p.PageLeft), double(p.PageWidth)}; break;
     case 1: case 4: page = {kPhotoPageAt, QDate(), 0, 0, across}; break;
-    case 2: page = {kPhotoPageAt, QDate(), 0, double(p.PageLeft), FoldedInTwoPageRightMm()}; break;
+    case 2: page = {kPhotoPageAt, QDate(), 0, double(p.PageLeft), FoldedInTwoPageRightMm(p)}; break;
     case 3: page = {kPhotoPageFolded, QDate(), 0, 0, double(p.PageHeight - 2 * p.PrintMargin)}; break;
     case 5: page = {kPhotoPageAtSheetEdge, QDate(), 0, 0, 0, true}; break;
     default: return {};
@@ -351,10 +349,10 @@ SheetPlan PlanPhotoPages(int side) {
   return plan;
 }
 
-void PrintPhotoPages(const PhotoPageOptions& o) {
+void PrintPhotoPages(const PhotoPageOptions& o, const PaperSettingsData& paper) {
   SetPrinterScaleMode(kScaleMillimetres);
-  if (o.side == 2) SetLaidOutSideWidthMm(FoldedInTwoPageRightMm());
-  RunSheetPlan(PlanPhotoPages(o.side), [&o](PageContext& c, const PlannedPage& page) {
+  if (o.side == 2) SetLaidOutSideWidthMm(FoldedInTwoPageRightMm(paper));
+  RunSheetPlan(PlanPhotoPages(o.side, paper), [&o](PageContext& c, const PlannedPage& page) {
     const double across = c.paper().PageWidth - c.paper().PageLeft;
     switch (page.renderer) {
       case kPhotoPageAt: DrawPhotoPage(c, o, page.x1, page.x2); break;

@@ -22,15 +22,16 @@ bool PhotoPrintsPictureOnly(const PhotoPageOptions& o);
 
 // The picture turned left by 90 degrees: (x, y) goes to (y, W - 1 - x).
 QImage TurnPictureLeft(const QImage& picture);
-// The picture stretched to the proportions of the current size's page body
-// (body height over page width less the binder margin), width kept. A large
+struct PaperSettingsData;
+// The picture stretched to the proportions of the paper's page body (body
+// height over page width less the binder margin), width kept. A large
 // picture that stretching would make larger still keeps its own number of
 // pixels instead: a camera's 24 megapixels stretched to a tall body took
 // 260 MB and still printed no finer than the camera's own pixels.
-QImage StretchPictureToBody(const QImage& picture);
+QImage StretchPictureToBody(const QImage& picture, const PaperSettingsData& paper);
 // The size StretchPictureToBody gives a picture of this size; the size
-// itself when the current page body has no proportions.
-QSize StretchedBodySize(const QSize& picture);
+// itself when the paper's page body has no proportions.
+QSize StretchedBodySize(const QSize& picture, const PaperSettingsData& paper);
 
 // Pictures up to this size are stretched with their width kept, whatever
 // they grow to.
@@ -48,11 +49,12 @@ void DrawPhotoPageFolded(print::PageContext& context, const PhotoPageOptions& o,
 // ends at the right edge of the sheet as it lies.
 enum PhotoRenderer : int16_t { kPhotoPageAt = 0, kPhotoPageFolded = 1, kPhotoPageAtSheetEdge = 2 };
 
-// The one page of a photo job on the side the options name (none for a side
-// outside 0 to 5).
+// The one page of a photo job on the side the options name, placed on the
+// paper's page (none for a side outside 0 to 5).
 struct SheetPlan;
-SheetPlan PlanPhotoPages(int side);
+SheetPlan PlanPhotoPages(int side, const PaperSettingsData& paper);
 
-// One job of one page on the side the options name; the print dialog has
-// already been answered.
-void PrintPhotoPages(const PhotoPageOptions& o);
+// One job of one page on the side the options name, planned on the paper it
+// is handed; the pages draw on the sheet runner's copy of the settings. The
+// print dialog has already been answered.
+void PrintPhotoPages(const PhotoPageOptions& o, const PaperSettingsData& paper);

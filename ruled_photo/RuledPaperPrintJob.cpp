@@ -66,11 +66,12 @@ void ShowUnsupported(const QString& design, const QString& side) {
 
 class Job {
  public:
-  Job(const RuledPrintRequest& request, RuledPageSink& pages) : r_(request), pages_(pages) {}
+  Job(const RuledPrintRequest& request, RuledPageSink& pages, const PaperSettingsData& paper)
+      : r_(request), pages_(pages), paper_(paper) {}
 
   void run(const QDate& start) {
     job_.startDate = start;
-    const PaperSettingsData& p = PaperSettings;
+    const PaperSettingsData& p = paper_;
     SetPrinterScaleMode(kScaleMillimetres);
     if (p.SuperOrganiserMode != 1) stateSideWidth();
     const double S = GetScaleWidth();
@@ -104,12 +105,12 @@ class Job {
       case SheetPattern::PairNoPrompts:
       case SheetPattern::PairMarksEvery:
         if (side == kSideA4Both)
-          SetLaidOutSideWidthMm(FacingPagesWidthMm(), kFacingPages);
+          SetLaidOutSideWidthMm(FacingPagesWidthMm(paper_), kFacingPages);
         else
-          SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(0), kLeftBoundPages);
+          SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(paper_, 0), kLeftBoundPages);
         break;
-      case SheetPattern::Folded: SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2), kSideBySidePages); break;
-      case SheetPattern::Blank: SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(0), kLeftBoundPages); break;
+      case SheetPattern::Folded: SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(paper_, 2), kSideBySidePages); break;
+      case SheetPattern::Blank: SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(paper_, 0), kLeftBoundPages); break;
       default: break;
     }
   }
@@ -235,7 +236,7 @@ class Job {
       ShowUnsupported(r_.designCaption, QStringLiteral("超整理型"));
       return;
     }
-    const PaperSettingsData& p = PaperSettings;
+    const PaperSettingsData& p = paper_;
     const int firstYear = job_.year;
     const double n = sheets();
     SheetPlan plan;
@@ -250,6 +251,7 @@ class Job {
 
   const RuledPrintRequest& r_;
   RuledPageSink& pages_;
+  const PaperSettingsData& paper_;  // the paper the sheets are planned on
   RuledJobState job_;
   Placement front_, back_, a4Copy_, folded_;
 };
@@ -258,7 +260,7 @@ class Job {
 
 double RuledSheetCount(const QString& text) { return RoundHalfEven(ParseNumber(text)); }
 
-void RunRuledPaperPrint(const RuledPrintRequest& r, RuledPageSink& pages) {
+void RunRuledPaperPrint(const RuledPrintRequest& r, RuledPageSink& pages, const PaperSettingsData& paper) {
   if (r.design < 0 || r.design >= kRuledDesignCount) {
     ShowMessage(QStringLiteral("印刷する用紙を選んでください"), MsgButtons::Ok, MsgIcon::Exclamation);
     return;
@@ -273,7 +275,7 @@ void RunRuledPaperPrint(const RuledPrintRequest& r, RuledPageSink& pages) {
     }
   }
   pages.setBusy(true);
-  Job job(r, pages);
+  Job job(r, pages, paper);
   job.run(start);
   EndPrintDocument();
   pages.setBusy(false);

@@ -64,6 +64,8 @@ enum class SheetPattern {
 double RuledSheetCount(const QString& text);
 constexpr double kMostSheets = 32767;
 
+struct PaperSettingsData;
 // The whole job for the request, from the design check to the end of the
-// print document.
-void RunRuledPaperPrint(const RuledPrintRequest& request, RuledPageSink& pages);
+// print document, its sheets planned on the paper it is handed; the pages
+// draw on the sheet runner's copy of the settings.
+void RunRuledPaperPrint(const RuledPrintRequest& request, RuledPageSink& pages, const PaperSettingsData& paper);

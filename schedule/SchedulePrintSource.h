@@ -14,6 +14,7 @@
 #include "ScheduleOptions.h"
 
 class QWidget;
+struct PaperSettingsData;
 
 // The control values a print job reads, each named after its control. Check
 // boxes read 1 when ticked; a list with no selection reads -1.
@@ -46,6 +47,9 @@ class SchedulePrintSource {
   // and put it back.
   virtual ScheduleOptions& PrintOptions() = 0;
   virtual SchedulePrintControls PrintControls() const = 0;
+  // The paper a job is planned on: the window's paper settings as they
+  // stand when the job starts (the sheet runner copies them for the pages).
+  virtual const PaperSettingsData& PrintPaper() const = 0;
   // A null day empties the month cache.
   virtual void GetDaySchedule(const QDate& day, QStringList& texts, DayKind& kind) = 0;
   // The schedule file as the user knows it, and whether it can be read now.

@@ -68,7 +68,7 @@ int PrintCalendarPlanDesigns(SchedulePrintSource& source, int16_t& designCode, Q
   if (!IsLargeCalendarCode(designCode)) return 0;
   const SchedulePrintControls controls = source.PrintControls();
   const SheetPlan plan = PlanCalendarDesign(designCode, controls.Cmb_men, PagesOfSheetCount(controls.Txt_maisu, 1),
-                                            startDay, PaperSettings);
+                                            startDay, source.PrintPaper());
   RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
                  if (page.renderer == kLargeMonthGrid)
                    DrawMonthGridPage(c, source, page.item, page.date, page.x1, page.x2);

@@ -66,7 +66,7 @@ void PlanDailySides(const PaperSettingsData& paper, SheetPlan& plan, int16_t ren
 // Four days to an A4 sheet: the chosen day and the next on the front, the
 // day after on the back beside the day before the sheet's first day.
 void PlanDaysFourToASheet(const PaperSettingsData& paper, SheetPlan& plan, QDate day, int sheets) {
-  const DailyRanges r = DayRangesAcross(paper, FacingPagesWidthMm(), kFacingPages);
+  const DailyRanges r = DayRangesAcross(paper, FacingPagesWidthMm(paper), kFacingPages);
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     PlannedSide front = PlanSide(sheet > 1 ? SheetPrompt::PaperSet(0) : SheetPrompt{},
                                   {DailyPage(kDailyDayPage, 0, day, r.backX1, r.backX2),
@@ -162,7 +162,7 @@ void PlanDiaryAlternating(const PaperSettingsData& paper, SheetPlan& plan, Diary
 // Two diary pages side by side on the front of each sheet: the running day
 // and the next one, both under the start year's label.
 void PlanDiaryPairs(const PaperSettingsData& paper, SheetPlan& plan, DiaryRun run, int sheets) {
-  const DailyRanges r = DayRangesAcross(paper, TwoPagesAcrossWidthMm(0));
+  const DailyRanges r = DayRangesAcross(paper, TwoPagesAcrossWidthMm(paper, 0));
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     plan.sides.push_back(PlanSide({},
                                    {DailyPage(kDailyDiaryRunPage, 0, run.day(), r.frontX1, r.frontX2),
@@ -201,7 +201,7 @@ int PrintDailyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& /
   const int years = source.PrintOptions().DiaryYears;
   if (DesignOfCode(designCode) == kDesignFiveYearDiary && DiaryDateRefused(source, DailyDiaryRun(controls)))
     return 1;
-  const SheetPlan plan = PlanDailyDesign(designCode, controls, PaperSettings);
+  const SheetPlan plan = PlanDailyDesign(designCode, controls, source.PrintPaper());
   const DiaryRun run = DailyDiaryRun(controls);
   RunSheetPlan(plan, ContextPageDrawer([&](print::PageContext& c, const PlannedPage& page) {
                  switch (page.renderer) {

@@ -156,7 +156,7 @@ int PrintFourUpSheets(SchedulePrintSource& source, int16_t& designCode, QDate& s
     startDay = FirstDayOfMonth(startDay);
   }
   if (!startDay.isValid()) return 1;
-  const SheetPlan plan = PlanFourUpSheets(code, PagesOfSheetCount(controls.Txt_maisu, 1), startDay, PaperSettings);
+  const SheetPlan plan = PlanFourUpSheets(code, PagesOfSheetCount(controls.Txt_maisu, 1), startDay, source.PrintPaper());
   const bool banded = code == DesignCodeOf(kDesignDay, 2);
   RunSheetPlan(plan, ContextPageDrawer([&source, banded](print::PageContext& c, const PlannedPage& page) {
                  if (!banded) return DrawFourUpPage(c, source, page);

@@ -4,7 +4,7 @@
 // code it is runs the sheet and page loop of the layout and returns 1 (also
 // when the user stops the job at a prompt), any other returns 0 and leaves
 // both arguments alone. A driver is where the job starts: it plans on the
-// settings record as it stands, which the sheet runner then copies for the
+// source's paper as it stands, which the sheet runner then copies for the
 // pages.
 #include <QDate>
 #include <cstdint>

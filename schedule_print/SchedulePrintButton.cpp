@@ -83,7 +83,7 @@ void Cmd_print_Click(SchedulePrintSource& source, const SchedulePrintDrivers& dr
   int16_t designCode = int16_t(DesignCode(controls.Cmb_Type, controls.Cmb_men));
 
   int handled = 0;
-  if (PaperSettings.SuperOrganiserMode == 1) {
+  if (source.PrintPaper().SuperOrganiserMode == 1) {
     SetPrinterOrientation(kLandscape);
     for (const SchedulePrintDriver& driver : drivers.fourFold) handled += driver(source, designCode, startDay);
   } else {

@@ -262,10 +262,10 @@ WeeklySide WeeklySideLayout(int code, const PaperSettingsData& paper) {
     case DesignCodeOf(kDesignWeekRuledSpreadWeekendRow, 2): case DesignCodeOf(kDesignWeekRuledSpread, 2):
     case DesignCodeOf(kDesignWeekHours, 2): case DesignCodeOf(kDesignWeekHoursMargin, 2):
     case DesignCodeOf(kDesignWeekHoursThreeColumns, 2):
-      return {FacingPagesWidthMm(), kFacingPages};                         // back and right half
+      return {FacingPagesWidthMm(paper), kFacingPages};                         // back and right half
     case DesignCodeOf(kDesignWeekRuled, 5): return {3 * pw - 2 * pl + 4};  // three weeks, 2 mm apart
     case DesignCodeOf(kDesignWeekRuled, 7):
-    case DesignCodeOf(kDesignWeekHours, 3): return {TwoPagesAcrossWidthMm(0)};  // a page beside the first
+    case DesignCodeOf(kDesignWeekHours, 3): return {TwoPagesAcrossWidthMm(paper, 0)};  // a page beside the first
     default: return {};
   }
 }
@@ -371,7 +371,7 @@ int PrintWeeklyDesigns(SchedulePrintSource& source, int16_t& designCode, QDate& 
   if (!IsWeeklyCode(code)) return 0;
   const QString count = source.PrintControls().Txt_maisu;
   const SheetPlan plan =
-      PlanWeeklyDesign(designCode, PagesOfSheetCount(count, 1), PagesOfSheetCount(count, 2), startDay, PaperSettings);
+      PlanWeeklyDesign(designCode, PagesOfSheetCount(count, 1), PagesOfSheetCount(count, 2), startDay, source.PrintPaper());
   RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
                  DrawWeeklyPage(c, source, page);
                }));

@@ -138,7 +138,7 @@ void PlanSingleSides(SheetPlan& plan, QDate& startDay, int pages, const PageRang
 // the front. unit is the steps one page shows.
 void PlanFourToASheet(const PaperSettingsData& paper, SheetPlan& plan, QDate& startDay, int sheets,
                       const YearMonthPage& kind, DateStep step, int unit) {
-  const SheetRanges r = MonthSheetRangesAcross(paper, FacingPagesWidthMm(), kFacingPages);
+  const SheetRanges r = MonthSheetRangesAcross(paper, FacingPagesWidthMm(paper), kFacingPages);
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     PlannedSide front = SharedSide(sheet > 1 ? SheetPrompt::PaperSet(0) : SheetPrompt{});
     front.pages = {PlaceYearMonthPage(kind, step(startDay, 3 * unit), r.back),
@@ -234,7 +234,7 @@ void PlanSpreadsBackFirst(SheetPlan& plan, QDate& startDay, int pages, const She
 // back the next month's left page beside the right page of the month before.
 void PlanSpreadsTwoASide(const PaperSettingsData& paper, SheetPlan& plan, QDate& startDay, int pages,
                          const YearMonthPage& left, const YearMonthPage& right) {
-  const SheetRanges r = MonthSheetRangesAcross(paper, FacingPagesWidthMm(), kFacingPages);
+  const SheetRanges r = MonthSheetRangesAcross(paper, FacingPagesWidthMm(paper), kFacingPages);
   for (int i = 1; i <= pages; ++i) {
     const bool front = i % 2 == 1;
     PlannedSide side = SharedSide(FrontOrBackPrompt(front, i == 1));
@@ -265,7 +265,7 @@ void PlanSpreadsPouch(const PaperSettingsData& paper, SheetPlan& plan, QDate& st
 // list beside this month's memo page.
 void PlanListsWithMemo(const PaperSettingsData& paper, SheetPlan& plan, QDate& startDay, int sheets,
                        const YearMonthPage& list, const YearMonthPage& memo) {
-  const SheetRanges r = MonthSheetRangesAcross(paper, FacingPagesWidthMm(), kFacingPages);
+  const SheetRanges r = MonthSheetRangesAcross(paper, FacingPagesWidthMm(paper), kFacingPages);
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     startDay = FirstDayOfMonth(startDay);
     PlannedSide front = SharedSide(sheet > 1 ? SheetPrompt::PaperSet(0) : SheetPrompt{});
@@ -434,9 +434,9 @@ int PrintYearMonthDesigns(SchedulePrintSource& source, int16_t& designCode, QDat
   const SchedulePrintControls controls = source.PrintControls();
   const int n = PagesOfSheetCount(controls.Txt_maisu, 1);
   const int twoN = PagesOfSheetCount(controls.Txt_maisu, 2);
-  // The job starts here: it is planned on the settings record as the sheet
+  // The job starts here: it is planned on the window's paper as the sheet
   // runner then copies it for the pages.
-  const SheetPlan plan = PlanYearMonthDesign(designCode, n, twoN, startDay, PaperSettings);
+  const SheetPlan plan = PlanYearMonthDesign(designCode, n, twoN, startDay, source.PrintPaper());
   RunSheetPlan(plan, ContextPageDrawer([&source](print::PageContext& c, const PlannedPage& page) {
                  const PaperSettingsData& p = c.paper();
                  switch (page.renderer) {

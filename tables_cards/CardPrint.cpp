@@ -203,9 +203,8 @@ bool PrintCardSheet(PageContext& context, int page, double left, double right, c
 
 // No prompt follows the last page allowed: the job ends there, and the
 // caller says so.
-SheetPlan PlanCardPages(int sideLayout) {
-  const PaperSettingsData& p = PaperSettings;
-  const PageSpan front = FrontPageSpan(), back = BackPageSpan();
+SheetPlan PlanCardPages(int sideLayout, const PaperSettingsData& p) {
+  const PageSpan front = FrontPageSpan(p), back = BackPageSpan(p);
   SheetPlan plan;
   if (sideLayout == 0 || sideLayout == 1) {
     SheetPrompt before;
@@ -223,7 +222,7 @@ SheetPlan PlanCardPages(int sideLayout) {
   // Two pages across a side: the width goes first, since the PDF printer's
   // paper follows it and the right half is measured on that paper. Every
   // page of a sheet is drawn; the cards ending on any ends the job with it.
-  SetLaidOutSideWidthMm(FacingPagesWidthMm(), kFacingPages);
+  SetLaidOutSideWidthMm(FacingPagesWidthMm(p), kFacingPages);
   const double S = GetScaleWidth();
   const double R = RoundHalfEven(S - p.PageWidth + p.PageLeft - 0.4);
   const double E = RoundHalfEven(S - 0.4);
@@ -244,9 +243,9 @@ SheetPlan PlanCardPages(int sideLayout) {
   return plan;
 }
 
-bool RunCardPages(int sideLayout, const CardJob& job) {
+bool RunCardPages(int sideLayout, const CardJob& job, const PaperSettingsData& paper) {
   const ContextDataPageDrawer draw = [&job](PageContext& context, const PlannedPage& page) {
     return PrintCardSheet(context, page.item, page.x1, page.x2, job);
   };
-  return RunSheetPlan(PlanCardPages(sideLayout), draw) == SheetPlanOutcome::PlanDone;
+  return RunSheetPlan(PlanCardPages(sideLayout, paper), draw) == SheetPlanOutcome::PlanDone;
 }

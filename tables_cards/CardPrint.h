@@ -57,10 +57,11 @@ QString CardOverrunNotice(const CardJob& job);
 QString CardJobRefusal(const CardJob& job, const PaperSettingsData& paper);
 
 // Runs the page loop of a side layout (0 表裏交互, 1 裏表交互, 2 Ａ４両面) on the
-// open print job. True when the job ended at the page limit with cards
-// still to print.
-bool RunCardPages(int sideLayout, const CardJob& job);
-// The sheets RunCardPages prints for a side layout, card page numbers as the
-// items (states the width two pages take across a side, then measures).
+// open print job, on the paper the window hands the job. True when the job
+// ended at the page limit with cards still to print.
+bool RunCardPages(int sideLayout, const CardJob& job, const PaperSettingsData& paper);
+// The sheets RunCardPages prints for a side layout on the paper, card page
+// numbers as the items (states the width two pages take across a side, then
+// measures).
 struct SheetPlan;
-SheetPlan PlanCardPages(int sideLayout);
+SheetPlan PlanCardPages(int sideLayout, const PaperSettingsData& paper);

@@ -24,16 +24,19 @@ constexpr int kTableMaxPasses = 1000;
 // SuperOrganiserMode * 10000 + the side list position.
 int TableSideCode(int16_t superOrganiserMode, int16_t side);
 
-// Prints the pages for the side code through the print-job protocol (the
-// caller shows the print dialog first and ends the document after). False
-// when the code is one this page cannot print. stoppedAtLimit, when given,
-// tells whether the job ended at kTableMaxPasses with lines still to print.
-bool PrintTablePages(int sideCode, const ContextTablePageRenderer& render, bool* stoppedAtLimit = nullptr);
-// The sheets PrintTablePages prints for a side code, table page numbers as
-// the items (no sheet for a code it cannot print); states the width two
-// pages take across a side, then measures.
+// Prints the pages for the side code on the paper the window hands the job
+// through the print-job protocol (the caller shows the print dialog first and
+// ends the document after). False when the code is one this page cannot
+// print. stoppedAtLimit, when given, tells whether the job ended at
+// kTableMaxPasses with lines still to print.
+struct PaperSettingsData;
+bool PrintTablePages(int sideCode, const PaperSettingsData& paper, const ContextTablePageRenderer& render,
+                     bool* stoppedAtLimit = nullptr);
+// The sheets PrintTablePages prints for a side code on the paper, table page
+// numbers as the items (no sheet for a code it cannot print); states the
+// width two pages take across a side, then measures.
 struct SheetPlan;
-SheetPlan PlanTablePasses(int sideCode);
+SheetPlan PlanTablePasses(int sideCode, const PaperSettingsData& paper);
 
 // What the user is told, once after the job, when a table or card job
 // stopped at the page limit: lastPrinted names the last row or card printed.

@@ -18,8 +18,9 @@ struct PaperSettingsData;
 // a sheet sheetWidth mm wide; no sheet for a code the size cannot print.
 // The pages are laid out by the paper's page width.
 SheetPlan PlanMemoPrintJob(int32_t code, int startPage, double sheetWidth, const PaperSettingsData& paper);
-// Runs the job from the start page; a layout the organiser size cannot
-// print is refused with "「<layoutText>」は未対応です". The pages draw on the
-// job's copy of the settings record, which the sheet runner takes when they
-// begin.
-void RunMemoPrintJob(const MemoPageOptions& options, int layout, const QString& layoutText, int startPage);
+// Runs the job from the start page, planned on the paper it is handed; a
+// layout the organiser size cannot print is refused with
+// "「<layoutText>」は未対応です". The pages draw on the job's copy of the
+// settings record, which the sheet runner takes when they begin.
+void RunMemoPrintJob(const MemoPageOptions& options, int layout, const QString& layoutText, int startPage,
+                     const PaperSettingsData& paper);

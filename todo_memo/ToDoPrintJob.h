@@ -15,12 +15,11 @@ struct SheetPlan;
 struct PaperSettingsData;
 // The sheets of a job of a print code (ToDoPrintCode): a page a list page,
 // each ending the job when the list ends on it; no sheet for a code the size
-// cannot print. States the width it sets side by side, then measures. The
-// form without paper plans on the settings record as it is.
+// cannot print. States the width it sets side by side, then measures.
 SheetPlan PlanToDoPrintJob(int32_t code, const PaperSettingsData& paper);
-SheetPlan PlanToDoPrintJob(int32_t code);
-// Runs the job for the side mode; a mode the organiser size cannot print
-// is refused with "「<sideModeText>」は未対応です" and nothing printed. The
-// pages draw on the job's copy of the settings record, which the sheet
-// runner takes when they begin.
-void RunToDoPrintJob(const ToDoPageOptions& options, int sideMode, const QString& sideModeText);
+// Runs the job for the side mode, planned on the paper it is handed; a mode
+// the organiser size cannot print is refused with "「<sideModeText>」は未対応です"
+// and nothing printed. The pages draw on the job's copy of the settings
+// record, which the sheet runner takes when they begin.
+void RunToDoPrintJob(const ToDoPageOptions& options, int sideMode, const QString& sideModeText,
+                     const PaperSettingsData& paper);

@@ -137,6 +137,6 @@ void AddressWindow::Cmd_print_Click() {
     }
     lines = ChooseAddressPrintLines(fileLines, choice, Groups);
   }
-  PrintAddressJob(PrintJobChoices(*this, category), lines);
+  PrintAddressJob(PrintJobChoices(*this, category), lines, PaperSettings);
   EndBusy(this);
 }

@@ -23,7 +23,7 @@ void TreeWindow::Cmd_print_Click() {
   chart.colours = LevelColours;
   // Without room for one row every line would land on a page of its own,
   // drawn past the footer; refuse before a job is opened.
-  if (MeasureTree(chart.boxLayout, chart.remarks).rowsPerPage < 1) {
+  if (MeasureTree(PaperSettings, chart.boxLayout, chart.remarks).rowsPerPage < 1) {
     platform::ShowMessage(QStringLiteral("用紙が小さすぎて印刷できません"), platform::MsgButtons::Ok,
                           platform::MsgIcon::Exclamation);
     return;
@@ -31,7 +31,7 @@ void TreeWindow::Cmd_print_Click() {
   if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
   BeginBusy(this);
   SetPrinterScaleMode(kScaleMillimetres);
-  chart.Prepare(ItemText());
+  chart.Prepare(ItemText(), PaperSettings);
   if (Cmb_men->currentIndex() != 0) {
     const QString type = Cmb_Type->currentItem() ? Cmb_Type->currentItem()->text() : QString();
     platform::ShowMessage(QStringLiteral("「") + type + QStringLiteral("」の「") + Cmb_men->currentText() +

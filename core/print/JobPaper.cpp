@@ -133,11 +133,13 @@ void SetLaidOutExtentMm(const QRectF& extentMm) {
 }
 
 
-double FacingPagesWidthMm() { return 2.0 * (PaperSettings.PageWidth - PaperSettings.PageLeft); }
+double FacingPagesWidthMm(const PaperSettingsData& p) { return 2.0 * (p.PageWidth - p.PageLeft); }
 
-double TwoPagesAcrossWidthMm(double gapMm) {
-  return 2.0 * PaperSettings.PageWidth - PaperSettings.PageLeft + gapMm;
-}
+double TwoPagesAcrossWidthMm(const PaperSettingsData& p, double gapMm) { return 2.0 * p.PageWidth - p.PageLeft + gapMm; }
+
+double FacingPagesWidthMm() { return FacingPagesWidthMm(PaperSettings); }
+
+double TwoPagesAcrossWidthMm(double gapMm) { return TwoPagesAcrossWidthMm(PaperSettings, gapMm); }
 
 QSizeF LaidOutSheetMm(int16_t jobOrientation, QPointF originMm) {
   const PaperSettingsData& p = PaperSettings;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "PaperChoice.h"
+#include "core/settings/PaperSettings.h"
 
 struct JobPaper {
   QPageSize size = QPageSize(QPageSize::A4);
@@ -63,9 +64,12 @@ void ForgetLaidOutSideWidth();
 void SetLaidOutExtentMm(const QRectF& extentMm);
 // Two pages side by side, the right one set against the sheet's right edge:
 // they need twice a back page's width, or the right one covers the left.
-double FacingPagesWidthMm();
+double FacingPagesWidthMm(const PaperSettingsData& paper);
 // A front page with a back page's width beside it, gapMm apart (2 mm past
 // the fold of a sheet folded in two).
+double TwoPagesAcrossWidthMm(const PaperSettingsData& paper, double gapMm);
+// The same on the settings record.
+double FacingPagesWidthMm();
 double TwoPagesAcrossWidthMm(double gapMm);
 
 // The sheet a job lays out for the current organiser size, in millimetres,

@@ -149,13 +149,17 @@ bool RunSheetPlan(const SheetPlan& plan, const ContextPageDrawer& draw) {
          }) != SheetPlanOutcome::Declined;
 }
 
-PageSpan FrontPageSpan() { return {double(PaperSettings.PageLeft), double(PaperSettings.PageWidth)}; }
-PageSpan BackPageSpan() { return {0, double(PaperSettings.PageWidth - PaperSettings.PageLeft)}; }
-PageSpan FoldedSecondPageSpan() {
-  const double w = PaperSettings.PageWidth, l = PaperSettings.PageLeft;
+PageSpan FrontPageSpan(const PaperSettingsData& p) { return {double(p.PageLeft), double(p.PageWidth)}; }
+PageSpan BackPageSpan(const PaperSettingsData& p) { return {0, double(p.PageWidth - p.PageLeft)}; }
+PageSpan FoldedSecondPageSpan(const PaperSettingsData& p) {
+  const double w = p.PageWidth, l = p.PageLeft;
   return {w + 2, 2 * w - l + 2};
 }
-PageSpan FourFoldPageSpan(int k) { return {double(PaperSettings.SheetPageX[k]), double(PaperSettings.SheetPageY[k])}; }
+PageSpan FourFoldPageSpan(const PaperSettingsData& p, int k) { return {double(p.SheetPageX[k]), double(p.SheetPageY[k])}; }
+PageSpan FrontPageSpan() { return FrontPageSpan(PaperSettings); }
+PageSpan BackPageSpan() { return BackPageSpan(PaperSettings); }
+PageSpan FoldedSecondPageSpan() { return FoldedSecondPageSpan(PaperSettings); }
+PageSpan FourFoldPageSpan(int k) { return FourFoldPageSpan(PaperSettings, k); }
 
 PlannedSide PlanSide(SheetPrompt prompt, std::vector<PlannedPage> pages, int16_t previewOutline) {
   PlannedSide side;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SurfaceState.h"
+#include "core/settings/PaperSettings.h"
 #include "core/platform/MessageBox.h"
 
 // What the user is asked before a side begins.
@@ -145,13 +146,18 @@ struct PageSpan {
 };
 // Page number page of a list job (renderer 0) at a range.
 PlannedPage ListPage(int page, PageSpan at, DataEnd onEnd = DataEnd::EndsJob);
-// An organiser page of the current size at the left edge: on a front (the
+// An organiser page of the paper's size at the left edge: on a front (the
 // binding margin PageLeft at the left) and on a back (no margin).
+PageSpan FrontPageSpan(const PaperSettingsData& paper);
+PageSpan BackPageSpan(const PaperSettingsData& paper);
+// The second page on the front of a sheet folded in two, 2 mm past the first.
+PageSpan FoldedSecondPageSpan(const PaperSettingsData& paper);
+// Page k (1 to 4) of a four-fold sheet.
+PageSpan FourFoldPageSpan(const PaperSettingsData& paper, int k);
+// The same on the settings record (the windows' preview guides, tests).
 PageSpan FrontPageSpan();
 PageSpan BackPageSpan();
-// The second page on the front of a sheet folded in two, 2 mm past the first.
 PageSpan FoldedSecondPageSpan();
-// Page k (1 to 4) of a four-fold sheet.
 PageSpan FourFoldPageSpan(int k);
 // One page a side, from page first in steps up to limit: at gives each
 // page's range, paperSideAfter the paper prompt after it.

@@ -157,7 +157,7 @@ void PhotoWindow::Cmb_type_Click() {
 void PhotoWindow::setPicture(const QImage& picture, bool stretched) {
   SavedPicture = picture;
   Stretched = stretched;
-  PrintedPicture = stretched ? StretchPictureToBody(picture) : picture;
+  PrintedPicture = stretched ? StretchPictureToBody(picture, PaperSettings) : picture;
   ++pictureNumber_;
   ScalePhotoPreview();
 }
@@ -302,7 +302,7 @@ void PhotoWindow::Cmd_kaiten_Click() {
 void PhotoWindow::Command1_click() {
   Busy busy(this);
   Stretched = true;
-  PrintedPicture = StretchPictureToBody(SavedPicture);
+  PrintedPicture = StretchPictureToBody(SavedPicture, PaperSettings);
   ScalePhotoPreview();
 }
 
@@ -348,5 +348,5 @@ PhotoPageOptions PhotoWindow::ReadOptions() const {
 void PhotoWindow::Cmd_print_Click() {
   if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
   Busy busy(this);
-  PrintPhotoPages(ReadOptions());
+  PrintPhotoPages(ReadOptions(), PaperSettings);
 }

@@ -12,6 +12,7 @@
 #include "RuledPaperWindow.h"
 #include "core/dates/DateLists.h"
 #include "core/print/PrintJob.h"
+#include "core/settings/PaperSettings.h"
 #include "core/ui/TypedInput.h"
 
 namespace {
@@ -158,5 +159,5 @@ void RuledPaperWindow::Cmd_print_Click() {
   r.nextYear = Chk_rainen->isChecked() ? 1 : 0;
   r.thisYear = ScheduleToday().year();
   WindowPages pages(*this);
-  RunRuledPaperPrint(r, pages);
+  RunRuledPaperPrint(r, pages, PaperSettings);
 }

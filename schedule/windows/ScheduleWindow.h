@@ -229,6 +229,7 @@ class ScheduleWindow : public PageWindow, public SchedulePrintSource {
   ScheduleOptions& PrintOptions() override;
   ScheduleOptions OptionsAsShown();
   SchedulePrintControls PrintControls() const override;
+  const PaperSettingsData& PrintPaper() const override;
   QString PrintScheduleFileName() const override;
   bool ScheduleFileReadable() const override;
   QWidget* PrintBusyWindow() override;

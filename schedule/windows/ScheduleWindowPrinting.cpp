@@ -7,6 +7,7 @@
 
 #include "ScheduleWindow.h"
 #include "ScheduleWindowCheckBoxes.h"
+#include "core/settings/PaperSettings.h"
 #include "core/ui/TypedInput.h"
 #include "schedule/DesignCatalog.h"
 #include "schedule/ScheduleFile.h"
@@ -57,6 +58,9 @@ SchedulePrintControls ScheduleWindow::PrintControls() const {
   c.txt_midasi = txt_midasi->text();
   return c;
 }
+
+// The record the paper settings window edits.
+const PaperSettingsData& ScheduleWindow::PrintPaper() const { return PaperSettings; }
 
 QString ScheduleWindow::PrintScheduleFileName() const { return ScheduleFilePath; }
 

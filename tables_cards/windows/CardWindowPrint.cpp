@@ -43,7 +43,7 @@ void CardWindow::Cmd_print_Click() {
   const int side = Cmb_men->currentIndex();
   bool stoppedAtLimit = false;
   if (side >= 0 && side <= 2) {
-    stoppedAtLimit = RunCardPages(side, job);
+    stoppedAtLimit = RunCardPages(side, job, PaperSettings);
   } else {
     platform::ShowMessage(QStringLiteral("「") + Cmb_men->currentText() + QStringLiteral("」は未対応です"));
   }

@@ -52,7 +52,7 @@ void TableWindow::Cmd_print_Click() {
     };
     const int code = TableSideCode(PaperSettings.SuperOrganiserMode, static_cast<int16_t>(Cmb_men->currentIndex()));
     bool stoppedAtLimit = false;
-    if (!PrintTablePages(code, render, &stoppedAtLimit)) {
+    if (!PrintTablePages(code, PaperSettings, render, &stoppedAtLimit)) {
       const QString name = cmb_type->currentItem() ? cmb_type->currentItem()->text() : QString();
       platform::ShowMessage(TableUnsupportedSideMessage(name, Cmb_men->currentText()));
     }

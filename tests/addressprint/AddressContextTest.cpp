@@ -20,6 +20,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/print/PageContext.h"
 #include "core/print/PrinterInfo.h"
+#include "core/settings/PaperSettings.h"
 
 using print::PageContext;
 
@@ -107,7 +108,7 @@ class AddressContextTest : public PhoneBookPrint {
       if (++asked == 1 && atFirstPrompt) atFirstPrompt();
       return platform::MsgResult::Ok;
     });
-    PrintAddressJob(JobOf(d), Lines(Book()));
+    PrintAddressJob(JobOf(d), Lines(Book()), PaperSettings);
     TakeBackMessages();
     if (prompts) *prompts = asked;
     return ReadablePages(printer.ops());

@@ -3,6 +3,7 @@
 #include "address/AddressPrintCode.h"
 #include "address/AddressPrintJob.h"
 #include "address/AddressPrintPlan.h"
+#include "core/settings/PaperSettings.h"
 
 namespace {
 
@@ -10,10 +11,10 @@ TEST_F(PhoneBookPrint, JobDrawsItsDesignAndEndsTheDocument) {
   AddressPrintJob job;
   job.design = QStringLiteral("横罫 携+自+会+FAX(3行)");
   job.category = QStringLiteral("全て");
-  ASSERT_TRUE(PlanAddressPrint(AddressPrintCode(job.designIndex, job.sideIndex, 0)));
+  ASSERT_TRUE(PlanAddressPrint(AddressPrintCode(job.designIndex, job.sideIndex, 0), PaperSettings));
   SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{}; });
   ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
-  PrintAddressJob(job, Lines({QStringLiteral("ｱ,c,阿部,,090-1"), QStringLiteral("ｲ,c,井上,,090-2")}));
+  PrintAddressJob(job, Lines({QStringLiteral("ｱ,c,阿部,,090-1"), QStringLiteral("ｲ,c,井上,,090-2")}), PaperSettings);
   const QStringList texts = Texts();
   EXPECT_TRUE(texts.contains(QStringLiteral("阿部 ")));
   EXPECT_TRUE(texts.contains(QStringLiteral("井上 ")));
@@ -26,10 +27,10 @@ TEST_F(PhoneBookPrint, JobOfASideNotPrintedYetDrawsNothingAndSaysSo) {
   job.design = QStringLiteral("記入用紙(白紙)");
   job.designIndex = 13;
   job.sideIndex = 1;
-  ASSERT_FALSE(PlanAddressPrint(AddressPrintCode(job.designIndex, job.sideIndex, 0)));
+  ASSERT_FALSE(PlanAddressPrint(AddressPrintCode(job.designIndex, job.sideIndex, 0), PaperSettings));
   SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{}; });
   ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
-  PrintAddressJob(job, Lines({}));
+  PrintAddressJob(job, Lines({}), PaperSettings);
   EXPECT_FALSE(printer().protocol().contains(QStringLiteral("begin-doc")));
   EXPECT_TRUE(printer().texts().isEmpty());
   EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("まだ印刷できません、要望があったら作ります(^^;")});
@@ -55,10 +56,10 @@ TEST_F(PhoneBookPrint, JobTellsOfAnEntryItCouldNotPrintWhole) {
                      QStringLiteral("山田")};
     job.entry.setField(kFieldKana, QStringLiteral("ﾔﾏﾀﾞ"));
     job.entry.setField(kFieldBikou3, (c.cut ? remarks : remarks.mid(0, 3)).join("\r\n"));
-    ASSERT_TRUE(PlanAddressPrint(AddressPrintCode(job.designIndex, job.sideIndex, 0)));
+    ASSERT_TRUE(PlanAddressPrint(AddressPrintCode(job.designIndex, job.sideIndex, 0), PaperSettings));
     ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
     messages().clear();
-    PrintAddressJob(job, Lines({}));
+    PrintAddressJob(job, Lines({}), PaperSettings);
     EXPECT_EQ(messages().texts().size(), c.cut ? 1 : 0) << messages().texts().join(u'|').toStdString();
   }
 }

@@ -5,13 +5,14 @@
 #include "address/AddressPrintCode.h"
 #include "address/AddressPrintPlan.h"
 #include "core/print/BinderMarks.h"
+#include "core/settings/PaperSettings.h"
 
 namespace {
 
 class AddressPrintPlanTest : public AddressWindowTest {};
 
 TEST_F(AddressPrintPlanTest, FoldedBookSheetsReadInOrderAndFinishTheSheet) {
-  const std::optional<SheetPlan> plan = PlanAddressPrint(AddressPrintCode(0, 3, 0));
+  const std::optional<SheetPlan> plan = PlanAddressPrint(AddressPrintCode(0, 3, 0), PaperSettings);
   ASSERT_TRUE(plan);
   ASSERT_GE(plan->sides.size(), 2u);
   const PlannedSide& front = plan->sides[0];
@@ -46,7 +47,7 @@ TEST_F(AddressPrintPlanTest, JobsEndOnTheirLastPageAllowed) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.code);
     EXPECT_EQ(AddressPageLimit(r.code), r.limit);
-    const std::optional<SheetPlan> plan = PlanAddressPrint(r.code);
+    const std::optional<SheetPlan> plan = PlanAddressPrint(r.code, PaperSettings);
     ASSERT_TRUE(plan && !plan->sides.empty());
     EXPECT_FALSE(plan->sides.back().askOnly);
     EXPECT_FALSE(plan->sides.back().pages.empty());
@@ -59,15 +60,15 @@ TEST_F(AddressPrintPlanTest, JobsEndOnTheirLastPageAllowed) {
 }
 
 TEST_F(AddressPrintPlanTest, OneSheetJobsAndCodesNotPrintedYet) {
-  const std::optional<SheetPlan> postcard = PlanAddressPrint(1701);
+  const std::optional<SheetPlan> postcard = PlanAddressPrint(1701, PaperSettings);
   ASSERT_TRUE(postcard);
   ASSERT_EQ(postcard->sides.size(), 1u);
   EXPECT_EQ(postcard->sides[0].previewOutline, 10);
-  EXPECT_EQ(PlanAddressPrint(1801)->sides[0].previewOutline, 0);
-  EXPECT_EQ(PlanAddressPrint(1801)->sides[0].pages[0].item, 1);
-  EXPECT_FALSE(PlanAddressPrint(1302));
+  EXPECT_EQ(PlanAddressPrint(1801, PaperSettings)->sides[0].previewOutline, 0);
+  EXPECT_EQ(PlanAddressPrint(1801, PaperSettings)->sides[0].pages[0].item, 1);
+  EXPECT_FALSE(PlanAddressPrint(1302, PaperSettings));
   // The four-fold book turns the sheet landscape.
-  EXPECT_EQ(PlanAddressPrint(AddressPrintCode(0, 5, 1))->orientation, kLandscape);
+  EXPECT_EQ(PlanAddressPrint(AddressPrintCode(0, 5, 1), PaperSettings)->orientation, kLandscape);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ namespace {
 // and 2, 3 on the back; the cards ending on any of them end the job only
 // after the back, with every page of the sheet drawn.
 TEST_F(CardTest, A4SheetPlanDrawsEveryPageOfTheSheetBeforeEnding) {
-  const SheetPlan plan = PlanCardPages(2);
+  const SheetPlan plan = PlanCardPages(2, PaperSettings);
   ASSERT_GE(plan.sides.size(), 4u);
   std::vector<int> pages;
   std::vector<DataEnd> ends;
@@ -161,7 +161,7 @@ TEST_F(CardTest, A4SheetPlanDrawsEveryPageOfTheSheetBeforeEnding) {
   EXPECT_EQ(plan.sides[1].prompt, SheetPrompt::PaperSet(1));
   EXPECT_EQ(plan.sides[2].prompt, SheetPrompt::PaperSet(0));
   // The alternating layout asks after each page but the last allowed.
-  const SheetPlan alternate = PlanCardPages(1);
+  const SheetPlan alternate = PlanCardPages(1, PaperSettings);
   EXPECT_EQ(alternate.sides[1].prompt, SheetPrompt::PaperSet(0));
   EXPECT_FALSE(alternate.sides.back().askOnly);
 }

@@ -7,6 +7,7 @@
 // (六曜, 月齢, 週No, colours, recurring entries, holiday names).
 #include <QStringList>
 
+#include "core/settings/PaperSettings.h"
 #include "schedule/DaySchedule.h"
 #include "schedule/SchedulePrintSource.h"
 
@@ -31,6 +32,7 @@ class BusyScheduleSource : public SchedulePrintSource {
 
   ScheduleOptions& PrintOptions() override { return options; }
   SchedulePrintControls PrintControls() const override { return controls; }
+  const PaperSettingsData& PrintPaper() const override { return PaperSettings; }
   void GetDaySchedule(const QDate& day, QStringList& texts, DayKind& kind) override;
   QString PrintScheduleFileName() const override { return QStringLiteral("diduvuv.txt"); }
   bool ScheduleFileReadable() const override { return true; }

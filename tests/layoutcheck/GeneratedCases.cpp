@@ -342,7 +342,7 @@ void GeneratedCases::print(const SweepSize& size, int layout) {
       options.subtitleMarks = QStringLiteral("[");
       options.dateInFooter = true;
       options.pageInFooter = true;
-      if (ShowPrintDialog() != PrintDialogResult::Cancelled) RunMemoPrintJob(options, l.a, kMemoLayouts[l.a], 1);
+      if (ShowPrintDialog() != PrintDialogResult::Cancelled) RunMemoPrintJob(options, l.a, kMemoLayouts[l.a], 1, PaperSettings);
       break;
     }
     case GeneratedWindow::Gantt:
@@ -364,7 +364,7 @@ void GeneratedCases::print(const SweepSize& size, int layout) {
       options.HourScaleKind = d.todo.hourScale;
       options.ByLevel = d.todo.byLevel;
       options.items = d.todo.lines;
-      if (ShowPrintDialog() != PrintDialogResult::Cancelled) RunToDoPrintJob(options, l.a, kToDoSides[l.a]);
+      if (ShowPrintDialog() != PrintDialogResult::Cancelled) RunToDoPrintJob(options, l.a, kToDoSides[l.a], PaperSettings);
       break;
     }
     case GeneratedWindow::Table:

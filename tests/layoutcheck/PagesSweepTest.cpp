@@ -18,6 +18,7 @@
 #include "core/print/PrintJob.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/Ini.h"
+#include "core/settings/PaperSettings.h"
 #include "ruled_photo/windows/PhotoWindow.h"
 #include "ruled_photo/windows/RuledPaperWindow.h"
 #include "tables_cards/windows/CardWindow.h"
@@ -52,7 +53,7 @@ TEST_P(PagesSweepTest, ToDoAndMemoKeepTheirTextsInTheirBoxes) {
                   options.ByLevel = hours != 0;
                   options.items = BusyToDoItems();
                   if (ShowPrintDialog() != PrintDialogResult::Cancelled)
-                    RunToDoPrintJob(options, side, kSweepToDoSides[side]);
+                    RunToDoPrintJob(options, side, kSweepToDoSides[side], PaperSettings);
                 });
       }
     }
@@ -70,7 +71,7 @@ TEST_P(PagesSweepTest, ToDoAndMemoKeepTheirTextsInTheirBoxes) {
               options.dateInFooter = true;
               options.pageInFooter = true;
               if (ShowPrintDialog() != PrintDialogResult::Cancelled)
-                RunMemoPrintJob(options, layout, kSweepMemoLayouts[layout], 1);
+                RunMemoPrintJob(options, layout, kSweepMemoLayouts[layout], 1, PaperSettings);
             });
       }
     }

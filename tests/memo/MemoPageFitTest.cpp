@@ -120,14 +120,14 @@ TEST_F(MemoPageFitTest, TwoPagesSideBySideAtA5KeepTheFooterAboveTheBottomCut) {
     o.linesPerPage = linesPerPage;
     o.dateInFooter = true;
     o.pageInFooter = true;
-    RunMemoPrintJob(o, 8, QStringLiteral("A4に2折り"), 1);
+    RunMemoPrintJob(o, 8, QStringLiteral("A4に2折り"), 1, PaperSettings);
   };
   const auto todo = [] {
     ToDoPageOptions o;
     o.DoneMark = u'■';
     o.RowsText = QStringLiteral("40");
     for (int i = 0; i < 50; ++i) o.items << QStringLiteral("□ 　項目%1").arg(i);
-    RunToDoPrintJob(o, 5, QStringLiteral("２折り"));
+    RunToDoPrintJob(o, 5, QStringLiteral("２折り"), PaperSettings);
   };
   struct Case {
     const char* name;

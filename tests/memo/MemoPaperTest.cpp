@@ -33,7 +33,7 @@ TEST_F(RingpadTest, MemoSidesOfTwoPagesGoOnThePaperThatHoldsThem) {
     const std::string what = QStringLiteral("size %1 layout %2").arg(r.size).arg(r.layout).toStdString();
     const PdfPaperRun run = RunOnPdfPaper([&] {
       ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-      RunMemoPrintJob(options, r.layout, QStringLiteral("layout"), 1);
+      RunMemoPrintJob(options, r.layout, QStringLiteral("layout"), 1, PaperSettings);
     });
     EXPECT_GT(run.sheets, 0) << what;
     EXPECT_EQ(run.paperName(), PaperName(QPageSize::A4, r.turn)) << what;

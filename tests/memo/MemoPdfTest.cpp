@@ -34,7 +34,7 @@ TEST_F(RingpadTest, MemoPagesOnThePdfPrinter) {
   options.subtitleMarks = QStringLiteral("[");
   ASSERT_EQ(options.linesPerPage, 46);
   ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-  RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1);
+  RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1, PaperSettings);
   SetPrintDialogHandler({});
   platform::SetFileDialogHandler({});
   SetCurrentPrinter(DefaultPrinterName());

@@ -39,7 +39,7 @@ TEST_F(MemoPrintGoldenTest, EveryLayoutDrawsAsKept) {
           options.dateInFooter = true;
           options.pageInFooter = true;
           if (ShowPrintDialog() != PrintDialogResult::Cancelled)
-            RunMemoPrintJob(options, layout, kMemoGoldenLayouts[layout], 1);
+            RunMemoPrintJob(options, layout, kMemoGoldenLayouts[layout], 1, PaperSettings);
         });
       }
     }

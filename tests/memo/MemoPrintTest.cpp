@@ -76,7 +76,7 @@ class MemoPrintTest : public RingpadTest {
 
 TEST_F(MemoPrintTest, PagesOfLinesWithPromptsBetweenThem) {
   options.body = Body(Lines(100));
-  RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1);
+  RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1, PaperSettings);
   const std::vector<QStringList> sheets = Sheets();
   ASSERT_EQ(sheets.size(), 3u);
   EXPECT_EQ(CountLines(sheets[0]), 46);
@@ -89,7 +89,7 @@ TEST_F(MemoPrintTest, PagesOfLinesWithPromptsBetweenThem) {
   // From start page 3 in "表裏交互": page 3 at the front, and the end.
   printer().clearOps();
   messages().clear();
-  RunMemoPrintJob(options, 0, QStringLiteral("表裏交互"), 3);
+  RunMemoPrintJob(options, 0, QStringLiteral("表裏交互"), 3, PaperSettings);
   ASSERT_EQ(Sheets().size(), 1u);
   for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
     if (op.text == u"line093") { EXPECT_DOUBLE_EQ(op.x1, 8); }
@@ -98,7 +98,7 @@ TEST_F(MemoPrintTest, PagesOfLinesWithPromptsBetweenThem) {
   // A line that opens a page by itself is printed on that page.
   printer().clearOps();
   options.body = Body(Lines(47));
-  RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1);
+  RunMemoPrintJob(options, 5, QStringLiteral("表面"), 1, PaperSettings);
   ASSERT_EQ(Sheets().size(), 2u);
   EXPECT_EQ(Sheets()[1].filter(QStringLiteral("line")), QStringList({"line047"}));
 }
@@ -141,13 +141,13 @@ TEST_F(MemoPrintTest, FooterDateTimeAndPageNumber) {
 
 TEST_F(MemoPrintTest, SheetsOfSeveralPagesAndRefusedLayouts) {
   options.body = Body(Lines(10));
-  RunMemoPrintJob(options, 7, QStringLiteral("A4表に2枚"), 1);
+  RunMemoPrintJob(options, 7, QStringLiteral("A4表に2枚"), 1, PaperSettings);
   ASSERT_EQ(Sheets().size(), 1u);
   EXPECT_TRUE(messages().shown().empty());
 
   printer().clearOps();
   options.body = Body(Lines(100));
-  RunMemoPrintJob(options, 2, QStringLiteral("Ａ４両面"), 1);
+  RunMemoPrintJob(options, 2, QStringLiteral("Ａ４両面"), 1, PaperSettings);
   const std::vector<QStringList> sheets = Sheets();
   ASSERT_EQ(sheets.size(), 2u);
   // The front holds pages 1 and 4 (empty), the back 2 and 3.
@@ -156,7 +156,7 @@ TEST_F(MemoPrintTest, SheetsOfSeveralPagesAndRefusedLayouts) {
 
   printer().clearOps();
   messages().clear();
-  RunMemoPrintJob(options, 9, QStringLiteral("４折り"), 1);
+  RunMemoPrintJob(options, 9, QStringLiteral("４折り"), 1, PaperSettings);
   EXPECT_EQ(messages().texts(), QStringList({"「４折り」は未対応です"}));
   EXPECT_TRUE(Sheets().empty());
 }

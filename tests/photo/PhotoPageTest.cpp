@@ -198,7 +198,7 @@ TEST_F(PhotoPageTest, SidesPlaceThePageOnTheSheet) {
     SCOPED_TRACE(c.side);
     printer().clearOps();
     options.side = c.side;
-    PrintPhotoPages(options);
+    PrintPhotoPages(options, PaperSettings);
     EXPECT_NEAR(picture().x1, c.left, kPixel);
     EXPECT_EQ(printer().protocol(), QStringLiteral("begin-doc end-doc end-job")) << printer().protocol().toStdString();
     EXPECT_EQ(dotted() > 0, c.binderMarks);
@@ -206,10 +206,10 @@ TEST_F(PhotoPageTest, SidesPlaceThePageOnTheSheet) {
 }
 
 TEST_F(PhotoPageTest, SideOutsideTheListPlansNoPage) {
-  EXPECT_EQ(PlanPhotoPages(6), SheetPlan{});
-  EXPECT_EQ(PlanPhotoPages(-1), SheetPlan{});
+  EXPECT_EQ(PlanPhotoPages(6, PaperSettings), SheetPlan{});
+  EXPECT_EQ(PlanPhotoPages(-1, PaperSettings), SheetPlan{});
   options.side = 6;
-  PrintPhotoPages(options);
+  PrintPhotoPages(options, PaperSettings);
   EXPECT_TRUE(ops(RecordedOp::Image).empty());
 }
 
@@ -218,7 +218,7 @@ TEST_F(PhotoPageTest, FoldedPageTurnsThePictureAcrossTheSpan) {
   options.side = 3;
   options.title = QStringLiteral("題");
   options.text = QStringLiteral("一行目\r\n二行目");  // no final line break
-  PrintPhotoPages(options);
+  PrintPhotoPages(options, PaperSettings);
   const PaperSettingsData& s = PaperSettings;
   const double b = s.PageHeight - 2 * s.PrintMargin;
   const RecordedOp p = picture();
@@ -281,7 +281,7 @@ TEST_F(PhotoPageTest, FoldedPageDescriptionStandsBelowThePicture) {
     messages().clear();
     options.picture = c.picture;
     options.text = c.text;
-    PrintPhotoPages(options);
+    PrintPhotoPages(options, PaperSettings);
     const RecordedOp p = picture();
     const double foot = std::max(p.y1, p.y2);
     int lines = 0, counted = 0;

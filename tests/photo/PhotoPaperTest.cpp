@@ -57,7 +57,7 @@ TEST_F(PhotoPaperTest, EachSideGoesOnThePaperThatHoldsIt) {
     const std::string what = QStringLiteral("size %1 side %2").arg(r.size).arg(r.side).toStdString();
     const PdfPaperRun run = RunOnPdfPaper([&] {
       ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-      PrintPhotoPages(options);
+      PrintPhotoPages(options, PaperSettings);
     });
     EXPECT_EQ(run.sheets, 1) << what;
     EXPECT_EQ(run.paperName(), PaperName(QPageSize::A4, r.turn)) << what;

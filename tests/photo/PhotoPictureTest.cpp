@@ -79,7 +79,7 @@ class PhotoStretchTest : public PhotoTest {};
 
 TEST_F(PhotoStretchTest, StretchingToTheBodyChangesOnlyTheHeight) {
   // Bible body: 147 mm high, 80 mm across.
-  const QImage stretched = StretchPictureToBody(TwoColours(200, 100));
+  const QImage stretched = StretchPictureToBody(TwoColours(200, 100), PaperSettings);
   EXPECT_EQ(stretched.size(), QSize(200, 368));  // 147 / 80 × 200 = 367.5, to even
 }
 
@@ -95,7 +95,7 @@ TEST_F(PhotoStretchTest, ALargePictureStretchedKeepsItsOwnNumberOfPixels) {
       {{6000, 4000}, {3614, 6641}},   // a camera's 24 MP would be 66 MP: 24 MP
   };
   for (const Case& c : cases) {
-    const QSize size = StretchedBodySize(c.picture);
+    const QSize size = StretchedBodySize(c.picture, PaperSettings);
     EXPECT_EQ(size, c.expected) << c.picture.width() << "x" << c.picture.height();
     EXPECT_NEAR(double(size.height()) / size.width(), 147.0 / 80, 0.001);
   }

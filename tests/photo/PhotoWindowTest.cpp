@@ -425,7 +425,7 @@ TEST_F(PhotoWindowTest, TurningAStretchedPictureKeepsTheStretch) {
   w().Cmd_kaiten_Click();
   EXPECT_EQ(w().SavedPicture.size(), QSize(10, 40));
   EXPECT_TRUE(w().Stretched);
-  EXPECT_EQ(w().PrintedPicture.size(), StretchPictureToBody(w().SavedPicture).size());
+  EXPECT_EQ(w().PrintedPicture.size(), StretchPictureToBody(w().SavedPicture, PaperSettings).size());
   EXPECT_NE(w().PrintedPicture.size(), w().SavedPicture.size());
   // A new picture starts unstretched.
   ASSERT_TRUE(w().LoadPhotoFile(homeFile(QStringLiteral("wide.bmp"))));

@@ -504,7 +504,7 @@ TEST_F(MarksExtentTest, ThePaperHoldsEveryPageWhereThePlanLaysIt) {
     return RunOnPdfPaper([pages] {
       if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
       SetPrinterScaleMode(kScaleMillimetres);
-      RunSheetPlan(PlanListPagesPerSheet(pages, pages, FourFoldPageSpan, kNoBinderMarks),
+      RunSheetPlan(PlanListPagesPerSheet(pages, pages, [](int k) { return FourFoldPageSpan(k); }, kNoBinderMarks),
                    [](print::PageContext& context, const PlannedPage& page) {
                      DrawBox(context, 1, page.x1, 0, page.x2, 100, 0);
                    });

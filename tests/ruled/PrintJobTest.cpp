@@ -73,7 +73,7 @@ class PrintJobTest : public RuledTest {
     r.startDateText = startDate;
     r.healthDateKind = healthKind;
     r.thisYear = 2026;
-    RunRuledPaperPrint(r, pages);
+    RunRuledPaperPrint(r, pages, PaperSettings);
   }
 
   // Sheets, pages, binder marks, prompts and document ends in order.
@@ -248,7 +248,7 @@ TEST_F(PrintJobTest, FifteenMillimetreCells) {
   RuledPrintRequest r;
   r.design = kDesignGraph;
   r.cellSizeIndex = 10;
-  RunRuledPaperPrint(r, pages);
+  RunRuledPaperPrint(r, pages, PaperSettings);
   EXPECT_TRUE(timeline().contains(pageText(8, 88) + QStringLiteral(" cell 15")));
 }
 

@@ -69,7 +69,7 @@ class RuledContextTest : public RuledTest, public ::testing::WithParamInterface<
     r.sheetsText = sheets;
     r.thisYear = 2026;
     ContextPages pages(options);
-    RunRuledPaperPrint(r, pages);
+    RunRuledPaperPrint(r, pages, PaperSettings);
   }
 };
 

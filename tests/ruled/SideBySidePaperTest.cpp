@@ -174,13 +174,13 @@ TEST_F(SideBySidePaperTest, EveryFoldedLayoutAtBibleWideTurnsSoItsCutGuidesPrint
   } rows[] = {
       {"健康", [&] { return print(kDesignHealth, folded).paper; }},
       {"ショップリスト", [&] { return print(kDesignShopList, folded).paper; }},
-      {"ToDo ２折り", planned([] { PlanToDoPrintJob(5); })},
+      {"ToDo ２折り", planned([] { PlanToDoPrintJob(5, PaperSettings); })},
       {"メモ A4に2折り",
        [] {
-         return RunOnPdfPaper([] { RunMemoPrintJob(MemoPageOptions{}, 8, QStringLiteral("A4に2折り"), 1); }).paper;
+         return RunOnPdfPaper([] { RunMemoPrintJob(MemoPageOptions{}, 8, QStringLiteral("A4に2折り"), 1, PaperSettings); }).paper;
        }},
-      {"表 ２つ折り", planned([] { PlanTablePasses(kTableSideFolded); })},
-      {"住所 ２つ折り", planned([] { PlanAddressPrint(5); })},
+      {"表 ２つ折り", planned([] { PlanTablePasses(kTableSideFolded, PaperSettings); })},
+      {"住所 ２つ折り", planned([] { PlanAddressPrint(5, PaperSettings); })},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.layout);

@@ -16,6 +16,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/SurfaceRecorder.h"
+#include "core/settings/PaperSettings.h"
 #include "schedule/DaySchedule.h"
 #include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
@@ -54,6 +55,7 @@ class FakeScheduleSource : public SchedulePrintSource {
 
   ScheduleOptions& PrintOptions() override { return options; }
   SchedulePrintControls PrintControls() const override { return controls; }
+  const PaperSettingsData& PrintPaper() const override { return PaperSettings; }
   void GetDaySchedule(const QDate& day, QStringList& texts, DayKind& kind) override;
   QString PrintScheduleFileName() const override { return QStringLiteral("diduvuv.txt"); }
   bool ScheduleFileReadable() const override { return !unreadable; }

@@ -7,6 +7,7 @@
 #include "TablePrintTest.h"
 #include "TablePrinting.h"
 #include "core/print/SheetPlan.h"
+#include "core/settings/PaperSettings.h"
 #include "tables_cards/windows/TableWindow.h"
 
 namespace {
@@ -17,7 +18,7 @@ class TablePrintingTest : public TablePrintTest {
   QStringList Run(int code, int pages) {
     QStringList calls;
     EXPECT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-    const bool known = PrintTablePages(code, [&](print::PageContext&, int16_t page, double l, double r) {
+    const bool known = PrintTablePages(code, PaperSettings, [&](print::PageContext&, int16_t page, double l, double r) {
       calls << QStringLiteral("%1@%2-%3").arg(page).arg(l).arg(r);
       return int16_t(page >= pages ? 1 : 0);
     });
@@ -91,7 +92,7 @@ TEST_F(TablePrintingTest, AJobCutAtThePageLimitNamesItsLastRow) {
   bool stopped = false;
   int calls = 0;
   EXPECT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-  PrintTablePages(0, [&](print::PageContext&, int16_t, double, double) { return int16_t(++calls > 5000 ? 1 : 0); }, &stopped);
+  PrintTablePages(0, PaperSettings, [&](print::PageContext&, int16_t, double, double) { return int16_t(++calls > 5000 ? 1 : 0); }, &stopped);
   EndPrintDocument();
   EXPECT_TRUE(stopped);
   EXPECT_EQ(calls, kTableMaxPasses);
@@ -99,7 +100,7 @@ TEST_F(TablePrintingTest, AJobCutAtThePageLimitNamesItsLastRow) {
   messages().clear();
   calls = 0;
   EXPECT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-  PrintTablePages(0, [&](print::PageContext&, int16_t, double, double) { return int16_t(++calls >= kTableMaxPasses ? 1 : 0); }, &stopped);
+  PrintTablePages(0, PaperSettings, [&](print::PageContext&, int16_t, double, double) { return int16_t(++calls >= kTableMaxPasses ? 1 : 0); }, &stopped);
   EndPrintDocument();
   EXPECT_FALSE(stopped);
   messages().clear();
@@ -128,17 +129,17 @@ namespace {
 // The plans of the sheet modes: how many sheets the pass limit allows, what
 // is asked between them and which page's end counts.
 TEST_F(TablePrintingTest, SheetModesPlanUpToThePassLimit) {
-  const SheetPlan folded = PlanTablePasses(kTableSideFolded);
+  const SheetPlan folded = PlanTablePasses(kTableSideFolded, PaperSettings);
   ASSERT_EQ(folded.sides.size(), size_t(kTableMaxPasses / 2));
   EXPECT_EQ(folded.sides[1].prompt, SheetPrompt::PaperSet(0));
   EXPECT_EQ(folded.sides[0].pages[0].onDataEnd, DataEnd::Ignored);
   EXPECT_EQ(folded.sides[0].pages[1].onDataEnd, DataEnd::EndsJob);
-  EXPECT_EQ(PlanTablePasses(kTableSideFourFold).sides.size(), size_t(kTableMaxPasses / 4));
+  EXPECT_EQ(PlanTablePasses(kTableSideFourFold, PaperSettings).sides.size(), size_t(kTableMaxPasses / 4));
   // One page a side: no question after the last pass allowed.
-  const SheetPlan alternate = PlanTablePasses(0);
+  const SheetPlan alternate = PlanTablePasses(0, PaperSettings);
   ASSERT_EQ(alternate.sides.size(), size_t(kTableMaxPasses));
   EXPECT_FALSE(alternate.sides.back().askOnly);
-  EXPECT_TRUE(PlanTablePasses(9).sides.empty());
+  EXPECT_TRUE(PlanTablePasses(9, PaperSettings).sides.empty());
 }
 
 }  // namespace

@@ -105,14 +105,14 @@ struct JobCase {
 TEST_F(ToDoMemoContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
   const JobCase cases[] = {
       {"to-do, fronts and backs",
-       [](const ToDoPageOptions& o, const MemoPageOptions&) { RunToDoPrintJob(o, 0, QStringLiteral("表裏交互")); }},
+       [](const ToDoPageOptions& o, const MemoPageOptions&) { RunToDoPrintJob(o, 0, QStringLiteral("表裏交互"), PaperSettings); }},
       {"to-do, two pages a sheet",
-       [](const ToDoPageOptions& o, const MemoPageOptions&) { RunToDoPrintJob(o, 5, QStringLiteral("２折り")); }},
+       [](const ToDoPageOptions& o, const MemoPageOptions&) { RunToDoPrintJob(o, 5, QStringLiteral("２折り"), PaperSettings); }},
       {"memo, fronts and backs",
-       [](const ToDoPageOptions&, const MemoPageOptions& o) { RunMemoPrintJob(o, 0, QStringLiteral("表裏交互"), 1); }},
+       [](const ToDoPageOptions&, const MemoPageOptions& o) { RunMemoPrintJob(o, 0, QStringLiteral("表裏交互"), 1, PaperSettings); }},
       {"memo, two pages a sheet",
        [](const ToDoPageOptions&, const MemoPageOptions& o) {
-         RunMemoPrintJob(o, 8, QStringLiteral("A4に2折り"), 1);
+         RunMemoPrintJob(o, 8, QStringLiteral("A4に2折り"), 1, PaperSettings);
        }},
   };
   for (const int size : {0, 6}) {  // バイブル, Ａ５ (whose footer rule is lifted side by side)
@@ -152,8 +152,8 @@ TEST_F(ToDoMemoContextTest, APageDrawnThroughAContextReadsNoSettingsRecord) {
   const PaperSettingsData record = PaperSettings;
   // Each job on a pen as fresh as the context's below: the memo pages draw no
   // dotted line to set the pen's dots.
-  const QList<QByteArray> memoPages = Job([&] { RunMemoPrintJob(memo_, 5, QStringLiteral("表面"), 1); });
-  const QList<QByteArray> todoPages = Job([&] { RunToDoPrintJob(todo_, 2, QStringLiteral("表のみ")); });
+  const QList<QByteArray> memoPages = Job([&] { RunMemoPrintJob(memo_, 5, QStringLiteral("表面"), 1, PaperSettings); });
+  const QList<QByteArray> todoPages = Job([&] { RunToDoPrintJob(todo_, 2, QStringLiteral("表のみ"), PaperSettings); });
   ASSERT_GE(todoPages.size(), 2);
   ASSERT_GE(memoPages.size(), 2);
 

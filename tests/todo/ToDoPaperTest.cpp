@@ -32,7 +32,7 @@ TEST_F(RingpadTest, ToDoSidesOfTwoPagesGoOnThePaperThatHoldsThem) {
     const std::string what = QStringLiteral("size %1 side %2").arg(r.size).arg(r.sideMode).toStdString();
     const PdfPaperRun run = RunOnPdfPaper([&] {
       ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-      RunToDoPrintJob(options, r.sideMode, QStringLiteral("side"));
+      RunToDoPrintJob(options, r.sideMode, QStringLiteral("side"), PaperSettings);
     });
     EXPECT_GT(run.sheets, 0) << what;
     EXPECT_EQ(run.paperName(), PaperName(QPageSize::A4, r.turn)) << what;

@@ -32,7 +32,7 @@ TEST_F(RingpadTest, ToDoPagesOnThePdfPrinter) {
   options.FileTitle = QStringLiteral("VIDAZU.txt");
   options.DoneMark = u'■';
   ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-  RunToDoPrintJob(options, 2, QStringLiteral("表のみ"));
+  RunToDoPrintJob(options, 2, QStringLiteral("表のみ"), PaperSettings);
 
   // For a person's look: headings, levels, importance colours, a long item
   // and the hour scale "8-翌8" on one page.
@@ -46,7 +46,7 @@ TEST_F(RingpadTest, ToDoPagesOnThePdfPrinter) {
   look.ByLevel = true;
   look.HourScaleKind = 3;
   ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-  RunToDoPrintJob(look, 2, QStringLiteral("表のみ"));
+  RunToDoPrintJob(look, 2, QStringLiteral("表のみ"), PaperSettings);
   EXPECT_EQ(PdfPageCount(scalePdf), 1);
 
   SetPrintDialogHandler({});

@@ -43,7 +43,7 @@ TEST_F(ToDoPrintGoldenTest, EverySideModeDrawsAsKept) {
           for (int i = 1; i <= 16; ++i)
             options.items << (i % 5 == 1 ? QStringLiteral("■ 仕事%1").arg(i) : QStringLiteral("□ 　item%1").arg(i));
           if (ShowPrintDialog() != PrintDialogResult::Cancelled)
-            RunToDoPrintJob(options, side, kToDoGoldenSideModes[side]);
+            RunToDoPrintJob(options, side, kToDoGoldenSideModes[side], PaperSettings);
         });
       }
     }

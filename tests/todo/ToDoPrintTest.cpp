@@ -229,7 +229,7 @@ TEST_F(ToDoPrintTest, SideModesPlacePagesOnSheets) {
       if (t.size() == 3 && t.trimmed().toInt() > 0) out << t.trimmed();
     return out;
   };
-  RunToDoPrintJob(options, 4, QStringLiteral("Ａ４両面"));
+  RunToDoPrintJob(options, 4, QStringLiteral("Ａ４両面"), PaperSettings);
   std::vector<QStringList> sheets = Sheets();
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_EQ(numbers(sheets[0]), Range(1, 7) + Range(22, 28));
@@ -238,7 +238,7 @@ TEST_F(ToDoPrintTest, SideModesPlacePagesOnSheets) {
   // ２折り: the left page's end does not stop the sheet.
   printer().clearOps();
   options.items = Items(7);
-  RunToDoPrintJob(options, 5, QStringLiteral("２折り"));
+  RunToDoPrintJob(options, 5, QStringLiteral("２折り"), PaperSettings);
   sheets = Sheets();
   ASSERT_EQ(sheets.size(), 1u);
   EXPECT_EQ(numbers(sheets[0]), Range(1, 14));
@@ -250,7 +250,7 @@ TEST_F(ToDoPrintTest, SideModesPlacePagesOnSheets) {
   SetInstalledPrintersOverride(QStringList{QStringLiteral("Laser")});
   SetCurrentPrinter(QStringLiteral("Laser"));
   messages().answer(platform::MsgResult::Cancel);
-  RunToDoPrintJob(options, 0, QStringLiteral("表裏交互"));
+  RunToDoPrintJob(options, 0, QStringLiteral("表裏交互"), PaperSettings);
   EXPECT_EQ(Sheets().size(), 1u);
   EXPECT_EQ(messages().shown().size(), 1u);
   EXPECT_EQ(printer().protocol().count(QStringLiteral("end-job")), 1);
@@ -260,7 +260,7 @@ TEST_F(ToDoPrintTest, SideModesPlacePagesOnSheets) {
   printer().clearOps();
   messages().clear();
   PaperSettings.SuperOrganiserMode = 1;
-  RunToDoPrintJob(options, 0, QStringLiteral("表裏交互"));
+  RunToDoPrintJob(options, 0, QStringLiteral("表裏交互"), PaperSettings);
   EXPECT_EQ(messages().texts(), QStringList({"「表裏交互」は未対応です"}));
   EXPECT_TRUE(Sheets().empty());
 }
@@ -271,7 +271,7 @@ namespace {
 // page's end means and what is asked between the sides.
 TEST_F(ToDoPrintTest, SideModesPlanTheirSheets) {
   LoadPaperSettings(0);
-  const SheetPlan alternate = PlanToDoPrintJob(0);
+  const SheetPlan alternate = PlanToDoPrintJob(0, PaperSettings);
   ASSERT_EQ(alternate.sides.size(), 101u);
   EXPECT_EQ(alternate.sides[1].prompt, SheetPrompt::PaperSet(1));
   EXPECT_EQ(alternate.sides[2].prompt, SheetPrompt::PaperSet(0));
@@ -281,7 +281,7 @@ TEST_F(ToDoPrintTest, SideModesPlanTheirSheets) {
 
   // A4 both sides: 1 and 4 on the front, 2 and 3 on the back; the list
   // ending on page 4 lets the back follow.
-  const SheetPlan a4 = PlanToDoPrintJob(4);
+  const SheetPlan a4 = PlanToDoPrintJob(4, PaperSettings);
   std::vector<int> front, back;
   for (const PlannedPage& page : a4.sides[0].pages) front.push_back(page.item);
   for (const PlannedPage& page : a4.sides[1].pages) back.push_back(page.item);
@@ -292,7 +292,7 @@ TEST_F(ToDoPrintTest, SideModesPlanTheirSheets) {
   EXPECT_FALSE(a4.sides.back().askOnly);
 
   // A size that cannot print the mode plans nothing.
-  EXPECT_TRUE(PlanToDoPrintJob(10000).sides.empty());
+  EXPECT_TRUE(PlanToDoPrintJob(10000, PaperSettings).sides.empty());
 }
 
 }  // namespace

@@ -29,9 +29,6 @@ TEST_F(TreeTest, MeasuresAtNinePointFollowTheBoxLayout) {
   EXPECT_EQ(MeasureTree(paper, 0, QString()).boxWidth, 30);
   paper.FootHeight = int16_t(paper.DataHeight + 10);
   EXPECT_EQ(MeasureTree(paper, 0, QString()).rowsPerPage, 0);
-  // The window measures on the settings record as it holds it.
-  PaperSettings.DataFontSize = 9;
-  EXPECT_EQ(MeasureTree(0, QString()).rowsPerPage, 19);
 }
 
 TEST(TreeLayout, LevelsAndLinesUpToTheFirstEmptyOne) {

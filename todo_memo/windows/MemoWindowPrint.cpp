@@ -11,6 +11,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/TextLines.h"
 #include "core/print/PrintJob.h"
+#include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
 
@@ -40,6 +41,6 @@ void MemoWindow::Cmd_print_Click() {
   // has it, its final line break and undo too.
   MemoPageOptions options = PageOptions();
   if (Chk_Auto->isChecked()) options.body = memo::ReflowText(options.body, CharsPerLine);
-  RunMemoPrintJob(options, std::max(0, Cmb_men->currentIndex()), Cmb_men->currentText(), start);
+  RunMemoPrintJob(options, std::max(0, Cmb_men->currentIndex()), Cmb_men->currentText(), start, PaperSettings);
   EndBusy(this);
 }

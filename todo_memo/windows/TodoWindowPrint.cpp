@@ -7,6 +7,7 @@
 #include "ToDoPrintJob.h"
 #include "TodoWindow.h"
 #include "core/print/PrintJob.h"
+#include "core/settings/PaperSettings.h"
 #include "core/ui/TypedInput.h"
 
 ToDoPageOptions TodoWindow::PageOptions() const {
@@ -27,6 +28,6 @@ void TodoWindow::Cmd_print_Click() {
   if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
   // The whole window waits for the job; the menus and other windows do not.
   BeginBusy(this);
-  RunToDoPrintJob(PageOptions(), std::max(0, Cmb_men->currentIndex()), Cmb_men->currentText());
+  RunToDoPrintJob(PageOptions(), std::max(0, Cmb_men->currentIndex()), Cmb_men->currentText(), PaperSettings);
   EndBusy(this);
 }
