@@ -234,10 +234,10 @@ void DrawGanttPage(PageContext& c, const GanttPageOptions& o, int16_t& page, con
   DrawOverallRemarks(c, o, g);
 }
 
-bool PrintGanttPages(const GanttPrintPlan& plan, const GanttPageOptions& options) {
+bool PrintGanttPages(const GanttPrintPlan& plan, const GanttPageOptions& options, const PaperSettingsData& paper) {
   // Without one task row a page would only divide by zero rows.
   if (plan.RowsPerPage <= 0) return false;
-  RunSheetPlan(PlanNumberedFronts(plan.pageCount, 1), [&](PageContext& c, const PlannedPage& page) {
+  RunSheetPlan(PlanNumberedFronts(plan.pageCount, 1, paper), [&](PageContext& c, const PlannedPage& page) {
     int16_t drawn = int16_t(page.item);
     DrawGanttPage(c, options, drawn, plan.LinePage, plan.lines, int16_t(page.x1), int16_t(page.x2));
   });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GanttColumns.h"
+#include "core/settings/PaperSettings.h"
 
 struct GanttPageOptions {
   QString title;
@@ -42,7 +43,7 @@ struct GanttPrintPlan;
 // Prints the plan's pages one organiser page per output page at the front
 // position, through the current print job; false, with nothing printed,
 // when not even one task row fits a page.
-bool PrintGanttPages(const GanttPrintPlan& plan, const GanttPageOptions& options);
+bool PrintGanttPages(const GanttPrintPlan& plan, const GanttPageOptions& options, const PaperSettingsData& paper);
 
 // Tests put a stand-in in place of the drawing; an empty function restores it.
 using GanttPageDrawer = std::function<void(const GanttPageOptions&, int16_t&, const std::vector<int16_t>&,

@@ -166,9 +166,9 @@ void DrawTreePage(PageContext& c, int page, const TreeChart& chart, const TreeCo
   DrawPageFooter(c, QString(), left, right);
 }
 
-void PrintTreePages(const TreeChart& chart) {
+void PrintTreePages(const TreeChart& chart, const PaperSettingsData& paper) {
   const TreeConnectors connectors(chart.levels);
-  RunSheetPlan(PlanNumberedFronts(chart.pages.pageCount, 1), [&](PageContext& c, const PlannedPage& page) {
+  RunSheetPlan(PlanNumberedFronts(chart.pages.pageCount, 1, paper), [&](PageContext& c, const PlannedPage& page) {
     DrawTreePage(c, page.item, chart, connectors, page.x1, page.x2);
   });
 }

@@ -45,4 +45,4 @@ void DrawTreePage(print::PageContext& context, int page, const TreeChart& chart,
 
 // Prints the prepared chart through the current print job, one organiser
 // page per output page at the front position, paper prompts between pages.
-void PrintTreePages(const TreeChart& chart);
+void PrintTreePages(const TreeChart& chart, const PaperSettingsData& paper);

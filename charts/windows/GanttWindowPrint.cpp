@@ -70,7 +70,7 @@ void GanttWindow::Cmd_print_Click() {
     options.PeriodStart = PeriodStart;
     options.PeriodEnd = PeriodEnd;
     options.columns = Columns;
-    if (!PrintGanttPages(plan, options))
+    if (!PrintGanttPages(plan, options, PaperSettings))
       platform::ShowMessage(QStringLiteral("用紙が小さすぎて印刷できません"), platform::MsgButtons::Ok,
                             platform::MsgIcon::Exclamation);
   } else {

@@ -37,7 +37,7 @@ void TreeWindow::Cmd_print_Click() {
     platform::ShowMessage(QStringLiteral("「") + type + QStringLiteral("」の「") + Cmb_men->currentText() +
                           QStringLiteral("」はまだ出来ていません。要望があれば作ります"));
   } else {
-    PrintTreePages(chart);
+    PrintTreePages(chart, PaperSettings);
   }
   EndPrintDocument();
   if (Cmb_men->currentIndex() == 0)

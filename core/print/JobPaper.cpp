@@ -137,10 +137,6 @@ double FacingPagesWidthMm(const PaperSettingsData& p) { return 2.0 * (p.PageWidt
 
 double TwoPagesAcrossWidthMm(const PaperSettingsData& p, double gapMm) { return 2.0 * p.PageWidth - p.PageLeft + gapMm; }
 
-double FacingPagesWidthMm() { return FacingPagesWidthMm(PaperSettings); }
-
-double TwoPagesAcrossWidthMm(double gapMm) { return TwoPagesAcrossWidthMm(PaperSettings, gapMm); }
-
 QSizeF LaidOutSheetMm(int16_t jobOrientation, QPointF originMm) {
   const PaperSettingsData& p = PaperSettings;
   double width = p.PageWidth;

@@ -68,9 +68,6 @@ double FacingPagesWidthMm(const PaperSettingsData& paper);
 // A front page with a back page's width beside it, gapMm apart (2 mm past
 // the fold of a sheet folded in two).
 double TwoPagesAcrossWidthMm(const PaperSettingsData& paper, double gapMm);
-// The same on the settings record.
-double FacingPagesWidthMm();
-double TwoPagesAcrossWidthMm(double gapMm);
 
 // The sheet a job lays out for the current organiser size, in millimetres,
 // in the job's orientation, from the paper's top-left corner: the origin

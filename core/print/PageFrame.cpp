@@ -16,29 +16,23 @@ namespace {
 constexpr double kFrameBarMm = 7;
 // Cut allowance beyond a page edge.
 
-// The context a frame is drawn through, and its paper.
-struct FrameTarget {
-  PageContext& context;
-  const PaperSettingsData& paper;
-};
-
-void Fill(const FrameTarget& t, double x1, double y1, double x2, double y2) {
-  FillBox(t.context, x1, y1, x2, y2, t.paper.BackingSheetColor);
+void Fill(PageContext& c, double x1, double y1, double x2, double y2) {
+  FillBox(c, x1, y1, x2, y2, c.paper().BackingSheetColor);
 }
 
 // Without a printer margin the fill bleeds past the page into its cut
 // allowance, so that cutting leaves no white edge; which side bleeds depends
 // on where the page lies on the sheet.
-void FillSolid(const FrameTarget& t, double left, double right) {
-  const PaperSettingsData& p = t.paper;
+void FillSolid(PageContext& c, double left, double right) {
+  const PaperSettingsData& p = c.paper();
   if (p.PrintMargin != 0) {
-    Fill(t, left, 0, right, p.FootHeight);
+    Fill(c, left, 0, right, p.FootHeight);
   } else if (left == 0) {
-    Fill(t, -p.PageLeft, 0, right + p.PageLeft + kCutAllowanceMm, p.PageHeight);
+    Fill(c, -p.PageLeft, 0, right + p.PageLeft + kCutAllowanceMm, p.PageHeight);
   } else if (left == p.PageLeft) {
-    Fill(t, 0, 0, right + kCutAllowanceMm, p.PageHeight);
+    Fill(c, 0, 0, right + kCutAllowanceMm, p.PageHeight);
   } else {
-    Fill(t, left - p.PageLeft - kCutAllowanceMm, 0, right, p.PageHeight);
+    Fill(c, left - p.PageLeft - kCutAllowanceMm, 0, right, p.PageHeight);
   }
 }
 
@@ -52,28 +46,28 @@ void ForEachLatticeBand(double from, double length, Band band) {
   ForEachStep(from, from + length, 2.0 * size, [&](double at) { band(at, size); });
 }
 
-void FillLattice(const FrameTarget& t, double left, double right) {
-  const double height = t.paper.PageHeight;
-  ForEachLatticeBand(left, right - left, [&](double x, double s) { Fill(t, x, 0, x + s, height); });
-  ForEachLatticeBand(0, height, [&](double y, double s) { Fill(t, left, y, right, y + s); });
+void FillLattice(PageContext& c, double left, double right) {
+  const double height = c.paper().PageHeight;
+  ForEachLatticeBand(left, right - left, [&](double x, double s) { Fill(c, x, 0, x + s, height); });
+  ForEachLatticeBand(0, height, [&](double y, double s) { Fill(c, left, y, right, y + s); });
 }
 
-void FillFrameBars(const FrameTarget& t, double left, double right) {
-  const double top = t.paper.DataHeight;
-  const double bottom = t.paper.FootHeight;
-  Fill(t, left, top, left + kFrameBarMm, bottom);
-  Fill(t, right - kFrameBarMm, top, right, bottom);
-  Fill(t, left, top, right, top + kFrameBarMm);
-  Fill(t, left, bottom - kFrameBarMm, right, bottom);
+void FillFrameBars(PageContext& c, double left, double right) {
+  const double top = c.paper().DataHeight;
+  const double bottom = c.paper().FootHeight;
+  Fill(c, left, top, left + kFrameBarMm, bottom);
+  Fill(c, right - kFrameBarMm, top, right, bottom);
+  Fill(c, left, top, right, top + kFrameBarMm);
+  Fill(c, left, bottom - kFrameBarMm, right, bottom);
 }
 
-void Frame(const FrameTarget& t, double left, double right) {
-  switch (t.paper.BackingSheetStyle) {
-    case 1: FillSolid(t, left, right); break;
-    case 2: FillLattice(t, left, right); break;
-    case 3: FillFrameBars(t, left, right); break;
+void Frame(PageContext& c, double left, double right) {
+  switch (c.paper().BackingSheetStyle) {
+    case 1: FillSolid(c, left, right); break;
+    case 2: FillLattice(c, left, right); break;
+    case 3: FillFrameBars(c, left, right); break;
     case 4:
-      DrawDecorationImage(t.context, float(left), float(right));
+      DrawDecorationImage(c, float(left), float(right));
       break;
     default: break;
   }
@@ -82,6 +76,6 @@ void Frame(const FrameTarget& t, double left, double right) {
 }  // namespace
 
 void DrawPageFrame(PageContext& context, double left, double right) {
-  Frame({context, context.paper()}, left, right);
+  Frame(context, left, right);
 }
 

@@ -40,19 +40,9 @@ float HeaderTitleFontSize(float configured, int32_t titleBytes, double width) {
 
 namespace {
 
-// What the header draws with: the page context, its surface (drawing with
-// the context's pen) and its paper.
-struct HeaderTarget {
-  PageContext& context;
-  PrintSurface& surface;
-  const PaperSettingsData& paper;
-};
-
-HeaderTarget TargetOf(PageContext& context) { return {context, context.surface(), context.paper()}; }
-
-// The title is measured on the target's surface in the header's face.
-QString TitleWithin(const HeaderTarget& t, const QString& title, double left, double right) {
-  const PaperSettingsData& p = t.paper;
+// The title is measured on the context's surface in the header's face.
+QString TitleWithin(PageContext& c, const QString& title, double left, double right) {
+  const PaperSettingsData& p = c.paper();
   const TitleStyleLook look = TitleStyleLookOf(p.TitleStyle);
   const double width = right - left;
   // Whether the header prints `shown` inside the band: from where it
@@ -62,34 +52,34 @@ QString TitleWithin(const HeaderTarget& t, const QString& title, double left, do
     const float size = HeaderTitleFontSize(p.HeadFontSize, bytes, width);
     if (look.centred) {
       const double start = (width - bytes * HalfCharWidthMm(p.HeadFontSize)) / 2;
-      return start >= 0 && start + MeasureTextWidthAtOn(t.surface, shown, size) <= width - kTextClearanceMm;
+      return start >= 0 && start + MeasureTextWidthAtOn(c.surface(), shown, size) <= width - kTextClearanceMm;
     }
-    return MeasureTextWidthAtOn(t.surface, QLatin1Char(' ') + shown, size) <= width - kTextClearanceMm;
+    return MeasureTextWidthAtOn(c.surface(), QLatin1Char(' ') + shown, size) <= width - kTextClearanceMm;
   };
-  const QString font = t.surface.fontName();
-  SetFontNameOn(t.surface, p.HeadFontName);
+  const QString font = c.surface().fontName();
+  SetFontNameOn(c.surface(), p.HeadFontName);
   const QString shown = holds(title) ? title : KeepStartWithMark(title, holds);
-  SetFontNameOn(t.surface, font);
+  SetFontNameOn(c.surface(), font);
   return shown;
 }
 
-void Header(const HeaderTarget& t, const QString& wholeTitle, double left, double right) {
-  const PaperSettingsData& p = t.paper;
+void Header(PageContext& c, const QString& wholeTitle, double left, double right) {
+  const PaperSettingsData& p = c.paper();
   // A title longer than the band holds at the smallest size it is shrunk to
   // would run over the next page or off the paper: it ends with the mark.
-  const QString title = TitleWithin(t, wholeTitle, left, right);
+  const QString title = TitleWithin(c, wholeTitle, left, right);
   const TitleStyleLook look = TitleStyleLookOf(p.TitleStyle);
   const double boxTop = p.HeadHeight - 0.5;
   const double boxBottom = p.DataHeight - 0.5;
   switch (look.decoration) {
     case HeaderDecoration::Rule:
-      DrawStyledLine(t.context, look.headerRuleStyle, left, p.DataHeight, right, p.DataHeight, p.HeadLineColor);
+      DrawStyledLine(c, look.headerRuleStyle, left, p.DataHeight, right, p.DataHeight, p.HeadLineColor);
       break;
     case HeaderDecoration::Box:
-      DrawBox(t.context, 1, left, boxTop, right, boxBottom, p.HeadLineColor);
+      DrawBox(c, 1, left, boxTop, right, boxBottom, p.HeadLineColor);
       break;
     case HeaderDecoration::Shade:
-      FillBox(t.context, left, boxTop, right, boxBottom, p.ShadeColor);
+      FillBox(c, left, boxTop, right, boxBottom, p.ShadeColor);
       break;
     case HeaderDecoration::None: break;
   }
@@ -97,28 +87,28 @@ void Header(const HeaderTarget& t, const QString& wholeTitle, double left, doubl
   const float configured = p.HeadFontSize;
   const int32_t bytes = AnsiByteLen(title);
   const double width = right - left;
-  SetFontNameOn(t.surface, p.HeadFontName);
-  t.surface.setFontSize(HeaderTitleFontSize(configured, bytes, width));
-  t.surface.setForeColor(uint32_t(ColorByIndex(p.HeadColor)));
-  t.surface.setCurrentY(float(p.HeadHeight));
+  SetFontNameOn(c.surface(), p.HeadFontName);
+  c.surface().setFontSize(HeaderTitleFontSize(configured, bytes, width));
+  c.surface().setForeColor(uint32_t(ColorByIndex(p.HeadColor)));
+  c.surface().setCurrentY(float(p.HeadHeight));
   if (look.centred) {
     // Centred by the configured size even when the title was shrunk, so a
     // shrunk title starts left of its own centre.
-    t.surface.setCurrentX(float(left + (width - bytes * HalfCharWidthMm(configured)) / 2));
-    PrintTextInline(t.context, title);
+    c.surface().setCurrentX(float(left + (width - bytes * HalfCharWidthMm(configured)) / 2));
+    PrintTextInline(c, title);
   } else {
-    t.surface.setCurrentX(float(left));
-    PrintTextInline(t.context, QLatin1Char(' ') + title);
+    c.surface().setCurrentX(float(left));
+    PrintTextInline(c, QLatin1Char(' ') + title);
   }
 }
 
 }  // namespace
 
 QString HeaderTitleWithin(PageContext& context, const QString& title, double left, double right) {
-  return TitleWithin(TargetOf(context), title, left, right);
+  return TitleWithin(context, title, left, right);
 }
 
 void DrawPageHeader(PageContext& context, const QString& title, double left, double right) {
-  Header(TargetOf(context), title, left, right);
+  Header(context, title, left, right);
 }
 

@@ -156,10 +156,6 @@ PageSpan FoldedSecondPageSpan(const PaperSettingsData& p) {
   return {w + 2, 2 * w - l + 2};
 }
 PageSpan FourFoldPageSpan(const PaperSettingsData& p, int k) { return {double(p.SheetPageX[k]), double(p.SheetPageY[k])}; }
-PageSpan FrontPageSpan() { return FrontPageSpan(PaperSettings); }
-PageSpan BackPageSpan() { return BackPageSpan(PaperSettings); }
-PageSpan FoldedSecondPageSpan() { return FoldedSecondPageSpan(PaperSettings); }
-PageSpan FourFoldPageSpan(int k) { return FourFoldPageSpan(PaperSettings, k); }
 
 PlannedSide PlanSide(SheetPrompt prompt, std::vector<PlannedPage> pages, int16_t previewOutline) {
   PlannedSide side;
@@ -223,11 +219,11 @@ SheetPlan PlanListPagesPerSheet(int perSheet, int limit, const std::function<Pag
   return plan;
 }
 
-SheetPlan PlanNumberedFronts(int pageCount, int16_t paperSideBetween) {
+SheetPlan PlanNumberedFronts(int pageCount, int16_t paperSideBetween, const PaperSettingsData& paper) {
   SheetPlan plan;
   for (int page = 1; page <= pageCount; ++page)
     plan.sides.push_back(PlanSide(page > 1 ? SheetPrompt::PaperSet(paperSideBetween) : SheetPrompt{},
-                                  {ListPage(page, FrontPageSpan(), DataEnd::Ignored)}));
+                                  {ListPage(page, FrontPageSpan(paper), DataEnd::Ignored)}));
   return plan;
 }
 

@@ -154,11 +154,6 @@ PageSpan BackPageSpan(const PaperSettingsData& paper);
 PageSpan FoldedSecondPageSpan(const PaperSettingsData& paper);
 // Page k (1 to 4) of a four-fold sheet.
 PageSpan FourFoldPageSpan(const PaperSettingsData& paper, int k);
-// The same on the settings record (the windows' preview guides, tests).
-PageSpan FrontPageSpan();
-PageSpan BackPageSpan();
-PageSpan FoldedSecondPageSpan();
-PageSpan FourFoldPageSpan(int k);
 // One page a side, from page first in steps up to limit: at gives each
 // page's range, paperSideAfter the paper prompt after it.
 SheetPlan PlanListPageASide(int first, int step, int limit, const std::function<PageSpan(int page)>& at,
@@ -173,6 +168,6 @@ SheetPlan PlanListFourToADoubleSidedSheet(int first, int limit, PageSpan right, 
 SheetPlan PlanListPagesPerSheet(int perSheet, int limit, const std::function<PageSpan(int k)>& at,
                                 int16_t binderMarks);
 
-// pageCount numbered pages (items 1 on), one to each sheet's front, with the
-// given paper prompt between them.
-SheetPlan PlanNumberedFronts(int pageCount, int16_t paperSideBetween);
+// pageCount numbered pages (items 1 on), one to each sheet's front of the
+// paper, with the given paper prompt between them.
+SheetPlan PlanNumberedFronts(int pageCount, int16_t paperSideBetween, const PaperSettingsData& paper);

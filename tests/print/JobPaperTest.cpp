@@ -272,15 +272,15 @@ TEST(LaidOutSheetMm, EachLayoutIsMeasuredByWhatItDrawsAcrossTheSide) {
     const char* extent;
   } rows[] = {
       {"single page on A5", 1, std::nullopt, a5, true, a4, P, "91×170mm"},
-      {"A4 両面 on A5", 1, FacingPagesWidthMm(), a5, false, a4, P, "163×170mm"},
-      {"A4 両面 on A4", 1, FacingPagesWidthMm(), a4, true, a4, P, "163×170mm"},
+      {"A4 両面 on A5", 1, FacingPagesWidthMm(PaperSettings), a5, false, a4, P, "163×170mm"},
+      {"A4 両面 on A4", 1, FacingPagesWidthMm(PaperSettings), a4, true, a4, P, "163×170mm"},
       {"３週 on A4", 1, 3 * 88 - 2 * 8 + 4, a4, false, a4, L, "255×170mm"},
       {"３週 on Letter", 1, 3 * 88 - 2 * 8 + 4, letter, false, a4, L, "255×170mm"},
       {"３週 on A3", 1, 3 * 88 - 2 * 8 + 4, a3, true, a4, L, "255×170mm"},
-      {"山折 on A5", 1, TwoPagesAcrossWidthMm(2), a5, false, a4, P, "173×170mm"},
-      {"山折 on JIS B5", 1, TwoPagesAcrossWidthMm(2), b5, true, a4, P, "173×170mm"},
+      {"山折 on A5", 1, TwoPagesAcrossWidthMm(PaperSettings, 2), a5, false, a4, P, "173×170mm"},
+      {"山折 on JIS B5", 1, TwoPagesAcrossWidthMm(PaperSettings, 2), b5, true, a4, P, "173×170mm"},
       {"袋とじ on JIS B5", 1, 2 * 88 + 5 - 8, b5, true, a4, P, "176×170mm"},
-      {"表面2枚 on A5", 1, TwoPagesAcrossWidthMm(0), a5, false, a4, P, "171×170mm"},
+      {"表面2枚 on A5", 1, TwoPagesAcrossWidthMm(PaperSettings, 0), a5, false, a4, P, "171×170mm"},
       {"four-fold on A4", 2, std::nullopt, a4, true, a4, L, "293×170mm"},
       {"four-fold on Letter", 2, std::nullopt, letter, false, a4, L, "293×170mm"},
       {"six-month strip on Letter", 2, sixMonths, letter, true, a4, L, "251×170mm"},
@@ -411,9 +411,9 @@ TEST_F(MarksExtentTest, TheSheetReachesAsFarAsTheStatedMarks) {
     PaperSettings.BlankPaper = r.blankPage ? 1 : 0;
     PaperSettings.PunchHoles = r.holes ? 1 : 0;
     // The pages' width at the current size.
-    const double width = r.marks == kLeftBoundPages || r.marks == -1 ? TwoPagesAcrossWidthMm(0)
-                         : r.marks == kFacingPages                   ? FacingPagesWidthMm()
-                                                                     : TwoPagesAcrossWidthMm(2);
+    const double width = r.marks == kLeftBoundPages || r.marks == -1 ? TwoPagesAcrossWidthMm(PaperSettings, 0)
+                         : r.marks == kFacingPages                   ? FacingPagesWidthMm(PaperSettings)
+                                                                     : TwoPagesAcrossWidthMm(PaperSettings, 2);
     SetLaidOutSideWidthMm(width, r.marks);
     const QSizeF sheet = LaidOutSheetMm(1);
     // What is drawn, its pens included.
@@ -428,11 +428,11 @@ TEST_F(MarksExtentTest, TheSheetReachesAsFarAsTheStatedMarks) {
   // right cut guide (184 mm).
   LoadOrganiserSize(0);
   PaperSettings.PunchHoles = 1;
-  SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2), kSideBySidePages);
+  SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(PaperSettings, 2), kSideBySidePages);
   JobPaper queue;
   queue.size = b5;
   EXPECT_TRUE(SheetMismatchText(LaidOutSheetMm(1), queue).contains(QStringLiteral("184×170mm")));
-  SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2));
+  SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(PaperSettings, 2));
   EXPECT_TRUE(SheetMismatchText(LaidOutSheetMm(1), queue).isEmpty());
 }
 
@@ -504,7 +504,7 @@ TEST_F(MarksExtentTest, ThePaperHoldsEveryPageWhereThePlanLaysIt) {
     return RunOnPdfPaper([pages] {
       if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
       SetPrinterScaleMode(kScaleMillimetres);
-      RunSheetPlan(PlanListPagesPerSheet(pages, pages, [](int k) { return FourFoldPageSpan(k); }, kNoBinderMarks),
+      RunSheetPlan(PlanListPagesPerSheet(pages, pages, [](int k) { return FourFoldPageSpan(PaperSettings, k); }, kNoBinderMarks),
                    [](print::PageContext& context, const PlannedPage& page) {
                      DrawBox(context, 1, page.x1, 0, page.x2, 100, 0);
                    });

@@ -313,7 +313,7 @@ TEST_F(PreviewWindowTest, APreviewShowsThePaperAndTurnThePrintTakes) {
   answerDialog({2, std::nullopt, kPdfPrinterName});
   ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
   SetPrinterScaleMode(kScaleMillimetres);
-  SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(0));
+  SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(PaperSettings, 0));
   const JobPaper paper = PaperForJob(kPdfPrinterName, kPortrait);
   EXPECT_TRUE(paper.size.isEquivalentTo(QPageSize(QPageSize::A4)));
   EXPECT_EQ(paper.orientation, QPageLayout::Landscape);
@@ -333,7 +333,7 @@ TEST_F(PreviewWindowTest, APreviewShowsThePaperAndTurnThePrintTakes) {
   PaperSettings.PageHeight = 167;
   answerDialog({2, std::nullopt, kPdfPrinterName});
   ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
-  SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(0));
+  SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(PaperSettings, 0));
   BeginPage();
   window.Form_Activate();
   EXPECT_EQ(window.Pic1->width(), window.mmToPx(201.3));

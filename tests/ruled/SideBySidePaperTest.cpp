@@ -129,7 +129,7 @@ TEST_F(SideBySidePaperTest, AFoldedSheetWhoseCutGuideLeavesTheChosenPaperIsWarne
   };
   printFolded();
   EXPECT_EQ(messages().texts(), QStringList()) << "the queue's B5 turned holds the sheet";
-  SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2), kSideBySidePages);
+  SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(PaperSettings, 2), kSideBySidePages);
   EXPECT_EQ(PaperForJob(laser, kPortrait).orientation, QPageLayout::Landscape);
   ForgetLaidOutSideWidth();
 
@@ -199,7 +199,7 @@ TEST_F(SideBySidePaperTest, EveryFoldedLayoutAtBibleWideTurnsSoItsCutGuidesPrint
     EXPECT_LE(marks.right(), printable.width());
     EXPECT_LE(marks.bottom(), printable.height());
     // Upright A4 would put the right cut guide in the margin.
-    SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(2), kSideBySidePages);
+    SetLaidOutSideWidthMm(TwoPagesAcrossWidthMm(PaperSettings, 2), kSideBySidePages);
     EXPECT_NE(SheetMismatchText(LaidOutSheetMm(kPortrait), JobPaper{}), QString());
     messages().clear();
   }

@@ -186,13 +186,13 @@ TEST_F(SheetPlanTest, RightFirstSpreadDeclinedStartsItsWeeksAtTheLeftPage) {
 }
 
 TEST_F(SheetPlanTest, NumberedFrontsAskBetweenThePagesOnly) {
-  const SheetPlan plan = PlanNumberedFronts(3, 1);
+  const SheetPlan plan = PlanNumberedFronts(3, 1, PaperSettings);
   ASSERT_EQ(plan.sides.size(), 3u);
   EXPECT_EQ(plan.sides[0].prompt, SheetPrompt{});
   EXPECT_EQ(plan.sides[2].prompt, SheetPrompt::PaperSet(1));
   EXPECT_EQ(plan.sides[2].pages[0].item, 3);
   EXPECT_EQ(plan.sides[2].pages[0].x1, PaperSettings.PageLeft);
-  EXPECT_TRUE(PlanNumberedFronts(0, 1).sides.empty());
+  EXPECT_TRUE(PlanNumberedFronts(0, 1, PaperSettings).sides.empty());
 }
 
 // A plan of three one-page sides with the given prompts, run to the printer
