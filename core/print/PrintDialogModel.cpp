@@ -6,19 +6,27 @@
 
 PrintDialogView PrintDialogContents() { return PrintDialogContentsWith(InstalledPrinterNames()); }
 
-PrintDialogView KnownPrintDialogContents() { return PrintDialogContentsWith(KnownPrinterNames()); }
-
-PrintDialogView PrintDialogContentsWith(const QStringList& printers) {
+namespace {
+PrintDialogView ContentsWith(const QStringList& printers, const QString& current) {
   PrintDialogView view;
   view.printers = printers;
   if (view.printers.isEmpty()) {
     view.printers << kNoPrinterFoundEntry;
     view.selected = kNoPrinterFoundEntry;
-  } else if (view.printers.contains(CurrentPrinterName())) {
-    view.selected = CurrentPrinterName();
+  } else if (view.printers.contains(current)) {
+    view.selected = current;
   }
   view.confirmChecked = PrintDialogConfirmState();
   return view;
+}
+}  // namespace
+
+// Opens at once: while the default printer is not known yet, none is
+// chosen until the list comes.
+PrintDialogView KnownPrintDialogContents() { return ContentsWith(KnownPrinterNames(), KnownCurrentPrinterName()); }
+
+PrintDialogView PrintDialogContentsWith(const QStringList& printers) {
+  return ContentsWith(printers, CurrentPrinterName());
 }
 
 bool PrintDialogConfirmState() { return CurrentPrintJob().confirmPrompts == 1; }

@@ -269,7 +269,6 @@ void RunWorkHeldForNextJob() {
 
 PrintDialogResult ShowPrintDialog() {
   EndServiceQuestionsOfJob();
-  RunWorkHeldForNextJob();
   ReadyPrintingSystem();
   // A job left without EndPrintDocument must neither run into the next one
   // nor keep it from printing.
@@ -289,11 +288,27 @@ PrintDialogResult ShowPrintDialog() {
   job.documentTitle.clear();
   ForgetLaidOutSideWidth();
   ForgetQueueDefaultPageSizes();
+  // The dialog opens at once, with what is known of the printers; the
+  // start-up's printer lookup (the margin its offset gives) is waited for
+  // only by a job that goes ahead.
   AskPrintDialog();
+  if (job.choice != PrintDialogResult::Cancelled) RunWorkHeldForNextJob();
   if (job.choice == PrintDialogResult::Preview) job.previewMode = 1;
   // From here an outage of the print service stops the job, told once.
   if (job.choice == PrintDialogResult::Print && !PrintingToPdf()) BeginServiceQuestionsOfJob();
   return job.choice;
+}
+
+namespace {
+int printsRunning = 0;
+}  // namespace
+
+PrintRunning::PrintRunning() { ++printsRunning; }
+PrintRunning::~PrintRunning() { --printsRunning; }
+bool PrintIsRunning() { return printsRunning > 0; }
+
+QString PrinterSetupWhilePrintingText() {
+  return QStringLiteral("印刷中は、プリンタの設定を変更できません。\r\n印刷が終わってから、もう一度選んでください。");
 }
 
 void BeginBusy(QWidget* window) {

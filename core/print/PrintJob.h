@@ -62,10 +62,25 @@ PrintJobState& CurrentPrintJob();
 // draws on the preview picture).
 PrintDialogResult ShowPrintDialog();
 // Work that must be done before a job begins but that start-up need not
-// wait for (the default printer's probe): ShowPrintDialog runs it first
-// unless it has run already. Holding new work replaces work not yet run.
+// wait for (the default printer's probe): a job that goes ahead from the
+// print dialog runs it first, and so does printer setup, unless it has run
+// already. Holding new work replaces work not yet run.
 void HoldUntilNextJob(std::function<void()> work);
 void RunWorkHeldForNextJob();
+// A print runs from its button's click until the job it started is over
+// (the dialog, the pages, the boxes between them). The other windows take
+// input meanwhile, so one print at a time runs on every page, and nothing
+// changes the printer under it.
+class PrintRunning {
+ public:
+  PrintRunning();
+  ~PrintRunning();
+  PrintRunning(const PrintRunning&) = delete;
+  PrintRunning& operator=(const PrintRunning&) = delete;
+};
+bool PrintIsRunning();
+// What printer setup says when it is asked for while a print runs.
+QString PrinterSetupWhilePrintingText();
 // A busy window takes no input and shows the hourglass; it stays in front
 // with its focus kept (the page window's own part of the protocol). The
 // window itself is made busy by the installed print windows (PrintSeams).

@@ -128,12 +128,20 @@ std::any PrintService::askErased(const QString& key, std::function<std::any()> w
       if (waiting->loop) QMetaObject::invokeMethod(waiting->loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
   }
-  // The window takes no input until the answer is there (what the user
-  // does meanwhile waits for it): the pointer says so, unless a job shows
-  // the hourglass already.
+  // The window goes on taking input meanwhile, as between a job's pages:
+  // the window whose command asks is disabled for a job, and what could
+  // start printing or printer setup again refuses while a print runs. The
+  // pointer says the program is working, unless a job shows it already.
   const bool pointerSet = !platform::HourglassShown();
   if (pointerSet) platform::SetHourglassCursor();
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  loop.exec();
+  {
+    // A loop ended from outside (the program asked to end) takes no more
+    // events; the answer is still waited for, as the service's own limit
+    // bounds it.
+    std::unique_lock lock(state_->mutex);
+    state_->changed.wait(lock, [&] { return question->answered; });
+  }
   if (pointerSet) platform::SetDefaultCursor();
   {
     const std::lock_guard lock(waiting->mutex);

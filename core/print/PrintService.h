@@ -26,10 +26,9 @@ class PrintService {
  public:
   static PrintService& instance();
 
-  // Asks and waits for the answer. On the window's thread the window goes on
-  // painting meanwhile (input is held back, as during the rest of a job, and
-  // the pointer is the hourglass); on any other thread the caller simply
-  // waits.
+  // Asks and waits for the answer. On the window's thread the windows go on
+  // painting and taking input meanwhile, as between a job's pages (the
+  // pointer is the hourglass); on any other thread the caller simply waits.
   template <class T>
   T ask(const QString& key, std::function<T()> question) {
     return std::any_cast<T>(askErased(key, [q = std::move(question)] { return std::any(q()); }));

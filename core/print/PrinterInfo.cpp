@@ -257,6 +257,26 @@ void AskInstalledPrinterNames(QObject* receiver, std::function<void(const QStrin
                                                    });
 }
 
+namespace {
+// The default printer once the queue list (or a test's) names the default
+// queue, or names none.
+QString DefaultPrinterAmong(const std::optional<QStringList>& queues, const QString& defaultQueue) {
+  if (!defaultQueue.isEmpty()) return defaultQueue;
+  if (queues && !queues->isEmpty()) return queues->first();
+  return PdfPrinterListed() ? kPdfPrinterName : QString();
+}
+
+// The default printer as the list read last names it, without asking;
+// nothing while no list has been read.
+std::optional<QString> KnownDefaultPrinterName() {
+  if (const std::optional<QStringList>& queues = InstalledQueuesOverride()) return DefaultPrinterAmong(queues, {});
+  if (!printerSystem.printers) return DefaultPrinterAmong(std::nullopt, {});
+  const std::lock_guard lock(known().mutex);
+  if (!known().queues) return std::nullopt;
+  return DefaultPrinterAmong(std::nullopt, known().defaultQueue);
+}
+}  // namespace
+
 QString DefaultPrinterName() {
   const std::optional<QStringList>& queues = InstalledQueuesOverride();
   QString queue;
@@ -269,9 +289,7 @@ QString DefaultPrinterName() {
     const std::lock_guard lock(known().mutex);
     queue = known().defaultQueue;
   }
-  if (!queue.isEmpty()) return queue;
-  if (queues && !queues->isEmpty()) return queues->first();
-  return PdfPrinterListed() ? kPdfPrinterName : QString();
+  return DefaultPrinterAmong(queues, queue);
 }
 
 double DefaultPrinterPhysicalOffsetXMm() {
@@ -307,6 +325,19 @@ QPageSize QueueDefaultPageSize(const QString& queue) {
 }
 
 void ForgetQueueDefaultPageSizes() { queueMedia().clear(); }
+
+void ForgetPrintersRead() {
+  ForgetQueueDefaultPageSizes();
+  {
+    const std::lock_guard lock(known().mutex);
+    known().queues.reset();
+    known().defaultQueue.clear();
+    known().media.clear();
+    known().papers.clear();
+  }
+  currentPrinter.clear();
+  currentChosen = false;
+}
 
 QueueState QueueStateOf(const QString& queue) {
   const auto overridden = QueueStateOverride().constFind(queue);
@@ -358,10 +389,17 @@ QString PrinterRefusedText(const QString& name) {
 
 QString CurrentPrinterName() {
   if (!currentChosen) {
-    currentPrinter = DefaultPrinterName();
+    // The list the start-up's lookup read names it already: no need to ask.
+    const std::optional<QString> known = KnownDefaultPrinterName();
+    currentPrinter = known ? *known : DefaultPrinterName();
     currentChosen = true;
   }
   return currentPrinter;
+}
+
+QString KnownCurrentPrinterName() {
+  if (currentChosen) return currentPrinter;
+  return KnownDefaultPrinterName().value_or(QString());
 }
 
 void SetCurrentPrinter(const QString& deviceName) {

@@ -206,6 +206,9 @@ InstalledPrinters AskInstalledPrintersUntold();
 // first, so a change made in CUPS counts from the next job on.
 QPageSize QueueDefaultPageSize(const QString& queue);
 void ForgetQueueDefaultPageSizes();
+// Forgets every answer about the printers and the printer chosen, as a
+// program that has just started knows nothing yet (a test's fresh start).
+void ForgetPrintersRead();
 
 // What the queue does with a job handed to it now; Unknown while no
 // printing system is installed or the queue list is replaced
@@ -221,5 +224,8 @@ DocumentFate FateOfEndedDocument(const QString& queue);
 
 // The printer that jobs print on; the default printer until one is chosen.
 QString CurrentPrinterName();
+// The same without asking the print service: "" while the default printer
+// is not known yet (no list read).
+QString KnownCurrentPrinterName();
 // Makes a printer current; any open document of the previous one ends.
 void SetCurrentPrinter(const QString& deviceName);

@@ -55,6 +55,8 @@ bool PressCommandButton(QWidget* window, const QString& name) {
   QAbstractButton* button = FindCommandButton(window, name);
   if (!button) return false;
   if (disabledByProgram(button, window)) return false;
+  // Nor while a print of the window runs (not disabled before its job).
+  if (const auto* page = qobject_cast<const PageWindow*>(window); page && page->IsBusy()) return false;
   // Pressing from code works while the window is still disabled (the "CA"
   // switch runs during start-up, before the main window takes input), where
   // click() would do nothing.

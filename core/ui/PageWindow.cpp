@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <utility>
@@ -10,12 +11,9 @@
 #include "VisualTabOrder.h"
 #include "WorkPlaceFocus.h"
 #include "core/platform/MessageBox.h"
+#include "core/print/PrintJob.h"
 
 namespace {
-
-// True from a print button's click until the print it started is over:
-// one print dialog, and one print job, at a time, on every page.
-bool printClickRunning = false;
 
 // The input that presses a button: the mouse, and the keys a focused button
 // takes as a press.
@@ -40,20 +38,19 @@ bool PressesButton(const QEvent* event) {
 
 // A command button that can tell whether anyone but its own window listens
 // to its clicks. A print button takes no press while a print runs: the
-// print dialog can take seconds to come (the printing system is asked for
-// its printers), and a job lets window messages through between its pages,
-// so a second click would open a second dialog or start a job inside the
-// first.
+// windows take input while the print service is asked and between a job's
+// pages, so a second click would open a second dialog or start a job inside
+// the first.
 class CommandButton : public QPushButton {
  public:
-  CommandButton(const QString& caption, QWidget* parent, bool printButton)
-      : QPushButton(caption, parent), printButton_(printButton) {}
+  CommandButton(const QString& caption, PageWindow* page, bool printButton)
+      : QPushButton(caption, page), page_(page), printButton_(printButton) {}
   int clickReceivers() const { return receivers(SIGNAL(clicked(bool))); }
 
  protected:
   bool event(QEvent* event) override {
     if (!printButton_) return QPushButton::event(event);
-    if (printClickRunning && PressesButton(event)) {
+    if (PrintIsRunning() && PressesButton(event)) {
       event->accept();
       return true;
     }
@@ -61,17 +58,20 @@ class CommandButton : public QPushButton {
     const bool clicks =
         isDown() && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease);
     if (!clicks) return QPushButton::event(event);
-    printClickRunning = true;
+    const PrintRunning running;
+    // The window is needed until its print is over, whoever would close it.
+    const QPointer<PageWindow> page = page_;
+    if (page) page->NotePrintRunning(true);
     const bool handled = QPushButton::event(event);
-    // The clicks the user made while the program did not take input (the
-    // dialog coming, a page going to the printer) wait in the queue: they
-    // are taken now and come to nothing.
+    if (page) page->NotePrintRunning(false);
+    // Clicks on print buttons still queued (made while a page went to the
+    // printer) are taken now and come to nothing.
     QCoreApplication::processEvents();
-    printClickRunning = false;
     return handled;
   }
 
  private:
+  PageWindow* const page_;
   const bool printButton_;
 };
 
@@ -107,7 +107,7 @@ void PageWindow::NoteActivatedByLoad() {
   QTimer::singleShot(0, this, [this] { activatedByLoad_ = false; });
 }
 
-bool PageWindow::IsBusy() const { return testAttribute(Qt::WA_ForceDisabled); }
+bool PageWindow::IsBusy() const { return printRunning_ || testAttribute(Qt::WA_ForceDisabled); }
 
 QPushButton* PageWindow::NewCommandButton(const char* name, const QString& caption) {
   const bool printButton = QLatin1String(name).compare(QLatin1String("Cmd_print"), Qt::CaseInsensitive) == 0;
@@ -162,7 +162,7 @@ void PageWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::EnabledChange) return;
   if (!isEnabled()) {
     // Disabled along with the main window (start-up) is no busy time of its own.
-    if (IsBusy()) heldFront_ = platform::HoldFrontWhileDisabled(this);
+    if (testAttribute(Qt::WA_ForceDisabled)) heldFront_ = platform::HoldFrontWhileDisabled(this);
   } else if (heldFront_) {
     heldFront_ = false;
     platform::ReturnToWorkPlace({platform::SubWindowOf(this), lastFocus_});

@@ -81,7 +81,12 @@ void PrintDialog::Combo1_Click() {
 
 void PrintDialog::cmd_run_Click(int index) {
   if (index == static_cast<int>(PrintDialogResult::Print)) {
-    switch (PrintDialogMayPrint()) {
+    // The press asks the service whether the printer is there; the dialog
+    // takes no second press meanwhile.
+    setEnabled(false);
+    const PrintPress press = PrintDialogMayPrint();
+    setEnabled(true);
+    switch (press) {
       case PrintPress::Print: break;
       case PrintPress::ChooseAgain:
         Form_Load();  // a printer gone since the list was filled leaves it

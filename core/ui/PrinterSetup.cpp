@@ -1,6 +1,7 @@
 #include "PrinterSetup.h"
 
 #include "PrinterSetupDialog.h"
+#include "core/platform/MessageBox.h"
 #include "core/platform/TestSeamRegistry.h"
 #include "core/print/JobPaper.h"
 #include "core/print/PrintJob.h"
@@ -27,14 +28,7 @@ int16_t showReal(QWidget* owner, PrinterSetupChoice& choice) {
   return 1;
 }
 
-}  // namespace
-
-PaperChoice ShownPaperChoice(const QString& printer) {
-  const JobPaper paper = PaperForJob(printer, 1);
-  return {paper.size, int16_t(paper.orientation == QPageLayout::Landscape ? kLandscape : kPortrait), paper.paperSource};
-}
-
-int16_t ShowPrinterSetup(QWidget* owner) {
+int16_t ShowPrinterSetupNow(QWidget* owner) {
   // The start-up's printer lookup may still be asking the printing system.
   RunWorkHeldForNextJob();
   ReadyPrintingSystem();
@@ -49,6 +43,31 @@ int16_t ShowPrinterSetup(QWidget* owner) {
     SetCurrentPrinter(choice.printer);
   }
   ThePrinter().endDocument();
+  return result;
+}
+
+}  // namespace
+
+PaperChoice ShownPaperChoice(const QString& printer) {
+  const JobPaper paper = PaperForJob(printer, 1);
+  return {paper.size, int16_t(paper.orientation == QPageLayout::Landscape ? kLandscape : kPortrait), paper.paperSource};
+}
+
+int16_t ShowPrinterSetup(QWidget* owner) {
+  // Opened again while it is still being readied (it asks the service, the
+  // menus meanwhile live): the one on its way is the user's.
+  static bool opening = false;
+  if (opening) return 0;
+  // A printer changed now would change under the job.
+  if (PrintIsRunning()) {
+    platform::ShowMessage(PrinterSetupWhilePrintingText(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return 0;
+  }
+  // Nor does a print start under the setup while it asks the service.
+  const PrintRunning setupRunning;
+  opening = true;
+  const int16_t result = ShowPrinterSetupNow(owner);
+  opening = false;
   return result;
 }
 

@@ -108,7 +108,14 @@ void PrinterSetupDialog::showPrinters(const QStringList& names, const QString& s
 
 void PrinterSetupDialog::showPaperOf(const PaperChoice& paper) {
   const QString printer = Cmb_printer->currentText();
+  // The dialog takes no choice while the service is asked about the
+  // printer (the answer would be for the printer chosen before).
+  setEnabled(false);
   QList<QPageSize> sizes = PageSizesOf(printer);
+  const QueueReport report = QueueReportOf(printer);
+  setEnabled(true);
+  // Another printer shown since (the list filled in meanwhile) has its own.
+  if (Cmb_printer->currentText() != printer) return;
   const auto shown = [&](const QPageSize& size) {
     for (int i = 0; i < sizes.size(); ++i)
       if (sizes[i].isEquivalentTo(size)) return i;
@@ -124,12 +131,18 @@ void PrinterSetupDialog::showPaperOf(const PaperChoice& paper) {
   if (!sources.contains(paper.paperSource)) sources.append(paper.paperSource);
   for (int source : sources) Cmb_source->addItem(PaperSourceName(source), source);
   Cmb_source->setCurrentIndex(Cmb_source->findData(paper.paperSource));
-  Lbl_state->setText(QueueStateLine(QueueReportOf(printer)));
+  Lbl_state->setText(QueueStateLine(report));
   Lbl_state->setVisible(!Lbl_state->text().isEmpty());
 }
 
 // Another printer shows the paper its next job would get.
-void PrinterSetupDialog::Cmb_printer_Change() { showPaperOf(ShownPaperChoice(Cmb_printer->currentText())); }
+void PrinterSetupDialog::Cmb_printer_Change() {
+  const QString printer = Cmb_printer->currentText();
+  setEnabled(false);
+  const PaperChoice paper = ShownPaperChoice(printer);
+  setEnabled(true);
+  if (Cmb_printer->currentText() == printer) showPaperOf(paper);
+}
 
 PrinterSetupChoice PrinterSetupDialog::choice() const {
   PrinterSetupChoice c;

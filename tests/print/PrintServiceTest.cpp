@@ -141,6 +141,35 @@ TEST_F(PrintServiceTest, AQuickPrintBeforeASlowListKeepsTheQueuesPaper) {
   EXPECT_EQ(messages().texts(), QStringList());
 }
 
+// A program just started, its printer lookup not yet answered by a slow
+// service: the print dialog opens with what is known (no queue yet, none
+// chosen) and fills in the list with the default queue chosen; 印刷 pressed
+// at once goes to the default queue. No box comes.
+TEST_F(PrintServiceTest, ThePrintDialogOpensBeforeTheServiceAnswersAndFillsIn) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("Fresh");
+  ASSERT_TRUE(startQueue(cups, queue));
+  ASSERT_EQ(cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), 0);
+  proxy().setMode(ServiceProxy::Mode::Slow);
+  ForgetPrintersRead();
+  {
+    PrintDialog dialog;
+    EXPECT_EQ(Items(*dialog.Combo1), QStringList{kPdfPrinterName});
+    EXPECT_EQ(dialog.Combo1->currentIndex(), -1);
+    EXPECT_TRUE(EventsUntil([&] { return dialog.Combo1->currentText() == queue; }));
+  }
+  ForgetPrintersRead();
+  {
+    PrintDialog dialog;
+    PrintDialogOpened();
+    dialog.cmd_run_Click(int(PrintDialogResult::Print));
+    EXPECT_EQ(CurrentPrintJob().choice, PrintDialogResult::Print);
+    EXPECT_EQ(CurrentPrinterName(), queue);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(messages().texts(), QStringList());
+}
+
 // Every request of a job answered 3 s late: many requests, each in time, so
 // the job prints and no box calls the service silent.
 TEST_F(PrintServiceTest, ASlowServicePrintsTheJobWithoutABox) {

@@ -93,6 +93,8 @@ TEST_F(MainWindowTest, ThePreviewWindowIsMadeForTheFirstPreviewAndKeptHidden) {
 
 // The probe of the default printer waits until the window takes input: it
 // runs once the event loop waits, or before a print job that comes first.
+// The print dialog never waits for it: a job that goes ahead from the
+// dialog is warned before its first page.
 TEST_F(MainWindowTest, NoUsablePrinterWarnsOnceTheWindowTakesInputOrBeforeTheFirstJob) {
   const QString warning = QStringLiteral(
       "プリンターをセットアップしてから使ってください。\r\n"
@@ -100,7 +102,7 @@ TEST_F(MainWindowTest, NoUsablePrinterWarnsOnceTheWindowTakesInputOrBeforeTheFir
   QStringList toldBeforeTheDialog;
   SetPrintDialogHandler([&](const PrintDialogView&) {
     toldBeforeTheDialog = messages().texts();
-    return PrintDialogAnswer{0, std::nullopt, std::nullopt};
+    return PrintDialogAnswer{int(PrintDialogResult::Preview), std::nullopt, std::nullopt};
   });
   for (const bool jobFirst : {false, true}) {
     SCOPED_TRACE(jobFirst ? "a job first" : "the event loop first");
@@ -117,8 +119,9 @@ TEST_F(MainWindowTest, NoUsablePrinterWarnsOnceTheWindowTakesInputOrBeforeTheFir
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       ASSERT_EQ(messages().texts(), QStringList({warning}));
     }
-    ShowPrintDialog();
-    EXPECT_EQ(toldBeforeTheDialog, QStringList({warning})) << "warned before the job";
+    ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Preview);
+    EXPECT_EQ(toldBeforeTheDialog, jobFirst ? QStringList() : QStringList({warning}));
+    EXPECT_EQ(messages().texts(), QStringList({warning})) << "warned before the job";
     ASSERT_EQ(messages().shown().size(), 1u) << "and once";
     EXPECT_EQ(messages().shown()[0].icon, platform::MsgIcon::Exclamation);
     SetInstalledPrintersOverride(std::nullopt);

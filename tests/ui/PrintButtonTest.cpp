@@ -8,8 +8,10 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/ui/PageRegistry.h"
+#include "core/ui/PrinterSetup.h"
 
 namespace {
 
@@ -72,6 +74,52 @@ TEST_F(PrintButtonTest, ASecondPressWhileThePrintDialogIsUpDoesNothing) {
     print->setFocus();
     QTest::keyClick(print, Qt::Key_Space);
     EXPECT_EQ(dialogs, 3) << kind.toStdString();
+  }
+  EXPECT_GE(pagesWithDialog, 8);
+}
+
+// While a print started from a page's print button runs, before its job
+// disables the page (the dialog up, the print service asked: the other
+// windows take input then), nothing takes the print's ground from under it:
+// the page and the program do not close, the menus press none of the
+// page's file commands, and printer setup does not open, each told. Once
+// the print is over, printer setup opens.
+TEST_F(PrintButtonTest, NothingChangesUnderAPrintBeforeItsJob) {
+  MainWindow& w = Start();
+  int setups = 0;
+  SetPrinterSetupHandler([&](QWidget*, PrinterSetupChoice&) {
+    ++setups;
+    return int16_t(0);
+  });
+  int pagesWithDialog = 0;
+  for (const QString& kind : RegisteredPageKinds()) {
+    PageWindow* page = w.LoadPageWindow(kind, true);
+    ASSERT_NE(page, nullptr) << kind.toStdString();
+    auto* print = page->findChild<QAbstractButton*>(QStringLiteral("Cmd_print"));
+    if (!print || !print->isVisibleTo(page)) continue;
+    bool asked = false;
+    SetPrintDialogHandler([&](const PrintDialogView&) {
+      asked = true;
+      EXPECT_FALSE(page->parentWidget()->close()) << kind.toStdString();
+      EXPECT_FALSE(w.close()) << kind.toStdString();
+      for (const char* command : {"Cmd_FileRead", "Cmd_FileWrite", "cmd_FileNew", "Cmd_Fileimport"})
+        EXPECT_FALSE(PressCommandButton(page, QString::fromLatin1(command))) << kind.toStdString() << command;
+      EXPECT_EQ(ShowPrinterSetup(&w), 0);
+      return PrintDialogAnswer{0, std::nullopt, std::nullopt};
+    });
+    messages().clear();
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (!asked) continue;  // nothing to print, said instead
+    ++pagesWithDialog;
+    EXPECT_EQ(setups, 0) << kind.toStdString();
+    EXPECT_EQ(messages().texts(), (QStringList{PageWindow::BusyCloseText(), PageWindow::BusyCloseText(),
+                                               PrinterSetupWhilePrintingText()}))
+        << kind.toStdString();
+    EXPECT_EQ(ShowPrinterSetup(&w), 0);
+    EXPECT_EQ(setups, 1) << kind.toStdString();
+    setups = 0;
+    EXPECT_EQ(w.LoadedPageWindow(kind), page);
   }
   EXPECT_GE(pagesWithDialog, 8);
 }
