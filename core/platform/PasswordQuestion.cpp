@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
+#include <atomic>
 #include <cstdio>
 
 #include "ProgramExit.h"
@@ -19,6 +20,12 @@ PasswordHandler& passwordWindow() {
   static PasswordHandler window;
   return window;
 }
+
+// Read by whichever thread asks (the print service's worker).
+// Holds nest (a job's on the window's thread, each question's on the print
+// service's worker): a cancel holds until the last of them ends.
+std::atomic<int> cancelHeld{0};
+std::atomic<bool> cancelledInHold{false};
 
 std::optional<PasswordAnswer> AskOnThisThread(const PasswordRequest& request) {
   if (!ProgramEnding()) {
@@ -39,13 +46,27 @@ QString PasswordQuestionText(const PasswordRequest& request) {
 }
 
 std::optional<PasswordAnswer> AskPassword(const PasswordRequest& request) {
+  if (cancelHeld > 0 && cancelledInHold) return std::nullopt;
   QCoreApplication* app = QCoreApplication::instance();
-  if (!app || QThread::currentThread() == app->thread()) return AskOnThisThread(request);
   std::optional<PasswordAnswer> answer;
-  QMetaObject::invokeMethod(
-      app, [&] { answer = AskOnThisThread(request); }, Qt::BlockingQueuedConnection);
+  if (!app || QThread::currentThread() == app->thread())
+    answer = AskOnThisThread(request);
+  else
+    QMetaObject::invokeMethod(
+        app, [&] { answer = AskOnThisThread(request); }, Qt::BlockingQueuedConnection);
+  if (!answer && cancelHeld > 0) cancelledInHold = true;
   return answer;
 }
+
+void BeginPasswordCancelHold() {
+  if (cancelHeld++ == 0) cancelledInHold = false;
+}
+
+void EndPasswordCancelHold() {
+  if (cancelHeld > 0 && --cancelHeld == 0) cancelledInHold = false;
+}
+
+bool PasswordCancelledInHold() { return cancelHeld > 0 && cancelledInHold; }
 
 void SetPasswordHandler(PasswordHandler handler) {
   RegisterSeamReset([] { SetPasswordHandler({}); });

@@ -28,6 +28,15 @@ QString PasswordQuestionText(const PasswordRequest& request);
 // question is put on the window's thread, and the asking thread waits.
 std::optional<PasswordAnswer> AskPassword(const PasswordRequest& request);
 
+// While a print job puts its questions to the service, or one question
+// makes its requests, the user's キャンセル holds for the rest of it: its
+// later requests are answered as cancelled without asking again, and a job
+// stops. Holds nest; every Begin is ended by an End.
+void BeginPasswordCancelHold();
+void EndPasswordCancelHold();
+// True when the user cancelled a question since the hold began.
+bool PasswordCancelledInHold();
+
 using PasswordHandler = std::function<std::optional<PasswordAnswer>(const PasswordRequest&)>;
 // Installs a handler in place of the real box; an empty handler restores it.
 void SetPasswordHandler(PasswordHandler handler);

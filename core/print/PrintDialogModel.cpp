@@ -4,8 +4,6 @@
 #include "PrinterInfo.h"
 #include "core/platform/MessageBox.h"
 
-PrintDialogView PrintDialogContents() { return PrintDialogContentsWith(InstalledPrinterNames()); }
-
 namespace {
 PrintDialogView ContentsWith(const QStringList& printers, const QString& current) {
   PrintDialogView view;
@@ -25,9 +23,7 @@ PrintDialogView ContentsWith(const QStringList& printers, const QString& current
 // chosen until the list comes.
 PrintDialogView KnownPrintDialogContents() { return ContentsWith(KnownPrinterNames(), KnownCurrentPrinterName()); }
 
-PrintDialogView PrintDialogContentsWith(const QStringList& printers) {
-  return ContentsWith(printers, CurrentPrinterName());
-}
+PrintDialogView PrintDialogContents() { return ContentsWith(InstalledPrinterNames(), CurrentPrinterName()); }
 
 bool PrintDialogConfirmState() { return CurrentPrintJob().confirmPrompts == 1; }
 
@@ -63,6 +59,14 @@ PrintPress PrintDialogMayPrint() {
   if (IsServiceOutage(installed.heard) && !current.isEmpty()) {
     TellPrintJobStoppedByService(installed.heard, current, false);
     EndServiceQuestionsOfJob();
+    return PrintPress::JobStopped;
+  }
+  // It wanted a user name and password the user did not give (キャンセル),
+  // or refuses this user: the job stops, told once, with nothing sent.
+  if (installed.heard == ServiceHeard::NotAllowed && !current.isEmpty()) {
+    EndServiceQuestionsOfJob();
+    platform::ShowMessage(PrinterRefusedText(current) + QStringLiteral("\r\n印刷を中止します。何も送っていません。"),
+                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     return PrintPress::JobStopped;
   }
   EndServiceQuestionsOfJob();

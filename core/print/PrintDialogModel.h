@@ -13,11 +13,11 @@ inline const QString kNoPrinterFoundEntry = QStringLiteral("プリンターが�
 // found) with the current printer selected, and the check box as the last
 // job left it.
 PrintDialogView PrintDialogContents();
-// The same at once, with the printers known so far (KnownPrinterNames): the
-// dialog's window opens with it and fills in the list when the printing
-// system answers (AskInstalledPrinterNames).
+// The same at once, with the printers known so far (KnownPrinterNames) and
+// no printer chosen while the default one is not known yet: the dialog's
+// window opens with it and fills in the list when the printing system
+// answers (AskInstalledPrinterNames), asking nothing more.
 PrintDialogView KnownPrintDialogContents();
-PrintDialogView PrintDialogContentsWith(const QStringList& printers);
 
 // The check box as the last job left it.
 bool PrintDialogConfirmState();

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/platform/PasswordQuestion.h"
 #include "core/platform/ScreenCursor.h"
 
 struct PrintService::Question {
@@ -79,7 +80,11 @@ std::shared_ptr<PrintService::Question> PrintService::enqueue(const QString& key
           state->queue.pop_front();
           state->asking = next;
         }
+        // A question is one attempt: a service that wants a password is
+        // asked once for it, however many requests it makes.
+        platform::BeginPasswordCancelHold();
         next->answer = next->work();
+        platform::EndPasswordCancelHold();
         std::vector<std::function<void()>> tell;
         {
           const std::lock_guard lock(state->mutex);

@@ -12,6 +12,7 @@
 #include "RecordingSurface.h"
 #include "core/platform/BesideWindow.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/PasswordQuestion.h"
 
 namespace {
 PrinterSystem printerSystem;
@@ -165,12 +166,14 @@ bool IsServiceOutage(ServiceHeard heard) {
 }
 
 void BeginServiceQuestionsOfJob() {
+  if (!jobAsking) platform::BeginPasswordCancelHold();
   jobAsking = true;
   jobOutage = ServiceHeard::Answered;
   jobStopTold = false;
 }
 
 void EndServiceQuestionsOfJob() {
+  if (jobAsking) platform::EndPasswordCancelHold();
   jobAsking = false;
   jobOutage = ServiceHeard::Answered;
 }

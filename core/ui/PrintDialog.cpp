@@ -42,7 +42,9 @@ void PrintDialog::Run() {
 // not answer never holds the dialog (it is told once, meanwhile).
 void PrintDialog::Form_Load() {
   ShowPrinterList(KnownPrintDialogContents());
-  AskInstalledPrinterNames(this, [this](const QStringList& names) { ShowPrinterList(PrintDialogContentsWith(names)); });
+  // The answer is kept before it comes here: the known list is the answer,
+  // and the printer chosen is known from it without asking again.
+  AskInstalledPrinterNames(this, [this](const QStringList&) { ShowPrinterList(KnownPrintDialogContents()); });
   adjustSize();
   if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
     const QRect outer = main->frameGeometry();

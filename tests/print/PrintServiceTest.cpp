@@ -303,14 +303,30 @@ TEST_F(PrintServiceTest, AServiceAskingForAPasswordAsksInTheProgramsBox) {
       platform::PasswordQuestionText(asked[1]).startsWith(QStringLiteral("ユーザー名またはパスワードが違います。")));
   EXPECT_EQ(messages().texts(), QStringList());
 
+  // キャンセル holds for the rest of the job: asked once, the job stops with
+  // one box and sends nothing, whether the press of 印刷 asks first or the
+  // job's own questions do.
   asked.clear();
+  messages().clear();
+  SetCurrentPrinter(queue);
+  {
+    PrintDialog dialog;
+    PrintDialogOpened();
+    dialog.cmd_run_Click(int(PrintDialogResult::Print));
+    EXPECT_EQ(CurrentPrintJob().choice, PrintDialogResult::Cancelled) << "the job stops";
+  }
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(messages().texts(),
+            QStringList{PrinterRefusedText(queue) + QStringLiteral("\r\n印刷を中止します。何も送っていません。")});
+
+  asked.clear();
+  messages().clear();
   answerDialog({1, false, queue});
   PrintTwoEndToEndPages();
-  EXPECT_FALSE(asked.empty()) << "the job's requests ask in the box too: "
+  EXPECT_EQ(asked.size(), 2u) << "the dialog's list once, the job's requests once: "
                               << messages().texts().join(" / ").toStdString();
-  for (const QString& text : messages().texts())
-    EXPECT_FALSE(text.contains(QStringLiteral("応答しません"))) << text.toStdString();
-  EXPECT_TRUE(messages().texts().join(' ').contains(QStringLiteral("印刷を受け付けませんでした")))
+  ASSERT_EQ(messages().texts().size(), 1);
+  EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("印刷を受け付けませんでした")))
       << messages().texts().join(" / ").toStdString();
   EXPECT_TRUE(cups.jobs(queue).isEmpty());
 }

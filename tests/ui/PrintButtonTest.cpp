@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <functional>
 
 #include "MainWindowFixture.h"
 #include "core/print/PrintJob.h"
@@ -30,16 +31,24 @@ void QueueClick(QAbstractButton* button) {
   }
 }
 
+// Loads every page in turn, in front, and hands over those with a print
+// button of their own.
+void ForEachPageThatPrints(MainWindow& w,
+                           const std::function<void(const QString&, PageWindow*, QAbstractButton*)>& use) {
+  for (const QString& kind : RegisteredPageKinds()) {
+    PageWindow* page = w.LoadPageWindow(kind, true);
+    ASSERT_NE(page, nullptr) << kind.toStdString();
+    auto* print = page->findChild<QAbstractButton*>(QStringLiteral("Cmd_print"));
+    if (print && print->isVisibleTo(page)) use(kind, page, print);
+  }
+}
+
 }  // namespace
 
 TEST_F(PrintButtonTest, ASecondPressWhileThePrintDialogIsUpDoesNothing) {
   MainWindow& w = Start();
   int pagesWithDialog = 0;
-  for (const QString& kind : RegisteredPageKinds()) {
-    PageWindow* page = w.LoadPageWindow(kind, true);
-    ASSERT_NE(page, nullptr) << kind.toStdString();
-    auto* print = page->findChild<QAbstractButton*>(QStringLiteral("Cmd_print"));
-    if (!print || !print->isVisibleTo(page)) continue;
+  ForEachPageThatPrints(w, [&](const QString& kind, PageWindow*, QAbstractButton* print) {
     // Every page's and the other pages' print buttons, pressed every way
     // the user can, while the dialog is up.
     QList<QAbstractButton*> printButtons;
@@ -63,7 +72,7 @@ TEST_F(PrintButtonTest, ASecondPressWhileThePrintDialogIsUpDoesNothing) {
     if (dialogs == 0) {
       // A page that has nothing to print says so instead of asking.
       EXPECT_FALSE(messages().shown().empty()) << kind.toStdString();
-      continue;
+      return;
     }
     ++pagesWithDialog;
     EXPECT_EQ(dialogs, 1) << kind.toStdString();
@@ -74,7 +83,7 @@ TEST_F(PrintButtonTest, ASecondPressWhileThePrintDialogIsUpDoesNothing) {
     print->setFocus();
     QTest::keyClick(print, Qt::Key_Space);
     EXPECT_EQ(dialogs, 3) << kind.toStdString();
-  }
+  });
   EXPECT_GE(pagesWithDialog, 8);
 }
 
@@ -92,11 +101,7 @@ TEST_F(PrintButtonTest, NothingChangesUnderAPrintBeforeItsJob) {
     return int16_t(0);
   });
   int pagesWithDialog = 0;
-  for (const QString& kind : RegisteredPageKinds()) {
-    PageWindow* page = w.LoadPageWindow(kind, true);
-    ASSERT_NE(page, nullptr) << kind.toStdString();
-    auto* print = page->findChild<QAbstractButton*>(QStringLiteral("Cmd_print"));
-    if (!print || !print->isVisibleTo(page)) continue;
+  ForEachPageThatPrints(w, [&](const QString& kind, PageWindow* page, QAbstractButton* print) {
     bool asked = false;
     SetPrintDialogHandler([&](const PrintDialogView&) {
       asked = true;
@@ -110,7 +115,7 @@ TEST_F(PrintButtonTest, NothingChangesUnderAPrintBeforeItsJob) {
     messages().clear();
     QTest::mouseClick(print, Qt::LeftButton);
     QCoreApplication::processEvents();
-    if (!asked) continue;  // nothing to print, said instead
+    if (!asked) return;  // nothing to print, said instead
     ++pagesWithDialog;
     EXPECT_EQ(setups, 0) << kind.toStdString();
     EXPECT_EQ(messages().texts(), (QStringList{PageWindow::BusyCloseText(), PageWindow::BusyCloseText(),
@@ -120,6 +125,6 @@ TEST_F(PrintButtonTest, NothingChangesUnderAPrintBeforeItsJob) {
     EXPECT_EQ(setups, 1) << kind.toStdString();
     setups = 0;
     EXPECT_EQ(w.LoadedPageWindow(kind), page);
-  }
+  });
   EXPECT_GE(pagesWithDialog, 8);
 }
