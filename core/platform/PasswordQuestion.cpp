@@ -59,14 +59,12 @@ std::optional<PasswordAnswer> AskPassword(const PasswordRequest& request) {
 }
 
 void BeginPasswordCancelHold() {
-  if (cancelHeld++ == 0) cancelledInHold = false;
+  if (cancelHeld.fetch_add(1) == 0) cancelledInHold = false;
 }
 
 void EndPasswordCancelHold() {
-  if (cancelHeld > 0 && --cancelHeld == 0) cancelledInHold = false;
+  if (cancelHeld.fetch_sub(1) == 1) cancelledInHold = false;
 }
-
-bool PasswordCancelledInHold() { return cancelHeld > 0 && cancelledInHold; }
 
 void SetPasswordHandler(PasswordHandler handler) {
   RegisterSeamReset([] { SetPasswordHandler({}); });

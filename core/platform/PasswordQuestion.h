@@ -34,8 +34,6 @@ std::optional<PasswordAnswer> AskPassword(const PasswordRequest& request);
 // stops. Holds nest; every Begin is ended by an End.
 void BeginPasswordCancelHold();
 void EndPasswordCancelHold();
-// True when the user cancelled a question since the hold began.
-bool PasswordCancelledInHold();
 
 using PasswordHandler = std::function<std::optional<PasswordAnswer>(const PasswordRequest&)>;
 // Installs a handler in place of the real box; an empty handler restores it.
