@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
-#include <QTimer>
 #include <atomic>
 #include <mutex>
 
@@ -195,7 +194,7 @@ void StepNow(const std::shared_ptr<Following>& following) {
 }
 
 void StepLater(const std::shared_ptr<Following>& following, int afterMs) {
-  QTimer::singleShot(afterMs, QCoreApplication::instance(), [following] { StepNow(following); });
+  PrintService::instance().after(afterMs, QCoreApplication::instance(), [following] { StepNow(following); });
 }
 
 }  // namespace

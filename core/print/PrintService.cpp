@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QThread>
+#include <QTimer>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -184,4 +185,8 @@ void PrintService::postErased(const QString& key, std::function<std::any()> work
   }
   lock.unlock();
   hand();
+}
+
+void PrintService::after(int pauseMs, QObject* receiver, std::function<void()> then) {
+  QTimer::singleShot(pauseMs, receiver, std::move(then));
 }

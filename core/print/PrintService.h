@@ -46,6 +46,12 @@ class PrintService {
         [done = std::move(done)](const std::any& answer) { done(std::any_cast<const T&>(answer)); });
   }
 
+  // Runs then on the receiver's thread (the window's) once the pause has
+  // passed, never once the receiver is gone: the pause between the
+  // questions of something followed (a job after its last document), in
+  // which the worker is free for every other question.
+  void after(int pauseMs, QObject* receiver, std::function<void()> then);
+
   // True on the worker's own thread: a question asked there runs at once.
   bool onWorker() const;
 
