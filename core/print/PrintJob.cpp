@@ -300,12 +300,23 @@ PrintDialogResult ShowPrintDialog() {
 }
 
 namespace {
-int printsRunning = 0;
+// The windows the prints running were started from (none for printer
+// setup); compared, never used.
+std::vector<const QWidget*>& printsRunning() {
+  static std::vector<const QWidget*> running;
+  return running;
+}
 }  // namespace
 
-PrintRunning::PrintRunning() { ++printsRunning; }
-PrintRunning::~PrintRunning() { --printsRunning; }
-bool PrintIsRunning() { return printsRunning > 0; }
+PrintRunning::PrintRunning(const QWidget* from) : from_(from) { printsRunning().push_back(from); }
+PrintRunning::~PrintRunning() {
+  std::vector<const QWidget*>& running = printsRunning();
+  running.erase(std::find(running.begin(), running.end(), from_));
+}
+bool PrintIsRunning() { return !printsRunning().empty(); }
+bool PrintRunsFrom(const QWidget* window) {
+  return window && std::find(printsRunning().begin(), printsRunning().end(), window) != printsRunning().end();
+}
 
 QString PrinterSetupWhilePrintingText() {
   return QStringLiteral("印刷中は、プリンタの設定を変更できません。\r\n印刷が終わってから、もう一度選んでください。");

@@ -73,12 +73,19 @@ void RunWorkHeldForNextJob();
 // changes the printer under it.
 class PrintRunning {
  public:
-  PrintRunning();
+  // from: the window whose print button started it (none for printer setup).
+  explicit PrintRunning(const QWidget* from = nullptr);
   ~PrintRunning();
   PrintRunning(const PrintRunning&) = delete;
   PrintRunning& operator=(const PrintRunning&) = delete;
+
+ private:
+  const QWidget* from_;
 };
 bool PrintIsRunning();
+// True while a print started from the window runs: the window is needed
+// until it is over, though its job has not disabled it yet.
+bool PrintRunsFrom(const QWidget* window);
 // What printer setup says when it is asked for while a print runs.
 QString PrinterSetupWhilePrintingText();
 // A busy window takes no input and shows the hourglass; it stays in front

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <utility>
@@ -58,12 +57,8 @@ class CommandButton : public QPushButton {
     const bool clicks =
         isDown() && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease);
     if (!clicks) return QPushButton::event(event);
-    const PrintRunning running;
-    // The window is needed until its print is over, whoever would close it.
-    const QPointer<PageWindow> page = page_;
-    if (page) page->NotePrintRunning(true);
+    const PrintRunning running(page_);
     const bool handled = QPushButton::event(event);
-    if (page) page->NotePrintRunning(false);
     // Clicks on print buttons still queued (made while a page went to the
     // printer) are taken now and come to nothing.
     QCoreApplication::processEvents();
@@ -107,7 +102,7 @@ void PageWindow::NoteActivatedByLoad() {
   QTimer::singleShot(0, this, [this] { activatedByLoad_ = false; });
 }
 
-bool PageWindow::IsBusy() const { return printRunning_ || testAttribute(Qt::WA_ForceDisabled); }
+bool PageWindow::IsBusy() const { return PrintRunsFrom(this) || testAttribute(Qt::WA_ForceDisabled); }
 
 QPushButton* PageWindow::NewCommandButton(const char* name, const QString& caption) {
   const bool printButton = QLatin1String(name).compare(QLatin1String("Cmd_print"), Qt::CaseInsensitive) == 0;

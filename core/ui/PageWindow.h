@@ -50,8 +50,6 @@ class PageWindow : public QWidget {
   // from its print button runs (the window is not yet disabled while the
   // print dialog is up or the service is asked).
   bool IsBusy() const;
-  // Kept by the window's print button for the time its print runs.
-  void NotePrintRunning(bool running) { printRunning_ = running; }
 
  protected:
   // A load that ends by running Form_Activate says so.
@@ -86,6 +84,5 @@ class PageWindow : public QWidget {
   // The window was in front when it was disabled and holds the front until
   // it is enabled again.
   bool heldFront_ = false;
-  bool printRunning_ = false;
   bool activatedByLoad_ = false;
 };

@@ -106,11 +106,12 @@ void PrinterSetupDialog::showPrinters(const QStringList& names, const QString& s
   Cmb_printer->setCurrentIndex(Cmb_printer->findText(shown));
 }
 
-void PrinterSetupDialog::showPaperOf(const PaperChoice& paper) {
+void PrinterSetupDialog::showPaperOf(std::optional<PaperChoice> chosen) {
   const QString printer = Cmb_printer->currentText();
   // The dialog takes no choice while the service is asked about the
   // printer (the answer would be for the printer chosen before).
   setEnabled(false);
+  const PaperChoice paper = chosen ? *chosen : ShownPaperChoice(printer);
   QList<QPageSize> sizes = PageSizesOf(printer);
   const QueueReport report = QueueReportOf(printer);
   setEnabled(true);
@@ -136,13 +137,7 @@ void PrinterSetupDialog::showPaperOf(const PaperChoice& paper) {
 }
 
 // Another printer shows the paper its next job would get.
-void PrinterSetupDialog::Cmb_printer_Change() {
-  const QString printer = Cmb_printer->currentText();
-  setEnabled(false);
-  const PaperChoice paper = ShownPaperChoice(printer);
-  setEnabled(true);
-  if (Cmb_printer->currentText() == printer) showPaperOf(paper);
-}
+void PrinterSetupDialog::Cmb_printer_Change() { showPaperOf(std::nullopt); }
 
 PrinterSetupChoice PrinterSetupDialog::choice() const {
   PrinterSetupChoice c;

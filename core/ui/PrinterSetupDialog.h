@@ -6,6 +6,7 @@
 // default media and every PDF job on the first queue, so the choice it
 // returned was not the one the user saw.)
 #include <QDialog>
+#include <optional>
 
 #include "PrinterSetup.h"
 
@@ -31,8 +32,9 @@ class PrinterSetupDialog : public QDialog {
  private:
   // Lists the printers, the one shown selected (added when not listed).
   void showPrinters(const QStringList& names, const QString& shown);
-  // Fills the paper and source lists for the printer shown, selecting what
-  // the given choice holds.
-  void showPaperOf(const PaperChoice& paper);
+  // Fills the paper and source lists and the state for the printer shown,
+  // selecting what the given choice holds, or else the paper its next job
+  // would get.
+  void showPaperOf(std::optional<PaperChoice> paper);
   void Cmb_printer_Change();
 };
