@@ -46,6 +46,9 @@ function(ringpad_module name folder sources)
   target_link_libraries(${name}_code PUBLIC ${ARGN})
 endfunction()
 
+# The one guard of every test entry: its processor time, never the clock.
+set(RINGPAD_TEST_CPU_LIMIT prlimit --cpu=600 --)
+
 # One test executable per test folder, test_<folder>, every *.cpp of the
 # folder in it. layer is the test support it builds on (tests/support/<layer>:
 # core, print, ui or app, the lowest whose fixtures it uses); the rest are the
@@ -91,27 +94,27 @@ function(ringpad_test_folder folder layer)
   # SHARDS tests, each a share of its cases (GoogleTest's sharding), so that
   # ctest -j spreads it over the cores.
   #
-  # A sharded program only computes: it waits on no service, so nothing can
-  # hang it but a loop of its own, and a loop burns processor time. Its guard
-  # is therefore a limit on its own processor time (the kernel ends it with
-  # SIGXCPU), not on the clock: on a machine shared by many jobs a shard took
-  # over 1,300 s of wall time for under 90 s of its own, and a clock limit
-  # failed it for the machine's load. TIMEOUT 0 with no --timeout given to
-  # ctest leaves it without a clock limit.
+  # No test's verdict hangs on the clock: on a machine shared by many jobs a
+  # shard took over 1,300 s of wall time for under 90 s of its own, and whole
+  # programs failed at a clock limit while still progressing. Each program's
+  # guard is therefore a limit on its own processor time (the kernel ends it
+  # with SIGXCPU), which only a loop of its own can reach; a wait on a
+  # service is bounded by the service's silence limit, not here. TIMEOUT 0
+  # with no --timeout given to ctest leaves it without a clock limit.
   if(_arg_SHARDS)
     math(EXPR _last "${_arg_SHARDS} - 1")
     foreach(_shard RANGE ${_last})
-      add_test(NAME ${name}_${_shard} COMMAND prlimit --cpu=600 -- $<TARGET_FILE:${name}>)
+      add_test(NAME ${name}_${_shard} COMMAND ${RINGPAD_TEST_CPU_LIMIT} $<TARGET_FILE:${name}>)
       set_tests_properties(${name}_${_shard} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_arg_SHARDS};GTEST_SHARD_INDEX=${_shard}"
         TIMEOUT 0
         ${_lock})
     endforeach()
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${RINGPAD_TEST_CPU_LIMIT} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      TIMEOUT 600
+      TIMEOUT 0
       ${_lock})
   endif()
 endfunction()

@@ -62,15 +62,14 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRINGPAD_SANITIZE=ON
 cmake --build build/test -j "$jobs"
 # The benchmarks run first so that the test runner's summary closes the
 # output. A benchmark past its bound fails the run, but only after the
-# tests, whose results are worth having either way. A hung test fails at
-# its own limit instead of holding the run.
+# tests, whose results are worth having either way.
 bench=0
 begin_step "benchmark build and counted cases (tools/bench.sh)"
 bash tools/bench.sh || bench=$?
 begin_step "every test (ctest)"
-# Every test carries its own limit (cmake/Ringpad.cmake): a clock limit where
-# it waits on something outside itself, a processor-time limit where it only
-# computes. A --timeout here would put a clock limit back on the latter.
+# Every test carries its own limit (cmake/Ringpad.cmake): its processor time,
+# never the clock, so a busy machine makes the run slower, never failed. A
+# --timeout here would put a clock limit back.
 ctest_log=build/test/ctest-summary.log
 (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") 2>&1 | tee "$ctest_log"
 end_step
