@@ -1,7 +1,6 @@
 #include "JobFollowUp.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <atomic>
 #include <mutex>
@@ -106,6 +105,33 @@ QString FollowUpWord(const QString& queue, const std::vector<FollowedDocument>& 
   return text;
 }
 
+QString StillAtPrinterWord(const QString& queue, const std::vector<FollowedDocument>& documents) {
+  const QStringList names = SideNames(documents);
+  QStringList printed, open;
+  const FollowedDocument* last = nullptr;
+  for (size_t i = 0; i < documents.size(); ++i) {
+    if (EndOf(documents[i].report) == DocumentEnd::Printed) {
+      printed << names[i];
+    } else {
+      open << names[i];
+      last = &documents[i];
+    }
+  }
+  if (!last) return {};
+  // What the service says of the job, else of its printer: why it waits.
+  QString reason = ReasonLine(last->report.message, last->report.reasons);
+  if (reason.isEmpty()) reason = ReasonLine(last->report.queue.message, last->report.queue.reasons);
+  QString text = QStringLiteral("プリンター「%1」の印刷が、まだ終わっていません。").arg(queue) + reason;
+  const QString comma = QStringLiteral("、");
+  if (documents.size() == 1) {
+    text += QStringLiteral("\r\nまだ印刷されていません。");
+  } else {
+    if (!printed.isEmpty()) text += QStringLiteral("\r\n%1は印刷されました。").arg(printed.join(comma));
+    text += QStringLiteral("\r\n%1は、まだ印刷されていません。").arg(open.join(comma));
+  }
+  return text + QStringLiteral("プリンターの状態を確認してください。");
+}
+
 JobFollowUp::JobFollowUp(QString queue, std::vector<FollowedDocument> documents, bool queueStopTold)
     : queue_(std::move(queue)), documents_(std::move(documents)), queueStopTold_(queueStopTold) {
   finished_ = documents_.empty();
@@ -123,6 +149,10 @@ bool JobFollowUp::step(const JobReportQuestion& ask) {
   }
   word_ = FollowUpWord(queue_, documents_, queueStopTold_);
   finished_ = allPrinted || !word_.isEmpty();
+  if (!finished_ && ++steps_ >= kJobFollowUpSteps) {
+    word_ = StillAtPrinterWord(queue_, documents_);
+    finished_ = true;
+  }
   return finished_;
 }
 
@@ -134,7 +164,6 @@ struct Following {
   std::shared_ptr<JobFollowUp> followUp;
   std::mutex stepping;
   std::atomic<bool> stepInFlight{false};
-  QElapsedTimer since;
   bool over = false;  // told, finished or settled: no more steps, no more words
 };
 
@@ -160,9 +189,6 @@ void StepLater(const std::shared_ptr<Following>& following, int afterMs);
 // starts only once it has ended.
 void StepNow(const std::shared_ptr<Following>& following) {
   if (following->over) return;
-  // Past the bound the job is still printing on a printer that answers: no
-  // news; the next job to the queue looks once more.
-  if (following->since.elapsed() >= kJobFollowUpBoundMs) return;
   if (following->stepInFlight.exchange(true)) {
     StepLater(following, kJobFollowUpStepMs);
     return;
@@ -203,7 +229,6 @@ void FollowJobAfterLastDocument(std::shared_ptr<JobFollowUp> followUp) {
   if (!followUp || followUp->finished()) return;
   auto following = std::make_shared<Following>();
   following->followUp = std::move(followUp);
-  following->since.start();
   Followed().push_back(following);
   if (QCoreApplication::instance()) StepLater(following, 0);
 }

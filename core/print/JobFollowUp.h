@@ -33,6 +33,14 @@ struct FollowedDocument {
 
 using JobReportQuestion = std::function<JobReport(const QString& queue, int jobId)>;
 
+// A job is followed for kJobFollowUpBoundMs of steps, one look every
+// kJobFollowUpStepMs: counted in looks, so a slow service or a loaded
+// machine only stretches it, and a job still at the printer at the end is
+// told, never dropped without a word.
+inline constexpr int kJobFollowUpBoundMs = 10 * 60 * 1000;
+inline constexpr int kJobFollowUpStepMs = 1000;
+inline constexpr int kJobFollowUpSteps = kJobFollowUpBoundMs / kJobFollowUpStepMs;
+
 class JobFollowUp {
  public:
   // queueStopTold: the job already told that the queue is stopped and holds
@@ -44,7 +52,9 @@ class JobFollowUp {
   // One look at every document not yet finished; ask waits on the service
   // within its silence limit. True when nothing more is to be followed:
   // every document finished, or the job has something to tell (word()).
-  // A service that does not answer leaves the documents as they were.
+  // A service that does not answer leaves the documents as they were. The
+  // kJobFollowUpSteps-th look ends the following: a document still at the
+  // printer then is told as not printed yet.
   bool step(const JobReportQuestion& ask);
   bool finished() const { return finished_; }
   // What the user is told; "" while nothing went wrong.
@@ -55,6 +65,7 @@ class JobFollowUp {
   std::vector<FollowedDocument> documents_;
   bool queueStopTold_ = false;
   bool finished_ = false;
+  int steps_ = 0;
   QString word_;
 };
 
@@ -62,12 +73,14 @@ class JobFollowUp {
 // queue; "" when none did.
 QString FollowUpWord(const QString& queue, const std::vector<FollowedDocument>& documents, bool queueStopTold);
 
+// The box for documents still at the printer when the following ends (some
+// may have printed); "" when every one has.
+QString StillAtPrinterWord(const QString& queue, const std::vector<FollowedDocument>& documents);
+
 // Follows the job beside the window until it is finished, the service having
-// answered for each step, or for kJobFollowUpBoundMs of steps; its word is
-// told on the window's thread. The follow-up of an earlier job on the same
+// answered for each step, or for kJobFollowUpSteps steps; its word is told
+// on the window's thread. The follow-up of an earlier job on the same
 // queue that the next job has not settled yet is settled first.
-inline constexpr int kJobFollowUpBoundMs = 10 * 60 * 1000;
-inline constexpr int kJobFollowUpStepMs = 1000;
 void FollowJobAfterLastDocument(std::shared_ptr<JobFollowUp> followUp);
 // Before a job's first document goes to the queue: one more look at the
 // last job followed on it, told now when it failed; the follow-up then ends

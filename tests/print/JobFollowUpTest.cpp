@@ -135,6 +135,32 @@ TEST(JobFollowUpWords, StepsEndOnTheServicesWordNotOnSilence) {
   EXPECT_TRUE(printed.word().isEmpty());
 }
 
+// A job still at the printer when the following ends (a backend that never
+// finishes) is told once with the printer's reason, never dropped silently;
+// one that printed meanwhile is not.
+TEST(JobFollowUpWords, AJobStillAtThePrinterWhenTheFollowingEndsIsTold) {
+  JobReport stuck = kPrinting;
+  stuck.queue.message = QStringLiteral("接続を待っています");
+  FollowedDocument front = Document(SheetSide::Front, kPrinted);
+  FollowedDocument back = Document(SheetSide::Back, stuck);
+  back.jobId = 2;
+  JobFollowUp followUp(QStringLiteral("C7"), {front, back}, false);
+  int looks = 0;
+  const JobReportQuestion ask = [&](const QString&, int) {
+    ++looks;
+    return looks % 2 ? stuck : Report(JobState::Unanswered, 0);
+  };
+  while (!followUp.step(ask)) ASSERT_LT(looks, kJobFollowUpSteps) << "it ends";
+  EXPECT_EQ(looks, kJobFollowUpSteps);
+  EXPECT_EQ(followUp.word(), QStringLiteral("プリンター「C7」の印刷が、まだ終わっていません。\r\n理由：接続を待っています"
+                                            "\r\n表面は印刷されました。\r\n裏面は、まだ印刷されていません。"
+                                            "プリンターの状態を確認してください。"));
+  EXPECT_EQ(StillAtPrinterWord(QStringLiteral("C7"), {Document(SheetSide::Sheet, kPrinting)}),
+            QStringLiteral("プリンター「C7」の印刷が、まだ終わっていません。\r\nまだ印刷されていません。"
+                           "プリンターの状態を確認してください。"));
+  EXPECT_EQ(StillAtPrinterWord(QStringLiteral("C7"), {front}), QString());
+}
+
 TEST(ServiceReasonWords, KeywordsAndMessagesInJapanese) {
   struct Row {
     const char* what;
@@ -416,6 +442,7 @@ TEST_F(JobFollowUpTest, TheServicesReasonIsToldWithTheState) {
     PrinterSetupChoice choice;
     choice.printer = queue;
     PrinterSetupDialog setup(choice, nullptr);
+    setup.fillIn([&] { return choice; });
     EXPECT_EQ(setup.Lbl_state->text(), line) << queue;
     EXPECT_EQ(setup.Lbl_state->isHidden(), line.isEmpty()) << queue;
   }
