@@ -25,6 +25,7 @@
 #include "Twips.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/PlainTextLabels.h"
 #include "core/platform/ProgramPaths.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintService.h"
@@ -47,7 +48,9 @@ struct DefaultPrinterFound {
 // cannot) and Qt's CUPS plug-in, and asks CUPS: safe off the window's
 // thread, as nothing else asks the printing system until it is done.
 DefaultPrinterFound lookUpDefaultPrinter() {
-  return {DefaultPrinterName().isEmpty(), DefaultPrinterPhysicalOffsetXMm()};
+  // The list asked once: a service that did not answer it is not asked again.
+  const QString name = DefaultPrinterName();
+  return {name.isEmpty(), PrinterPhysicalOffsetXMm(name)};
 }
 
 // On the window's thread: the warning, and the margin the offset gives.
@@ -150,6 +153,7 @@ QString RuntimeInstanceLockPath() {
 }
 
 int16_t InitApplication(MainWindow& form, const QString& version) {
+  platform::ShowLabelsAsPlainText();
   InstallPlatformWindows();
   InstallQtPrinterSystem();
   InstallWidgetPrintWindows();

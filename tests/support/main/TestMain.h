@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "core/platform/LeakCheck.h"
+#include "core/platform/PlainTextLabels.h"
 
 // The leak check's settings are compiled in, so they hold however the test
 // program is started (ctest, by hand, a debugger). They must sit in the same
@@ -27,6 +28,9 @@ template <class Application>
 int RunTestProgram(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application app(argc, argv);
+  // The labels of every window built by a test show their text as the
+  // program's do.
+  platform::ShowLabelsAsPlainText();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
