@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -54,6 +55,13 @@ PrintService& PrintService::instance() {
 bool PrintService::onWorker() const {
   const std::lock_guard lock(state_->mutex);
   return state_->started && std::this_thread::get_id() == state_->worker;
+}
+
+bool PrintService::asking(const QString& key) const {
+  const std::lock_guard lock(state_->mutex);
+  if (state_->asking && state_->asking->key == key) return true;
+  return std::any_of(state_->queue.cbegin(), state_->queue.cend(),
+                     [&](const std::shared_ptr<Question>& waiting) { return waiting->key == key; });
 }
 
 std::shared_ptr<PrintService::Question> PrintService::enqueue(const QString& key, std::function<std::any()> work) {
@@ -140,7 +148,9 @@ std::any PrintService::askErased(const QString& key, std::function<std::any()> w
   // pointer says the program is working, unless a job shows it already.
   const bool pointerSet = !platform::HourglassShown();
   if (pointerSet) platform::SetHourglassCursor();
+  ++windowWaits_;
   loop.exec();
+  --windowWaits_;
   {
     // A loop ended from outside (the program asked to end) takes no more
     // events; the answer is still waited for, as the service's own limit

@@ -54,6 +54,10 @@ class PrintService {
 
   // True on the worker's own thread: a question asked there runs at once.
   bool onWorker() const;
+  // True while a question of the key is queued or being asked.
+  bool asking(const QString& key) const;
+  // True while the window's thread waits for an answer (ask or run).
+  bool windowWaits() const { return windowWaits_ > 0; }
 
   struct Question;
 
@@ -65,4 +69,5 @@ class PrintService {
   std::shared_ptr<Question> enqueue(const QString& key, std::function<std::any()> question);
   struct State;
   std::shared_ptr<State> state_;
+  int windowWaits_ = 0;  // window's thread only
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -111,8 +112,47 @@ void KeepPrinterList(const PrinterListAnswer& answer) {
   known().defaultQueue = answer.defaultQueue;
 }
 
+// The printer list's last outage that cost a wait (silent, not reached),
+// until the list is answered again, and how many answers the list has had:
+// a question someone waits for is told that outage at once, and a look
+// posted before it was found is not made again; the dialogs' looks posted
+// after it ask again, so a service that is back is found.
+std::atomic<ServiceHeard> listOutage{ServiceHeard::Answered};
+std::atomic<int> listAnswers{0};
+
+PrinterListAnswer WithListOutage(ServiceHeard out) {
+  PrinterListAnswer answer;
+  answer.heard = out;
+  return answer;
+}
+
+// On the worker.
+PrinterListAnswer AskedPrinterList(int answersBefore) {
+  if (const ServiceHeard out = listOutage; out != ServiceHeard::Answered && listAnswers != answersBefore)
+    return WithListOutage(out);
+  const PrinterListAnswer answer = printerSystem.printers();
+  const bool waitedOut = answer.heard == ServiceHeard::Silent || answer.heard == ServiceHeard::Unreachable;
+  listOutage = waitedOut ? answer.heard : ServiceHeard::Answered;
+  ++listAnswers;
+  return answer;
+}
+
+std::function<PrinterListAnswer()> PrinterListQuestion() {
+  return [before = int(listAnswers)] { return AskedPrinterList(before); };
+}
+
 PrinterListAnswer AskPrinterList() {
-  return PrintService::instance().ask<PrinterListAnswer>(QStringLiteral("printers"), printerSystem.printers);
+  return PrintService::instance().ask<PrinterListAnswer>(QStringLiteral("printers"), PrinterListQuestion());
+}
+
+// The same, but told at once while the list's outage lasts, unless a look is
+// on its way (it is waited for).
+PrinterListAnswer AskPrinterListUnlessOut() {
+  const ServiceHeard out = listOutage;
+  PrintService& service = PrintService::instance();
+  if (out != ServiceHeard::Answered && (service.onWorker() || !service.asking(QStringLiteral("printers"))))
+    return WithListOutage(out);
+  return AskPrinterList();
 }
 
 QueuePapersAnswer AskQueuePapers(const QString& queue) {
@@ -236,7 +276,7 @@ QStringList InstalledPrinterNames() {
 InstalledPrinters AskInstalledPrintersUntold() {
   if (const std::optional<QStringList>& queues = InstalledQueuesOverride()) return {WithPdfPrinter(*queues)};
   if (!printerSystem.printers) return {WithPdfPrinter({})};
-  const PrinterListAnswer answer = AskPrinterList();
+  const PrinterListAnswer answer = AskPrinterListUnlessOut();
   if (answer.heard == ServiceHeard::Answered) TellHeard(answer.heard);
   KeepPrinterList(answer);
   return {WithPdfPrinter(KnownQueues()), answer.heard};
@@ -252,7 +292,7 @@ void AskInstalledPrinterNames(QObject* receiver, std::function<void(const QStrin
     done(KnownPrinterNames());
     return;
   }
-  PrintService::instance().post<PrinterListAnswer>(QStringLiteral("printers"), printerSystem.printers, receiver,
+  PrintService::instance().post<PrinterListAnswer>(QStringLiteral("printers"), PrinterListQuestion(), receiver,
                                                    [done = std::move(done)](const PrinterListAnswer& answer) {
                                                      KeepPrinterList(answer);
                                                      TellHeard(answer.heard);
@@ -286,7 +326,7 @@ QString DefaultPrinterName() {
   if (!queues && printerSystem.printers) {
     // The list comes with it, so that the print dialog can open at once
     // with what the start-up's lookup read.
-    const PrinterListAnswer answer = AskPrinterList();
+    const PrinterListAnswer answer = AskPrinterListUnlessOut();
     TellHeard(answer.heard);
     KeepPrinterList(answer);
     const std::lock_guard lock(known().mutex);
@@ -295,14 +335,20 @@ QString DefaultPrinterName() {
   return DefaultPrinterAmong(queues, queue);
 }
 
-double DefaultPrinterPhysicalOffsetXMm() {
-  const QString name = DefaultPrinterName();
+double DefaultPrinterPhysicalOffsetXMm() { return PrinterPhysicalOffsetXMm(DefaultPrinterName()); }
+
+double PrinterPhysicalOffsetXMm(const QString& name) {
   if (name.isEmpty() || name == kPdfPrinterName || !printerSystem.queuePhysicalOffsetXMm) return -1;
   return PrintService::instance().ask<double>(QStringLiteral("offset:") + name,
                                               [ask = printerSystem.queuePhysicalOffsetXMm, name] { return ask(name); });
 }
 
 QList<QPageSize> QueuePageSizes(const QString& queue) { return AskQueuePapers(queue).sizes; }
+
+QList<QPageSize> KnownQueuePageSizes(const QString& queue) {
+  const std::lock_guard lock(known().mutex);
+  return known().papers.value(queue);
+}
 
 namespace {
 // A job asks for every document (every page while each page is sent at
@@ -327,6 +373,13 @@ QPageSize QueueDefaultPageSize(const QString& queue) {
   return size;
 }
 
+QPageSize KnownQueueDefaultPageSize(const QString& queue) {
+  const auto overridden = QueueDefaultMediaOverride().constFind(queue);
+  if (overridden != QueueDefaultMediaOverride().cend()) return *overridden;
+  const std::lock_guard lock(known().mutex);
+  return known().media.value(queue, QPageSize(QPageSize::A4));
+}
+
 void ForgetQueueDefaultPageSizes() { queueMedia().clear(); }
 
 void ForgetPrintersRead() {
@@ -338,6 +391,7 @@ void ForgetPrintersRead() {
     known().media.clear();
     known().papers.clear();
   }
+  listOutage = ServiceHeard::Answered;
   currentPrinter.clear();
   currentChosen = false;
 }

@@ -160,10 +160,14 @@ QString DefaultPrinterName();
 // The default printer's physical left offset in millimetres (unrounded);
 // negative when it cannot be read (the PDF printer has none).
 double DefaultPrinterPhysicalOffsetXMm();
+// The same for a printer named (the default one, read once by the caller).
+double PrinterPhysicalOffsetXMm(const QString& name);
 
 // The papers a queue names as its own; empty for the PDF printer, a queue
 // that names none, or a service that does not answer.
 QList<QPageSize> QueuePageSizes(const QString& queue);
+// The same as last read, without asking (empty while none was read).
+QList<QPageSize> KnownQueuePageSizes(const QString& queue);
 
 // What the user is told when the print service did not answer a question
 // about its printers as it should (heard is not Answered).
@@ -205,6 +209,8 @@ InstalledPrinters AskInstalledPrintersUntold();
 // ForgetQueueDefaultPageSizes, which every print job and printer setup call
 // first, so a change made in CUPS counts from the next job on.
 QPageSize QueueDefaultPageSize(const QString& queue);
+// The same without asking: as last read, A4 while none was read.
+QPageSize KnownQueueDefaultPageSize(const QString& queue);
 void ForgetQueueDefaultPageSizes();
 // Forgets every answer about the printers and the printer chosen, as a
 // program that has just started knows nothing yet (a test's fresh start).

@@ -2,19 +2,47 @@
 
 #include <dlfcn.h>
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "CupsRequests.h"
 
 namespace {
 // A service busy starting up, or with a full queue of connections, turns a
 // connection away at once; it is tried again a few times, a pause between,
-// before the service counts as not running. Counted in tries, not in the
-// program's own time: a program slowed by its machine tries as often.
+// before the service counts as not running. All the attempts of a request
+// share one silence limit: an attempt that waited out the rest of it (a
+// server that drops connection attempts) is not made again.
 constexpr int kCupsConnectTries = 10;
 constexpr int kCupsConnectPauseMs = 100;
+
+// A server found out, until it is heard from again (CupsConnection).
+struct RememberedOutage {
+  std::mutex mutex;
+  QByteArray server;  // "" none
+  ServiceHeard heard = ServiceHeard::Answered;
+};
+RememberedOutage& outage() {
+  static RememberedOutage kept;
+  return kept;
+}
+void RememberOutage(const QByteArray& server, ServiceHeard heard) {
+  const std::lock_guard lock(outage().mutex);
+  outage().server = server;
+  outage().heard = heard;
+}
+void HeardFrom(const QByteArray& server) {
+  const std::lock_guard lock(outage().mutex);
+  if (outage().server == server) outage().server.clear();
+}
+std::optional<ServiceHeard> OutageOf(const QByteArray& server) {
+  const std::lock_guard lock(outage().mutex);
+  if (outage().server.isEmpty() || outage().server != server) return std::nullopt;
+  return outage().heard;
+}
 
 // A user the service would not serve: no name and password given (the user
 // cancelled the question), a wrong one, or a user it refuses.
@@ -38,6 +66,7 @@ thread_local CupsConnection* current = nullptr;
 thread_local std::unique_ptr<CupsConnection> standIn;
 // How the service took this thread's last request.
 thread_local ServiceHeard lastHeard = ServiceHeard::Answered;
+thread_local CupsLimitsGiven limitsGiven;
 // Whether libcups's own connection of this thread fell silent under a
 // LibcupsOwnConnectionLimit.
 thread_local bool ownConnectionSilent = false;
@@ -128,18 +157,42 @@ const char* CupsConnection::PasswordFor(const char*, http_t*, const char*, const
   return connection->password_.constData();
 }
 
-CupsConnection::CupsConnection() {
+CupsConnection::CupsConnection() { connect(false); }
+
+CupsConnection::CupsConnection(LooksAgain) { connect(true); }
+
+void CupsConnection::connect(bool pastOutage) {
   // The server named now (CUPS_SERVER, client.conf), as a new program would
   // find it: libcups keeps the one it read first on each thread, and the
   // print service's worker lives as long as the program.
   cupsSetServer(nullptr);
-  for (int tried = 1;; ++tried) {
-    http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kCupsSilenceLimitMs, nullptr);
-    if (http || tried >= kCupsConnectTries || (tried == 1 && !ServerNameResolves())) break;
-    QThread::msleep(kCupsConnectPauseMs);
+  const QByteArray server(cupsServer());
+  server_ = server + ':' + QByteArray::number(ippPort());
+  const std::optional<ServiceHeard> out = OutageOf(server_);
+  limitsGiven = {};
+  if (out && !pastOutage) {
+    unopened_ = *out;
+  } else {
+    QElapsedTimer waited;
+    waited.start();
+    for (int tried = 1;; ++tried) {
+      const int left = kCupsSilenceLimitMs - int(std::min<qint64>(waited.elapsed(), kCupsSilenceLimitMs));
+      if (tried == 1) limitsGiven.connectMs = left;
+      ++limitsGiven.attempts;
+      http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, left, nullptr);
+      if (http || tried >= kCupsConnectTries || (tried == 1 && !ServerNameResolves())) break;
+      if (waited.elapsed() + kCupsConnectPauseMs >= kCupsSilenceLimitMs) break;
+      QThread::msleep(kCupsConnectPauseMs);
+    }
+    if (http) {
+      HeardFrom(server_);
+      limitsGiven.silenceSeconds = kCupsSilenceLimitMs / 1000.0;
+      httpSetTimeout(http, limitsGiven.silenceSeconds, GaveUpWhenSilent, this);
+    } else {
+      RememberOutage(server_, ServiceHeard::Unreachable);
+    }
   }
-  if (http) httpSetTimeout(http, kCupsSilenceLimitMs / 1000.0, GaveUpWhenSilent, this);
-  lastHeard = http ? ServiceHeard::Answered : ServiceHeard::Unreachable;
+  lastHeard = http ? ServiceHeard::Answered : unopened_;
   current = this;
   UseProgramPasswordQuestion();
 }
@@ -160,6 +213,7 @@ void UseProgramPasswordQuestion() {
 // answering 0 gives the request up there and then.
 int CupsConnection::GaveUpWhenSilent(http_t* http, void* self) {
   static_cast<CupsConnection*>(self)->silent_ = true;
+  RememberOutage(static_cast<CupsConnection*>(self)->server_, ServiceHeard::Silent);
   GiveUpAtOnce(http, GaveUpWhenSilent, self);
   return 0;
 }
@@ -184,13 +238,17 @@ bool LibcupsOwnConnectionLimit::silent() const { return ownConnectionSilent; }
 
 ServiceHeard LastHeardOnThisThread() { return lastHeard; }
 
+CupsLimitsGiven LastCupsLimitsGiven() { return limitsGiven; }
+
+void ForgetCupsOutage() { RememberOutage(QByteArray(), ServiceHeard::Answered); }
+
 ServiceHeard CupsConnection::noteHeard(ipp_t* response) const {
   lastHeard = heard(response);
   return lastHeard;
 }
 
 ServiceHeard CupsConnection::heard(ipp_t* response) const {
-  if (!http) return ServiceHeard::Unreachable;
+  if (!http) return unopened_;
   if (silent_) return ServiceHeard::Silent;
   if (response) {
     const ipp_status_t status = ippGetStatusCode(response);

@@ -12,9 +12,18 @@
 
 #include "core/print/PrinterInfo.h"
 
+//
+// A server that did not take a connection (nothing there, or dropped within
+// the limit) or fell silent on one is remembered as out until it is heard
+// from again: later requests to it are answered at once as the outage,
+// without a connection. Only the questions asked with nobody waiting on
+// them (the printer list the dialogs fill in from, a followed job) look
+// again (LooksAgain), so a service that comes back is found by them.
 class CupsConnection {
  public:
+  struct LooksAgain {};
   CupsConnection();
+  explicit CupsConnection(LooksAgain);
   ~CupsConnection();
   CupsConnection(const CupsConnection&) = delete;
   CupsConnection& operator=(const CupsConnection&) = delete;
@@ -30,9 +39,12 @@ class CupsConnection {
   friend void UseProgramPasswordQuestion();
   struct NoConnection {};
   explicit CupsConnection(NoConnection);
+  void connect(bool pastOutage);
   static int GaveUpWhenSilent(http_t*, void* self);
   static const char* PasswordFor(const char* prompt, http_t*, const char* method, const char* resource, void*);
   bool silent_ = false;
+  ServiceHeard unopened_ = ServiceHeard::Unreachable;  // what a connection not opened says
+  QByteArray server_;                                  // host:port, as remembered out
   int passwordsGiven_ = 0;  // on this connection
   bool passwordCancelled_ = false;
   QByteArray password_;
@@ -52,6 +64,19 @@ class LibcupsOwnConnectionLimit {
   // Whether the service fell silent on it so far.
   bool silent() const;
 };
+
+// The limits the last connection this thread opened gave libcups: the time
+// its attempts to connect had, and the silence its requests may meet.
+// And how many attempts to connect it made (0: an outage remembered).
+struct CupsLimitsGiven {
+  int connectMs = 0;
+  double silenceSeconds = 0;
+  int attempts = 0;
+};
+CupsLimitsGiven LastCupsLimitsGiven();
+
+// Forgets an outage remembered (a fresh start's knowledge).
+void ForgetCupsOutage();
 
 // How the service took the last request this thread made through a
 // CupsConnection (Unreachable when none could be opened).

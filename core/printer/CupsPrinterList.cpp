@@ -15,9 +15,11 @@ struct IppFree {
 
 PrinterListAnswer AskCupsPrinterList() {
   PrinterListAnswer answer;
-  CupsConnection connection;
+  // The list is what the dialogs fill in from beside the window: it looks
+  // past an outage, so a service back again is found.
+  CupsConnection connection{CupsConnection::LooksAgain{}};
   if (!connection.http) {
-    answer.heard = ServiceHeard::Unreachable;
+    answer.heard = connection.noteHeard(nullptr);
     return answer;
   }
   cups_dest_t* dests = nullptr;
@@ -50,7 +52,7 @@ QueuePapersAnswer AskCupsQueuePapers(const QString& queue) {
   QueuePapersAnswer answer;
   CupsConnection connection;
   if (!connection.http) {
-    answer.heard = ServiceHeard::Unreachable;
+    answer.heard = connection.noteHeard(nullptr);
     return answer;
   }
   char uri[HTTP_MAX_URI];

@@ -174,7 +174,9 @@ QString CupsServerName() {
 
 CupsJobAnswer AskCupsJob(int jobId) {
   CupsJobAnswer answer;
-  Connection connection;
+  // A job followed after its last document is asked about with nobody
+  // waiting: it looks past an outage, and its answer ends it.
+  Connection connection{Connection::LooksAgain{}};
   if (!connection.http) {
     answer.status = Unanswered();
     return answer;

@@ -1,0 +1,96 @@
+// What a connection to the print service gives libcups and how often it
+// tries: the silence limit is 5 s; a server that drops connection attempts
+// is tried once a question and remembered as out, so later requests are
+// answered at once; a refusal is tried again; a service heard from again
+// is connected to as before. Counted in attempts, never timed.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "SilentServer.h"
+#include "core/printer/CupsConnection.h"
+
+namespace {
+
+class CupsConnectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { oldServer_ = qgetenv("CUPS_SERVER"); }
+  void TearDown() override {
+    qputenv("CUPS_SERVER", oldServer_);
+    ForgetCupsOutage();
+  }
+
+ private:
+  QByteArray oldServer_;
+};
+
+struct Opened {
+  bool open = false;
+  ServiceHeard heard = ServiceHeard::Answered;
+  CupsLimitsGiven limits;
+};
+
+template <class... LooksAgain>
+Opened Open(LooksAgain... looksAgain) {
+  CupsConnection connection(looksAgain...);
+  return {connection.http != nullptr, connection.heard(nullptr), LastCupsLimitsGiven()};
+}
+
+TEST_F(CupsConnectionTest, TheServiceMayBeSilentForFiveSeconds) {
+  SilentServer silent(SilentServer::Connections::Taken);
+  ASSERT_TRUE(silent.ok());
+  qputenv("CUPS_SERVER", silent.server());
+  const Opened opened = Open();
+  ASSERT_TRUE(opened.open);
+  EXPECT_EQ(opened.limits.connectMs, 5000) << "the time a connection attempt has";
+  EXPECT_EQ(opened.limits.silenceSeconds, 5.0) << "the silence each request may meet";
+  EXPECT_EQ(opened.limits.attempts, 1);
+}
+
+TEST_F(CupsConnectionTest, AServerThatDropsConnectionsIsTriedOnceAndRememberedAsOut) {
+  SilentServer dropping(SilentServer::Connections::Dropped);
+  ASSERT_TRUE(dropping.ok());
+  qputenv("CUPS_SERVER", dropping.server());
+  const Opened first = Open();
+  EXPECT_FALSE(first.open);
+  EXPECT_EQ(first.heard, ServiceHeard::Unreachable);
+  EXPECT_EQ(first.limits.attempts, 1) << "an attempt that waited out the limit is not made again";
+  const Opened later = Open();
+  EXPECT_FALSE(later.open);
+  EXPECT_EQ(later.heard, ServiceHeard::Unreachable);
+  EXPECT_EQ(later.limits.attempts, 0) << "told at once while the outage lasts";
+  EXPECT_EQ(Open(CupsConnection::LooksAgain{}).limits.attempts, 1) << "the list looks again";
+}
+
+TEST_F(CupsConnectionTest, ARefusalIsTriedAgainAndAServiceBackIsFound) {
+  // A port that was free a moment ago: nothing listens there, so each
+  // attempt is refused at once.
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  const int yes = 1;
+  ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(ntohs(address.sin_port)));
+
+  const Opened refused = Open();
+  EXPECT_FALSE(refused.open);
+  EXPECT_GT(refused.limits.attempts, 1) << "a service turning connections away may be starting";
+  EXPECT_EQ(Open().limits.attempts, 0);
+
+  // The service starts: the next look finds it, and the outage is over.
+  ASSERT_EQ(::listen(listener, 8), 0);
+  EXPECT_TRUE(Open(CupsConnection::LooksAgain{}).open);
+  const Opened after = Open();
+  EXPECT_TRUE(after.open);
+  EXPECT_EQ(after.limits.attempts, 1);
+  ::close(listener);
+}
+
+}  // namespace
