@@ -39,7 +39,30 @@ sys.exit(0 if ok else 1)
 PY
 done
 
+# The installed program starts offscreen on a program folder of its own,
+# paints its first screen and ends at SIGTERM as at a logout: its start-up,
+# the printer lookup, the work held for after the first paint, the look for
+# recovery copies and its end run once as installed, under the sanitizers
+# in the test build. The first paint is known by what the program writes
+# after it, never by a clock: the settings file a new folder is given, once
+# the held work runs after the first screen.
+home=$(mktemp -d)
+trap 'rm -rf "$prefix" "$home"' EXIT
+QT_QPA_PLATFORM=offscreen RINGPAD_HOME="$home" "$prefix/bin/ringpad" >"$home.out" 2>&1 &
+pid=$!
+while kill -0 "$pid" 2>/dev/null && [ ! -s "$home/ringpad.ini" ]; do sleep 0.2; done
+kill -TERM "$pid" 2>/dev/null || true
+status=0
+wait "$pid" || status=$?
+log=$(cat "$home.out"); rm -f "$home.out"
+[ -s "$home/ringpad.ini" ] || fail "the installed program ended ($status) before its first screen: $log"
+# A program ended from outside ends with 128 + the signal's number.
+[ "$status" -eq 143 ] || fail "the installed program ended with $status at SIGTERM, not 143: $log"
+if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' <<<"$log"; then
+  fail "the installed program's run was faulted by a sanitizer: $log"
+fi
+
 # The user's help is the program's own page, not a file the installation
 # must carry: nothing in the entry or the prefix points to the README.
 grep -qi readme "$entry" && fail "the desktop entry names the README"
-echo "check-install: program, desktop entry and icons in place"
+echo "check-install: program, desktop entry and icons in place; the program starts and ends"
