@@ -151,11 +151,21 @@ QSizeF LaidOutSheetMm(int16_t jobOrientation, QPointF originMm) {
           originMm.y() + std::max({double(p.PageHeight), marks.height(), placed.height()})};
 }
 
-JobPaper PaperForJob(const QString& printerName, int16_t jobOrientation) {
+namespace {
+JobPaper PaperForJobWith(const QString& printerName, int16_t jobOrientation,
+                         QPageSize (*queueDefault)(const QString&)) {
   const bool pdf = printerName == kPdfPrinterName;
-  return ChooseJobPaper(pdf, KeptPaperChoice(printerName),
-                        pdf ? QPageSize() : QueueDefaultPageSize(printerName), jobOrientation,
-                        LaidOutSheetMm(jobOrientation));
+  return ChooseJobPaper(pdf, KeptPaperChoice(printerName), pdf ? QPageSize() : queueDefault(printerName),
+                        jobOrientation, LaidOutSheetMm(jobOrientation));
+}
+}  // namespace
+
+JobPaper PaperForJob(const QString& printerName, int16_t jobOrientation) {
+  return PaperForJobWith(printerName, jobOrientation, QueueDefaultPageSize);
+}
+
+JobPaper KnownPaperForJob(const QString& printerName, int16_t jobOrientation) {
+  return PaperForJobWith(printerName, jobOrientation, KnownQueueDefaultPageSize);
 }
 
 QString SheetMismatchText(QSizeF sheetMm, const JobPaper& paper) {

@@ -79,6 +79,8 @@ QSizeF LaidOutSheetMm(int16_t jobOrientation, QPointF originMm = DefaultPageOrig
 
 // ChooseJobPaper for a printer by name, with its kept choice and default media.
 JobPaper PaperForJob(const QString& printerName, int16_t jobOrientation);
+// The same from what is known of the printer, asking the service nothing.
+JobPaper KnownPaperForJob(const QString& printerName, int16_t jobOrientation);
 
 // The message shown before the first page when the sheet reaches past the
 // paper's printable area (PrintMargin in from its right and bottom edges,

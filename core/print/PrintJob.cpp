@@ -9,6 +9,7 @@
 #include "PreviewImageSurface.h"
 #include "PrintDialogModel.h"
 #include "PrintSeams.h"
+#include "PrintService.h"
 #include "PrintSurface.h"
 #include "PrinterInfo.h"
 #include "ServiceReasons.h"
@@ -314,6 +315,9 @@ PrintRunning::~PrintRunning() {
   running.erase(std::find(running.begin(), running.end(), from_));
 }
 bool PrintIsRunning() { return !printsRunning().empty(); }
+bool PrintsMayEndWithProgram() {
+  return PrintService::instance().windowWaits() && !CurrentPrintJob().documentHandedOver;
+}
 bool PrintRunsFrom(const QWidget* window) {
   return window && std::find(printsRunning().begin(), printsRunning().end(), window) != printsRunning().end();
 }

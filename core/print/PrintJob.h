@@ -83,6 +83,10 @@ class PrintRunning {
   const QWidget* from_;
 };
 bool PrintIsRunning();
+// True while the prints running only wait for the print service's answer and
+// have handed it nothing yet: the program may end under them, which cancels
+// them, so that a service that does not answer never keeps it from quitting.
+bool PrintsMayEndWithProgram();
 // True while a print started from the window runs: the window is needed
 // until it is over, though its job has not disabled it yet.
 bool PrintRunsFrom(const QWidget* window);

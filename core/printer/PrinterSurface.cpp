@@ -60,14 +60,21 @@ void PrinterSurface::followCurrentPrinter() {
   configure();
 }
 
+// Asks nothing: the surface is made as the print dialog opens, which never
+// waits on the print service; a printer not known yet is asked for when the
+// job first needs the device.
 void PrinterSurface::configure() {
-  name_ = CurrentPrinterName();
+  name_ = KnownCurrentPrinterName();
   made_ = false;
 }
 
 // Made when first needed, never on the window's side of the print service.
 QPagedPaintDevice* PrinterSurface::device() const {
-  if (!made_) const_cast<PrinterSurface*>(this)->makeDevice();
+  if (!made_) {
+    auto* self = const_cast<PrinterSurface*>(this);
+    if (self->name_.isEmpty()) self->name_ = CurrentPrinterName();
+    self->makeDevice();
+  }
   return device_;
 }
 

@@ -20,6 +20,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/ProgramExit.h"
 #include "core/platform/Shell.h"
+#include "core/print/PrintJob.h"
 #include "core/settings/AppGlobals.h"
 #include "core/ui/PreviewWindow.h"
 
@@ -215,9 +216,10 @@ bool MainWindow::PageWindowBusy() const {
 
 // A close while a page window's command runs (a print job lets window
 // messages through between its pages) would end the program under the job:
-// it is refused until the job is done.
+// it is refused until the job is done, unless the job only waits for the
+// print service and has sent nothing, which the end cancels.
 bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::Close && PageWindowBusy()) {
+  if (event->type() == QEvent::Close && PageWindowBusy() && !PrintsMayEndWithProgram()) {
     event->ignore();
     platform::ShowMessage(PageWindow::BusyCloseText(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     return true;

@@ -15,32 +15,50 @@ PrinterSetupHandler& printerSetupHandler() {
   return h;
 }
 
-// The dialog opens on the current printer, the PDF printer included.
-PrinterSetupChoice CurrentChoice() {
-  const QString printer = CurrentPrinterName();
-  return {printer, ShownPaperChoice(printer)};
+void KeepChoice(const PrinterSetupChoice& choice) {
+  KeepPaperChoice(choice.printer, choice.paper);
+  // The printer set up here is the one the next job goes to (the print
+  // dialog opens on it), so the paper chosen applies where the user meant.
+  SetCurrentPrinter(choice.printer);
 }
 
-int16_t showReal(QWidget* owner, PrinterSetupChoice& choice) {
-  PrinterSetupDialog dialog(choice, owner);
+PaperChoice ChoiceOfPaper(const JobPaper& paper) {
+  return {paper.size, int16_t(paper.orientation == QPageLayout::Landscape ? kLandscape : kPortrait), paper.paperSource};
+}
+
+// The dialog opens at once on what is known, whatever the print service
+// does, and fills in from the service once it is shown.
+int16_t showReal(QWidget* owner) {
+  const QString known = KnownCurrentPrinterName();
+  PrinterSetupDialog dialog({known, KnownShownPaperChoice(known)}, owner);
+  QMetaObject::invokeMethod(
+      &dialog,
+      [&dialog] {
+        dialog.fillIn([] {
+          // The start-up's printer lookup may still be asking the printing system.
+          RunWorkHeldForNextJob();
+          return CurrentPrinterSetupChoice();
+        });
+      },
+      Qt::QueuedConnection);
   if (dialog.exec() != QDialog::Accepted) return 0;
-  choice = dialog.choice();
+  const PrinterSetupChoice choice = dialog.choice();
+  if (!choice.printer.isEmpty() && choice.paper.size.isValid()) KeepChoice(choice);
   return 1;
 }
 
 int16_t ShowPrinterSetupNow(QWidget* owner) {
-  // The start-up's printer lookup may still be asking the printing system.
-  RunWorkHeldForNextJob();
   ReadyPrintingSystem();
   ThePrinter().endDocument();
   ForgetQueueDefaultPageSizes();
-  PrinterSetupChoice choice = CurrentChoice();
-  const int16_t result = printerSetupHandler() ? printerSetupHandler()(owner, choice) : showReal(owner, choice);
-  if (result != 0 && !choice.printer.isEmpty() && choice.paper.size.isValid()) {
-    KeepPaperChoice(choice.printer, choice.paper);
-    // The printer set up here is the one the next job goes to (the print
-    // dialog opens on it), so the paper chosen applies where the user meant.
-    SetCurrentPrinter(choice.printer);
+  int16_t result = 0;
+  if (printerSetupHandler()) {
+    RunWorkHeldForNextJob();
+    PrinterSetupChoice choice = CurrentPrinterSetupChoice();
+    result = printerSetupHandler()(owner, choice);
+    if (result != 0 && !choice.printer.isEmpty() && choice.paper.size.isValid()) KeepChoice(choice);
+  } else {
+    result = showReal(owner);
   }
   ThePrinter().endDocument();
   return result;
@@ -48,9 +66,13 @@ int16_t ShowPrinterSetupNow(QWidget* owner) {
 
 }  // namespace
 
-PaperChoice ShownPaperChoice(const QString& printer) {
-  const JobPaper paper = PaperForJob(printer, 1);
-  return {paper.size, int16_t(paper.orientation == QPageLayout::Landscape ? kLandscape : kPortrait), paper.paperSource};
+PaperChoice ShownPaperChoice(const QString& printer) { return ChoiceOfPaper(PaperForJob(printer, 1)); }
+
+PaperChoice KnownShownPaperChoice(const QString& printer) { return ChoiceOfPaper(KnownPaperForJob(printer, 1)); }
+
+PrinterSetupChoice CurrentPrinterSetupChoice() {
+  const QString printer = CurrentPrinterName();
+  return {printer, ShownPaperChoice(printer)};
 }
 
 int16_t ShowPrinterSetup(QWidget* owner) {

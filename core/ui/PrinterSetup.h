@@ -20,6 +20,10 @@ struct PrinterSetupChoice {
 // The paper a portrait job would get on a printer now, as the dialog shows
 // it: the one kept for it, else its default.
 PaperChoice ShownPaperChoice(const QString& printer);
+// The same from what is known, asking the service nothing.
+PaperChoice KnownShownPaperChoice(const QString& printer);
+// The current printer and its paper as ShownPaperChoice gives it (asks).
+PrinterSetupChoice CurrentPrinterSetupChoice();
 
 // Ends the printer's open document (the pages so far go to the printer),
 // shows the dialog, ends the document again; non-zero when confirmed, and the

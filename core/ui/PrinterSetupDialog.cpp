@@ -27,10 +27,7 @@ QList<QPageSize> CommonPageSizes() {
   return sizes;
 }
 
-QList<QPageSize> PageSizesOf(const QString& printer) {
-  const QList<QPageSize> own = QueuePageSizes(printer);
-  return own.isEmpty() ? CommonPageSizes() : own;
-}
+QList<QPageSize> OwnOrCommon(const QList<QPageSize>& own) { return own.isEmpty() ? CommonPageSizes() : own; }
 
 QString PaperSourceName(int source) {
   switch (QPrinter::PaperSource(source)) {
@@ -95,15 +92,26 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget
   layout->addWidget(Lbl_state);
   layout->addWidget(buttons);
 
-  showPaperOf(choice.paper);
+  showPaper(choice.printer, choice.paper, OwnOrCommon(KnownQueuePageSizes(choice.printer)), QString());
   connect(Cmb_printer, &QComboBox::currentIndexChanged, this, [this] { Cmb_printer_Change(); });
+}
+
+void PrinterSetupDialog::fillIn(const std::function<PrinterSetupChoice()>& ask) {
+  setEnabled(false);
+  const PrinterSetupChoice choice = ask();
+  {
+    const QSignalBlocker quiet(Cmb_printer);
+    showPrinters(KnownPrinterNames(), choice.printer);
+  }
+  showPaperOf(choice.paper);
 }
 
 void PrinterSetupDialog::showPrinters(const QStringList& names, const QString& shown) {
   Cmb_printer->clear();
   Cmb_printer->addItems(names);
-  if (Cmb_printer->findText(shown) < 0) Cmb_printer->addItem(shown);
-  Cmb_printer->setCurrentIndex(Cmb_printer->findText(shown));
+  // A printer not known yet (nothing read from the service) is not listed.
+  if (!shown.isEmpty() && Cmb_printer->findText(shown) < 0) Cmb_printer->addItem(shown);
+  Cmb_printer->setCurrentIndex(shown.isEmpty() ? -1 : Cmb_printer->findText(shown));
 }
 
 void PrinterSetupDialog::showPaperOf(std::optional<PaperChoice> chosen) {
@@ -112,11 +120,16 @@ void PrinterSetupDialog::showPaperOf(std::optional<PaperChoice> chosen) {
   // printer (the answer would be for the printer chosen before).
   setEnabled(false);
   const PaperChoice paper = chosen ? *chosen : ShownPaperChoice(printer);
-  QList<QPageSize> sizes = PageSizesOf(printer);
+  const QList<QPageSize> sizes = OwnOrCommon(QueuePageSizes(printer));
   const QueueReport report = QueueReportOf(printer);
   setEnabled(true);
   // Another printer shown since (the list filled in meanwhile) has its own.
   if (Cmb_printer->currentText() != printer) return;
+  showPaper(printer, paper, sizes, QueueStateLine(report));
+}
+
+void PrinterSetupDialog::showPaper(const QString& printer, const PaperChoice& paper, QList<QPageSize> sizes,
+                                   const QString& state) {
   const auto shown = [&](const QPageSize& size) {
     for (int i = 0; i < sizes.size(); ++i)
       if (sizes[i].isEquivalentTo(size)) return i;
@@ -132,8 +145,8 @@ void PrinterSetupDialog::showPaperOf(std::optional<PaperChoice> chosen) {
   if (!sources.contains(paper.paperSource)) sources.append(paper.paperSource);
   for (int source : sources) Cmb_source->addItem(PaperSourceName(source), source);
   Cmb_source->setCurrentIndex(Cmb_source->findData(paper.paperSource));
-  Lbl_state->setText(QueueStateLine(report));
-  Lbl_state->setVisible(!Lbl_state->text().isEmpty());
+  Lbl_state->setText(state);
+  Lbl_state->setVisible(!state.isEmpty());
 }
 
 // Another printer shows the paper its next job would get.

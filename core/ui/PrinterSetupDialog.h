@@ -6,6 +6,8 @@
 // default media and every PDF job on the first queue, so the choice it
 // returned was not the one the user saw.)
 #include <QDialog>
+#include <QPageSize>
+#include <functional>
 #include <optional>
 
 #include "PrinterSetup.h"
@@ -16,7 +18,13 @@ class QRadioButton;
 
 class PrinterSetupDialog : public QDialog {
  public:
+  // Shows the choice with what is known of its printer, asking the print
+  // service nothing: it opens at once whatever the service does.
   PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget* owner);
+
+  // Fills in from the service: the choice ask gives (asked on the service,
+  // the dialog taking no input meanwhile), its printer's papers and state.
+  void fillIn(const std::function<PrinterSetupChoice()>& ask);
 
   // The printer and paper the dialog shows now.
   PrinterSetupChoice choice() const;
@@ -36,5 +44,6 @@ class PrinterSetupDialog : public QDialog {
   // selecting what the given choice holds, or else the paper its next job
   // would get.
   void showPaperOf(std::optional<PaperChoice> paper);
+  void showPaper(const QString& printer, const PaperChoice& paper, QList<QPageSize> sizes, const QString& state);
   void Cmb_printer_Change();
 };

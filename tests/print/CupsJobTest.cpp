@@ -415,10 +415,13 @@ TEST_F(CupsJobTest, PrintingWorksAgainOnceTheServiceIsBack) {
   EXPECT_EQ(messages().texts(), QStringList{Silent(queue, ServiceHeard::Unreachable)});
 
   ASSERT_TRUE(cups.start());
-  // Back within a few seconds: the program finds the service again itself.
+  // Remembered as out, the queue's state is told at once without asking.
+  EXPECT_EQ(QueueStateOf(queue), QueueState::Unanswered);
+  // Back within a few seconds: the program's next look at the printer list
+  // (a dialog's, a job's first) finds the service again itself.
   QElapsedTimer back;
   back.start();
-  while (QueueStateOf(queue) != QueueState::Ready && back.elapsed() < 15000) QThread::msleep(200);
+  while (AskInstalledPrintersUntold().heard != ServiceHeard::Answered && back.elapsed() < 15000) QThread::msleep(200);
   ASSERT_EQ(QueueStateOf(queue), QueueState::Ready);
   messages().clear();
   printTwoPages(queue);
