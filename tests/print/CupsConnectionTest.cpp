@@ -3,11 +3,7 @@
 // is tried once a question and remembered as out, so later requests are
 // answered at once; a refusal is tried again; a service heard from again
 // is connected to as before. Counted in attempts, never timed.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "SilentServer.h"
 #include "core/printer/CupsConnection.h"
@@ -65,19 +61,9 @@ TEST_F(CupsConnectionTest, AServerThatDropsConnectionsIsTriedOnceAndRememberedAs
 }
 
 TEST_F(CupsConnectionTest, ARefusalIsTriedAgainAndAServiceBackIsFound) {
-  // A port that was free a moment ago: nothing listens there, so each
-  // attempt is refused at once.
-  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(listener, 0);
-  const int yes = 1;
-  ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-  qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(ntohs(address.sin_port)));
+  SilentServer notRunning(SilentServer::Connections::Refused);
+  ASSERT_TRUE(notRunning.ok());
+  qputenv("CUPS_SERVER", notRunning.server());
 
   const Opened refused = Open();
   EXPECT_FALSE(refused.open);
@@ -85,12 +71,11 @@ TEST_F(CupsConnectionTest, ARefusalIsTriedAgainAndAServiceBackIsFound) {
   EXPECT_EQ(Open().limits.attempts, 0);
 
   // The service starts: the next look finds it, and the outage is over.
-  ASSERT_EQ(::listen(listener, 8), 0);
+  ASSERT_TRUE(notRunning.listen());
   EXPECT_TRUE(Open(CupsConnection::LooksAgain{}).open);
   const Opened after = Open();
   EXPECT_TRUE(after.open);
   EXPECT_EQ(after.limits.attempts, 1);
-  ::close(listener);
 }
 
 }  // namespace

@@ -4,9 +4,6 @@
 // says what the user is told and what the dialogs show; none measures time
 // (a slow service's 3 s are its behaviour, never a limit on the program).
 #include <cups/cups.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,6 +16,7 @@
 #include "PrintTestSupport.h"
 #include "PrivateCups.h"
 #include "ServiceProxy.h"
+#include "SilentServer.h"
 #include "core/platform/PasswordQuestion.h"
 #include "core/platform/ScreenCursor.h"
 #include "core/print/PrintDialogModel.h"
@@ -453,18 +451,11 @@ TEST_F(PrintServiceTest, AServiceSilentOnQtsQuestionsStopsTheJobAsAnySilence) {
 // does not resolve) is named with the server tried; the print dialog opens
 // at once with the PDF printer.
 TEST_F(PrintServiceTest, AServerThatCannotBeReachedIsNamed) {
-  // A port that was free a moment ago: nothing listens there.
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size), 0);
-  ::close(probe);
+  // Nothing listens on the port.
+  const SilentServer notRunning(SilentServer::Connections::Refused);
+  ASSERT_TRUE(notRunning.ok());
   const QByteArray oldServer = qgetenv("CUPS_SERVER");
-  for (const QByteArray& server :
-       {"127.0.0.1:" + QByteArray::number(ntohs(address.sin_port)), QByteArray("no-such-host.invalid")}) {
+  for (const QByteArray& server : {notRunning.server(), QByteArray("no-such-host.invalid")}) {
     SCOPED_TRACE(server.toStdString());
     messages().clear();
     qputenv("CUPS_SERVER", server);

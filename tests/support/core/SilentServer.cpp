@@ -21,9 +21,11 @@ SilentServer::SilentServer(Connections connections) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t size = sizeof address;
   const bool dropped = connections == Connections::Dropped;
+  // Bound but not listening, the port refuses every connection.
+  const bool listening = connections != Connections::Refused;
   if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-      ::listen(listener_, dropped ? 0 : 8) != 0) {
+      (listening && ::listen(listener_, dropped ? 0 : 8) != 0)) {
     ::close(listener_);
     listener_ = -1;
     return;
@@ -42,5 +44,7 @@ SilentServer::~SilentServer() {
   for (const int filler : fillers_) ::close(filler);
   if (listener_ >= 0) ::close(listener_);
 }
+
+bool SilentServer::listen() { return ::listen(listener_, 8) == 0; }
 
 QByteArray SilentServer::server() const { return "127.0.0.1:" + QByteArray::number(port_); }
