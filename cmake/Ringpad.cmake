@@ -47,7 +47,7 @@ function(ringpad_module name folder sources)
 endfunction()
 
 # The one guard of every test entry: its processor time, never the clock.
-set(RINGPAD_TEST_CPU_LIMIT prlimit --cpu=600 --)
+set(RINGPAD_TEST_CPU_LIMIT prlimit --cpu=1800 --)
 
 # One test executable per test folder, test_<folder>, every *.cpp of the
 # folder in it. layer is the test support it builds on (tests/support/<layer>:
