@@ -37,8 +37,11 @@ bool WriteAll(int fd, const QByteArray& content) {
   return true;
 }
 
-// After the rename the new file is in place whatever happens here; some file
-// systems cannot sync a folder at all, so a failure only costs durability.
+}  // namespace
+
+// After a rename or a removal the folder holds its new entry whatever happens
+// here; some file systems cannot sync a folder at all, so a failure only
+// costs durability.
 void SyncFolder(const QByteArray& folder) {
   const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -46,7 +49,7 @@ void SyncFolder(const QByteArray& folder) {
   ::close(fd);
 }
 
-}  // namespace
+void SyncFolder(const QString& folder) { SyncFolder(QFile::encodeName(folder)); }
 
 bool SaveFileAtomically(const QString& path, const QByteArray& content, QString* error) {
   SaveFailure failure;

@@ -42,6 +42,11 @@ QString FollowedLinkPath(const QString& path);
 // the user may keep elsewhere on purpose, such as the settings file.
 bool SaveFileThroughLink(const QString& path, const QByteArray& content, QString* error = nullptr);
 
+// Makes a folder's entries durable (a file renamed into it or removed from
+// it), as every save does after its rename.
+void SyncFolder(const QString& folder);
+void SyncFolder(const QByteArray& folder);
+
 // The message of a failed save, naming the file.
 QString SaveFailureMessage(const QString& path, const QString& reason);
 

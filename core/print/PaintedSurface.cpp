@@ -175,7 +175,7 @@ void PaintedSurface::drawTextMm(QPointF topLeft, const QString& text) {
   QPainter* p = painter();
   if (!p) return;
   SetTextColour(*p, ToQColor(pen_->ForeColor));
-  currentFont().draw(*p, toDevice(topLeft) + origin_, text);
+  currentFont().draw(*p, toDevice(topLeft) + origin_, text, textLayer());
 }
 
 void PaintedSurface::drawRotatedTextPx(QPointF devicePx, const QString& text,
@@ -195,7 +195,7 @@ void PaintedSurface::drawRotatedTextPx(QPointF devicePx, const QString& text,
   // faces is half the height wide.
   if (face.widthPx > 0) p->scale(2 * face.widthPx / height, 1);
   p->setPen(ToQColor(pen_->ForeColor));
-  font.draw(*p, QPointF(0, 0), text);
+  font.draw(*p, QPointF(0, 0), text, textLayer());
   p->restore();
 }
 

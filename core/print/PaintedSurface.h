@@ -29,6 +29,8 @@ class PaintedSurface : public PrintSurface {
   virtual QPainter* painter() = 0;
   // The device the fonts are measured on.
   virtual QPaintDevice* metricsDevice() = 0;
+  // The text layer of the PDF being drawn, if the device is one.
+  virtual PdfTextLayer* textLayer() { return nullptr; }
 
   void drawLineMm(QPointF a, QPointF b, uint32_t rgb) override;
   void drawBoxMm(const QRectF& box, uint32_t rgb, bool filled) override;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "PdfTextLayer.h"
 #include "PrintUnits.h"
 
 namespace {
@@ -152,11 +153,12 @@ QList<QGlyphRun> SurfaceFont::layOutInMainFace(const QString& text) const {
   return {run};
 }
 
-void SurfaceFont::draw(QPainter& painter, QPointF topLeft, const QString& text) const {
+void SurfaceFont::draw(QPainter& painter, QPointF topLeft, const QString& text, PdfTextLayer* textLayer) const {
   auto found = laidOut_.constFind(text);
   if (found == laidOut_.constEnd()) {
     if (laidOut_.size() >= kTextsKept) laidOut_.clear();
     found = laidOut_.insert(text, layOut(text));
   }
+  if (textLayer) textLayer->noteDrawn(*found, text);
   for (const QGlyphRun& run : *found) painter.drawGlyphRun(topLeft, run);
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 class QPainter;
+class PdfTextLayer;
 
 // How many fonts a surface keeps measured: pages switch between a few fonts
 // and sizes all the time, and fitting tries a few more.
@@ -45,8 +46,9 @@ class SurfaceFont {
   // top, so a descender may reach into the next line's em box.
   double height() const { return pixelSize_; }
   // Draws the text with the top-left of its first character cell at a device
-  // position, in the painter's pen colour.
-  void draw(QPainter& painter, QPointF topLeft, const QString& text) const;
+  // position, in the painter's pen colour. A PDF's text layer notes what
+  // it was drawn in.
+  void draw(QPainter& painter, QPointF topLeft, const QString& text, PdfTextLayer* textLayer = nullptr) const;
 
  private:
   QList<QGlyphRun> layOut(const QString& text) const;

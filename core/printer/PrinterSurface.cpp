@@ -126,6 +126,7 @@ void PrinterSurface::makeDevice() {
 // margins stay 0), as QPrinter's PDF mode drew them.
 void PrinterSurface::usePdfWriter(const QString& file) {
   pdf_ = std::make_unique<QPdfWriter>(file);
+  textLayer_.clear();
   pdf_->setResolution(kPdfResolution);
   pdf_->setTitle(QStringLiteral("Ringpad"));
   device_ = pdf_.get();
@@ -377,6 +378,8 @@ void PrinterSurface::closeDocument() {
   if (isPdf()) return;
   endPainting();  // the PDF of the document is complete now
   if (spoolFile_.isEmpty()) return;
+  textLayer_.completeFile(spoolFile_);
+  textLayer_.clear();
   // A document ended by cancelling the job is thrown away.
   if (jobState() == OpenResult::Opened) submitSpooledDocument();
   dropSpooledDocument();
@@ -384,6 +387,10 @@ void PrinterSurface::closeDocument() {
 
 void PrinterSurface::closeJob() {
   endPainting();
+  // The text layer is mended once the file is whole; a file it cannot
+  // mend keeps the text Qt's writer gave it.
+  if (pdfJobOpen_) textLayer_.completeFile(pdfFile_);
+  textLayer_.clear();
   pdfJobOpen_ = false;
   jobMarginFixed_ = false;
   // A queue whose printer the service kept from being made is asked again

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/print/PaintedSurface.h"
+#include "core/print/PdfTextLayer.h"
 #include "core/print/PrinterInfo.h"
 
 class QueuePrinter;
@@ -54,6 +55,7 @@ class PrinterSurface : public PaintedSurface {
   double scaleHeightMm() const override;
   QPainter* painter() override;
   QPaintDevice* metricsDevice() override { return device(); }
+  PdfTextLayer* textLayer() override { return &textLayer_; }
   OpenResult openDocument() override;
   void startNextPage() override;
   void closeDocument() override;
@@ -97,6 +99,8 @@ class PrinterSurface : public PaintedSurface {
   // property table.
   int resolution_ = 600;
   QPainter painter_;
+  // What the document's glyphs stand for, for the file's text layer.
+  PdfTextLayer textLayer_;
   QString pdfFile_;
   bool pdfJobOpen_ = false;  // the PDF file stays open across documents
   // A queue's document is drawn into this private file, then handed to the

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include "AppGlobals.h"
@@ -22,6 +23,9 @@ const QByteArray kRecoveryHeader = QByteArrayLiteral("Ringpad recovery copy 1");
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 const QString kFieldPrefix = QStringLiteral("field.");
 const QString kNoteSuffix = QStringLiteral(".unkept");
+const QString kCopySuffix = QStringLiteral(".txt");
+// The closing line of every copy written since copies could be cut short.
+const QString kEndLine = QStringLiteral("end=1");
 // A note's reason is a line or two; anything longer is no note of ours.
 constexpr qint64 kNoteMaxBytes = 4096;
 
@@ -172,10 +176,15 @@ QByteArray WriteRecoveryCopy(const RecoveryCopy& copy) {
   line(QStringLiteral("excerpt"), copy.excerpt);
   if (!copy.fileStamp.isEmpty()) line(QStringLiteral("filestamp"), copy.fileStamp);
   for (const auto& [key, value] : copy.fields) line(kFieldPrefix + key, value);
+  if (copy.restoring) {
+    line(QStringLiteral("restoring"), copy.restoringStamp);
+    line(QStringLiteral("restoringfiles"), copy.restoringFiles.join(u'\n'));
+  }
+  text += kEndLine + QStringLiteral("\r\n");
   return kUtf8Mark + kRecoveryHeader + QByteArrayLiteral("\r\n") + text.toUtf8();
 }
 
-std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes) {
+std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes, bool wholeOnly) {
   if (!bytes.startsWith(kUtf8Mark + kRecoveryHeader)) return std::nullopt;
   const QByteArray body = bytes.mid(kUtf8Mark.size());
   // Bytes that are no UTF-8 are no copy this program wrote.
@@ -185,8 +194,15 @@ std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes) {
   if (lines.last().isEmpty()) lines.removeLast();
   RecoveryCopy copy;
   bool first = true;
+  bool ended = false;
   for (QString line : lines) {
     if (line.endsWith(u'\r')) line.chop(1);
+    // Nothing stands after the end of a whole copy.
+    if (ended) return std::nullopt;
+    if (line == kEndLine) {
+      ended = true;
+      continue;
+    }
     if (std::exchange(first, false)) {
       if (line.toUtf8() != kRecoveryHeader) return std::nullopt;
       continue;
@@ -210,7 +226,13 @@ std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes) {
       copy.fileStamp = *value;
     else if (key.startsWith(kFieldPrefix))
       copy.setField(key.mid(kFieldPrefix.size()), *value);
+    else if (key == QLatin1String("restoring")) {
+      copy.restoring = true;
+      copy.restoringStamp = *value;
+    } else if (key == QLatin1String("restoringfiles"))
+      copy.restoringFiles = value->isEmpty() ? QStringList() : value->split(u'\n');
   }
+  if (wholeOnly && (!ended || !bytes.endsWith('\n'))) return std::nullopt;
   if (copy.pageKind.isEmpty() || !copy.savedAt.isValid()) return std::nullopt;
   return copy;
 }
@@ -264,9 +286,8 @@ bool SaveRecoveryCopy(RecoveryCopy& copy, RecoveryCopyFailure* failure) {
   // By the process and the page too, so that no copy is ever written over
   // another.
   const QString stem = KeptStem(copy.savedAt) + u'-' + copy.pageKind;
-  QString path = folder + stem + QStringLiteral(".txt");
-  for (int n = 2; QFileInfo::exists(path); ++n)
-    path = folder + stem + u'-' + QString::number(n) + QStringLiteral(".txt");
+  QString path = folder + stem + kCopySuffix;
+  for (int n = 2; QFileInfo::exists(path); ++n) path = folder + stem + u'-' + QString::number(n) + kCopySuffix;
   platform::SaveFailure saveFailure;
   if (!platform::SaveFileAtomically(path, bytes, saveFailure)) {
     if (failure) *failure = RecoveryFailureOfSave(saveFailure);
@@ -280,7 +301,7 @@ QStringList RecoveryCopyFiles() {
   const QString folder = RecoveryFolder();
   if (!QFileInfo(folder).isDir()) return {};
   QStringList files;
-  for (const QString& name : QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+  for (const QString& name : QDir(folder).entryList({u'*' + kCopySuffix}, QDir::Files, QDir::Name))
     files << folder + name;
   return files;
 }
@@ -320,11 +341,7 @@ bool NoteUnkeptRecoveryCopy(const QString& windowName, const RecoveryCopyFailure
   const QByteArray text = WordOfReason(failure.reason) + '\n' + detail.toUtf8() + '\n';
   if (::write(fd, text.constData(), size_t(text.size())) == text.size()) ::fsync(fd);
   ::close(fd);
-  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  platform::SyncFolder(folder);
   return true;
 }
 
@@ -357,9 +374,92 @@ QList<UnkeptRecoveryNote> UnkeptRecoveryNotes() {
 bool RemoveRecoveryCopy(const QString& path) {
   QFile::remove(path);
   if (QFileInfo::exists(path)) return false;
+  // A removal lost to a crash would offer work already saved a second time.
+  platform::SyncFolder(RecoveryFolder());
   // rmdir leaves a folder that still holds anything.
-  QDir().rmdir(RecoveryFolder());
+  if (QDir().rmdir(RecoveryFolder())) platform::SyncFolder(ProgramFolder);
   return true;
+}
+
+namespace {
+
+// Rewrites the copy in its place; the copy on disk is the old one or the
+// new one, whatever stops the program meanwhile.
+bool RewriteRecoveryCopy(const RecoveryCopy& copy) {
+  return !copy.path.isEmpty() && platform::SaveFileAtomically(copy.path, WriteRecoveryCopy(copy));
+}
+
+}  // namespace
+
+bool MarkRecoveryCopyRestoring(RecoveryCopy& copy, const QStringList& files) {
+  RecoveryCopy marked = copy;
+  marked.restoring = true;
+  marked.restoringFiles = files;
+  marked.restoringStamp = DataFilesStamp(files);
+  if (!RewriteRecoveryCopy(marked)) return false;
+  copy = marked;
+  return true;
+}
+
+bool UnmarkRecoveryCopyRestoring(RecoveryCopy& copy) {
+  RecoveryCopy unmarked = copy;
+  unmarked.restoring = false;
+  unmarked.restoringFiles.clear();
+  unmarked.restoringStamp.clear();
+  if (!RewriteRecoveryCopy(unmarked)) return false;
+  copy = unmarked;
+  return true;
+}
+
+bool RestoredSinceMarked(const RecoveryCopy& copy) {
+  return copy.restoring && !copy.restoringFiles.isEmpty() &&
+         !DataFilesChangedSince(copy.restoringFiles, copy.restoringStamp).isEmpty();
+}
+
+QList<HalfWrittenRecoveryCopy> SettleHalfWrittenRecoveryCopies() {
+  const QString folder = RecoveryFolder();
+  if (!QFileInfo(folder).isDir()) return {};
+  QList<HalfWrittenRecoveryCopy> lost;
+  // The atomic save's temporary file: "." + the copy's name + a suffix of
+  // its own.
+  const QStringList temporaries =
+      QDir(folder).entryList({QStringLiteral(".*") + kCopySuffix + QStringLiteral(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
+  for (const QString& name : temporaries) {
+    const QString path = folder + name;
+    const QString copyName = name.mid(1, name.lastIndexOf(kCopySuffix) - 1 + kCopySuffix.size());
+    QByteArray bytes;
+    std::optional<RecoveryCopy> copy;
+    if (ReadWholeFile(path, kRecoveryCopyMaxBytes, bytes, nullptr)) copy = ReadRecoveryCopy(bytes, true);
+    if (copy) {
+      // Whole: the rename the kill came before.
+      QString target = folder + copyName;
+      const QString stem = target.chopped(kCopySuffix.size());
+      for (int n = 2; QFileInfo::exists(target); ++n) target = stem + u'-' + QString::number(n) + kCopySuffix;
+      // A rename refused leaves it for the next start, never removed.
+      if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) == 0)
+        platform::SyncFolder(folder);
+      continue;
+    }
+    // Cut short: what can still be read of it names the window.
+    HalfWrittenRecoveryCopy told;
+    const QString text = QString::fromUtf8(bytes);
+    for (QString line : text.split(u'\n')) {
+      if (line.endsWith(u'\r')) line.chop(1);
+      if (line.startsWith(QStringLiteral("window=")))
+        told.windowName = UnescapeRecoveryValue(QStringView(line).mid(7)).value_or(QString());
+    }
+    // yyyyMMdd-hhmmss-zzz-pid-page.txt
+    const QStringList parts = copyName.chopped(kCopySuffix.size()).split(u'-');
+    if (parts.size() >= 3)
+      told.keptAt = QDateTime::fromString(parts.mid(0, 3).join(u'-'), QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    if (told.windowName.isEmpty() && parts.size() >= 5) told.windowName = parts.mid(4).join(u'-');
+    QFile::remove(path);
+    if (!QFileInfo::exists(path)) {
+      platform::SyncFolder(folder);
+      lost << told;
+    }
+  }
+  return lost;
 }
 
 QString RecoveryExcerpt(const QStringList& lines, const QStringList& before, int maxLines, int maxChars) {

@@ -21,6 +21,11 @@
 //   filestamp=sha256:9f86…
 //   field.title=買い物
 //   field.body=牛乳\r\n卵
+//   end=1
+//
+// The closing "end" line tells a whole copy from one a kill cut short while
+// it was written (the atomic save's temporary file); earlier copies lack it
+// and are whole by their rename.
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -42,6 +47,12 @@ struct RecoveryCopy {
   QString fileStamp;
   // What the window needs to take the work back, in its own keys.
   QList<QPair<QString, QString>> fields;
+  // Set while the copy's work is being saved back (MarkRecoveryCopyRestoring):
+  // the files that save writes and their state just before it, so that a
+  // start after a kill can tell whether the save went through.
+  bool restoring = false;
+  QStringList restoringFiles;
+  QString restoringStamp;
   QString path;  // where the copy lies, once saved or read
 
   QString field(const QString& key) const;
@@ -72,8 +83,9 @@ QStringList DataFilesChangedSince(const QStringList& paths, const QString& stamp
 
 // The copy's bytes, and back; nothing for bytes that are no copy of this
 // form (another program's file, a copy cut short).
+// With wholeOnly, bytes without the closing "end" line are no copy either.
 QByteArray WriteRecoveryCopy(const RecoveryCopy& copy);
-std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes);
+std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes, bool wholeOnly = false);
 
 // Why a copy could not be kept, as the next start tells it: a short
 // Japanese sentence for each kind (UnkeptReasonText), the system's own text
@@ -123,9 +135,33 @@ QStringList RecoveryCopyFiles();
 // be read or is no copy.
 std::optional<RecoveryCopy> LoadRecoveryCopy(const QString& path, QString* error = nullptr);
 
-// Removes a copy's (or a note's) file, and the folder once it is empty.
+// Removes a copy's (or a note's) file, and the folder once it is empty,
+// the folder synced so that a removed copy stays removed after a crash.
 // False when the file is still there.
 bool RemoveRecoveryCopy(const QString& path);
+
+// A restore in two steps that a kill can come between: before the window's
+// save, the copy is rewritten with the state of the files that save writes
+// (files may be empty when the save asks for its file); a save that does
+// not go through takes the mark away again. A copy found marked at the next
+// start whose files have changed since went into its save: it is not
+// offered again. False when the copy could not be rewritten (it stays as it
+// was).
+bool MarkRecoveryCopyRestoring(RecoveryCopy& copy, const QStringList& files);
+bool UnmarkRecoveryCopyRestoring(RecoveryCopy& copy);
+// True when the marked copy's files are no longer as they were before its
+// save: that save wrote them.
+bool RestoredSinceMarked(const RecoveryCopy& copy);
+
+// A copy a kill cut short while it was written is the atomic save's hidden
+// temporary file in the folder. Each whole one takes its place as a copy
+// (offered like any other); each one cut short is removed, and its window
+// and time returned to be told.
+struct HalfWrittenRecoveryCopy {
+  QString windowName;
+  QDateTime keptAt;
+};
+QList<HalfWrittenRecoveryCopy> SettleHalfWrittenRecoveryCopies();
 
 // The excerpt of a text: its first lines that have anything on them, at
 // most maxLines of at most maxChars each, a longer one ended with "…". With

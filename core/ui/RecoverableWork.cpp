@@ -113,6 +113,12 @@ QString RecoveredWorkQuestion(const RecoveryCopy& copy) {
       copy.dataFile.isEmpty() ? QStringLiteral("（まだ保存されていません）") : DiskPathOf(copy.dataFile);
   QString excerpt = copy.excerpt;
   excerpt.replace(QStringLiteral("\r\n"), QStringLiteral("\r\n　"));
+  // A restore of it was under way when the program was killed, into a file
+  // its save was still to ask for: whether that save went through is not known.
+  const QString unsure = copy.restoring && copy.restoringFiles.isEmpty()
+                             ? QStringLiteral("（前回この内容を復元して保存する途中でプログラムが終了しました。"
+                                              "保存が済んでいないか、確かめてから選んでください。）\r\n\r\n")
+                             : QString();
   return QStringLiteral(
              "前回、ログアウトなどでプログラムが終了したとき、保存されていない内容がありました。\r\n"
              "復元用に残した内容です。\r\n\r\n"
@@ -120,11 +126,11 @@ QString RecoveredWorkQuestion(const RecoveryCopy& copy) {
              "ファイル：%2\r\n"
              "残した日時：%3\r\n"
              "内容：\r\n　%4\r\n\r\n"
-             "この内容を復元しますか？\r\n\r\n"
+             "%5この内容を復元しますか？\r\n\r\n"
              "はい：ウィンドウに戻して保存します\r\n"
              "いいえ：復元用のコピーを削除します（内容は失われます）\r\n"
              "キャンセル：今は何もしません（次の起動時にもう一度確認します）")
-      .arg(copy.windowName, file, ShownTime(copy.savedAt), excerpt);
+      .arg(copy.windowName, file, ShownTime(copy.savedAt), excerpt, unsure);
 }
 
 QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QStringList& changedFiles,
@@ -151,6 +157,23 @@ QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QStringList
              "いいえ：これらのファイルに上書きして保存します（そのあとの変更は失われます）\r\n"
              "キャンセル：今は復元しません（次の起動時にもう一度確認します）")
       .arg(copy.windowName, ShownTime(copy.savedAt), lines.join(QStringLiteral("\r\n")), DiskPathOf(newName));
+}
+
+QString HalfWrittenWorkMessage(const HalfWrittenRecoveryCopy& copy) {
+  const QString window = copy.windowName.isEmpty() ? QStringLiteral("ウィンドウ") : copy.windowName;
+  return QStringLiteral(
+             "前回、ログアウトなどでプログラムが終了したとき、「%1」の保存されていない内容を"
+             "復元用に残している途中で終了させられたため、その内容は残せませんでした。"
+             "その内容は失われています。\r\n\r\n"
+             "終了した日時：%2")
+      .arg(window, copy.keptAt.isValid() ? ShownTime(copy.keptAt) : QStringLiteral("不明"));
+}
+
+QString RestoredBeforeMessage(const RecoveryCopy& copy) {
+  return QStringLiteral(
+             "前回、「%1」に復元した内容（%2に残したもの）は、ファイル\r\n　%3\r\nに保存されていました。"
+             "復元用のコピーは削除します。")
+      .arg(copy.windowName, ShownTime(copy.savedAt), copy.restoringFiles.join(QStringLiteral("\r\n　")));
 }
 
 QString UnkeptWorkMessage(const UnkeptRecoveryNote& note) {
@@ -191,11 +214,22 @@ void OfferRecoveredWork(const RecoveryPageOpener& openPage) {
     platform::ShowMessage(UnkeptWorkMessage(note), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     RemoveRecoveryCopy(note.path);
   }
+  // A copy a kill cut short while it was written: a whole one joins the
+  // others below, one cut short is told, once.
+  for (const HalfWrittenRecoveryCopy& lost : SettleHalfWrittenRecoveryCopies())
+    platform::ShowMessage(HalfWrittenWorkMessage(lost), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
   for (const QString& path : RecoveryCopyFiles()) {
     QString error;
     const std::optional<RecoveryCopy> copy = LoadRecoveryCopy(path, &error);
     if (!copy) {
       TellUnreadableCopy(path, error);
+      continue;
+    }
+    // Its save went through before a kill took the program: offered again,
+    // it would be saved twice.
+    if (RestoredSinceMarked(*copy)) {
+      platform::ShowMessage(RestoredBeforeMessage(*copy), platform::MsgButtons::Ok, platform::MsgIcon::Information);
+      if (!RemoveRecoveryCopy(path)) TellUnreadableCopy(path, QStringLiteral("削除できません"));
       continue;
     }
     const platform::MsgResult answer = platform::ShowMessage(
@@ -241,7 +275,16 @@ void OfferRecoveredWork(const RecoveryPageOpener& openPage) {
     if (!alive) continue;
     work->takenFrom = path;
     work->takenFileStamp = copy->fileStamp;
-    if (!work->hooks().save || !work->hooks().save() || !alive) continue;
+    // The copy says what its save is about to write, so that a start after
+    // a kill between that save and the copy's removal tells the save done.
+    RecoveryCopy onDisk = *copy;
+    const bool marked =
+        MarkRecoveryCopyRestoring(onDisk, taken.dataFile.isEmpty() ? QStringList() : SavedFilesOf(*work, taken.dataFile));
+    if (!work->hooks().save || !work->hooks().save() || !alive) {
+      // Not written: the work is in the window and the copy as it was.
+      if (marked) UnmarkRecoveryCopyRestoring(onDisk);
+      continue;
+    }
     work->takenFrom.clear();
     RemoveRecoveryCopy(path);
   }

@@ -110,6 +110,10 @@ QString RecoveredWorkQuestion(const RecoveryCopy& copy);
 QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QStringList& changedFiles, const QString& newName);
 // The message of a copy that could not be kept.
 QString UnkeptWorkMessage(const UnkeptRecoveryNote& note);
+// The message of a copy a kill cut short while it was written.
+QString HalfWrittenWorkMessage(const HalfWrittenRecoveryCopy& copy);
+// The message of a copy whose restore had saved it before a kill: it goes.
+QString RestoredBeforeMessage(const RecoveryCopy& copy);
 // Where a copy's data file lies: a window names a file beside the program
 // by its name alone.
 QString RecoveryDataFilePath(const QString& dataFile);

@@ -2,12 +2,16 @@
 // the cups-pdf driver, read back from the PDF files.
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QProcess>
 
 #include "EndToEndSupport.h"
 #include "PdfReadBack.h"
 #include "PrintTestSupport.h"
 #include "core/platform/FileDialog.h"
+#include "core/print/PdfTextLayer.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
@@ -122,6 +126,64 @@ TEST_F(PrinterEndToEndTest, PdfPrinterWritesTheWholeJobIntoOneFile) {
   expectTestWord(pdf, 1, 1, 3, 3);
   expectTestWord(pdf, 2, 2, 3, 3);
   EXPECT_NEAR(ThePrinter().scaleWidth(), 210 - 2 * 3, 0.01);
+}
+
+// Qt's writer maps glyphs back to characters below U+10000 only: a face's
+// characters beyond it (𩸽, 𠮟 in the IPA faces, 😀 in a fallback face)
+// printed in ink and read as nothing. Each reads back as printed, on every
+// page, in every face, beside the characters the writer maps itself.
+TEST_F(PrinterEndToEndTest, PdfPrinterKeepsEveryCharacterInkedInTheTextLayer) {
+  const QString pdf = QStringLiteral(RINGPAD_ARTEFACT_DIR "/pdf-text-layer.pdf");
+  QFile::remove(pdf);
+  platform::SetFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<QString>(pdf); });
+  answerDialog({1, false, kPdfPrinterName});
+  ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
+  SetPrinterScaleMode(kScaleMillimetres);
+  const QStringList pages[] = {
+      {QStringLiteral("V04\t𩸽定食😀"), QStringLiteral("誕生会😀"), QStringLiteral("ABC")},
+      {QStringLiteral("𠮟る𩸽"), QStringLiteral("😀と𠮟"), QStringLiteral("明朝𩸽")}};
+  for (const QStringList& lines : pages) {
+    BeginPage();
+    for (int i = 0; i < lines.size(); ++i) {
+      SetFontName(i == 2 ? QStringLiteral("ＭＳ 明朝") : QStringLiteral("ＭＳ ゴシック"));
+      SetFontSize(i == 1 ? 9 : 14);
+      SetCurrentX(20);
+      SetCurrentY(30 + 15 * i);
+      ActiveSurface().print(QString(lines[i]).replace(u'\t', u' '), false);
+    }
+    CurrentPrintJob().pageUsed = 1;
+    FinishOutput();
+  }
+  EndPrintDocument();
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(PdfPageCount(pdf), 2);
+  const std::vector<PdfWord> words = PdfWords(pdf);
+  for (int page = 1; page <= 2; ++page) {
+    QStringList read;
+    for (const PdfWord& word : words)
+      if (word.page == page) read << word.text;
+    // Words split where the face changes; the characters stay in order.
+    const QString text = read.join(QString());
+    for (const QString& line : pages[page - 1])
+      for (const QString& word : QString(line).replace(u'\t', u' ').split(u' '))
+        EXPECT_TRUE(text.contains(word)) << "page " << page << ": " << word.toStdString() << " in " << text.toStdString();
+  }
+}
+
+// A file that is not as the notes of its drawing expect keeps its bytes.
+TEST(PdfTextLayerTest, AFileNotAsDrawnKeepsItsBytes) {
+  PdfTextLayer layer;
+  QRawFont face = QRawFont::fromFont(QFont(QStringLiteral("IPAGothic"), 12));
+  ASSERT_TRUE(face.isValid());
+  QGlyphRun run;
+  run.setRawFont(face);
+  run.setGlyphIndexes(face.glyphIndexesForString(QStringLiteral("𩸽")));
+  run.setPositions({QPointF(0, 0)});
+  layer.noteDrawn({run}, QStringLiteral("𩸽"));
+  ASSERT_TRUE(layer.hasMissingText());
+  const QByteArray notPdf = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Size 2 >>\n%%EOF\n";
+  EXPECT_EQ(layer.completed(notPdf), notPdf);
+  EXPECT_EQ(layer.completed(QByteArray()), QByteArray());
 }
 
 TEST_F(PrinterEndToEndTest, PdfPrinterCancelledFileDialogPrintsNothing) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "SettingsTestSupport.h"
 #include "core/platform/Clock.h"
@@ -59,6 +60,49 @@ TEST_F(RecoveryCopiesTest, BytesThatAreNoCopyAreRefused) {
        {QByteArray(), good.mid(3), QByteArray("page=memo\r\n"), good + "field.x=bad\\q\r\n",
         good + "no equals sign\r\n", good + "field.x=\xFF\xFE\r\n", QByteArray(good).replace("page=table", "page=")})
     EXPECT_FALSE(ReadRecoveryCopy(bad)) << bad.toStdString();
+}
+
+// A kill while a copy is written leaves the atomic save's hidden temporary
+// file. The next start makes a whole one a copy like any other; one cut
+// short anywhere is removed and its window returned to be told. A copy of
+// an earlier version, without the closing line, is still whole by its name.
+TEST_F(RecoveryCopiesTest, ACopyAKillCutShortIsSettledNeverLeftBehind) {
+  RecoveryCopy copy;
+  copy.pageKind = QStringLiteral("memo");
+  copy.windowName = QStringLiteral("メモ帳");
+  copy.savedAt = QDateTime(QDate(2025, 1, 2), QTime(10, 0));
+  copy.setField(QStringLiteral("body"), QStringLiteral("牛乳\r\n卵"));
+  const QByteArray whole = WriteRecoveryCopy(copy);
+  ASSERT_TRUE(whole.endsWith("end=1\r\n"));
+  EXPECT_TRUE(ReadRecoveryCopy(whole, true));
+  const QByteArray earlier = whole.chopped(int(sizeof("end=1\r\n")) - 1);
+  EXPECT_TRUE(ReadRecoveryCopy(earlier));
+  EXPECT_FALSE(ReadRecoveryCopy(earlier, true));
+
+  const QString name = QStringLiteral("20250102-100000-000-4242-memo.txt");
+  const QString temporary = RecoveryFolder() + u'.' + name + QStringLiteral(".Ab12Cd");
+  const auto hidden = [] {
+    return QDir(RecoveryFolder()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression(QStringLiteral("^\\.")));
+  };
+  PrepareRecoveryFolder();
+  for (const qsizetype cut : {qsizetype(0), qsizetype(3), whole.indexOf("window="), whole.indexOf("field."),
+                              whole.size() - 3, whole.size() - 1}) {
+    SCOPED_TRACE(cut);
+    WriteBytes(temporary, whole.left(cut));
+    const QList<HalfWrittenRecoveryCopy> lost = SettleHalfWrittenRecoveryCopies();
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_EQ(lost[0].windowName, cut >= whole.indexOf("field.") ? QStringLiteral("メモ帳") : QStringLiteral("memo"));
+    EXPECT_EQ(lost[0].keptAt, QDateTime(QDate(2025, 1, 2), QTime(10, 0)));
+    EXPECT_TRUE(hidden().isEmpty());
+    EXPECT_TRUE(RecoveryCopyFiles().isEmpty());
+  }
+  WriteBytes(temporary, whole);
+  EXPECT_TRUE(SettleHalfWrittenRecoveryCopies().isEmpty());
+  EXPECT_TRUE(hidden().isEmpty());
+  ASSERT_EQ(RecoveryCopyFiles(), QStringList{RecoveryFolder() + name});
+  const std::optional<RecoveryCopy> read = LoadRecoveryCopy(RecoveryFolder() + name);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->field(QStringLiteral("body")), QStringLiteral("牛乳\r\n卵"));
 }
 
 // Whatever the writer keeps, the reader takes: a memo body over the size

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include <QApplication>
@@ -150,6 +151,7 @@ class RecoveredWorkTest : public MainWindowTest {
     changedAsked.clear();
     others.clear();
     platform::SetMessageHandler([=, this](const platform::MessageRequest& r) {
+      if (onQuestion) onQuestion();
       if (IsOffer(r.text)) {
         asked << r.text;
         return offer;
@@ -196,6 +198,8 @@ class RecoveredWorkTest : public MainWindowTest {
   QStringList asked;
   QStringList changedAsked;
   QStringList others;
+  // Runs as each question comes, before it is answered.
+  std::function<void()> onQuestion;
 
  private:
   std::map<QString, QByteArray> hashes_;
@@ -447,6 +451,60 @@ TEST_F(RecoveredWorkTest, DeclinedCopiesAreRemovedAndTheFilesKeepTheirBytes) {
   // And nothing is offered any more.
   startAnswering(platform::MsgResult::Yes);
   EXPECT_TRUE(asked.isEmpty()) << asked.join(u'\n').toStdString();
+}
+
+// A kill can come between a restore's save and the copy's removal, or just
+// before that save. The copies as such a kill leaves them (taken while each
+// save asks its question or its file) are told as saved and go in the
+// first case, with every file holding the work once, and offered again in
+// the second. A copy a kill cut short while it was written is told, once.
+TEST_F(RecoveredWorkTest, ARestoreKilledAtAnyStepIsNeitherSavedTwiceNorLost) {
+  ASSERT_EQ(endChild("SIGTERM").exitCode, 128 + SIGTERM);
+  ASSERT_EQ(copies().size(), std::size(kWindows));
+  std::map<QString, QByteArray> atSave;
+  const auto takeMarkedCopies = [this, &atSave] {
+    for (const QString& name : copies()) {
+      const QByteArray bytes = ReadBytes(homeFile("recover/") + name);
+      if (bytes.contains("\r\nrestoring=")) atSave[name] = bytes;
+    }
+  };
+  onQuestion = takeMarkedCopies;
+  platform::SetFileDialogHandler([&](const platform::FileDialogRequest& r) {
+    takeMarkedCopies();
+    return ProposedFile(r);
+  });
+  startAnswering(platform::MsgResult::Yes);
+  onQuestion = nullptr;
+  ASSERT_EQ(atSave.size(), std::size(kWindows));
+  ASSERT_TRUE(copies().isEmpty());
+  for (const Window& w : kWindows) ASSERT_TRUE(holdsTyping(w)) << w.page;
+
+  // Killed after each save.
+  for (const auto& [name, bytes] : atSave) WriteBytes(homeFile("recover/") + name, bytes);
+  startAnswering(platform::MsgResult::Yes);
+  EXPECT_TRUE(asked.isEmpty()) << asked.join(u'\n').toStdString();
+  EXPECT_EQ(others.filter(QStringLiteral("に保存されていました")).size(), std::size(kWindows))
+      << others.join(u'\n').toStdString();
+  EXPECT_TRUE(copies().isEmpty());
+  EXPECT_EQ(platform::FromSjis(ReadBytes(homeFile("dudezu.txt"))).count(kTypedMemoLine), 1);
+  EXPECT_TRUE(holdsTyping(kWindows[1]));
+
+  // Killed before each save: offered again, and saved once.
+  writeDataFiles();
+  for (const auto& [name, bytes] : atSave) WriteBytes(homeFile("recover/") + name, bytes);
+  startAnswering(platform::MsgResult::Yes);
+  EXPECT_EQ(asked.size(), std::size(kWindows));
+  EXPECT_TRUE(copies().isEmpty());
+  for (const Window& w : kWindows) EXPECT_TRUE(holdsTyping(w)) << w.page;
+  EXPECT_EQ(platform::FromSjis(ReadBytes(homeFile("dudezu.txt"))).count(kTypedMemoLine), 1);
+
+  // Killed while a copy was written: told once, nothing left behind.
+  WriteBytes(homeFile("recover/.20250102-100000-000-4242-memo.txt.Ab12Cd"), "\xEF\xBB\xBFRingpad recovery copy 1\r\npage=me");
+  startAnswering(platform::MsgResult::Yes);
+  EXPECT_EQ(others.filter(QStringLiteral("途中で終了させられた")).size(), 1) << others.join(u'\n').toStdString();
+  EXPECT_TRUE(QDir(homeFile("recover")).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Ab12Cd")).isEmpty());
+  startAnswering(platform::MsgResult::Yes);
+  EXPECT_TRUE(others.filter(QStringLiteral("途中で終了させられた")).isEmpty());
 }
 
 // The window keeps its own unsaved work when a copy comes: the copy stays
