@@ -320,7 +320,10 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
       r.setField(n, ComposedName(gathered[n], other));
       otherNames[n == kFieldName ? 0 : 1] = other;
     } else {
-      r.setField(n, gathered[n].of(ImportPart::None).join(u' '));
+      // The same number from a column and from a vCard's address is one.
+      QStringList values = gathered[n].of(ImportPart::None);
+      if (!JoinsColumns(n)) values.removeDuplicates();
+      r.setField(n, values.join(u' '));
     }
   }
   // A name written otherwise is the nickname the entry is known by, where
