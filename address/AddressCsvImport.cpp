@@ -110,12 +110,15 @@ bool IsLatin(const QStringList& parts) {
 
 // Parts of a Japanese address written one after the other, as the address
 // is written; a part that already begins with what comes before it (住所
-// holding the whole address beside a 都道府県 column) replaces it.
+// holding the whole address beside a 都道府県 column) replaces it, and one
+// the part before it repeats is written once.
 QString JapaneseAddress(const QStringList& parts) {
   QString line;
+  QString previous;
   for (const QString& part : parts) {
     if (line.isEmpty() || part.startsWith(line)) line = part;
-    else if (!line.endsWith(part)) line += part;
+    else if (part != previous) line += part;
+    previous = part;
   }
   return line;
 }
