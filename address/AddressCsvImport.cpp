@@ -1,6 +1,7 @@
 #include "AddressCsvImport.h"
 
 #include <QDate>
+#include <QSet>
 #include <QRegularExpression>
 
 #include "AddressFlags.h"
@@ -16,20 +17,17 @@ namespace {
 
 constexpr int kKeyPartBytes = 20;
 
-// The field a synonym list feeds; the company lists go to the company's
-// postal code and address lines, so nothing of the source is dropped.
-int TargetField(int list) {
-  if (list >= 1 && list <= kAddressAlwaysWritten) return list;
-  if (list == kImportListCompanyZip) return kFieldKaisyaZip;
-  if (list == kImportListCompanyAddress1) return kFieldKaisyaAddress1;
-  if (list == kImportListCompanyAddress2) return kFieldKaisyaAddress2;
-  return 0;
-}
-
-// Name, reading and address parts that a given-name-first file lists in
-// reverse.
-bool JoinsInFront(int field) {
-  return field == kFieldKana || field == kFieldName || field == kFieldZip || field == kFieldAddress1 || field == kFieldAddress2;
+// Fields that join several columns: text that reads on with a blank. The
+// others hold one number, address or code each.
+bool JoinsColumns(int field) {
+  switch (field) {
+    case kFieldKana: case kFieldName: case kFieldHandle: case kFieldKaisyaName: case kFieldAddress1:
+    case kFieldAddress2: case kFieldBikou: case kFieldBikou2: case kFieldBikou3: case kFieldPost:
+    case kFieldKaisyaAddress1: case kFieldKaisyaAddress2:
+      return true;
+    default:
+      return false;
+  }
 }
 
 QString CategoryOf(const QString& value) {
@@ -54,52 +52,137 @@ QString InitialReading(const QString& text) {
   return platform::SjisByteLength(initial) == initial.size() ? initial : QString();
 }
 
-// A field that holds one number or address: two columns joined in it
-// (電話 and 携帯 as "03-… 090-…") would make a number no one can dial. A
-// second column goes to the spare field beside it while that is free, and
-// is otherwise left out, which the import tells before it writes.
-struct SingleValueField {
-  int field;
-  int spare;  // 0 for none
-};
-constexpr SingleValueField kSingleValueFields[] = {
-    {kFieldTel, kFieldJitaku}, {kFieldJitaku, kFieldTel}, {kFieldKaisyaTel, 0},
-    {kFieldMail, kFieldBikou}, {kFieldKaisyaFax, 0},      {kFieldYobi, 0},
-};
-
-void KeepNumbersApart(AddressImportColumns& columns) {
-  for (const SingleValueField& single : kSingleValueFields) {
-    QList<int> feeding;  // 0-based columns
-    for (int i = 0; i < columns.map.size(); ++i)
-      if (columns.map.at(i) == single.field) feeding << i;
-    if (feeding.size() < 2) continue;
-    // The 電話 field is the mobile's: a column named so (携帯電話番号 as much
-    // as 携帯) is the one it keeps.
-    int kept = feeding.first();
-    if (single.field == kFieldTel) {
-      for (int i : feeding) {
-        const QString heading = ToHalfWidthKana(columns.headings.value(i).toUpper());
-        if (heading.contains(QStringLiteral("携帯")) || heading.contains(QStringLiteral("PHS"))) {
-          kept = i;
-          break;
-        }
-      }
-    }
-    bool spareFree = single.spare != 0 && !columns.map.contains(single.spare);
-    for (int i : feeding) {
-      if (i == kept) continue;
-      columns.map[i] = spareFree ? single.spare : 0;
-      spareFree = false;
+// The components of a vCard value: split at ";" but not at "\;", with
+// "\," and "\;" read as the characters.
+QStringList VCardComponents(const QString& value) {
+  QStringList out{QString()};
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar c = value.at(i);
+    if (c == u'\\' && i + 1 < value.size() && (value.at(i + 1) == u';' || value.at(i + 1) == u',')) {
+      out.last() += value.at(++i);
+    } else if (c == u';') {
+      out << QString();
+    } else {
+      out.last() += c;
     }
   }
+  for (QString& part : out) part = TrimBlanks(part);
+  return out;
+}
+
+constexpr int kPartCount = static_cast<int>(ImportPart::Units) + 1;
+
+// The values of one field of the entry, by the part each is.
+struct FieldParts {
+  QStringList byPart[kPartCount];
+  void add(ImportPart part, const QString& value) {
+    const QString trimmed = TrimBlanks(value);
+    if (!trimmed.isEmpty()) byPart[static_cast<int>(part)] << trimmed;
+  }
+  const QStringList& of(ImportPart part) const { return byPart[static_cast<int>(part)]; }
+  bool empty() const {
+    for (const QStringList& values : byPart)
+      if (!values.isEmpty()) return false;
+    return true;
+  }
+};
+
+// A name or its reading: surname, given name, middle name, whatever order
+// the file's columns are in; the name written whole only where the parts
+// are empty. A whole name that says something else than the parts (a
+// display name beside the name's parts) is given back in `other`.
+QString ComposedName(const FieldParts& p, QStringList& other) {
+  const QStringList parts = p.of(ImportPart::Surname) + p.of(ImportPart::Given) + p.of(ImportPart::Middle);
+  if (parts.isEmpty()) return (p.of(ImportPart::WholeName) + p.of(ImportPart::None)).join(u' ');
+  // Compared as a reading is kept, so that たなか is ﾀﾅｶ and 山田　太郎 山田 太郎.
+  const auto squeezed = [](const QString& text) { return HalfWidthReading(text).remove(u' '); };
+  for (const QString& whole : p.of(ImportPart::WholeName))
+    if (squeezed(whole) != squeezed(parts.join(QString()))) other << whole;
+  return (parts + p.of(ImportPart::None)).join(u' ');
+}
+
+bool IsLatin(const QStringList& parts) {
+  for (const QString& part : parts)
+    for (QChar c : part)
+      if (c.unicode() >= 0x3000) return false;
+  return true;
+}
+
+// Parts of a Japanese address written one after the other, as the address
+// is written; a part that already begins with what comes before it (住所
+// holding the whole address beside a 都道府県 column) replaces it, and one
+// the part before it repeats is written once.
+QString JapaneseAddress(const QStringList& parts) {
+  QString line;
+  QString previous;
+  for (const QString& part : parts) {
+    if (line.isEmpty() || part.startsWith(line)) line = part;
+    else if (part != previous) line += part;
+    previous = part;
+  }
+  return line;
+}
+
+// The two lines of an address from its parts: a Japanese address from the
+// prefecture down to the street, the building on the second line; a country
+// other than Japan is kept, first as Japanese writes it, last after an
+// address written in Latin letters, which runs from the street up.
+void ComposeAddress(const FieldParts& line1, const FieldParts& line2, QString& first, QString& second) {
+  const QStringList street = line1.of(ImportPart::Street) + line1.of(ImportPart::None);
+  const QStringList building = line2.of(ImportPart::Building) + line2.of(ImportPart::None);
+  const QString country = line1.of(ImportPart::Country).join(u' ');
+  const QStringList region = line1.of(ImportPart::Prefecture) + line1.of(ImportPart::City);
+  if (!IsLatin(region + street + building)) {
+    QStringList parts = line1.of(ImportPart::Prefecture) + line1.of(ImportPart::City) + street;
+    first = JapaneseAddress(parts);
+    if (!country.isEmpty() && !IsJapanCountry(country)) first = country + u' ' + first;
+    second = building.join(u' ');
+    return;
+  }
+  first = street.join(u' ');
+  QStringList rest = building;
+  rest << line1.of(ImportPart::City) << line1.of(ImportPart::Prefecture);
+  if (!country.isEmpty() && !(IsJapanCountry(country) && rest.isEmpty() && first.isEmpty())) rest << country;
+  rest.removeAll(QString());
+  second = rest.join(QStringLiteral(", "));
+}
+
+// Where a column of the given meaning goes among the fields not yet taken:
+// its own field, or, when later choices are open, the next its meaning
+// allows. A field that joins columns takes every column whose own it is.
+int ChooseField(const ImportColumnMeaning& meaning, QSet<int>& taken, bool laterChoices) {
+  for (qsizetype i = 0; i < meaning.fields.size() && (i == 0 || laterChoices); ++i) {
+    const int field = meaning.fields.at(i);
+    const bool joins = i == 0 && (JoinsColumns(field) || meaning.part != ImportPart::None);
+    if (joins || !taken.contains(field)) {
+      taken.insert(field);
+      return field;
+    }
+  }
+  return 0;
 }
 
 }  // namespace
 
-bool IsAddressImportHeader(const QString& line) {
-  const bool namesPhone = line.toUpper().contains(QStringLiteral("TEL")) || line.contains(QStringLiteral("電話")) ||
-                          line.contains(QStringLiteral("ＴＥＬ"));
-  return namesPhone && (line.contains(u',') || line.contains(u'\t'));
+int ImportHeaderScore(const QString& line) {
+  if (!HoldsCsvSeparator(line)) return 0;
+  const AddressImportColumns columns = AddressImportColumns::FromHeader(line);
+  return columns.namesTelephone && columns.knownHeadings >= 1 ? columns.knownHeadings : 0;
+}
+
+bool IsAddressImportHeader(const QString& line) { return ImportHeaderScore(line) > 0; }
+
+int FindImportHeader(const QStringList& topLines) {
+  int best = -1;
+  int bestScore = 0;
+  for (qsizetype i = 0; i < topLines.size(); ++i) {
+    const int score = ImportHeaderScore(topLines.at(i));
+    if (score > bestScore) {
+      best = int(i);
+      bestScore = score;
+    }
+  }
+  return best;
 }
 
 AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine) {
@@ -122,25 +205,46 @@ AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine)
   }
   for (const QString& heading : headings) columns.headings << TrimBlanks(heading);
 
-  const qsizetype surname = headerLine.indexOf(u'姓');
-  const qsizetype given = headerLine.indexOf(u'名');
-  columns.givenNameFirst = surname >= 0 && given >= 0 && given < surname;
-
-  for (int col = 1; col <= headings.size(); ++col) {
-    const QString framed = FramedImportHeading(headings.at(col - 1));
-    const int list = AddressImportListOf(framed);
-    if (list == kFieldBunrui) columns.categoryColumn = col;
-    if (IsTelephoneHeading(framed)) columns.telColumn = col;
-    if (IsFaxHeading(framed)) columns.faxColumn = col;
-    if (IsMobileHeading(framed)) columns.mobileColumn = col;
-    columns.map.append(list);
+  QList<ImportColumnMeaning> meanings;
+  bool telephoneField = false;
+  for (const QString& heading : columns.headings) {
+    meanings << MeaningOfImportHeading(heading);
+    const int field = meanings.last().fields.value(0);
+    if (field != 0) ++columns.knownHeadings;
+    if (field == kFieldTel || field == kFieldJitaku || field == kFieldKaisyaTel) columns.namesTelephone = true;
+    if (field == kFieldTel) telephoneField = true;
   }
-  // A file with a telephone column keeps its fax number apart from the
-  // company's: it goes to 予備. With a mobile column beside it, "TEL" is the
-  // home telephone.
-  if (columns.faxColumn > 0 && columns.map.contains(kFieldTel)) columns.map[columns.faxColumn - 1] = kFieldYobi;
-  if (columns.mobileColumn > 0 && columns.telColumn > 0) columns.map[columns.telColumn - 1] = kFieldJitaku;
-  KeepNumbersApart(columns);
+  // A file with a telephone column keeps a fax number headed FAX alone
+  // apart from the company's: it is the home one.
+  for (ImportColumnMeaning& m : meanings)
+    if (m.fax && telephoneField) m.fields = {kFieldYobi, kFieldKaisyaFax};
+
+  columns.map = QList<int>(meanings.size(), 0);
+  columns.parts = QList<ImportPart>(meanings.size(), ImportPart::None);
+  // Columns named for one place or kind choose first, then the others take
+  // their own fields, and last a column whose own field is held takes the
+  // next its meaning allows.
+  QSet<int> taken;
+  QList<bool> placed(meanings.size(), false);
+  for (int round = 0; round < 3; ++round) {
+    for (qsizetype i = 0; i < meanings.size(); ++i) {
+      const ImportColumnMeaning& m = meanings.at(i);
+      if (placed.at(i) || m.fields.isEmpty()) continue;
+      if (round == 0 && !m.specific) continue;
+      if (m.category) {
+        // The last category column is the one read, as the file's own
+        // program would show it.
+        if (columns.categoryColumn > 0) columns.map[columns.categoryColumn - 1] = 0;
+        columns.categoryColumn = int(i) + 1;
+        columns.map[i] = kFieldBunrui;
+        placed[i] = true;
+        continue;
+      }
+      columns.map[i] = ChooseField(m, taken, round == 2);
+      columns.parts[i] = m.part;
+      placed[i] = columns.map.at(i) != 0;
+    }
+  }
   return columns;
 }
 
@@ -168,6 +272,8 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
   AddressRecord r;
   for (int n = 1; n <= kFieldKaisyaAddress2; ++n) r.setField(n, QString());
 
+  FieldParts gathered[kFieldKaisyaAddress2 + 1];
+  QStringList otherNames[2];  // of the name, of the reading
   for (int col = 1; col <= fields.size(); ++col) {
     QString value = fields.at(col - 1);
     if (!columns.prefix.isEmpty() && value.startsWith(columns.prefix)) value.remove(0, columns.prefix.size());
@@ -175,13 +281,71 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
       r.setField(kFieldBunrui, CategoryOf(value));
       continue;
     }
-    const int field = TargetField(columns.map.value(col - 1));
-    if (field == 0) continue;
-    if (columns.givenNameFirst && JoinsInFront(field))
-      r.setField(field, value + u' ' + r.field(field));
-    else
-      r.setField(field, r.field(field) + value + u' ');
+    const int field = columns.map.value(col - 1);
+    if (field <= 0 || field > kFieldKaisyaAddress2) continue;
+    const ImportPart part = columns.parts.value(col - 1);
+    switch (part) {
+      case ImportPart::StructuredName: {
+        const QStringList c = VCardComponents(value);
+        gathered[field].add(ImportPart::Surname, c.value(0));
+        gathered[field].add(ImportPart::Given, c.value(1));
+        gathered[field].add(ImportPart::Middle, c.value(2));
+        break;
+      }
+      case ImportPart::StructuredAddress: {
+        const QStringList c = VCardComponents(value);
+        const bool company = field == kFieldKaisyaAddress1;
+        gathered[field].add(ImportPart::Street, (c.value(0) + u' ' + c.value(2)));
+        gathered[field + 1].add(ImportPart::Building, c.value(1));
+        gathered[field].add(ImportPart::City, c.value(3));
+        gathered[field].add(ImportPart::Prefecture, c.value(4));
+        gathered[field].add(ImportPart::Country, c.value(6));
+        gathered[company ? kFieldKaisyaZip : kFieldZip].add(ImportPart::None, c.value(5));
+        break;
+      }
+      case ImportPart::Units:
+        gathered[field].add(ImportPart::None, VCardComponents(value).join(u' '));
+        break;
+      default:
+        gathered[field].add(part, value);
+        break;
+    }
   }
+  for (int n = 1; n <= kFieldKaisyaAddress2; ++n) {
+    if (n == kFieldAddress2 || n == kFieldKaisyaAddress2 || gathered[n].empty()) continue;
+    if (n == kFieldAddress1 || n == kFieldKaisyaAddress1) {
+      QString first, second;
+      ComposeAddress(gathered[n], gathered[n + 1], first, second);
+      r.setField(n, first);
+      r.setField(n + 1, second);
+    } else if (n == kFieldName || n == kFieldKana) {
+      QStringList other;
+      r.setField(n, ComposedName(gathered[n], other));
+      otherNames[n == kFieldName ? 0 : 1] = other;
+    } else {
+      // The same number from a column and from a vCard's address is one.
+      QStringList values = gathered[n].of(ImportPart::None);
+      if (!JoinsColumns(n)) values.removeDuplicates();
+      r.setField(n, values.join(u' '));
+    }
+  }
+  // A name written otherwise is the nickname the entry is known by, where
+  // it has none; else it and a reading written otherwise stay in the remarks.
+  QStringList remarks;
+  if (!otherNames[0].isEmpty() && gathered[kFieldHandle].empty()) r.setField(kFieldHandle, otherNames[0].join(u' '));
+  else remarks << otherNames[0];
+  remarks << otherNames[1];
+  if (!remarks.isEmpty()) {
+    remarks.prepend(r.field(kFieldBikou3));
+    remarks.removeAll(QString());
+    r.setField(kFieldBikou3, remarks.join(QStringLiteral("\\n")));
+  }
+  for (const int n : {kFieldAddress2, kFieldKaisyaAddress2})
+    if (gathered[n - 1].empty() && !gathered[n].empty()) {
+      QString first, second;
+      ComposeAddress(gathered[n - 1], gathered[n], first, second);
+      r.setField(n, second);
+    }
 
   if (r.field(kFieldFlags).isEmpty()) r.setField(kFieldFlags, kClearedAddressFlags);
   for (int n = 1; n <= r.fieldCount(); ++n) r.setField(n, TrimBlanks(r.field(n)));
@@ -256,8 +420,15 @@ QString LeftOutColumnsQuestion(const QList<LeftOutColumn>& columns) {
   if (columns.size() > named)
     text += QStringLiteral("ほか") + QString::number(columns.size() - named) + QStringLiteral("列：") +
             QString::number(othersValues) + QStringLiteral("件") + kCrLf;
-  return text + kCrLf + QStringLiteral("これらの値を読み込まずに、インポートを続けますか？") + kCrLf +
-         QStringLiteral("（「いいえ」なら住所録は変更しません。）");
+  return text + kCrLf + QStringLiteral("これらの値を、各人の備考3に「見出し：値」として残しますか？") + kCrLf +
+         QStringLiteral("「はい」：備考3に残してインポートします。") + kCrLf +
+         QStringLiteral("「いいえ」：これらの値は読み込まずにインポートします。") + kCrLf +
+         QStringLiteral("「キャンセル」：インポートを中止します（住所録は変更しません）。");
+}
+
+QString KeptValueText(const QString& heading, int column, const QString& value) {
+  const QString label = heading.isEmpty() ? QString::number(column) + QStringLiteral("列目") : heading;
+  return label + QStringLiteral("：") + TrimBlanks(value);
 }
 
 QString SkippedHeaderLineMessage(int lineNumber) {

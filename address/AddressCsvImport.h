@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "AddressImportSynonyms.h"
 #include "AddressRecord.h"
 #include "core/text/CsvRecords.h"
 
@@ -16,24 +17,31 @@
 // reach it.
 constexpr int kImportMaxColumns = 300;
 
-// Whether the line can be the header: it names a telephone column and has
-// more than one field.
+// How many of the line's fields are headings the import knows: 0 when it
+// names no telephone column (the header needs one) or has a single field.
+// Only headings count, never a word inside a value: a contact whose company
+// is Hotel Okura scores one, the header above it many.
+int ImportHeaderScore(const QString& line);
+// Whether the line can be the header.
 bool IsAddressImportHeader(const QString& line);
+// Of the lines at the top of a file, the one that is the header: the
+// highest score, the first of equals; -1 for none.
+int FindImportHeader(const QStringList& topLines);
 
 // What the header line says about the file.
 struct AddressImportColumns {
   // A character every heading begins with (a quote or "#" some programs put
   // before each field); removed from headings and data fields alike.
   QString prefix;
-  // 名 before 姓: name and address parts are joined in reverse column order.
-  bool givenNameFirst = false;
-  // The synonym list per column, element 0 for column 1; 0 = ignored.
+  // The field of our record each column's values go to, element 0 for
+  // column 1; 0 = none left for it. Columns that say more plainly what they
+  // hold (携帯, 自宅, 会社) choose first; a second column of a field that
+  // holds one number takes the next free field its meaning allows.
   QList<int> map;
-  // 1-based columns, 0 for none.
+  // The part each column is of its field (surname, city, ...).
+  QList<ImportPart> parts;
+  // 1-based, 0 for none.
   int categoryColumn = 0;
-  int telColumn = 0;
-  int faxColumn = 0;
-  int mobileColumn = 0;
   // A TAB-separated header splits the file at TABs only.
   CsvSeparator separator = CsvSeparator::Comma;
   // The headings as the file writes them, trimmed, the common prefix off;
@@ -42,6 +50,10 @@ struct AddressImportColumns {
 
   // Whether the 1-based column's values go into the entry.
   bool takes(int column) const { return column <= map.size() && map.at(column - 1) != 0; }
+  // How many headings a meaning of ours was found for, and whether one of
+  // them is a telephone's.
+  int knownHeadings = 0;
+  bool namesTelephone = false;
 
   static AddressImportColumns FromHeader(const QString& headerLine);
 };
@@ -50,7 +62,9 @@ struct AddressImportColumns {
 // is installed, "" when no line begins with the code.
 using PostalLineLookup = std::function<std::optional<QString>(const QString& code)>;
 
-// The entry for one data line, completed as a new entry needs: flags,
+// The entry for one data line, its parts put together (the name and its
+// reading surname first, an address as a Japanese address is written),
+// completed as a new entry needs: flags,
 // category, name from the company, phone characters, dates, the address
 // looked up from the postal code, a nickname from the mail address, a
 // reading. Every field trimmed.
@@ -81,7 +95,13 @@ struct LeftOutColumn {
 
 // The question before an import that would leave values out: which columns
 // and how many values each, and whether to import the rest.
+// The answers: はい keeps the values in each entry's remarks (備考3) as
+// "heading：value", いいえ leaves them out, キャンセル stops the import.
 QString LeftOutColumnsQuestion(const QList<LeftOutColumn>& columns);
+
+// A left-out value as the remarks keep it: "heading：value", or the column's
+// number for a column without a heading.
+QString KeptValueText(const QString& heading, int column, const QString& value);
 
 // The messages of the header search.
 QString SkippedHeaderLineMessage(int lineNumber);

@@ -1,5 +1,7 @@
 #include "AddressImportSource.h"
 
+#include <QHash>
+#include <QSet>
 #include <map>
 
 #include "PostalCodeData.h"
@@ -30,19 +32,23 @@ bool HasData(const QStringList& fields) {
 class LeftOutCount {
  public:
   explicit LeftOutCount(const AddressImportColumns& columns) : columns_(columns) {}
-  void add(const QStringList& fields) {
+  // The record's values left out, as the remarks would keep them.
+  QStringList add(const QStringList& fields) {
+    QStringList kept;
     bool pastLimitSeen = false;
     for (int col = 1; col <= fields.size(); ++col) {
       if (columns_.takes(col)) continue;
       QString value = fields.at(col - 1);
       if (!columns_.prefix.isEmpty() && value.startsWith(columns_.prefix)) value.remove(0, columns_.prefix.size());
       if (TrimBlanks(value).isEmpty()) continue;
+      kept << KeptValueText(columns_.headings.value(col - 1), col, value);
       if (col > kImportMaxColumns) {
         if (pastLimitSeen) continue;
         pastLimitSeen = true;
       }
       ++values_[std::min(col, kImportMaxColumns + 1)];
     }
+    return kept;
   }
   QList<LeftOutColumn> columns() const {
     QList<LeftOutColumn> out;
@@ -75,14 +81,8 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   // export is UTF-8, Excel's "Unicode text" is UTF-16. Read as code page 932
   // they would be imported as garbage, so the file is read as what it holds.
   const QStringList lines = platform::DecodeLinesIn(bytes, form);
-  int header = -1;  // index into lines
-  for (int n = 1; n <= kHeaderSearchLines && n <= lines.size(); ++n) {
-    if (IsAddressImportHeader(lines.at(n - 1))) {
-      header = n - 1;
-      break;
-    }
-    ++file.skippedHeaderLines;
-  }
+  const int header = FindImportHeader(lines.mid(0, kHeaderSearchLines));
+  file.skippedHeaderLines = header >= 0 ? header : int(std::min<qsizetype>(kHeaderSearchLines, lines.size()));
   if (header < 0) return file;
   file.hasHeader = true;
   const AddressImportColumns columns = AddressImportColumns::FromHeader(lines.at(header));
@@ -98,7 +98,7 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
       } else if (HasData(record.fields)) {
         file.records.append(BuildImportedRecord(record.fields, columns, lookup));
         file.recordLines.append(record.firstLine);
-        leftOut.add(record.fields);
+        file.leftOutValues.append(leftOut.add(record.fields));
       }
     }
   };
@@ -112,6 +112,90 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   return file;
 }
 
+namespace {
+
+// How a message names an entry: its name, else what else it is known by.
+QString EntryName(const AddressRecord& record) {
+  for (const int field : {kFieldName, kFieldHandle, kFieldKana, kFieldKaisyaName, kFieldMail}) {
+    const QString name = TrimBlanks(record.field(field));
+    if (!name.isEmpty()) return name;
+  }
+  return QStringLiteral("（名前なし）");
+}
+
+bool HasName(const AddressRecord& record) {
+  for (const int field : {kFieldName, kFieldHandle})
+    if (!TrimBlanks(record.field(field)).isEmpty()) return true;
+  return false;
+}
+
+QString LinesText(const QList<int>& lines) {
+  QStringList numbers;
+  for (int line : lines) numbers << QString::number(line) + QStringLiteral("行目");
+  return numbers.join(u'、');
+}
+
+}  // namespace
+
+AddressImportChoice ChooseImportedEntries(const AddressImportFile& file, const QStringList& bookLines) {
+  QSet<QString> bookKeys;
+  for (qsizetype i = 1; i < bookLines.size(); ++i)
+    if (!TrimBlanks(bookLines.at(i)).isEmpty()) bookKeys.insert(AddressImportKey(AddressRecord::FromLine(bookLines.at(i))));
+  QHash<QString, QList<qsizetype>> byKey;  // key -> records of the file with it
+  for (qsizetype i = 0; i < file.records.size(); ++i) byKey[AddressImportKey(file.records.at(i))] << i;
+
+  AddressImportChoice choice;
+  QList<std::pair<qsizetype, QString>> left;  // record, reason
+  for (qsizetype i = 0; i < file.records.size(); ++i) {
+    const AddressRecord& record = file.records.at(i);
+    const QString key = AddressImportKey(record);
+    if (!HasName(record)) {
+      left.append({i, QStringLiteral("名前がありません")});
+      continue;
+    }
+    if (bookKeys.contains(key)) {
+      left.append({i, QStringLiteral("同じ名前の人が住所録に登録済みです")});
+      continue;
+    }
+    const QList<qsizetype>& same = byKey.value(key);
+    if (same.size() > 1) {
+      const qsizetype first = same.first();
+      bool allAlike = true;
+      for (qsizetype j : same)
+        if (file.records.at(j).toLine() != file.records.at(first).toLine()) allAlike = false;
+      if (allAlike && i != first) {
+        left.append({i, LinesText({file.recordLines.value(first)}) + QStringLiteral("と同じ内容です")});
+        continue;
+      }
+      if (!allAlike) {
+        QList<int> others;
+        for (qsizetype j : same)
+          if (j != i) others << file.recordLines.value(j);
+        left.append({i, QStringLiteral("同じ名前の別の人がいます（") + LinesText(others) + QStringLiteral("）")});
+        continue;
+      }
+    }
+    choice.records << record;
+  }
+  for (const auto& [i, reason] : left)
+    choice.notImported << NotImportedEntry{file.recordLines.value(i), EntryName(file.records.at(i)), reason};
+  return choice;
+}
+
+QString NotImportedMessage(const QList<NotImportedEntry>& entries, int importing) {
+  constexpr int kNamedEntries = 20;
+  QString text = QStringLiteral("次の%1件はインポートしません。").arg(entries.size()) + kCrLf;
+  for (qsizetype i = 0; i < entries.size() && i < kNamedEntries; ++i) {
+    const NotImportedEntry& e = entries.at(i);
+    text += QStringLiteral("　%1行目 %2：%3").arg(QString::number(e.line), e.name, e.reason) + kCrLf;
+  }
+  if (entries.size() > kNamedEntries) text += QStringLiteral("　ほか%1件").arg(entries.size() - kNamedEntries) + kCrLf;
+  text += kCrLf;
+  if (importing == 0) return text + QStringLiteral("インポートできる人がいないので、住所録は変更しません。");
+  return text + QStringLiteral("残りの%1件をインポートしますか？").arg(importing) + kCrLf +
+         QStringLiteral("（「いいえ」なら住所録は変更しません。）");
+}
+
 QString UnkeepableImportMessage(const QString& path, const AddressImportFile& file) {
   constexpr int kNamedEntries = 10;
   const QString crlf = QStringLiteral("\r\n");
@@ -119,15 +203,11 @@ QString UnkeepableImportMessage(const QString& path, const AddressImportFile& fi
   int unkeepable = 0;
   for (qsizetype i = 0; i < file.records.size(); ++i) {
     const AddressRecord& record = file.records.at(i);
-    const QString characters = platform::UnsavableCharacters(record.toLine());
+    const QString characters =
+        platform::UnsavableCharacters(record.toLine() + file.leftOutValues.value(i).join(QString()));
     if (characters.isEmpty()) continue;
     if (++unkeepable > kNamedEntries) continue;
-    QString name;
-    for (const int field : {kFieldName, kFieldHandle, kFieldKana, kFieldKaisyaName, kFieldMail}) {
-      name = TrimBlanks(record.field(field));
-      if (!name.isEmpty()) break;
-    }
-    if (name.isEmpty()) name = QStringLiteral("（名前なし）");
+    const QString name = EntryName(record);
     named << QStringLiteral("　%1行目 %2：「%3」").arg(QString::number(file.recordLines.value(i)), name, characters);
   }
   if (unkeepable == 0) return {};
@@ -139,7 +219,8 @@ QString UnkeepableImportMessage(const QString& path, const AddressImportFile& fi
          QStringLiteral("これらの文字を別の文字に直してから、もう一度インポートしてください。");
 }
 
-bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records, QString& skippedMessage) {
+bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records, QString& skippedMessage,
+                             const QStringList& bookLines) {
   records.clear();
   skippedMessage.clear();
   QByteArray content;
@@ -158,11 +239,31 @@ bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records,
   if (!file.leftOut.isEmpty() && !file.records.isEmpty()) {
     platform::MessageRequest question;
     question.text = LeftOutColumnsQuestion(file.leftOut);
-    question.buttons = platform::MsgButtons::YesNo;
+    question.buttons = platform::MsgButtons::YesNoCancel;
     question.icon = platform::MsgIcon::Question;
-    if (platform::ShowMessage(question) != platform::MsgResult::Yes) return false;
+    const platform::MsgResult answer = platform::ShowMessage(question);
+    if (answer != platform::MsgResult::Yes && answer != platform::MsgResult::No) return false;
+    if (answer == platform::MsgResult::Yes) {
+      // The remarks keep their lines as the data files do, "\n" between.
+      const QString lineBreak = QStringLiteral("\\n");
+      for (qsizetype i = 0; i < file.records.size(); ++i) {
+        const QStringList& kept = file.leftOutValues.value(i);
+        if (kept.isEmpty()) continue;
+        AddressRecord& record = file.records[i];
+        const QString remarks = record.field(kFieldBikou3);
+        record.setField(kFieldBikou3, (remarks.isEmpty() ? QString() : remarks + lineBreak) + kept.join(lineBreak));
+      }
+    }
   }
-  records = std::move(file.records);
+  AddressImportChoice choice = ChooseImportedEntries(file, bookLines);
+  if (!choice.notImported.isEmpty()) {
+    platform::MessageRequest told;
+    told.text = NotImportedMessage(choice.notImported, int(choice.records.size()));
+    told.buttons = choice.records.isEmpty() ? platform::MsgButtons::Ok : platform::MsgButtons::YesNo;
+    told.icon = choice.records.isEmpty() ? platform::MsgIcon::Information : platform::MsgIcon::Question;
+    if (platform::ShowMessage(told) != platform::MsgResult::Yes || choice.records.isEmpty()) return false;
+  }
+  records = std::move(choice.records);
   skippedMessage = file.skipped.message();
   return true;
 }

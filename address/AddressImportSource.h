@@ -4,20 +4,25 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "AddressCsvImport.h"
 #include "AddressRecord.h"
 #include "core/platform/TextEncoding.h"
 #include "core/text/SkippedCsvRecords.h"
 
-// What the bytes of such a file hold. The header is looked for in the first
-// three lines; each line passed over on the way is one the user is told of.
+// What the bytes of such a file hold. The header is the one of the first
+// three lines with the most headings the import knows; each line above it
+// is one the user is told of.
 // A record that cannot be read is left out and named.
 struct AddressImportFile {
   int skippedHeaderLines = 0;
   bool hasHeader = false;
   QList<AddressRecord> records;  // file order; empty without a header
   QList<int> recordLines;        // the line each record begins on
+  // Per record, its values in the columns left out ("heading：value"): what
+  // the user may keep in the remarks instead of dropping.
+  QList<QStringList> leftOutValues;
   SkippedCsvRecords skipped;
   // The columns whose values the entries leave out, those holding a value
   // only, in column order.
@@ -38,12 +43,40 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
 // be kept.
 QString UnkeepableImportMessage(const QString& path, const AddressImportFile& file);
 
+// A contact of the file that is not imported, by the line it begins on.
+struct NotImportedEntry {
+  int line = 0;
+  QString name;
+  QString reason;
+};
+
+// The entries to import, and those that are not: an entry without a name,
+// one whose reading, name and nickname an entry of the book has (the book's
+// lines, header first, as read), and people of one name in one file. Of
+// such people, lines that say the same are one person, imported once; lines
+// that differ are different people, and none of them is imported (the
+// book would keep only the first), so that the user can tell them apart
+// first.
+struct AddressImportChoice {
+  QList<AddressRecord> records;
+  QList<NotImportedEntry> notImported;
+};
+AddressImportChoice ChooseImportedEntries(const AddressImportFile& file, const QStringList& bookLines);
+
+// The one message that names every contact not imported, before anything is
+// written: a question whether to import the rest, or, with nothing left to
+// import, word that the book stays as it is.
+QString NotImportedMessage(const QList<NotImportedEntry>& entries, int importing);
+
 // The entries of the file in file order. Bytes that read both ways are asked
 // about as every data file's are (TextFormOfFile), and values the entries
 // would leave out are named before anything is written, the user choosing
 // whether to go on. False when the file cannot be read, has no header in its
 // first three lines, holds characters the book cannot keep (the user has
 // been told why) or the user stops.
-// The message naming the records left out ("" for none) is the caller's to
-// show once the import has gone through.
-bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records, QString& skippedMessage);
+// The contacts that are not imported are named in one message with the
+// book's lines, and the user may stop there.
+// The message naming the records that could not be read ("" for none) is
+// the caller's to show once the import has gone through.
+bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records, QString& skippedMessage,
+                             const QStringList& bookLines = {});

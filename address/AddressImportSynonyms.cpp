@@ -1,7 +1,10 @@
 #include "AddressImportSynonyms.h"
 
+#include <QRegularExpression>
+#include <optional>
 #include <vector>
 
+#include "AddressRecord.h"
 #include "ReadingKeys.h"
 #include "core/text/JapaneseText.h"
 #include "core/text/StringHelpers.h"
@@ -165,4 +168,332 @@ bool IsFaxHeading(const QString& framedHeading) { return framedHeading == QStrin
 
 bool IsMobileHeading(const QString& framedHeading) {
   return QStringLiteral(",携帯,携帯電話,PHS,").contains(framedHeading);
+}
+
+namespace {
+
+// A heading stripped of what does not change its meaning: brackets, blanks,
+// and the marks between its words (自宅の番地, E-mail, 国/地域, B_1番地),
+// each run of them kept as one "|" so that a Latin word is known by where
+// it begins (TEL in "Home Tel", not in "Hotel").
+QString BareHeading(const QString& folded) {
+  static const QString dropped = QStringLiteral("()（）[]［］「」<>＜＞-_/.・･:：;,'\"|");
+  QString out;
+  for (QChar c : folded) {
+    if (c.isSpace() || dropped.contains(c)) {
+      if (!out.isEmpty() && !out.endsWith(u'|')) out += u'|';
+    } else {
+      out += c;
+    }
+  }
+  if (out.endsWith(u'|')) out.chop(1);
+  return out;
+}
+
+// The heading without its word marks, for names compared whole.
+QString Plain(QString bare) { return bare.remove(u'|'); }
+
+bool IsLatinLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
+
+// A Japanese word anywhere; a Latin word only where a word of the heading
+// begins, though it may run on over the next (JOBTITLE in "Job Title").
+bool ContainsAny(const QString& text, const QStringList& words) {
+  QString plain;
+  QList<bool> begins;
+  bool afterMark = true;
+  for (QChar c : text) {
+    if (c == u'|') {
+      afterMark = true;
+      continue;
+    }
+    begins << (afterMark || plain.isEmpty() || !IsLatinLetter(plain.back()));
+    plain += c;
+    afterMark = false;
+  }
+  for (const QString& word : words) {
+    if (!IsLatinLetter(word.at(0))) {
+      if (plain.contains(word)) return true;
+      continue;
+    }
+    for (qsizetype at = plain.indexOf(word); at >= 0; at = plain.indexOf(word, at + 1))
+      if (begins.at(at)) return true;
+  }
+  return false;
+}
+
+QString WithoutWords(QString text, const QStringList& words) {
+  for (const QString& word : words) text.remove(word);
+  return text;
+}
+
+enum class Place { Any, Home, Company };
+
+// The words that say whose a number or address is; removed from the heading
+// so that what is left names the kind (電話 (会社) as much as Business Phone).
+Place TakePlace(QString& bare) {
+  static const QStringList company{QStringLiteral("勤務先"), QStringLiteral("会社"),   QStringLiteral("BUSINESS"),
+                                   QStringLiteral("COMPANY"), QStringLiteral("OFFICE"), QStringLiteral("WORK"),
+                                   QStringLiteral("職場")};
+  static const QStringList home{QStringLiteral("自宅"), QStringLiteral("HOME"), QStringLiteral("個人"),
+                                QStringLiteral("PRIVATE"), QStringLiteral("PERSONAL")};
+  Place place = Place::Any;
+  if (ContainsAny(bare, company)) {
+    place = Place::Company;
+    bare = WithoutWords(bare, company);
+  } else if (ContainsAny(bare, home)) {
+    place = Place::Home;
+    bare = WithoutWords(bare, home);
+  }
+  bare = BareHeading(bare);
+  if (bare.startsWith(u'の')) bare.remove(0, 1);
+  if (bare.endsWith(u'用')) bare.chop(1);
+  return place;
+}
+
+const QStringList& ReadingWords() {
+  static const QStringList words{QStringLiteral("ﾖﾐｶﾞﾅ"),    QStringLiteral("ﾌﾘｶﾞﾅ"), QStringLiteral("PHONETIC"),
+                                 QStringLiteral("YOMI"),     QStringLiteral("読み"),  QStringLiteral("ﾖﾐ"),
+                                 QStringLiteral("ｶﾅ")};
+  return words;
+}
+
+// Which part of a name the rest of a heading names once its reading word is
+// gone (姓, First Name, Middle): None when it names something else.
+ImportPart NamePartOf(const QString& words, bool emptyIsWhole) {
+  const QString rest = Plain(words);
+  static const QStringList surname{QStringLiteral("姓"), QStringLiteral("LASTNAME"), QStringLiteral("LAST"),
+                                   QStringLiteral("FAMILYNAME"), QStringLiteral("FAMILY"), QStringLiteral("SURNAME")};
+  static const QStringList given{QStringLiteral("名"), QStringLiteral("FIRSTNAME"), QStringLiteral("FIRST"),
+                                 QStringLiteral("GIVENNAME"), QStringLiteral("GIVEN")};
+  static const QStringList middle{QStringLiteral("MIDDLENAME"), QStringLiteral("MIDDLE"), QStringLiteral("ﾐﾄﾞﾙﾈｰﾑ"),
+                                  QStringLiteral("ADDITIONALNAME")};
+  static const QStringList whole{QStringLiteral("氏名"), QStringLiteral("名前"), QStringLiteral("姓名"),
+                                 QStringLiteral("NAME"), QStringLiteral("FULLNAME"), QStringLiteral("お名前")};
+  if (surname.contains(rest)) return ImportPart::Surname;
+  if (given.contains(rest)) return ImportPart::Given;
+  if (middle.contains(rest)) return ImportPart::Middle;
+  if (whole.contains(rest) || (emptyIsWhole && rest.isEmpty())) return ImportPart::WholeName;
+  return ImportPart::None;
+}
+
+// The reading part a heading names, or None when it names no reading (a
+// company's reading, ﾌﾘｶﾞﾅ2).
+ImportPart ReadingPartOf(const QString& bare) {
+  if (!ContainsAny(bare, ReadingWords())) return ImportPart::None;
+  return NamePartOf(WithoutWords(bare, ReadingWords()), true);
+}
+
+// The part of an address a heading names (with its place words gone).
+ImportPart AddressPartOf(const QString& words) {
+  const QString rest = Plain(words);
+  static const QStringList country{QStringLiteral("国"), QStringLiteral("国地域"), QStringLiteral("COUNTRY"),
+                                   QStringLiteral("COUNTRYREGION"), QStringLiteral("国名")};
+  if (country.contains(rest) || ContainsAny(words, {QStringLiteral("COUNTRY")})) return ImportPart::Country;
+  static const QStringList lineWords{QStringLiteral("ADDRESSLINE"), QStringLiteral("住所"), QStringLiteral("番地"),
+                                     QStringLiteral("STREET"), QStringLiteral("ADDRESS")};
+  QString word = rest;
+  int number = 0;
+  while (!word.isEmpty() && word.back().isDigit()) {
+    number = word.back().digitValue();
+    word.chop(1);
+  }
+  if (ContainsAny(words, {QStringLiteral("建物"), QStringLiteral("ﾋﾞﾙ"), QStringLiteral("ﾏﾝｼｮﾝ"), QStringLiteral("ｱﾊﾟｰﾄ"),
+                         QStringLiteral("部屋"), QStringLiteral("号室"), QStringLiteral("BUILDING")}) ||
+      (number >= 2 && lineWords.contains(word)))
+    return ImportPart::Building;
+  if (ContainsAny(words, {QStringLiteral("都道府県"), QStringLiteral("STATE"), QStringLiteral("PROVINCE"),
+                         QStringLiteral("PREFECTURE"), QStringLiteral("REGION")}) ||
+      rest == QStringLiteral("県"))
+    return ImportPart::Prefecture;
+  if (ContainsAny(words, {QStringLiteral("市区町村"), QStringLiteral("市町村"), QStringLiteral("市郡区"), QStringLiteral("区市町村"),
+                         QStringLiteral("CITY"), QStringLiteral("LOCALITY"), QStringLiteral("TOWN")}) ||
+      rest == QStringLiteral("市") || rest == QStringLiteral("市区"))
+    return ImportPart::City;
+  if (ContainsAny(words, {QStringLiteral("番地"), QStringLiteral("町域"), QStringLiteral("町名"), QStringLiteral("丁目"),
+                         QStringLiteral("STREET"), QStringLiteral("住所"), QStringLiteral("ADDRESS"), QStringLiteral("所在地")}))
+    return ImportPart::Street;
+  return ImportPart::None;
+}
+
+ImportColumnMeaning Meaning(QList<int> fields, ImportPart part = ImportPart::None, bool specific = false) {
+  ImportColumnMeaning m;
+  m.fields = std::move(fields);
+  m.part = part;
+  m.specific = specific;
+  return m;
+}
+
+ImportColumnMeaning AddressMeaning(ImportPart part, Place place) {
+  const bool company = place == Place::Company;
+  if (part == ImportPart::Building) return Meaning({company ? kFieldKaisyaAddress2 : kFieldAddress2}, part);
+  return Meaning({company ? kFieldKaisyaAddress1 : kFieldAddress1}, part);
+}
+
+ImportColumnMeaning PhoneMeaning(Place place) {
+  if (place == Place::Home) return Meaning({kFieldJitaku, kFieldTel}, ImportPart::None, true);
+  if (place == Place::Company) return Meaning({kFieldKaisyaTel}, ImportPart::None, true);
+  return Meaning({kFieldTel, kFieldJitaku});
+}
+
+ImportColumnMeaning FaxMeaning(Place place) {
+  if (place == Place::Home) return Meaning({kFieldYobi}, ImportPart::None, true);
+  if (place == Place::Company) return Meaning({kFieldKaisyaFax}, ImportPart::None, true);
+  return Meaning({kFieldKaisyaFax, kFieldYobi});
+}
+
+ImportColumnMeaning MobileMeaning() { return Meaning({kFieldTel, kFieldJitaku}, ImportPart::None, true); }
+
+ImportColumnMeaning MailMeaning() { return Meaning({kFieldMail, kFieldBikou, kFieldBikou2}); }
+
+// A property of a vCard as a vCard-derived CSV heads its column:
+// "TEL;TYPE=CELL", "ADR;TYPE=WORK", "N". Nothing when it is none.
+std::optional<ImportColumnMeaning> VCardMeaning(const QString& folded) {
+  const qsizetype semicolon = folded.indexOf(u';');
+  const QString property = folded.left(semicolon);
+  const QStringList types = semicolon < 0 ? QStringList()
+                                          : folded.mid(semicolon + 1).split(QRegularExpression(QStringLiteral("[;,=]")),
+                                                                           Qt::SkipEmptyParts);
+  const auto typed = [&types](const char* type) { return types.contains(QLatin1String(type)); };
+  const Place place = typed("WORK") ? Place::Company : typed("HOME") ? Place::Home : Place::Any;
+  if (property == QStringLiteral("N")) return Meaning({kFieldName}, ImportPart::StructuredName);
+  if (property == QStringLiteral("FN")) return Meaning({kFieldName}, ImportPart::WholeName);
+  if (property == QStringLiteral("X-PHONETIC-LAST-NAME")) return Meaning({kFieldKana}, ImportPart::Surname);
+  if (property == QStringLiteral("X-PHONETIC-FIRST-NAME")) return Meaning({kFieldKana}, ImportPart::Given);
+  if (property == QStringLiteral("X-PHONETIC-MIDDLE-NAME")) return Meaning({kFieldKana}, ImportPart::Middle);
+  if (property == QStringLiteral("SORT-STRING")) return Meaning({kFieldKana}, ImportPart::WholeName);
+  if (property == QStringLiteral("NICKNAME")) return Meaning({kFieldHandle});
+  if (property == QStringLiteral("ORG")) return Meaning({kFieldKaisyaName}, ImportPart::Units);
+  if (property == QStringLiteral("TITLE") || property == QStringLiteral("ROLE")) return Meaning({kFieldPost});
+  if (property == QStringLiteral("NOTE")) return Meaning({kFieldBikou3});
+  if (property == QStringLiteral("URL")) return Meaning({kFieldUrl});
+  if (property == QStringLiteral("BDAY")) return Meaning({kFieldYobi});
+  if (property == QStringLiteral("EMAIL")) return MailMeaning();
+  if (property == QStringLiteral("ADR")) return AddressMeaning(ImportPart::StructuredAddress, place);
+  if (property == QStringLiteral("TEL")) {
+    if (typed("FAX")) return FaxMeaning(place);
+    if (typed("CELL") || typed("MOBILE") || typed("IPHONE")) return MobileMeaning();
+    return PhoneMeaning(place);
+  }
+  return std::nullopt;
+}
+
+// The meaning of a heading the vocabulary lists hold, with the part of the
+// name, reading or address it names.
+ImportColumnMeaning ListedMeaning(int list, const QString& folded) {
+  QString bare = BareHeading(folded);
+  switch (list) {
+    case kFieldKana: {
+      const ImportPart part = Plain(bare) == QStringLiteral("ｶﾅ名") ? ImportPart::WholeName : ReadingPartOf(bare);
+      return Meaning({kFieldKana}, part == ImportPart::None ? ImportPart::WholeName : part);
+    }
+    case kFieldBunrui: {
+      ImportColumnMeaning m = Meaning({kFieldBunrui});
+      m.category = true;
+      return m;
+    }
+    case kFieldName: {
+      const ImportPart part = NamePartOf(bare, false);
+      return Meaning({kFieldName}, part == ImportPart::None ? ImportPart::WholeName : part);
+    }
+    case kFieldTel: {
+      if (IsMobileHeading(QStringLiteral(",") + folded + u',') || bare.contains(QStringLiteral("携帯"))) return MobileMeaning();
+      ImportColumnMeaning m = PhoneMeaning(Place::Any);
+      m.telephone = IsTelephoneHeading(QStringLiteral(",") + folded + u',');
+      return m;
+    }
+    case kFieldJitaku: return PhoneMeaning(Place::Home);
+    case kFieldKaisyaTel: return PhoneMeaning(Place::Company);
+    case kFieldMail: return MailMeaning();
+    case kFieldKaisyaFax: {
+      if (TakePlace(bare) == Place::Company) return FaxMeaning(Place::Company);
+      ImportColumnMeaning m = FaxMeaning(Place::Any);
+      m.fax = IsFaxHeading(QStringLiteral(",") + folded + u',');
+      return m;
+    }
+    case kFieldYobi:
+      return ContainsAny(bare, {QStringLiteral("FAX"), QStringLiteral("ﾌｧｯｸｽ")}) ? FaxMeaning(Place::Home)
+                                                                              : Meaning({kFieldYobi}, ImportPart::None, true);
+    case kFieldZip: return Meaning({kFieldZip}, ImportPart::None, true);
+    case kImportListCompanyZip: return Meaning({kFieldKaisyaZip}, ImportPart::None, true);
+    case kFieldAddress1:
+    case kFieldAddress2:
+    case kImportListCompanyAddress1:
+    case kImportListCompanyAddress2: {
+      const bool company = list >= kImportListCompanyZip;
+      TakePlace(bare);
+      ImportPart part = AddressPartOf(bare);
+      if (part == ImportPart::None)
+        part = list == kFieldAddress1 || list == kImportListCompanyAddress1 ? ImportPart::Street : ImportPart::Building;
+      return AddressMeaning(part, company ? Place::Company : Place::Home);
+    }
+    default: return Meaning({list});
+  }
+}
+
+// A heading no list names, read by its words.
+ImportColumnMeaning MeaningByWords(const QString& folded) {
+  QString bare = BareHeading(folded);
+  if (bare.isEmpty()) return {};
+  if (ContainsAny(bare, ReadingWords())) {
+    // A company's reading has no field; a person's is the reading.
+    if (ContainsAny(bare, {QStringLiteral("会社"), QStringLiteral("勤務先"), QStringLiteral("COMPANY"), QStringLiteral("ORGANIZATION")}))
+      return {};
+    const ImportPart part = ReadingPartOf(bare);
+    return part == ImportPart::None ? ImportColumnMeaning{} : Meaning({kFieldKana}, part);
+  }
+  // The kind or label of the column beside it (E-mail Type, Phone 1 - Type)
+  // is no value of ours.
+  if (bare.endsWith(QStringLiteral("TYPE")) || bare.endsWith(QStringLiteral("LABEL"))) return {};
+  if (ContainsAny(bare, {QStringLiteral("DISPLAYNAME"), QStringLiteral("NICKNAME"), QStringLiteral("ﾆｯｸﾈｰﾑ")}))
+    return Meaning({kFieldHandle});
+  if (ContainsAny(bare, {QStringLiteral("URL"), QStringLiteral("WEB"), QStringLiteral("HOMEPAGE"), QStringLiteral("ﾎｰﾑﾍﾟｰｼﾞ"),
+                         QStringLiteral("ｳｪﾌﾞ")}))
+    return Meaning({kFieldUrl});
+  if (ContainsAny(bare, {QStringLiteral("連名")})) return Meaning({kFieldBikou2});
+  const bool companyName = ContainsAny(bare, {QStringLiteral("ORGANIZATION"), QStringLiteral("ORGANISATION"), QStringLiteral("DEPARTMENT"),
+                                              QStringLiteral("部署"), QStringLiteral("所属")});
+  if (companyName && ContainsAny(bare, {QStringLiteral("TITLE"), QStringLiteral("役職")})) return Meaning({kFieldPost});
+  const QString whole = bare;
+  const Place place = TakePlace(bare);
+  if (ContainsAny(bare, {QStringLiteral("FAX"), QStringLiteral("ﾌｧｯｸｽ"), QStringLiteral("ﾌｧｸｽ"), QStringLiteral("ﾌｧｸｼﾐﾘ")}))
+    return FaxMeaning(place);
+  if (ContainsAny(bare, {QStringLiteral("携帯"), QStringLiteral("MOBILE"), QStringLiteral("CELL"), QStringLiteral("PHS")}))
+    return MobileMeaning();
+  if (ContainsAny(bare, {QStringLiteral("電話"), QStringLiteral("TEL"), QStringLiteral("PHONE")})) return PhoneMeaning(place);
+  if (ContainsAny(bare, {QStringLiteral("郵便番号"), QStringLiteral("〒"), QStringLiteral("ZIP"), QStringLiteral("POSTAL"),
+                         QStringLiteral("POSTCODE")}))
+    return Meaning({place == Place::Company ? kFieldKaisyaZip : kFieldZip}, ImportPart::None, true);
+  if (ContainsAny(bare, {QStringLiteral("ﾒｰﾙ"), QStringLiteral("MAIL"), QStringLiteral("EMAIL")})) return MailMeaning();
+  const QString rest = Plain(bare);
+  if (companyName || (place == Place::Company && (rest.isEmpty() || rest == QStringLiteral("名") ||
+                                                   rest == QStringLiteral("NAME") || rest == QStringLiteral("名称"))))
+    return Meaning({kFieldKaisyaName});
+  if (const ImportPart part = AddressPartOf(bare); part != ImportPart::None) return AddressMeaning(part, place);
+  if (place == Place::Any) {
+    if (const ImportPart part = NamePartOf(whole, false); part != ImportPart::None) return Meaning({kFieldName}, part);
+  }
+  if (ContainsAny(whole, {QStringLiteral("JOBTITLE"), QStringLiteral("役職"), QStringLiteral("肩書"), QStringLiteral("POSITION")}))
+    return Meaning({kFieldPost});
+  if (ContainsAny(whole, {QStringLiteral("NOTE"), QStringLiteral("ﾒﾓ"), QStringLiteral("備考"), QStringLiteral("COMMENT"),
+                          QStringLiteral("ｺﾒﾝﾄ")}))
+    return Meaning({kFieldBikou3});
+  if (ContainsAny(whole, {QStringLiteral("BIRTHDAY"), QStringLiteral("誕生日"), QStringLiteral("生年月日")}))
+    return Meaning({kFieldYobi}, ImportPart::None, true);
+  return {};
+}
+
+}  // namespace
+
+ImportColumnMeaning MeaningOfImportHeading(const QString& heading) {
+  const QString folded = FoldedHeading(heading);
+  if (folded.isEmpty()) return {};
+  if (const int list = AddressImportListOf(QStringLiteral(",") + folded + u','); list != 0) return ListedMeaning(list, folded);
+  if (const std::optional<ImportColumnMeaning> vcard = VCardMeaning(folded)) return *vcard;
+  return MeaningByWords(folded);
+}
+
+bool IsJapanCountry(const QString& value) {
+  static const QStringList japan{QStringLiteral("日本"), QStringLiteral("日本国"), QStringLiteral("JAPAN"), QStringLiteral("JP"),
+                                 QStringLiteral("JPN"), QStringLiteral("ﾆﾎﾝ"), QStringLiteral("ﾆｯﾎﾟﾝ")};
+  return japan.contains(Plain(BareHeading(FoldedHeading(value))));
 }

@@ -3,6 +3,7 @@
 // of another program's address CSV feeds, by the column's heading. Headings
 // are compared after trimming, upper-casing and turning half-width, framed in
 // commas so that one name never matches part of another.
+#include <QList>
 #include <QString>
 
 // Lists of headings that feed no field of their own number: the company's
@@ -24,3 +25,45 @@ int AddressImportListOf(const QString& framedHeading);
 bool IsTelephoneHeading(const QString& framedHeading);
 bool IsFaxHeading(const QString& framedHeading);
 bool IsMobileHeading(const QString& framedHeading);
+
+// The part of a field a column holds, for the fields that are put together
+// from parts: the name and its reading surname first, the address as a
+// Japanese address is written (prefecture, city, street; the building on the
+// second line), whatever order the other program wrote its columns in.
+enum class ImportPart {
+  None,  // joined with the field's other columns in column order
+  Surname,
+  Given,
+  Middle,
+  WholeName,       // the name as one: taken where the parts are empty
+  StructuredName,  // "family;given;middle;prefix;suffix" as a vCard writes it
+  Country,
+  Prefecture,
+  City,
+  Street,
+  Building,
+  StructuredAddress,  // "box;extended;street;city;region;code;country"
+  Units,              // "organisation;unit": joined with blanks
+};
+
+// What a column means: the fields that can take its values, the one it
+// belongs in first (empty: no field of ours means it), and the part it is.
+struct ImportColumnMeaning {
+  QList<int> fields;
+  ImportPart part = ImportPart::None;
+  // Named for one place or kind (自宅, 会社, 携帯): it claims its field
+  // before a column that says only 電話 or FAX.
+  bool specific = false;
+  bool category = false;  // TRUE/FALSE values become 私用/仕事
+  bool telephone = false;  // the heading is TEL alone
+  bool fax = false;        // the heading is FAX alone
+};
+
+// The meaning of a heading, as the vocabulary lists name it or, for a
+// heading they do not name, by the words it is made of (電話 (自宅),
+// ファックス (会社), 都道府県, 建物名, Home Phone, Phonetic Last Name, ヨミ,
+// the properties of a vCard such as TEL;TYPE=CELL or ADR;TYPE=WORK).
+ImportColumnMeaning MeaningOfImportHeading(const QString& heading);
+
+// Whether a country value is Japan, whose addresses are written without it.
+bool IsJapanCountry(const QString& value);

@@ -7,6 +7,7 @@
 #include "core/platform/CodePageChecks.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/TextLines.h"
 #include "core/print/PrintJob.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/DataFileRewrite.h"
@@ -49,7 +50,12 @@ void AddressWindow::Cmd_Fileimport_Click() {
   BeginBusy(this);
   QList<AddressRecord> records;
   QString skipped;
-  const bool read = ReadAddressImportSource(path, records, skipped);
+  // The book as it is now names the entries it holds already, before
+  // anything is written; a book that cannot be read is reported by the
+  // rewrite, which then writes nothing.
+  QStringList bookLines;
+  if (!platform::ReadTextLines(AddressFileLocalPath(), bookLines)) bookLines.clear();
+  const bool read = ReadAddressImportSource(path, records, skipped, bookLines);
   if (read && !records.isEmpty()) {
     // The entries are merged as code page 932 lines: a character a UTF-8
     // or UTF-16 source holds beyond it would be written as "?" without a

@@ -26,7 +26,7 @@ TEST(AddressImportHeader, NeedsATelephoneHeadingAndASeparator) {
   } rows[] = {
       {"氏名,電話,住所", true},   {"name\ttel", true},       {"氏名,ＴＥＬ", true},
       {"電話番号", false},        {"氏名,住所,mail", false}, {"", false},
-      {"氏名,携帯電話", true},    {"Hotel,x", true},  // "TEL" anywhere in the upper-cased line
+      {"氏名,携帯電話", true},    {"Hotel,x", false},  // a word inside a value names no column
   };
   for (const auto& r : rows) EXPECT_EQ(IsAddressImportHeader(QString::fromUtf8(r.line)), r.header) << r.line;
 }
@@ -34,43 +34,44 @@ TEST(AddressImportHeader, NeedsATelephoneHeadingAndASeparator) {
 TEST(AddressImportHeader, MapsColumnsThroughTheVocabulary) {
   struct {
     const char* header;
-    QList<int> map;
-    int category, tel, fax, mobile;
-    bool givenNameFirst;
+    QList<int> map;  // the field of each column
+    int category;
     const char* prefix;
   } rows[] = {
-      {"氏名,電話,住所", {3, 5, 11}, 0, 0, 0, 0, false, ""},
-      // Given name first; a mobile column makes "TEL" the home telephone.
-      {"名,姓,TEL,携帯", {3, 3, 6, 5}, 0, 3, 0, 4, true, ""},
-      // With a list-5 column the fax number is the home one, else the company's.
-      {"氏名,電話,FAX", {3, 5, 17}, 0, 0, 3, 0, false, ""},
-      {"氏名,自宅電話,FAX", {3, 6, 16}, 0, 0, 3, 0, false, ""},
-      {"氏名,電話2", {3, 6}, 0, 0, 0, 0, false, ""},
+      {"氏名,電話,住所", {3, 5, 11}, 0, ""},
+      // A mobile column makes "TEL" the home telephone.
+      {"名,姓,TEL,携帯", {3, 3, 6, 5}, 0, ""},
+      // With a 電話 column the fax number is the home one, else the company's.
+      {"氏名,電話,FAX", {3, 5, 17}, 0, ""},
+      {"氏名,自宅電話,FAX", {3, 6, 16}, 0, ""},
+      {"氏名,電話2", {3, 6}, 0, ""},
       // Full-width headings, lower case and blanks; a name of two lists
       // belongs to the lower one.
-      {" Name ,ＴＥＬ,e-mail,Category,メモ,電子メールアドレス", {3, 5, 13, 2, 15, 14}, 4, 2, 0, 0, false, ""},
+      {" Name ,ＴＥＬ,e-mail,Category,メモ,電子メールアドレス", {3, 5, 13, 2, 15, 14}, 4, ""},
       // A field holds one number or address: a second column goes to the
-      // spare field beside it while that is free, else nowhere (and is told).
-      {"氏名,電話,携帯", {3, 6, 5}, 0, 0, 0, 3, false, ""},
-      {"氏名,電話,携帯電話番号", {3, 6, 5}, 0, 0, 0, 0, false, ""},
-      {"氏名,電話,電話番号1,携帯", {3, 6, 0, 5}, 0, 0, 0, 4, false, ""},
-      {"氏名,電話,電話番号1", {3, 5, 6}, 0, 0, 0, 0, false, ""},
-      {"氏名,電話,会社電話,勤務先電話番号", {3, 5, 9, 0}, 0, 0, 0, 0, false, ""},
-      {"氏名,電話,E-mail,メール,備考", {3, 5, 13, 0, 14}, 0, 0, 0, 0, false, ""},
-      {"氏名,電話,FAX,誕生日", {3, 5, 17, 0}, 0, 0, 3, 0, false, ""},
+      // next free field its meaning allows, else nowhere (and is told).
+      {"氏名,電話,携帯", {3, 6, 5}, 0, ""},
+      {"氏名,電話,携帯電話番号", {3, 6, 5}, 0, ""},
+      {"氏名,電話,電話番号1,携帯", {3, 6, 0, 5}, 0, ""},
+      {"氏名,電話,電話番号1", {3, 5, 6}, 0, ""},
+      {"氏名,電話,会社電話,勤務先電話番号", {3, 5, 9, 0}, 0, ""},
+      {"氏名,電話,E-mail,メール,備考", {3, 5, 13, 15, 14}, 0, ""},
+      // The birthday is the spare field's own: the fax takes the company's.
+      {"氏名,電話,FAX,誕生日", {3, 5, 16, 17}, 0, ""},
+      {"氏名,電話,FAX (自宅),FAX", {3, 5, 17, 16}, 0, ""},
       // The name and reading parts of a mail client, surname first.
-      {"姓,名,姓 (ふりがな),名 (ふりがな),勤務先電話", {3, 3, 1, 1, 9}, 0, 0, 0, 0, false, ""},
-      {"#氏名,#電話,#E-MAIL", {3, 5, 13}, 0, 0, 0, 0, false, "#"},
-      {"氏名,電話,郵便番号(会社),勤務先住所,勤務先の番地,謎", {3, 5, 60, 61, 62, 0}, 0, 0, 0, 0, false, ""},
+      {"姓,名,姓 (ふりがな),名 (ふりがな),勤務先電話", {3, 3, 1, 1, 9}, 0, ""},
+      {"#氏名,#電話,#E-MAIL", {3, 5, 13}, 0, "#"},
+      {"氏名,電話,郵便番号(会社),勤務先住所,勤務先の番地,謎", {3, 5, 22, 23, 23, 0}, 0, ""},
+      // Headings other programs write that the lists do not hold.
+      {"氏名,電話 (自宅),電話 (会社),ファックス (自宅),ファックス (会社),番地 2 (自宅),ヨミ,建物名",
+       {3, 6, 9, 17, 16, 12, 1, 12}, 0, ""},
+      {"Hotel,TEL", {0, 5}, 0, ""},
   };
   for (const auto& r : rows) {
     const AddressImportColumns c = AddressImportColumns::FromHeader(QString::fromUtf8(r.header));
     EXPECT_EQ(c.map, r.map) << r.header;
     EXPECT_EQ(c.categoryColumn, r.category) << r.header;
-    EXPECT_EQ(c.telColumn, r.tel) << r.header;
-    EXPECT_EQ(c.faxColumn, r.fax) << r.header;
-    EXPECT_EQ(c.mobileColumn, r.mobile) << r.header;
-    EXPECT_EQ(c.givenNameFirst, r.givenNameFirst) << r.header;
     EXPECT_EQ(c.prefix, QString::fromUtf8(r.prefix)) << r.header;
   }
 }
@@ -111,9 +112,14 @@ TEST(AddressImportRecord, JoinsConvertsAndCompletesTheFields) {
       {"名,姓,TEL,携帯", "太郎,山田,03-1111,090-2222", kFieldName, "山田 太郎"},
       {"名,姓,TEL,携帯", "太郎,山田,03-1111,090-2222", kFieldJitaku, "03-1111"},
       {"名,姓,TEL,携帯", "太郎,山田,03-1111,090-2222", kFieldTel, "090-2222"},
-      // Other columns of one field join in column order.
-      {"電話,住所,番地", "1,東京都,1-2", kFieldAddress1, "東京都 1-2"},
-      {"電話,都道府県(自宅),番地(自宅),姓,名", "1,東京都,1-2,山田,太郎", kFieldAddress1, "東京都 1-2"},
+      // Parts of an address are written as a Japanese address is.
+      {"電話,住所,番地", "1,東京都,1-2", kFieldAddress1, "東京都1-2"},
+      {"電話,番地(自宅),都道府県(自宅),名,姓", "1,1-2,東京都,太郎,山田", kFieldAddress1, "東京都1-2"},
+      // A whole address beside its prefecture is not written twice.
+      {"電話,都道府県,住所", "1,東京都,東京都港区1-2", kFieldAddress1, "東京都港区1-2"},
+      // A display name beside the name's parts is the nickname.
+      {"電話,姓,名,名前", "1,山田,太郎,やまちゃん", kFieldHandle, "やまちゃん"},
+      {"電話,姓,名,名前", "1,山田,太郎,山田　太郎", kFieldHandle, ""},
       // The category column: true in any case or 1, false, anything else.
       {"氏名,電話,分類", "A,1, true ", kFieldBunrui, "私用"},
       {"氏名,電話,分類", "A,1,1", kFieldBunrui, "私用"},
@@ -469,7 +475,7 @@ TEST(AddressImportFileBytes, OtherProgramsColumnsLandOrAreNamed) {
         {1, kFieldKaisyaTel, "06-6345-1111"},
         {1, kFieldTel, "080-2222-4444"}}},
       {"spreadsheet.txt",
-       {{QStringLiteral("メモ書き"), 9, 1}},
+       {},
        {{0, kFieldName, "髙橋 美咲"},
         {0, kFieldKana, "ﾀｶﾊｼ ﾐｻｷ"},
         {0, kFieldJitaku, "03-3333-2222"},
@@ -477,6 +483,7 @@ TEST(AddressImportFileBytes, OtherProgramsColumnsLandOrAreNamed) {
         {0, kFieldBunrui, "友人"},
         {0, kFieldAddress1, "東京都千代田区丸の内1-1"},
         {0, kFieldMail, "misaki@example.jp"},
+        {0, kFieldBikou3, "幹事"},
         {1, kFieldKana, "ﾀｶﾅｼ ｲﾁﾛｳ"},
         {1, kFieldJitaku, "06-6345-1111"},
         {1, kFieldTel, ""}}},
@@ -537,7 +544,10 @@ TEST(AddressImportFileBytes, LeftOutColumnsAreCountedByTheirValues) {
                                                  "1列目（見出しなし）：1件\r\n「列2」（2列目）：2件\r\n")))
       << question.toStdString();
   EXPECT_TRUE(question.contains(QStringLiteral("「列15」（15列目）：15件\r\nほか3列：37件\r\n"))) << question.toStdString();
-  EXPECT_TRUE(question.endsWith(QStringLiteral("これらの値を読み込まずに、インポートを続けますか？\r\n"
-                                               "（「いいえ」なら住所録は変更しません。）")));
+  EXPECT_TRUE(question.endsWith(QStringLiteral("これらの値を、各人の備考3に「見出し：値」として残しますか？\r\n"
+                                               "「はい」：備考3に残してインポートします。\r\n"
+                                               "「いいえ」：これらの値は読み込まずにインポートします。\r\n"
+                                               "「キャンセル」：インポートを中止します（住所録は変更しません）。")))
+      << question.toStdString();
   EXPECT_TRUE(LeftOutColumnsQuestion({LeftOutColumn{301, QString(), 4, true}}).contains(QStringLiteral("301列目から後の列：4件")));
 }

@@ -56,7 +56,7 @@ TEST_F(AddressImport, OtherProgramsBookIsMergedInSortOrder) {
   EXPECT_TRUE(request.open);
   EXPECT_EQ(QDir(request.folder), QDir(ProgramFolder));
   EXPECT_TRUE(request.filter.startsWith(QStringLiteral("CSVファイル (*.csv)|*.csv|テキスト (*.csv;*.txt)")));
-  ASSERT_EQ(messages().shown().size(), 2u);
+  ASSERT_EQ(messages().shown().size(), 3u) << messages().texts().join(u'\n').toStdString();
   const QString warning = messages().texts().at(0);
   EXPECT_TRUE(warning.startsWith(QStringLiteral(
       "この機能は注意して使ってください。\r\n必ず、dozir.csvファイルのバックアップ取ってから使ってください。\r\n\r\n")));
@@ -64,6 +64,11 @@ TEST_F(AddressImport, OtherProgramsBookIsMergedInSortOrder) {
   EXPECT_EQ(messages().shown().at(0).icon, platform::MsgIcon::Exclamation);
   EXPECT_EQ(messages().texts().at(1), QStringLiteral("「1行目」は、見出し行と違うので読み飛ばします。\r\n"
                                                      "見出し行には、「電話」の項目が必要です。"));
+  // The entry the book holds already is named before anything is written.
+  EXPECT_EQ(messages().texts().at(2), QStringLiteral("次の1件はインポートしません。\r\n"
+                                                     "　4行目 青木 一郎：同じ名前の人が住所録に登録済みです\r\n\r\n"
+                                                     "残りの3件をインポートしますか？\r\n（「いいえ」なら住所録は変更しません。）"))
+      << messages().texts().at(2).toStdString();
 
   // Given name first; 青木 一郎 is in the book already and is dropped.
   const QStringList lines = BookLines();
@@ -88,12 +93,16 @@ TEST_F(AddressImport, OtherProgramsBookIsMergedInSortOrder) {
   w.Cmb_bunrui->setCurrentIndex(w.Cmb_bunrui->findText(QStringLiteral("全て")));
   EXPECT_EQ(ListNames(w), (QStringList{"Smith John", "青木 一郎", "上野 花", "岡田 花子", "佐藤 次郎", "田中 三郎", "山田 太郎"}));
 
-  // The same file again adds nothing and writes nothing.
+  // The same file again adds nothing, says so and writes nothing.
   const QByteArray after = ReadBytes(homeFile("doZir.csv"));
   QFile::remove(TempCopyPath());
+  messages().clear();
   w.Cmd_Fileimport->click();
   EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), after);
   EXPECT_FALSE(QFile::exists(TempCopyPath()));
+  EXPECT_TRUE(messages().texts().last().startsWith(QStringLiteral("次の4件はインポートしません。")))
+      << messages().texts().last().toStdString();
+  EXPECT_TRUE(messages().texts().last().endsWith(QStringLiteral("インポートできる人がいないので、住所録は変更しません。")));
 }
 
 TEST_F(AddressImport, FilesWithoutAHeaderChangeNothing) {
@@ -172,7 +181,8 @@ TEST_F(AddressImport, FilesOtherProgramsSaveImportTheirText) {
 }
 
 // Columns the book has no field for are named with their values before
-// anything is written; いいえ leaves the book as it was.
+// anything is written; キャンセル leaves the book as it was, はい keeps the
+// values in each entry's remarks.
 TEST_F(AddressImport, ColumnsLeftOutAreToldBeforeAnythingIsWritten) {
   const QString source = homeFile("postcard.csv");
   QFile fixture(QStringLiteral(RINGPAD_TEST_FIXTURES "/../../address/fixtures/postcard.csv"));
@@ -180,7 +190,7 @@ TEST_F(AddressImport, ColumnsLeftOutAreToldBeforeAnythingIsWritten) {
   WriteBytes(source, platform::ToSjis(QString::fromUtf8(fixture.readAll())));
   AddressWindow& w = Open();
   const QByteArray before = ReadBytes(homeFile("doZir.csv"));
-  for (const platform::MsgResult answer : {platform::MsgResult::No, platform::MsgResult::Yes}) {
+  for (const platform::MsgResult answer : {platform::MsgResult::Cancel, platform::MsgResult::Yes}) {
     messages().clear();
     messages().answer(platform::MsgResult::Ok);
     messages().answer(answer);
@@ -188,20 +198,64 @@ TEST_F(AddressImport, ColumnsLeftOutAreToldBeforeAnythingIsWritten) {
     w.Cmd_Fileimport->click();
     ASSERT_GE(messages().shown().size(), 2u);
     const platform::MessageRequest& question = messages().shown().at(1);
-    EXPECT_EQ(question.buttons, platform::MsgButtons::YesNo);
-    EXPECT_EQ(question.text, QStringLiteral("次の列は、住所録に入れる項目が無いので読み込みません。\r\n\r\n"
-                                            "「敬称」（3列目）：3件\r\n「グループ」（14列目）：2件\r\n\r\n"
-                                            "これらの値を読み込まずに、インポートを続けますか？\r\n"
-                                            "（「いいえ」なら住所録は変更しません。）"));
+    EXPECT_EQ(question.buttons, platform::MsgButtons::YesNoCancel);
+    EXPECT_TRUE(question.text.startsWith(QStringLiteral("次の列は、住所録に入れる項目が無いので読み込みません。\r\n\r\n"
+                                                        "「敬称」（3列目）：3件\r\n「グループ」（14列目）：2件\r\n\r\n")))
+        << question.text.toStdString();
     EXPECT_TRUE(w.isEnabled());
-    if (answer == platform::MsgResult::No) {
+    if (answer == platform::MsgResult::Cancel) {
       EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
       EXPECT_FALSE(QFile::exists(TempCopyPath()));
     }
   }
-  QStringList names;
-  for (const QString& line : BookLines()) names << AddressRecord::FromLine(line).field(kFieldName);
-  EXPECT_TRUE(names.contains(QStringLiteral("小鳥遊 一郎"))) << names.join(u' ').toStdString();
+  QStringList remarks;
+  for (const QString& line : BookLines()) {
+    const AddressRecord r = AddressRecord::FromLine(line);
+    if (r.field(kFieldName) == QStringLiteral("髙橋 美咲") || r.field(kFieldName) == QStringLiteral("山田 花子"))
+      remarks << r.field(kFieldBikou3);
+  }
+  EXPECT_EQ(remarks, (QStringList{"敬称：様\r\nグループ：友人", "敬称：先生\r\nグループ：恩師"}));
+}
+
+// An English-headed export whose first contact works at a hotel: its line
+// is a contact, not the header. Two different people of one name and a
+// contact without a name are named before anything is written; いいえ
+// writes nothing, はい writes the others.
+TEST_F(AddressImport, ContactsNotImportedAreNamedBeforeTheBookIsWritten) {
+  const QString source = homeFile("export.csv");
+  WriteBytes(source, QStringLiteral("First Name,Last Name,Company,Business Phone,Notes\r\n"
+                                    "Ken,Ono,Hotel Okura Tokyo,03-1,\r\n"
+                                    "花子,佐藤,,03-2,電話は夜に\r\n"
+                                    "花子,佐藤,,03-3,\r\n"
+                                    ",,,03-4,\r\n"
+                                    "Mary,Major,,03-5,\r\n")
+                         .toUtf8());
+  AddressWindow& w = Open();
+  const QByteArray before = ReadBytes(homeFile("doZir.csv"));
+  const QString told = QStringLiteral(
+      "次の3件はインポートしません。\r\n"
+      "　3行目 佐藤 花子：同じ名前の別の人がいます（4行目）\r\n"
+      "　4行目 佐藤 花子：同じ名前の別の人がいます（3行目）\r\n"
+      "　5行目 （名前なし）：名前がありません\r\n\r\n"
+      "残りの2件をインポートしますか？\r\n（「いいえ」なら住所録は変更しません。）");
+  for (const platform::MsgResult answer : {platform::MsgResult::No, platform::MsgResult::Yes}) {
+    messages().clear();
+    messages().answer(platform::MsgResult::Ok);
+    messages().answer(answer);
+    ChooseFile(source);
+    w.Cmd_Fileimport->click();
+    ASSERT_EQ(messages().texts().size(), 2) << messages().texts().join(u'\n').toStdString();
+    EXPECT_EQ(messages().texts().at(1), told);
+    if (answer == platform::MsgResult::No) {
+      EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+    }
+  }
+  QStringList added;
+  for (const QString& line : BookLines()) {
+    const AddressRecord r = AddressRecord::FromLine(line);
+    if (r.field(kFieldKaisyaTel).startsWith(QStringLiteral("03-"))) added << r.field(kFieldName) + u'/' + r.field(kFieldKaisyaName);
+  }
+  EXPECT_EQ(added, (QStringList{"Major Mary/", "Ono Ken/Hotel Okura Tokyo"}));
 }
 
 // A UTF-8 file whose only letters beyond ASCII are accents reads as
