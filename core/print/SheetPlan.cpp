@@ -88,6 +88,12 @@ constexpr double kSharedEdgeMm = 1;
 constexpr double kBesideGapMm = 2;
 constexpr double kSamePlaceMm = 0.01;
 
+}  // namespace
+
+bool RightPageClearsLeft(double sheetWidthMm, double widthMm) { return sheetWidthMm - widthMm >= widthMm - kSharedEdgeMm; }
+
+namespace {
+
 // A side's pages as they are drawn: none over the page on its left. A
 // layout sets its right page against the sheet's right edge; on a sheet
 // narrower than its pages together (the paper check has told the user that
