@@ -7,6 +7,8 @@ namespace {
 
 // The wall calendar's fixed place on an A4 portrait sheet, in mm.
 constexpr double kWallLeft = 7, kWallRight = 200;
+// The corner calendar of the weekend spreads takes the page's last third.
+constexpr double kCornerCalendarShare = 1.0 / 3;
 constexpr double kWallTop = 20, kWallBottom = 280, kWallBottomWithMemo = 168, kWallTopWithMini = 52.5;
 
 std::array<GridColumn, 7> Uniform(int first, int last, int offset, double share) {
@@ -59,6 +61,12 @@ int GridWeekRows(const QDate& month, bool sundayStart, const ScheduleOptions& op
   const bool six = sundayStart ? (wd == 6 && days == 31) || (wd == 7 && days >= 30)
                                : (wd == 7 && days == 31) || (wd == 1 && days >= 30);
   return six ? 6 : 5;
+}
+
+bool LastRowHoldsDay(const QDate& month, bool sundayStart, int weekRows, int column) {
+  const QDate first = FirstDayOfMonth(month);
+  const int day = (weekRows - 1) * 7 + column - GridColumnOf(first, sundayStart) + 1;
+  return day >= 1 && day <= DaysInMonth(first);
 }
 
 GridPageRange GridPageRangeOf(int gridMode, double pageX1, double pageX2) {
@@ -114,6 +122,28 @@ std::vector<GridBand> MonthGridBands(const PaperSettingsData& p, int gridMode, c
         b.miniCalendars.push_back({FirstDayOfPrevMonth(firstDay), range.x2 - w / 2, y1, range.x2 - w / 4 - 1, y2});
         b.miniCalendars.push_back({FirstDayOfNextMonth(firstDay), range.x2 - w / 4, y1, range.x2 - 1, y2});
       }
+    }
+  }
+  // The weekend spreads' right pages keep the next month's calendar in the
+  // bottom right corner, the last week row's weekend. A month whose five
+  // rows put days there keeps its sixth row, empty, for it, as a month of
+  // six rows has: the calendar then stands in the same place every month
+  // and never on a day. Both pages of the spread count so, to stay level.
+  if ((gridMode >= 5 && gridMode <= 8) && options.OptMiniCalendar == 1) {
+    const auto corner = GridColumns(gridMode % 2 == 1 ? gridMode + 1 : gridMode);
+    const auto cornerHoldsDay = [&] {
+      for (int c = 0; c < 7; ++c)
+        if (corner[c].shown && corner[c].left + corner[c].width > 1 - kCornerCalendarShare &&
+            LastRowHoldsDay(firstDay, sunday, b.weekRows, c))
+          return true;
+      return false;
+    };
+    if (b.weekRows < 6 && cornerHoldsDay()) b.weekRows = 6;
+    if (gridMode % 2 == 0) {
+      const double h = b.bottom - b.top;
+      const MiniCalendarBox box{FirstDayOfNextMonth(firstDay), range.x2 - w * kCornerCalendarShare + 1,
+                                b.bottom - h / 6 + 3, range.x2 - 1, b.bottom - 1};
+      if (box.y2 > box.y1 && box.x2 > box.x1) b.cornerCalendar = box;
     }
   }
   bands.push_back(b);

@@ -41,7 +41,14 @@ struct GridBand {
   double top = 0;     // GridBandTop: top of the weekday header row
   double bottom = 0;  // GridBandBottom
   std::vector<MiniCalendarBox> miniCalendars;
+  // The next month's calendar in the last week row's weekend corner (the
+  // right pages of the weekend spreads), drawn after the grid.
+  std::optional<MiniCalendarBox> cornerCalendar;
 };
+
+// Whether the last of a band's week rows holds a day of its month in a
+// column, 0 the first weekday of the week.
+bool LastRowHoldsDay(const QDate& month, bool sundayStart, int weekRows, int column);
 
 // The page's x range as drawn: the wall calendar always spans 7..200 mm.
 struct GridPageRange {

@@ -59,8 +59,11 @@ void DrawWeekdayHeader(PageContext& pc, const ScheduleOptions& options, int grid
     pc.setCurrentX(cx + (cw - layout.hw * AnsiByteLen(name)) / 2);
     PrintTextInline(pc, name);
     if (!invert) {
-      // The narrow weekend's last Saturday and Sunday share one cell.
-      const double bottom = gridMode == 8 && c == 6 ? band.bottom - layout.rowHeight : band.bottom;
+      // The narrow weekend's last Saturday and Sunday share one cell where
+      // no day stands in them.
+      const bool joined = gridMode == 8 && c == 6 && !LastRowHoldsDay(band.month, band.sundayStart, band.weekRows, 5) &&
+                          !LastRowHoldsDay(band.month, band.sundayStart, band.weekRows, 6);
+      const double bottom = joined ? band.bottom - layout.rowHeight : band.bottom;
       DrawStyledLine(pc, 1, cx, band.top, cx, bottom, p.LineColor);
     }
   }
@@ -163,11 +166,8 @@ void DrawMonthGridPage(PageContext& pc, SchedulePrintSource& source, int gridMod
     DrawScheduleTable(pc, source, rightPage ? 1 : 0, x1, last.bottom, x2, p.FootHeight);
   }
   if (gridMode == 2 || gridMode == 3) DrawMarginDayList(pc, source, gridMode, last, x1, w);
-  if (options.OptMiniCalendar == 1 && (gridMode == 6 || gridMode == 8)) {
-    const double h = last.bottom - last.top;
-    DrawMiniCalendar(pc, source, FirstDayOfNextMonth(pageFirstDay), x2 - w / 3 + 1, last.bottom - h / 6 + 3, x2 - 1,
-                     last.bottom - 1);
-  }
+  if (const auto& corner = last.cornerCalendar)
+    DrawMiniCalendar(pc, source, corner->month, corner->x1, corner->y1, corner->x2, corner->y2);
 
   if (gridMode == -1) {
     const bool withMini = options.OptMiniCalendar == 1 && options.OptMemo != 1;

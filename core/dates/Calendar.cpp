@@ -54,8 +54,8 @@ int WeekdayNumber(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
 YearWeek WeekOfYear(const QDate& d, bool sundayStart) {
   if (!d.isValid()) return {};
   const int intoWeek = sundayStart ? d.dayOfWeek() % 7 : d.dayOfWeek() - 1;
-  const QDate fourth = d.addDays(3 - intoWeek);
-  return {fourth.year(), (fourth.dayOfYear() - 1) / 7 + 1};
+  const QDate thursday = d.addDays((sundayStart ? 4 : 3) - intoWeek);
+  return {thursday.year(), (thursday.dayOfYear() - 1) / 7 + 1};
 }
 
 QDate FirstDayOfMonth(const QDate& d) {

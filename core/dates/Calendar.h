@@ -15,10 +15,13 @@ QString DateToText(const QDate& d);
 int WeekdayNumber(const QDate& d);
 
 // The week a day belongs to, one rule for every printed page: a week runs
-// seven days from its start (Sunday, or Monday) and belongs to the year that
-// holds most of its days, which is its fourth day's year; that year's weeks
-// are numbered from 1, so a number runs 1 to 52 or 53. A week across the
-// year's end keeps one number on all its days and none is numbered 0.
+// seven days from its start (Sunday, or Monday) and belongs to the year of
+// its Thursday, as the ISO week does; that year's weeks are numbered from 1,
+// so a number runs 1 to 52 or 53. Counting a Sunday-start week by its
+// Thursday too, and not by its middle day, gives Monday to Saturday the same
+// number whichever day starts the week, so a day page, a week page and a
+// month page never disagree about a day. A week across the year's end keeps
+// one number on all its days and none is numbered 0.
 struct YearWeek {
   int year = 0;
   int number = 0;

@@ -7,6 +7,7 @@
 #include "DrawnExtent.h"
 #include "PageContext.h"
 #include "PrintSurface.h"
+#include "SheetPlan.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
 
@@ -127,6 +128,11 @@ void EdgePageMarks(int16_t side, Sheet s) {
   SolidThinPen(s.c);
   const float leftCut = s.width + kCutAllowanceMm;                     // right edge of the left page
   const float rightCut = s.sheetWidth - s.width - kCutAllowanceMm;     // left edge of the right page
+  // On a sheet too narrow for the two pages the right one stands beside the
+  // left one, cut at the sheet's edge (as the paper check told): it cannot
+  // be cut out, and the guides, holes and ticks of either page would land
+  // on the other, so the side has none.
+  if (!RightPageClearsLeft(s.sheetWidth, s.width - p.PageLeft)) return;
   if (HasCutLines(p.PaperIndex)) {
     CutLine(s, leftCut, 0, leftCut, s.height);
     CutLine(s, 0, s.height, leftCut, s.height);

@@ -1,6 +1,8 @@
 #include "SheetPlan.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "BinderMarks.h"
 #include "JobPaper.h"
@@ -77,6 +79,52 @@ void StateLaidOutExtent(const PageContext& context, const SheetPlan& plan) {
   if (any) SetLaidOutExtentMm(QRectF(QPointF(left, 0), QPointF(right, 0)));
 }
 
+// Pages of one side may share an edge by the rounding of their places to
+// whole millimetres; one that reaches further over its neighbour is placed
+// over it.
+constexpr double kSharedEdgeMm = 1;
+// A page moved off its neighbour stands this far from it, as the pages of a
+// side set apart on purpose do.
+constexpr double kBesideGapMm = 2;
+constexpr double kSamePlaceMm = 0.01;
+
+}  // namespace
+
+bool RightPageClearsLeft(double sheetWidthMm, double widthMm) { return sheetWidthMm - widthMm >= widthMm - kSharedEdgeMm; }
+
+namespace {
+
+// A side's pages as they are drawn: none over the page on its left. A
+// layout sets its right page against the sheet's right edge; on a sheet
+// narrower than its pages together (the paper check has told the user that
+// what passes the sheet is not printed) that page would land on the left
+// one, so it stands beside it instead and the sheet's edge cuts it. A page
+// planned at the very place of another (what is drawn over a page) stays.
+std::vector<PlannedPage> PagesBesideEachOther(std::vector<PlannedPage> pages, double sheetEdge) {
+  for (PlannedPage& page : pages)
+    if (page.toSheetEdge) page.x2 = sheetEdge;
+  std::vector<size_t> order(pages.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return pages[a].x1 < pages[b].x1; });
+  bool any = false;
+  double left = 0, right = 0;
+  for (size_t i : order) {
+    PlannedPage& page = pages[i];
+    const bool samePlace = std::abs(page.x1 - left) < kSamePlaceMm && std::abs(page.x2 - right) < kSamePlaceMm;
+    if (any && !samePlace && page.x1 < right - kSharedEdgeMm) {
+      const double shift = right + kBesideGapMm - page.x1;
+      page.x1 += shift;
+      page.x2 += shift;
+    }
+    if (!any || page.x2 > right) {
+      left = page.x1;
+      right = page.x2;
+    }
+    any = true;
+  }
+  return pages;
+}
+
 }  // namespace
 
 namespace {
@@ -120,8 +168,7 @@ SheetPlanOutcome RunPlanPages(const SheetPlan& plan, const PageDraw& draw) {
     context.job().previewOutlineKind = side.previewOutline;
     bool ends = endsAfterThisSide;
     endsAfterThisSide = false;
-    for (PlannedPage page : side.pages) {
-      if (page.toSheetEdge) page.x2 = sheetEdge;
+    for (PlannedPage page : PagesBesideEachOther(side.pages, sheetEdge)) {
       if (datesBack != 0 && page.date.isValid()) page.date = page.date.addDays(-datesBack);
       if (!draw(context, page) || page.onDataEnd == DataEnd::Ignored) continue;
       if (page.onDataEnd == DataEnd::EndsAfterNextSide) {

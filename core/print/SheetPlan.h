@@ -70,6 +70,11 @@ struct PlannedPage {
   bool operator==(const PlannedPage&) const = default;
 };
 
+// Whether a page of width widthMm set against the right edge of a sheet
+// sheetWidthMm wide clears one set against its left edge; where it does
+// not, the runner sets it beside that page instead.
+bool RightPageClearsLeft(double sheetWidthMm, double widthMm);
+
 // Value of binderMarks for a side without them.
 constexpr int16_t kNoBinderMarks = -1;
 

@@ -26,6 +26,14 @@ constexpr double kNotMeasured = -1;
 bool IsPlainCharacter(QChar c) {
   return c.unicode() >= 0x20 && !c.isSurrogate() && !c.isMark() && c.category() != QChar::Other_Format;
 }
+
+// A tab in a printed text (an entry typed with one) stands for a blank. The
+// shaper would move what follows it to a tab stop of its own, counted from
+// wherever the text happens to be split for printing and far past the width
+// its measure gave: a cell's fitted entry then ran into the next day.
+// Measured and drawn as the blank it prints as, a tab takes the room the
+// fitting counted.
+QString TabsAsBlanks(const QString& text) { return QString(text).replace(u'\t', u' '); }
 }  // namespace
 
 SurfaceFont::SurfaceFont(const QFont& deviceFont, double pixelsPerMm) : font_(deviceFont) {
@@ -44,6 +52,7 @@ SurfaceFont::SurfaceFont(const QFont& deviceFont, double pixelsPerMm) : font_(de
 }
 
 double SurfaceFont::horizontalAdvance(const QString& text) const {
+  if (text.contains(u'\t')) return horizontalAdvance(TabsAsBlanks(text));
   double width = 0;
   if (mainFaceWidth(text, width)) return width * scale_;
   auto found = advances_.constFind(text);
@@ -154,6 +163,7 @@ QList<QGlyphRun> SurfaceFont::layOutInMainFace(const QString& text) const {
 }
 
 void SurfaceFont::draw(QPainter& painter, QPointF topLeft, const QString& text, PdfTextLayer* textLayer) const {
+  if (text.contains(u'\t')) return draw(painter, topLeft, TabsAsBlanks(text), textLayer);
   auto found = laidOut_.constFind(text);
   if (found == laidOut_.constEnd()) {
     if (laidOut_.size() >= kTextsKept) laidOut_.clear();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "BusyScheduleSource.h"
 #include "address/AddressRecord.h"
@@ -31,6 +32,16 @@
 
 const std::vector<SweepSize> kSweepSizes = {
     {0, "バイブル", false}, {6, "Ａ５", false}, {19, "バイブル広", false}, {2, "ミニ", false}, {15, "４つ折", true},
+};
+
+const std::vector<SweepSize> kEverySweepSize = {
+    {0, "バイブル", false},   {1, "ポケット", false},    {2, "ミニ", false},       {3, "ナロー", false},
+    {4, "手帳", false},       {5, "手帳狭", false},      {6, "Ａ５", false},       {7, "Ａ６", false},
+    {8, "Ｂ５", false},       {9, "Ｂ６", false},        {10, "Ａ４", false},      {11, "Ａ３", false},
+    {12, "Letter", false},    {13, "付箋大", false},     {14, "カード", false},    {15, "４つ折", true},
+    {16, "４つ折半分", true}, {17, "Ｂ７", false},       {18, "手帳大", false},    {19, "バイブル広", false},
+    {20, "Ａ５長", false},    {21, "はがき", false},     {22, "はがき横", false},  {23, "カード横", false},
+    {24, "ポケット狭", false},
 };
 
 void UseSweepSize(const SweepSize& size) {
@@ -398,13 +409,20 @@ std::vector<LayoutFinding> CheckRecordedJob(LayoutCheck& check, const std::vecto
                                             const QStringList& messages) {
   std::vector<LayoutFinding> found;
   std::vector<RecordedOp> jobOps;
+  // A job whose paper check told the user that what passes the paper is not
+  // printed, and was let go on, is cut there as told: its drawing past the
+  // printable area is no finding (its texts are still held apart).
+  const bool toldCut = std::any_of(messages.begin(), messages.end(), [](const QString& m) {
+    return m.contains(QStringLiteral("はみ出した部分は印刷されません"));
+  });
   for (size_t p = 0; p < pages.size(); ++p) {
     QSizeF area = pages[p].printableMm;
     if (!mediumMm.isEmpty()) {
       const QPointF origin = DefaultPageOriginMm();
       area = area.boundedTo(QSizeF(mediumMm.width() - 2 * origin.x(), mediumMm.height() - 2 * origin.y()));
     }
-    for (LayoutFinding& f : check.checkPage(pages[p].ops, area, int(p) + 1)) found.push_back(std::move(f));
+    for (LayoutFinding& f : check.checkPage(pages[p].ops, area, int(p) + 1))
+      if (!toldCut || f.kind != LayoutFinding::OffPrintable) found.push_back(std::move(f));
     if (!required.isEmpty()) jobOps.insert(jobOps.end(), pages[p].ops.begin(), pages[p].ops.end());
   }
   if (!required.isEmpty() && !pages.empty())

@@ -23,6 +23,8 @@ struct SweepSize {
   bool fourFold;
 };
 extern const std::vector<SweepSize> kSweepSizes;
+// All 25 organiser sizes, for the sweeps of a few cases at every size.
+extern const std::vector<SweepSize> kEverySweepSize;
 // Makes an organiser size current as the settings form does.
 void UseSweepSize(const SweepSize& size);
 

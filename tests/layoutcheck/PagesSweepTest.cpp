@@ -210,7 +210,7 @@ TEST(NotYetMendedTest, EveryRowNamesASweptWindowAndSize) {
       return design.startsWith(w);
     })) << row.design;
     for (const QString& size : QString::fromUtf8(row.sizes).split(u','))
-      EXPECT_TRUE(std::any_of(kSweepSizes.begin(), kSweepSizes.end(),
+      EXPECT_TRUE(std::any_of(kEverySweepSize.begin(), kEverySweepSize.end(),
                               [&](const SweepSize& s) { return size == QString::fromUtf8(s.name); }))
           << row.design << " / " << qPrintable(size);
   }

@@ -519,4 +519,32 @@ TEST_F(MarksExtentTest, ThePaperHoldsEveryPageWhereThePlanLaysIt) {
   EXPECT_EQ(one.offPaper, QStringList());
 }
 
+// Two Ａ３ pages a side pass every paper: after the paper check's warning
+// (OK), the right page, planned against the sheet's right edge, stands
+// beside the left one and is cut at the edge as the warning says.
+TEST_F(MarksExtentTest, APageTooWideForTheSheetStandsBesideItsNeighbourNotOverIt) {
+  LoadOrganiserSize(11);
+  PaperSettings.PunchHoles = 1;
+  const double w = PaperSettings.PageWidth - PaperSettings.PageLeft;
+  std::vector<std::pair<double, double>> drawn;
+  const PdfPaperRun run = RunOnPdfPaper([&] {
+    if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
+    SetPrinterScaleMode(kScaleMillimetres);
+    SetLaidOutSideWidthMm(FacingPagesWidthMm(PaperSettings), kFacingPages);
+    const double sheet = GetScaleWidth();
+    SheetPlan plan;
+    PlannedSide side = PlanSide({}, {PlannedPage{0, {}, 1, 0, w}, PlannedPage{0, {}, 2, sheet - w, sheet}}, 0);
+    side.binderMarks = kFacingPages;
+    plan.sides.push_back(side);
+    RunSheetPlan(plan, [&](print::PageContext&, const PlannedPage& page) { drawn.push_back({page.x1, page.x2}); });
+    EndPrintDocument();
+  });
+  ASSERT_EQ(messages().shown().size(), 1u);
+  EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("はみ出した部分は印刷されません")));
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0], std::make_pair(0.0, w));
+  EXPECT_EQ(drawn[1], std::make_pair(w + 2, 2 * w + 2));
+  EXPECT_EQ(run.paperName(), QStringLiteral("A3 portrait"));
+}
+
 }  // namespace

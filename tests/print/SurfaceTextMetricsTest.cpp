@@ -239,23 +239,32 @@ std::pair<double, double> InkAcross(const QImage& image, double pxPerMm, double 
   return {ink.left(), ink.right()};
 }
 
+// Black squares fill their full-width cells, so the ink shows the advance.
+// A tab stands for a blank: what follows it is drawn where the measure (and
+// so every fitting) put it, half a cell on, never at a tab stop of the
+// shaper's far past the text's measured end.
 TEST_F(SurfaceTextMetricsTest, PreviewDrawsTextAtTheSizeItMeasures) {
-  // Black squares fill their full-width cells, so the ink shows the advance.
-  const QString squares(20, u'■');
+  const struct {
+    QString text;
+    double cells;
+  } cases[] = {{QString(20, u'■'), 20}, {QStringLiteral("■■\t■■"), 4.5}};
   const double pxPerMm = 96 / 25.4;
-  for (const float points : kSizes) {
-    SCOPED_TRACE(points);
-    preview_.clear();
-    useFont(QStringLiteral("ＭＳ ゴシック"), points);
-    print::PageContext context = contextOn(1);
-    context.moveTo(10, 20);
-    PrintTextInline(context, squares);
-    const double cell = 2 * HalfCharWidthMm(points);
-    EXPECT_NEAR(context.currentX(), 10 + 20 * cell, 0.01);
-    const auto [left, right] = InkAcross(preview_.image(), pxPerMm, 20, 20 + cell);
-    // The squares' ink spans the twenty cells, short of their side bearings.
-    EXPECT_NEAR(left, 10, cell / 4);
-    EXPECT_NEAR(right, 10 + 20 * cell, cell / 4);
+  for (const auto& c : cases) {
+    for (const float points : kSizes) {
+      SCOPED_TRACE(testing::Message() << points << " " << c.cells);
+      preview_.clear();
+      useFont(QStringLiteral("ＭＳ ゴシック"), points);
+      print::PageContext context = contextOn(1);
+      const double cell = 2 * HalfCharWidthMm(points);
+      EXPECT_NEAR(context.textWidth(c.text), c.cells * cell, 0.01);
+      context.moveTo(10, 20);
+      PrintTextInline(context, c.text);
+      EXPECT_NEAR(context.currentX(), 10 + c.cells * cell, 0.01);
+      const auto [left, right] = InkAcross(preview_.image(), pxPerMm, 20, 20 + cell);
+      // The squares' ink spans their cells, short of their side bearings.
+      EXPECT_NEAR(left, 10, cell / 4);
+      EXPECT_NEAR(right, 10 + c.cells * cell, cell / 4);
+    }
   }
 }
 

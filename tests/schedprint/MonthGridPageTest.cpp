@@ -307,6 +307,56 @@ TEST_F(MonthGridPageTest, MiniCalendarsAboveTheGrid) {
   EXPECT_NEAR(band(QDate(2009, 3, 1)).top, paper.DataHeight + 1, 1e-9);
 }
 
+// The weekend spreads' corner calendar stands in the last week row's
+// weekend and never on a day: a month whose five rows put days there keeps
+// its sixth row, on both pages of the spread; one whose weekend corner is
+// empty keeps five. The narrow weekend's last Saturday and Sunday are one
+// cell only where neither holds a day.
+TEST_F(MonthGridPageTest, CornerCalendarNeverOnADay) {
+  source.options.OptMiniCalendar = 1;
+  source.options.OptHideSixthWeek = 1;
+  const struct Case {
+    QDate month;
+    int wideRows, narrowRows;  // the corner holds Sunday on the wide weekend, both days on the narrow
+  } cases[] = {
+      {QDate(2019, 3, 1), 6, 6},  // 31 days from a Friday: 30 and 31 on the fifth row's weekend
+      {QDate(2008, 5, 1), 5, 6},  // from a Thursday: the 31st a Saturday
+      {QDate(2008, 2, 1), 5, 5},  // 29 days from a Friday: the fifth row ends on Friday
+      {QDate(2009, 3, 1), 6, 6},  // six rows anyway
+  };
+  for (int mode : {5, 6, 7, 8}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << " " << c.month.toString(Qt::ISODate).toStdString());
+      const GridBand b = MonthGridBands(paper, mode, c.month, kX1, kX2, source.options).front();
+      EXPECT_EQ(b.weekRows, mode <= 6 ? c.wideRows : c.narrowRows);
+      ASSERT_EQ(b.cornerCalendar.has_value(), mode % 2 == 0);
+      if (!b.cornerCalendar) continue;
+      const MiniCalendarBox& box = *b.cornerCalendar;
+      EXPECT_EQ(box.month, c.month.addMonths(1));
+      const double lastRowTop = b.bottom - rowHeight(b);
+      EXPECT_GE(box.y1, lastRowTop);
+      const auto columns = GridColumns(mode);
+      for (int col = 0; col < 7; ++col) {
+        const double left = kX1 + columns[col].left * (kX2 - kX1);
+        if (columns[col].shown && left + columns[col].width * (kX2 - kX1) > box.x1)
+          EXPECT_FALSE(LastRowHoldsDay(c.month, false, b.weekRows, col)) << "column " << col;
+      }
+    }
+  }
+  // Without the corner calendar a weekend day on the last row keeps its
+  // own cell on the narrow weekend's right page.
+  source.options.OptMiniCalendar = 0;
+  const GridBand b = MonthGridBands(paper, 8, QDate(2019, 3, 1), kX1, kX2, source.options).front();
+  ASSERT_EQ(b.weekRows, 5);
+  const double sundayX = kX1 + GridColumns(8)[6].left * (kX2 - kX1);
+  bool fullDivider = false;
+  for (const RecordedOp& op : drawPage(QDate(2019, 3, 1), 8))
+    if (op.kind == RecordedOp::Line && std::abs(op.x1 - sundayX) < 0.01 && std::abs(op.x2 - sundayX) < 0.01 &&
+        std::abs(std::max(op.y1, op.y2) - b.bottom) < 0.01)
+      fullDivider = true;
+  EXPECT_TRUE(fullDivider);
+}
+
 // An entry too wide for its cell ends inside it with "…" (the cut modes),
 // or runs on over the edge as the user chose (はみ出し).
 TEST_F(MonthGridPageTest, EntriesCutAtTheCellEdgeOnThePage) {

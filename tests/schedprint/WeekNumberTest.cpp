@@ -1,7 +1,8 @@
 // Week numbers as the pages print them: every design that numbers weeks
 // gives a week one number, the same on each, around every year's end from
 // 1998 to 2099, with either week start and with colour on or off; no week
-// is numbered 0.
+// is numbered 0, and Monday to Saturday keep their number whichever day
+// starts the week.
 #include <QRegularExpression>
 #include <map>
 
@@ -18,8 +19,7 @@
 namespace {
 
 // The reference, counted from the days themselves: a week belongs to the
-// year holding four or more of its seven days, and is that year's n-th such
-// week.
+// year of its Thursday, and is that year's n-th such week.
 struct Week {
   int year = 0, number = 0;
   bool operator==(const Week&) const = default;
@@ -30,26 +30,24 @@ QDate WeekStartOf(const QDate& day, bool sundayStart) {
   return day.addDays(-back);
 }
 
-int MajorityYear(const QDate& start) {
-  std::map<int, int> days;
-  for (int i = 0; i < 7; ++i) ++days[start.addDays(i).year()];
-  for (const auto& [year, count] : days)
-    if (count >= 4) return year;
+int ThursdayYear(const QDate& start) {
+  for (int i = 0; i < 7; ++i)
+    if (start.addDays(i).dayOfWeek() == 4) return start.addDays(i).year();
   return 0;
 }
 
 Week ReferenceWeek(const QDate& day, bool sundayStart) {
   QDate start = WeekStartOf(day, sundayStart);
-  const int year = MajorityYear(start);
+  const int year = ThursdayYear(start);
   int number = 1;
-  while (MajorityYear(start.addDays(-7)) == year) {
+  while (ThursdayYear(start.addDays(-7)) == year) {
     start = start.addDays(-7);
     ++number;
   }
   return {year, number};
 }
 
-TEST(WeekOfYearRule, EveryYearEndByTheMajorityOfDays) {
+TEST(WeekOfYearRule, EveryYearEndByItsThursday) {
   for (int year = 1998; year <= 2099; ++year) {
     for (QDate day(year, 12, 15); day <= QDate(year + 1, 1, 15); day = day.addDays(1)) {
       for (bool sunday : {false, true}) {
@@ -59,14 +57,24 @@ TEST(WeekOfYearRule, EveryYearEndByTheMajorityOfDays) {
       }
     }
   }
-  // With a Monday start the rule is the ISO week.
+  // With a Monday start the rule is the ISO week; with a Sunday start
+  // Monday to Saturday keep it, and a Sunday takes the week that follows.
   for (QDate day(1998, 1, 1); day < QDate(2100, 1, 1); day = day.addDays(1)) {
     int isoYear = 0;
     const int iso = day.weekNumber(&isoYear);
     const YearWeek got = WeekOfYear(day, false);
     ASSERT_EQ(got.number, iso) << qPrintable(day.toString(Qt::ISODate));
     ASSERT_EQ(got.year, isoYear);
+    const QDate sameWeek = day.dayOfWeek() == 7 ? day.addDays(1) : day;
+    const YearWeek sundayStart = WeekOfYear(day, true);
+    ASSERT_EQ(sundayStart.number, sameWeek.weekNumber(&isoYear)) << qPrintable(day.toString(Qt::ISODate));
+    ASSERT_EQ(sundayStart.year, isoYear);
   }
+  // A year that begins on a Thursday: its first Sunday-start week is the
+  // one holding 1 January, and the week from Sunday 4 January is week 2.
+  EXPECT_EQ(WeekOfYear(QDate(2025, 12, 28), true).number, 1);
+  EXPECT_EQ(WeekOfYear(QDate(2026, 1, 4), true).number, 2);
+  EXPECT_EQ(WeekOfYear(QDate(2026, 1, 10), true).number, 2);
 }
 
 class WeekNumberTest : public SchedulePrintTest {

@@ -275,9 +275,11 @@ TEST_F(WeekRuledPageTest, WeekTitles) {
       {QDate(2016, 12, 26), 0, 1, 0, 0, "平成29年1月 (2016/52週)"},
       {QDate(2033, 12, 25), 0, 1, 1, 0, "令和15年12月 (2033/52週)"},
       {QDate(2026, 12, 28), 0, 1, 0, 0, "令和9年1月 (2026/53週)"},
-      // 1 January 2009 is a Thursday: with a Sunday start the week of
-      // 28 December is 2008's, and 4 January opens week 1.
-      {QDate(2009, 3, 1), 0, 1, 1, 0, "平成21年3月 (2009/9週)"},
+      // 1 January 2009 is a Thursday: with a Sunday start too the week of
+      // 28 December is 2009's week 1, as its Monday to Saturday are with a
+      // Monday start, and 4 January opens week 2.
+      {QDate(2008, 12, 28), 0, 1, 1, 0, "平成21年1月 (2009/1週)"},
+      {QDate(2009, 3, 1), 0, 1, 1, 0, "平成21年3月 (2009/10週)"},
   };
   for (const Case& c : cases) {
     o.OptEnglish = c.english;
