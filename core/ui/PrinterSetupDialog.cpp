@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -27,30 +26,24 @@ QList<QPageSize> CommonPageSizes() {
   return sizes;
 }
 
-QList<QPageSize> PageSizesOf(const QString& printer) {
-  const QList<QPageSize> own = QueuePageSizes(printer);
-  return own.isEmpty() ? CommonPageSizes() : own;
-}
-
 QString PaperSourceName(int source) {
-  switch (QPrinter::PaperSource(source)) {
-    case QPrinter::OnlyOne: return QStringLiteral("プリンターの既定");
-    case QPrinter::Auto: return QStringLiteral("自動");
-    case QPrinter::Middle: return QStringLiteral("中段");
-    case QPrinter::Lower: return QStringLiteral("下段");
-    case QPrinter::Manual: return QStringLiteral("手差し");
-    case QPrinter::Envelope: return QStringLiteral("封筒");
-    case QPrinter::EnvelopeManual: return QStringLiteral("封筒（手差し）");
-    case QPrinter::LargeCapacity: return QStringLiteral("大容量");
+  switch (source) {
+    case kPrinterChoosesTray: return QStringLiteral("プリンターの既定");
+    case kAutoTray: return QStringLiteral("自動");
+    case kMiddleTray: return QStringLiteral("中段");
+    case kLowerTray: return QStringLiteral("下段");
+    case kManualFeed: return QStringLiteral("手差し");
+    case kEnvelopeTray: return QStringLiteral("封筒");
+    case kEnvelopeManualFeed: return QStringLiteral("封筒（手差し）");
+    case kLargeCapacityTray: return QStringLiteral("大容量");
     default: return QStringLiteral("給紙口 %1").arg(source);
   }
 }
 
 // The trays a print job can ask a queue for; a PDF file has none.
-QList<int> PaperSourcesOf(const QString& printer) {
-  if (printer == kPdfPrinterName) return {int(QPrinter::OnlyOne)};
-  return {int(QPrinter::OnlyOne), int(QPrinter::Auto), int(QPrinter::Middle),
-          int(QPrinter::Lower),   int(QPrinter::Manual), int(QPrinter::Envelope), int(QPrinter::LargeCapacity)};
+QList<int> PaperSourcesOf(const QString& printer, const QByteArrayList& queueSources) {
+  if (printer == kPdfPrinterName) return {kPrinterChoosesTray};
+  return PaperSourcesOfQueue(queueSources);
 }
 
 }  // namespace
@@ -112,7 +105,8 @@ void PrinterSetupDialog::showPaperOf(std::optional<PaperChoice> chosen) {
   // printer (the answer would be for the printer chosen before).
   setEnabled(false);
   const PaperChoice paper = chosen ? *chosen : ShownPaperChoice(printer);
-  QList<QPageSize> sizes = PageSizesOf(printer);
+  const QueuePapersAnswer papers = QueuePapers(printer);
+  QList<QPageSize> sizes = papers.sizes.isEmpty() ? CommonPageSizes() : papers.sizes;
   const QueueReport report = QueueReportOf(printer);
   setEnabled(true);
   // Another printer shown since (the list filled in meanwhile) has its own.
@@ -128,7 +122,7 @@ void PrinterSetupDialog::showPaperOf(std::optional<PaperChoice> chosen) {
   Cmb_paper->setCurrentIndex(std::max(0, shown(paper.size)));
   (paper.orientation == 2 ? Opt_landscape : Opt_portrait)->setChecked(true);
   Cmb_source->clear();
-  QList<int> sources = PaperSourcesOf(printer);
+  QList<int> sources = PaperSourcesOf(printer, papers.sources);
   if (!sources.contains(paper.paperSource)) sources.append(paper.paperSource);
   for (int source : sources) Cmb_source->addItem(PaperSourceName(source), source);
   Cmb_source->setCurrentIndex(Cmb_source->findData(paper.paperSource));

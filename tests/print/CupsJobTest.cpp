@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -233,9 +232,9 @@ TEST_F(CupsJobTest, TheTrayChosenInPrinterSetupGoesWithEveryDocument) {
   const QString queue = QStringLiteral("Trays");
   ASSERT_TRUE(cups.addQueue(queue));
   QStringList expected;
-  for (const auto& [source, name] : {std::pair{int(QPrinter::OnlyOne), ""}, std::pair{int(QPrinter::Manual), "manual"},
-                                     std::pair{int(QPrinter::Lower), "bottom"},
-                                     std::pair{int(QPrinter::LargeCapacity), "large-capacity"}}) {
+  for (const auto& [source, name] : {std::pair{int(kPrinterChoosesTray), ""}, std::pair{int(kManualFeed), "manual"},
+                                     std::pair{int(kLowerTray), "bottom"},
+                                     std::pair{int(kLargeCapacityTray), "large-capacity"}}) {
     SCOPED_TRACE(source);
     PaperChoice choice;
     choice.paperSource = source;
