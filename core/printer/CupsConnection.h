@@ -28,29 +28,12 @@ class CupsConnection {
 
  private:
   friend void UseProgramPasswordQuestion();
-  struct NoConnection {};
-  explicit CupsConnection(NoConnection);
   static int GaveUpWhenSilent(http_t*, void* self);
   static const char* PasswordFor(const char* prompt, http_t*, const char* method, const char* resource, void*);
   bool silent_ = false;
   int passwordsGiven_ = 0;  // on this connection
   bool passwordCancelled_ = false;
   QByteArray password_;
-};
-
-// Qt's printing asks the service on libcups's own connection of this thread,
-// which it cannot be handed. For as long as this lives, that connection is a
-// fresh one held to the same silence limit as the program's own: after one
-// silence, every later request on it gives up at once, and at the end the
-// silence is kept as this thread's last word of the service.
-class LibcupsOwnConnectionLimit {
- public:
-  LibcupsOwnConnectionLimit();
-  ~LibcupsOwnConnectionLimit();
-  LibcupsOwnConnectionLimit(const LibcupsOwnConnectionLimit&) = delete;
-  LibcupsOwnConnectionLimit& operator=(const LibcupsOwnConnectionLimit&) = delete;
-  // Whether the service fell silent on it so far.
-  bool silent() const;
 };
 
 // How the service took the last request this thread made through a
