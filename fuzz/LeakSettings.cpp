@@ -1,4 +1,4 @@
-// The leak check's settings for the programs that run Qt's printing and
+// The leak check's settings for the programs that print and run Qt's
 // fonts (the layout sweep's harness and the replay of every harness), as the
 // test programs have them (tests/support/main/TestMain.h): compiled into the
 // program, so that they hold however it is started.

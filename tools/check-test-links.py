@@ -3,8 +3,9 @@
 printer library: neither on their link line (the libraries CMake links them
 with, through every library they link) nor among the shared libraries they
 load (ldd); that the program itself needs neither Qt's printing library nor
-libcups (readelf -d) and loads neither at start-up (ldd); and that the
-printing module it loads later links both.
+libcups (readelf -d) and loads neither at start-up (ldd); that the printing
+module it loads later links libcups alone; and that neither uses a routine
+its libraries do not declare in their public headers (nm -D).
 
     python3 tools/check-test-links.py BUILD_DIR
 
@@ -82,11 +83,30 @@ def problems(build, name, check_link_line):
     return found
 
 
-# The program loads Qt's printing library and libcups with its printing
-# module, at its first printer lookup: loaded at start-up they and what they
-# bring (TLS, Kerberos, Avahi) cost more than the whole first screen.
+# The program loads libcups with its printing module, at its first printer
+# lookup: loaded at start-up it and what it brings (TLS, Kerberos, Avahi)
+# cost more than the whole first screen. Qt's printing library is loaded by
+# nothing: every page is drawn with Qt Gui's PDF writer.
 PRINTING_LIBRARIES = re.compile(r"libQt6PrintSupport\.so[.\d]*|libcups\.so[.\d]*")
 PRINTER_MODULE = "ringpad_printer_module.so"
+
+# What a library exports but does not declare in its public headers: libcups
+# names its own routines with a leading underscore, Qt its platform plug-in
+# classes QPlatform*. A minor update may change or drop them, so neither the
+# program nor its module uses one, nor looks one up by name (dlsym).
+PRIVATE_SYMBOL = re.compile(r"^(_cups|_http|_ipp|_ppd)|QPlatform|^dlsym$|^dlvsym$")
+
+
+def undeclared_symbols_used(path):
+    out = subprocess.run(["nm", "-D", "--undefined-only", "--demangle", path], capture_output=True, text=True,
+                         check=False)
+    used = set()
+    for line in out.stdout.splitlines():
+        symbol = line.split(None, 1)[-1].strip()
+        bare = re.sub(r"@.*", "", symbol)
+        if PRIVATE_SYMBOL.search(bare):
+            used.add(bare)
+    return sorted(used)
 
 
 def needed_libraries(path):
@@ -116,8 +136,13 @@ def program_loads_no_print_service(build):
         found.append("%s: not built in %s" % (PRINTER_MODULE, build))
     else:
         linked = printing_libraries_in(loaded_libraries(module))
-        if linked != ["libQt6PrintSupport", "libcups"]:
-            found.append("%s links %s, not both printing libraries" % (PRINTER_MODULE, ", ".join(linked) or "neither"))
+        if linked != ["libcups"]:
+            found.append("%s links %s, not libcups alone" % (PRINTER_MODULE, ", ".join(linked) or "neither"))
+    for name, file in (("ringpad", path), (PRINTER_MODULE, module)):
+        if os.path.exists(file):
+            private = undeclared_symbols_used(file)
+            if private:
+                found.append("%s uses what its libraries do not declare: %s (nm -D)" % (name, ", ".join(private)))
     return found
 
 
@@ -128,7 +153,8 @@ def main():
     build = sys.argv[1]
     failures = program_loads_no_print_service(build)
     if not failures:
-        print("ok: ringpad needs and loads neither libQt6PrintSupport nor libcups; %s links both" % PRINTER_MODULE)
+        print("ok: ringpad needs and loads neither libQt6PrintSupport nor libcups; %s links libcups alone; "
+              "neither uses a routine its libraries do not declare" % PRINTER_MODULE)
     for name in LINKED_WITHOUT_WIDGETS + LOADED_WITHOUT_WIDGETS:
         found = problems(build, name, name in LINKED_WITHOUT_WIDGETS)
         failures += found

@@ -20,3 +20,26 @@ std::optional<PaperChoice> KeptPaperChoice(const QString& printerName) {
 }
 
 void ForgetPaperChoices() { choices().clear(); }
+
+QByteArray CupsMediaSource(int paperSource) {
+  switch (paperSource) {
+    case kAutoTray: return "auto";
+    case kMiddleTray: return "middle";
+    case kLowerTray: return "bottom";
+    case kManualFeed:
+    case kEnvelopeManualFeed: return "manual";
+    case kEnvelopeTray: return "envelope";
+    case kLargeCapacityTray: return "large-capacity";
+    default: return {};
+  }
+}
+
+QList<int> PaperSourcesOfQueue(const QByteArrayList& mediaSources) {
+  static const QList<int> every{kPrinterChoosesTray, kAutoTray,     kMiddleTray,       kLowerTray,
+                                kManualFeed,         kEnvelopeTray, kLargeCapacityTray};
+  QList<int> named{kPrinterChoosesTray};
+  for (const int source : every) {
+    if (source != kPrinterChoosesTray && mediaSources.contains(CupsMediaSource(source))) named << source;
+  }
+  return named.size() > 1 ? named : every;
+}

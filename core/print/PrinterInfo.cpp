@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,7 +47,7 @@ struct KnownAnswers {
   std::optional<QStringList> queues;
   QString defaultQueue;
   QHash<QString, QPageSize> media;
-  QHash<QString, QList<QPageSize>> papers;
+  QHash<QString, QueuePapersAnswer> papers;
 };
 KnownAnswers& known() {
   static KnownAnswers answers;
@@ -168,11 +170,13 @@ QueuePapersAnswer AskQueuePapers(const QString& queue) {
   TellHeard(answer.heard);
   const std::lock_guard lock(known().mutex);
   if (answer.heard == ServiceHeard::Answered) {
-    known().papers.insert(queue, answer.sizes);
+    known().papers.insert(queue, answer);
     known().media.insert(queue, answer.defaultSize.isValid() ? answer.defaultSize : QPageSize(QPageSize::A4));
   } else {
-    answer.sizes = known().papers.value(queue);
+    const ServiceHeard heard = answer.heard;
+    answer = known().papers.value(queue);
     answer.defaultSize = known().media.value(queue);
+    answer.heard = heard;
   }
   return answer;
 }
@@ -337,10 +341,13 @@ QString DefaultPrinterName() {
 
 double DefaultPrinterPhysicalOffsetXMm() { return PrinterPhysicalOffsetXMm(DefaultPrinterName()); }
 
+// The printer's own left edge on upright A4, from the program's own question
+// about the queue's papers.
 double PrinterPhysicalOffsetXMm(const QString& name) {
-  if (name.isEmpty() || name == kPdfPrinterName || !printerSystem.queuePhysicalOffsetXMm) return -1;
-  return PrintService::instance().ask<double>(QStringLiteral("offset:") + name,
-                                              [ask = printerSystem.queuePhysicalOffsetXMm, name] { return ask(name); });
+  if (name.isEmpty() || name == kPdfPrinterName || !printerSystem.queuePapers) return -1;
+  const QueuePapersAnswer papers = AskQueuePapers(name);
+  if (papers.heard != ServiceHeard::Answered || !papers.known) return -1;
+  return QueueAreaOf(papers, QPageSize(QPageSize::A4)).marginsMm.left();
 }
 
 QList<QPageSize> QueuePageSizes(const QString& queue) { return AskQueuePapers(queue).sizes; }
@@ -348,6 +355,28 @@ QList<QPageSize> QueuePageSizes(const QString& queue) { return AskQueuePapers(qu
 QList<QPageSize> KnownQueuePageSizes(const QString& queue) {
   const std::lock_guard lock(known().mutex);
   return known().papers.value(queue);
+}
+
+QueuePapersAnswer QueuePapers(const QString& queue) { return AskQueuePapers(queue); }
+
+QueuePaperArea QueueAreaOf(const QueuePapersAnswer& queue, const QPageSize& paper, QPageLayout::Orientation orientation) {
+  const QSizeF wanted = paper.size(QPageSize::Millimeter);
+  QueuePaperArea area{wanted, queue.otherMarginsMm, {}};
+  double nearest = 1.0;
+  for (const QueuePaperArea& named : queue.areas) {
+    const double off = std::max(std::abs(named.sizeMm.width() - wanted.width()),
+                                std::abs(named.sizeMm.height() - wanted.height()));
+    if (off <= nearest) {
+      nearest = off;
+      area = named;
+    }
+  }
+  if (orientation == QPageLayout::Landscape) {
+    const QMarginsF upright = area.marginsMm;
+    area.sizeMm.transpose();
+    area.marginsMm = QMarginsF(upright.bottom(), upright.left(), upright.top(), upright.right());
+  }
+  return area;
 }
 
 namespace {

@@ -1,8 +1,13 @@
 #pragma once
 // The installed printers: the CUPS queues and the PDF printer, and the
 // printer that jobs print on.
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,13 +39,35 @@ struct PrinterListAnswer {
   ServiceHeard heard = ServiceHeard::Answered;
 };
 
+// A paper a queue names, upright, and the edges of it the printer cannot
+// print on, in millimetres.
+struct QueuePaperArea {
+  QSizeF sizeMm;
+  QMarginsF marginsMm;
+  QByteArray media;  // the queue's own name for it ("" when it lists none)
+};
+
 // The papers a queue names as its own (empty when it names none) and its
-// default one (invalid when it names none).
+// default one (invalid when it names none); where it prints on each; the
+// trays it names (IPP media-source keywords).
 struct QueuePapersAnswer {
   QList<QPageSize> sizes;
   QPageSize defaultSize;
+  QList<QueuePaperArea> areas;
+  // The edges it cannot print on for a paper it does not name: the widest
+  // it names for any.
+  QMarginsF otherMarginsMm;
+  QByteArrayList sources;
+  bool known = false;  // the service answered about the queue, and knows it
   ServiceHeard heard = ServiceHeard::Answered;
 };
+
+// Where the queue prints on the paper, lying as the job lays it: the area
+// of the paper the queue names that is that paper (within a millimetre), else
+// the paper with the queue's widest margins. A landscape page is the paper
+// turned a quarter anticlockwise, so its left edge is the paper's bottom.
+QueuePaperArea QueueAreaOf(const QueuePapersAnswer& queue, const QPageSize& paper,
+                           QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 // Device name of the PDF printer.
 inline const QString kPdfPrinterName = QStringLiteral("PDF");
@@ -97,19 +124,16 @@ QString UnusablePrinterText(const QString& name);
 QString PrinterRefusedText(const QString& name);
 
 // The printing system the queues come from, and the surface that prints on
-// the current printer. It needs Qt's print support, which this library does
-// not use: the program installs it at start-up, as do the tests and
+// the current printer. It needs libcups, which this library does not use: the program installs it at start-up, as do the tests and
 // benchmarks. Until one is installed no queue is listed (the PDF printer
 // is), every queue prints on A4, and the printer fails to open, so a job
 // says the printer cannot be used and prints nothing.
 struct PrinterSystem {
   // The queues in the system's order, and the default one.
   std::function<PrinterListAnswer()> printers;
-  // The papers the queue names as its own, and its default.
+  // The papers the queue names as its own, its default, where it prints on
+  // each and its trays.
   std::function<QueuePapersAnswer(const QString& queue)> queuePapers;
-  // The queue's physical left offset on A4 portrait in millimetres;
-  // negative when it cannot be read.
-  std::function<double(const QString& queue)> queuePhysicalOffsetXMm;
   // The print service the user would know it by (its host, or "localhost").
   std::function<QString()> serviceName;
   // What the queue does with a job handed to it now.
@@ -168,6 +192,9 @@ double PrinterPhysicalOffsetXMm(const QString& name);
 QList<QPageSize> QueuePageSizes(const QString& queue);
 // The same as last read, without asking (empty while none was read).
 QList<QPageSize> KnownQueuePageSizes(const QString& queue);
+// All the queue says of its papers and trays, as QueuePageSizes asks it
+// (the answer read before when the service does not answer now).
+QueuePapersAnswer QueuePapers(const QString& queue);
 
 // What the user is told when the print service did not answer a question
 // about its printers as it should (heard is not Answered).

@@ -1,10 +1,7 @@
 #include "CupsConnection.h"
 
-#include <dlfcn.h>
-
 #include <QElapsedTimer>
 #include <QThread>
-#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -62,42 +59,15 @@ bool ServerNameResolves() {
 
 // The connection this thread makes its request on now.
 thread_local CupsConnection* current = nullptr;
-// The attempt of libcups's own requests on this thread (see PasswordFor).
-thread_local std::unique_ptr<CupsConnection> standIn;
 // How the service took this thread's last request.
 thread_local ServiceHeard lastHeard = ServiceHeard::Answered;
 thread_local CupsLimitsGiven limitsGiven;
-// Whether libcups's own connection of this thread fell silent under a
-// LibcupsOwnConnectionLimit.
-thread_local bool ownConnectionSilent = false;
 
 // After one silence the rest of the request gives up at once: the time the
 // service has to answer is spent, and a request made of several reads (a
 // list of queues, then the attributes of each) would wait again for each.
 void GiveUpAtOnce(http_t* http, int (*whenSilent)(http_t*, void*), void* data) {
   httpSetTimeout(http, 0.001, whenSilent, data);
-}
-
-int GaveUpOnOwnConnection(http_t* http, void*) {
-  ownConnectionSilent = true;
-  GiveUpAtOnce(http, GaveUpOnOwnConnection, nullptr);
-  return 0;
-}
-
-// libcups's connection of this thread, opened now. libcups exports the
-// routine its own requests open it with but does not declare it; it is
-// looked up in the libcups this program runs with, and when it is not there
-// Qt's requests keep libcups's own limits.
-http_t* LibcupsOwnConnection() {
-  using Connect = http_t* (*)();
-  static const Connect connect = []() -> Connect {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&cupsServer), &info) || !info.dli_fname) return nullptr;
-    void* library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
-    if (!library) return nullptr;
-    return reinterpret_cast<Connect>(dlsym(library, "_cupsConnect"));
-  }();
-  return connect ? connect() : nullptr;
 }
 
 // The asker, and the last name and password the service took: a job makes
@@ -124,12 +94,9 @@ void AskCupsPasswordsWith(CupsPasswordAsker asker) {
 // first time with the answer kept from before (if any), after that the
 // answer given was refused, and the user is asked (told so).
 const char* CupsConnection::PasswordFor(const char*, http_t*, const char*, const char*, void*) {
-  // libcups's own requests on this thread (Qt's printing) have no connection
-  // of the program's: they count as one attempt, from the program's last
-  // call into Qt's printing on this thread (UseProgramPasswordQuestion), so
-  // that a kept password the service refuses is not given again and again.
-  if (!current && !standIn) standIn.reset(new CupsConnection(CupsConnection::NoConnection{}));
-  CupsConnection* connection = current ? current : standIn.get();
+  // Every request is made on a connection of the program's own.
+  CupsConnection* connection = current;
+  if (!connection) return nullptr;
   // キャンセル holds for what is left of the request: asked once, not again.
   if (connection->passwordCancelled_) return nullptr;
   const bool again = connection->passwordsGiven_++ > 0;
@@ -197,15 +164,12 @@ void CupsConnection::connect(bool pastOutage) {
   UseProgramPasswordQuestion();
 }
 
-CupsConnection::CupsConnection(NoConnection) {}
-
 CupsConnection::~CupsConnection() {
   if (current == this) current = nullptr;
   if (http) httpClose(http);
 }
 
 void UseProgramPasswordQuestion() {
-  standIn.reset();
   cupsSetPasswordCB2(CupsConnection::PasswordFor, nullptr);
 }
 
@@ -217,24 +181,6 @@ int CupsConnection::GaveUpWhenSilent(http_t* http, void* self) {
   GiveUpAtOnce(http, GaveUpWhenSilent, self);
   return 0;
 }
-
-LibcupsOwnConnectionLimit::LibcupsOwnConnectionLimit() {
-  ownConnectionSilent = false;
-  // Closes the connection libcups kept from before (it may be one a service
-  // fell silent on, or one to a server named before): the next is opened now.
-  cupsSetServer(nullptr);
-  if (http_t* http = LibcupsOwnConnection())
-    httpSetTimeout(http, kCupsSilenceLimitMs / 1000.0, GaveUpOnOwnConnection, nullptr);
-}
-
-LibcupsOwnConnectionLimit::~LibcupsOwnConnectionLimit() {
-  if (!ownConnectionSilent) return;
-  lastHeard = ServiceHeard::Silent;
-  // Not used again with its limit spent.
-  cupsSetServer(nullptr);
-}
-
-bool LibcupsOwnConnectionLimit::silent() const { return ownConnectionSilent; }
 
 ServiceHeard LastHeardOnThisThread() { return lastHeard; }
 

@@ -50,21 +50,6 @@ class CupsConnection {
   QByteArray password_;
 };
 
-// Qt's printing asks the service on libcups's own connection of this thread,
-// which it cannot be handed. For as long as this lives, that connection is a
-// fresh one held to the same silence limit as the program's own: after one
-// silence, every later request on it gives up at once, and at the end the
-// silence is kept as this thread's last word of the service.
-class LibcupsOwnConnectionLimit {
- public:
-  LibcupsOwnConnectionLimit();
-  ~LibcupsOwnConnectionLimit();
-  LibcupsOwnConnectionLimit(const LibcupsOwnConnectionLimit&) = delete;
-  LibcupsOwnConnectionLimit& operator=(const LibcupsOwnConnectionLimit&) = delete;
-  // Whether the service fell silent on it so far.
-  bool silent() const;
-};
-
 // The limits the last connection this thread opened gave libcups: the time
 // its attempts to connect had, and the silence its requests may meet.
 // And how many attempts to connect it made (0: an outage remembered).

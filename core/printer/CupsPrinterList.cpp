@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QSizeF>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <QPair>
 #include <memory>
 
 #include "CupsConnection.h"
@@ -48,6 +51,56 @@ QPageSize PageSizeOfMediaName(const QByteArray& name) {
   return QPageSize(size, unit, QString(), QPageSize::FuzzyMatch);
 }
 
+namespace {
+
+// A size collection (media-size) in millimetres; empty for a range (a
+// printer's custom sizes) or anything else without two dimensions.
+QSizeF SizeOfCollection(ipp_t* size) {
+  ipp_attribute_t* x = size ? ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER) : nullptr;
+  ipp_attribute_t* y = size ? ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER) : nullptr;
+  if (!x || !y || ippGetInteger(x, 0) <= 0 || ippGetInteger(y, 0) <= 0) return {};
+  return QSizeF(ippGetInteger(x, 0) / 100.0, ippGetInteger(y, 0) / 100.0);
+}
+
+QSizeF MediaSizeOf(ipp_t* media) {
+  ipp_attribute_t* size = media ? ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+  return SizeOfCollection(size ? ippGetCollection(size, 0) : nullptr);
+}
+
+double HundredthsOf(ipp_t* collection, const char* name) {
+  ipp_attribute_t* value = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+  return value ? std::max(0, ippGetInteger(value, 0)) / 100.0 : 0.0;
+}
+
+// The widest of the margins a printer lists for an edge (media-*-margin-supported).
+double WidestOf(ipp_t* response, const char* name) {
+  ipp_attribute_t* values = ippFindAttribute(response, name, IPP_TAG_INTEGER);
+  int widest = 0;
+  for (int i = 0; values && i < ippGetCount(values); ++i) widest = std::max(widest, ippGetInteger(values, i));
+  return widest / 100.0;
+}
+
+bool SameSize(QSizeF a, QSizeF b) {
+  return std::abs(a.width() - b.width()) <= 1.0 && std::abs(a.height() - b.height()) <= 1.0;
+}
+
+// Each paper once, with the widest margins listed for it: a printer lists a
+// paper again without margins for printing to its edges, which a job never
+// asks for.
+void KeepArea(QList<QueuePaperArea>& areas, const QueuePaperArea& area) {
+  for (QueuePaperArea& known : areas) {
+    if (known.sizeMm != area.sizeMm) continue;
+    const QMarginsF& m = area.marginsMm;
+    QMarginsF& k = known.marginsMm;
+    k = QMarginsF(std::max(k.left(), m.left()), std::max(k.top(), m.top()), std::max(k.right(), m.right()),
+                  std::max(k.bottom(), m.bottom()));
+    return;
+  }
+  areas << area;
+}
+
+}  // namespace
+
 QueuePapersAnswer AskCupsQueuePapers(const QString& queue) {
   QueuePapersAnswer answer;
   CupsConnection connection;
@@ -61,31 +114,65 @@ QueuePapersAnswer AskCupsQueuePapers(const QString& queue) {
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-  static const char* const wanted[] = {"media-supported", "media-default", "media-col-default"};
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+  static const char* const wanted[] = {"media-supported",
+                                       "media-default",
+                                       "media-col-default",
+                                       "media-col-database",
+                                       "media-col-ready",
+                                       "media-source-supported",
+                                       "media-left-margin-supported",
+                                       "media-top-margin-supported",
+                                       "media-right-margin-supported",
+                                       "media-bottom-margin-supported"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)), nullptr,
+                wanted);
   const std::unique_ptr<ipp_t, IppFree> response(cupsDoRequest(connection.http, request, "/"));
   answer.heard = connection.noteHeard(response.get());
   if (!response || ippGetStatusCode(response.get()) >= IPP_STATUS_REDIRECTION_OTHER_SITE) return answer;
+  answer.known = true;
+  QList<QPair<QByteArray, QSizeF>> names;
   if (ipp_attribute_t* media = ippFindAttribute(response.get(), "media-supported", IPP_TAG_ZERO)) {
     for (int i = 0; i < ippGetCount(media); ++i) {
-      const QPageSize size = PageSizeOfMediaName(QByteArray(ippGetString(media, i, nullptr)));
+      const QByteArray name(ippGetString(media, i, nullptr));
+      const QPageSize size = PageSizeOfMediaName(name);
       if (!size.isValid()) continue;
+      names << qMakePair(name, size.size(QPageSize::Millimeter));
       const bool named = std::any_of(answer.sizes.cbegin(), answer.sizes.cend(),
                                      [&](const QPageSize& known) { return known.isEquivalentTo(size); });
       if (!named) answer.sizes << size;
     }
   }
+  // Where the printer prints on each paper: the papers it can take, else
+  // those loaded now.
+  ipp_attribute_t* database = ippFindAttribute(response.get(), "media-col-database", IPP_TAG_BEGIN_COLLECTION);
+  if (!database) database = ippFindAttribute(response.get(), "media-col-ready", IPP_TAG_BEGIN_COLLECTION);
+  for (int i = 0; database && i < ippGetCount(database); ++i) {
+    ipp_t* media = ippGetCollection(database, i);
+    QueuePaperArea area;
+    area.sizeMm = MediaSizeOf(media);
+    if (area.sizeMm.isEmpty()) continue;
+    area.marginsMm = QMarginsF(HundredthsOf(media, "media-left-margin"), HundredthsOf(media, "media-top-margin"),
+                               HundredthsOf(media, "media-right-margin"), HundredthsOf(media, "media-bottom-margin"));
+    for (const auto& [name, size] : names) {
+      if (SameSize(size, area.sizeMm)) {
+        area.media = name;
+        break;
+      }
+    }
+    KeepArea(answer.areas, area);
+  }
+  answer.otherMarginsMm = QMarginsF(
+      WidestOf(response.get(), "media-left-margin-supported"), WidestOf(response.get(), "media-top-margin-supported"),
+      WidestOf(response.get(), "media-right-margin-supported"), WidestOf(response.get(), "media-bottom-margin-supported"));
+  if (ipp_attribute_t* sources = ippFindAttribute(response.get(), "media-source-supported", IPP_TAG_ZERO)) {
+    for (int i = 0; i < ippGetCount(sources); ++i)
+      if (const char* source = ippGetString(sources, i, nullptr)) answer.sources << QByteArray(source);
+  }
   // The default by its size first: CUPS leaves media-default empty for a
   // default its PPD names by a size of its own (lpadmin -o PageSize=Letter).
   if (ipp_attribute_t* col = ippFindAttribute(response.get(), "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
-    ipp_t* media = ippGetCollection(col, 0);
-    ipp_attribute_t* sizeAttribute = media ? ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
-    ipp_t* size = sizeAttribute ? ippGetCollection(sizeAttribute, 0) : nullptr;
-    ipp_attribute_t* x = size ? ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER) : nullptr;
-    ipp_attribute_t* y = size ? ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER) : nullptr;
-    if (x && y && ippGetInteger(x, 0) > 0 && ippGetInteger(y, 0) > 0)
-      answer.defaultSize = QPageSize(QSizeF(ippGetInteger(x, 0) / 100.0, ippGetInteger(y, 0) / 100.0),
-                                     QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    const QSizeF size = MediaSizeOf(ippGetCollection(col, 0));
+    if (!size.isEmpty()) answer.defaultSize = QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
   }
   if (!answer.defaultSize.isValid()) {
     if (ipp_attribute_t* media = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO)) {

@@ -1,9 +1,9 @@
 #pragma once
-// The printing module: everything of the program that needs Qt's printing
-// library or libcups, built as a library of its own (ringpad_printer_module)
-// that the program loads at its first printer lookup (QtPrinterSystem), so
-// that neither library is loaded before the first paint, and a machine
-// without them still starts, previews and writes PDF files.
+// The printing module: everything of the program that needs libcups, built
+// as a library of its own (ringpad_printer_module) that the program loads at
+// its first printer lookup (QtPrinterSystem), so that libcups is not loaded
+// before the first paint, and a machine without it still starts, previews
+// and writes PDF files.
 //
 // The module holds no state of the program: the print job, the printer
 // surface and the settings stay in the program, which asks the module only
@@ -12,36 +12,15 @@
 // limit), so the program asks them through its print service object.
 #include <QByteArray>
 #include <QList>
-#include <QPageSize>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QtPlugin>
 #include <functional>
-#include <memory>
 
 #include "CupsRequests.h"
 #include "core/print/PrinterInfo.h"
 #include "core/print/ServiceReasons.h"
-
-class QPagedPaintDevice;
-
-// A Qt printer on one CUPS queue, as PrinterSurface draws on it.
-class QueuePrinter {
- public:
-  virtual ~QueuePrinter() = default;
-  // Page size, orientation, margins, new pages and painting.
-  virtual QPagedPaintDevice& device() = 0;
-  // The queue Qt took: another one where the queue asked for is unknown.
-  virtual QString printerName() const = 0;
-  virtual bool isValid() const = 0;
-  virtual int resolution() const = 0;
-  // QPrinter::PaperSource values.
-  virtual int paperSource() const = 0;
-  virtual void setPaperSource(int source) = 0;
-  // Where the document is drawn as a PDF file instead of handed to CUPS.
-  virtual void setOutputFileName(const QString& file) = 0;
-};
 
 class PrinterModule {
  public:
@@ -49,7 +28,8 @@ class PrinterModule {
   // The CUPS queues in the system's order and the default one, asked on a
   // connection with the silence limit; how the service took it.
   virtual PrinterListAnswer printers() = 0;
-  // The papers the queue offers and its default media, asked the same way.
+  // The papers the queue offers, its default media, where it prints on each
+  // paper and its trays, asked the same way.
   virtual QueuePapersAnswer queuePapers(const QString& queue) = 0;
   // Who answers when the print service asks for a user name and password:
   // called on the thread that made the request, with the service's name and
@@ -59,10 +39,6 @@ class PrinterModule {
   using PasswordAsker =
       std::function<bool(const QString& service, bool afterWrongAnswer, QString& user, QString& password)>;
   virtual void askPasswordsWith(PasswordAsker asker) = 0;
-  // The queue's physical left offset on A4 portrait in millimetres,
-  // negative when it cannot be read or the service failed the question
-  // asked before Qt's (see queuePrinter; lastHeard says how).
-  virtual double queuePhysicalOffsetXMm(const QString& queue) = 0;
   virtual QueueState queueState(const QString& queue) = 0;
   virtual JobState jobState(const QString& queue, int jobId) = 0;
   // The same with the service's own reasons (its state message and
@@ -74,13 +50,6 @@ class PrinterModule {
   virtual QString serviceName() = 0;
   // How the service took the last request made on the calling thread.
   virtual ServiceHeard lastHeard() = 0;
-  // A printer on the queue at high resolution, its page layout the
-  // caller's (no full-page mode). Qt's printing asks the service on
-  // libcups's shared connection, which waits a minute for each answer, so
-  // the queue is first asked for on a connection with the silence limit:
-  // null when the service did not answer that (lastHeard says how: silent,
-  // busy, unavailable, not reached, or the user declined its password).
-  virtual std::unique_ptr<QueuePrinter> queuePrinter(const QString& queue) = 0;
   // Hands a PDF file to the queue as a job of one document.
   virtual CupsSubmitAnswer submitPdf(const QString& queue, const QString& pdfFile, const QString& title,
                                      const QList<QPair<QByteArray, QByteArray>>& options) = 0;
@@ -95,5 +64,5 @@ class PrinterModulePlugin {
 
 // A change to the classes above takes a new number here: a module built
 // before it is then refused (told to the user) instead of called wrongly.
-#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/6"
+#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/7"
 Q_DECLARE_INTERFACE(PrinterModulePlugin, RINGPAD_PRINTER_MODULE_IID)

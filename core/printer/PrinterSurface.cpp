@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
 #include <QTemporaryFile>
 
 #if defined(__GLIBC__)
@@ -22,6 +21,9 @@
 
 namespace {
 constexpr int kPdfResolution = 600;  // dots per inch of the PDF printer's "pixels"
+// A queue's documents are drawn finer, as they always were: a mark lands
+// where it did on the printer before.
+constexpr int kQueueResolution = 1200;
 
 // Qt's PDF writer takes buffers of several megabytes to compress every
 // finished page. With the C library's default limits the freed buffers went
@@ -44,7 +46,7 @@ void KeepPageBuffersInHeap() {
 
 PrinterSurface::PrinterSurface() {
   KeepPageBuffersInHeap();
-  usePdfWriter(QString());  // never without a device, even while the first is made
+  usePdfWriter(QString(), kPdfResolution);  // never without a device, even while the first is made
   configure();
 }
 
@@ -78,58 +80,44 @@ QPagedPaintDevice* PrinterSurface::device() const {
   return device_;
 }
 
-namespace {
-// Qt's printer on a queue, made on the print service's worker, and how the
-// service took the question asked before it.
-struct MadeQueuePrinter {
-  std::shared_ptr<QueuePrinter> printer;
-  ServiceHeard heard = ServiceHeard::Answered;
-};
-}  // namespace
-
-// A fresh printer for the current printer, on the job's paper, the origin at
-// the top-left of the printable area. A queue without its printer (no
-// printing module, or a service that failed the question before it) keeps a
-// PDF writer for its measures and fails to open (openDocument). A job the
-// service has stopped asks it nothing more. While the worker is asked the
-// window handles its events, and the device made before stays whole until
-// the new one takes its place.
+// A fresh device for the current printer, on the job's paper, the origin at
+// the top-left of the printable area: for a queue, where it prints on each
+// paper as the print service says. A queue the service did not answer about
+// (an outage, a password declined) or does not know keeps a writer for its
+// measures only and fails to open (openDocument). A job the service has
+// stopped asks it nothing more. While the worker is asked the window handles
+// its events, and the device made before stays whole until the new one takes
+// its place.
 void PrinterSurface::makeDevice() {
   made_ = true;
   unmadeHeard_ = ServiceHeard::Answered;
-  std::shared_ptr<QueuePrinter> printer;
+  std::optional<QueuePapersAnswer> papers;
   if (!isPdf() && ThePrinterModule() && !IsServiceOutage(ServiceOutageOfJob())) {
-    const MadeQueuePrinter made = PrintService::instance().ask<MadeQueuePrinter>(QString(), [queue = name_] {
-      MadeQueuePrinter answer;
-      if (PrinterModule* module = ThePrinterModule()) {
-        answer.printer = module->queuePrinter(queue);
-        answer.heard = module->lastHeard();
-      }
-      return answer;
-    });
-    printer = made.printer;
-    if (!printer) unmadeHeard_ = made.heard;
-    KeepServiceHeardForJob(made.heard);
+    const QueuePapersAnswer answer =
+        PrintService::instance().ask<QueuePapersAnswer>(QString(), [queue = name_]() -> QueuePapersAnswer {
+          PrinterModule* module = ThePrinterModule();
+          return module ? module->queuePapers(queue) : QueuePapersAnswer{};
+        });
+    if (answer.heard == ServiceHeard::Answered && answer.known)
+      papers = answer;
+    else
+      unmadeHeard_ = answer.heard;
+    KeepServiceHeardForJob(answer.heard);
   }
-  queue_ = std::move(printer);
-  if (queue_) {
-    device_ = &queue_->device();
-    pdf_.reset();
-  } else {
-    usePdfWriter(QString());
-  }
+  queuePapers_ = std::move(papers);
+  usePdfWriter(QString(), queuePapers_ ? kQueueResolution : kPdfResolution);
   applyPaper();
-  resolution_ = std::max(1, queue_ ? queue_->resolution() : pdf_->resolution());
 }
 
-// The PDF printer at 600 dots per inch, its pages wholly its own (the page
-// margins stay 0), as QPrinter's PDF mode drew them.
-void PrinterSurface::usePdfWriter(const QString& file) {
+// A writer of its own for each file, its pages wholly its own until the
+// margins are set (applyMargins).
+void PrinterSurface::usePdfWriter(const QString& file, int resolution) {
   pdf_ = std::make_unique<QPdfWriter>(file);
   textLayer_.clear();
-  pdf_->setResolution(kPdfResolution);
+  pdf_->setResolution(resolution);
   pdf_->setTitle(QStringLiteral("Ringpad"));
   device_ = pdf_.get();
+  resolution_ = resolution;
 }
 
 // The paper printer setup chose for this printer, else the queue's default
@@ -142,17 +130,20 @@ void PrinterSurface::applyPaper() {
   const JobPaper paper = PaperForJob(name_, orientation_);
   device_->setPageSize(paper.size);
   device_->setPageOrientation(paper.orientation);
-  if (queue_ && queue_->paperSource() != paper.paperSource) queue_->setPaperSource(paper.paperSource);
+  paperSource_ = paper.paperSource;
   applyMargins();
 }
 
-// The printable area: the queue's own (Qt would otherwise leave a margin of
-// its own choosing), or PrintMargin millimetres all round for PDF. The PDF
-// writer rounds page margins to whole points (3 mm would start at 3.175 mm),
-// so for PDF the page is used whole and the origin moved by the painter.
+// The printable area: the queue's own, or PrintMargin millimetres all round
+// for PDF. The PDF writer rounds page margins to whole points (3 mm would
+// start at 3.175 mm), so for PDF the page is used whole and the origin moved
+// by the painter; a queue's margins are the printer's, rounded as they
+// always were.
 void PrinterSurface::applyMargins() {
-  if (queue_) {
-    device_->setPageMargins(device_->pageLayout().minimumMargins(), device_->pageLayout().units());
+  if (queuePapers_) {
+    const QPageLayout layout = device_->pageLayout();
+    device_->setPageMargins(QueueAreaOf(*queuePapers_, layout.pageSize(), layout.orientation()).marginsMm,
+                            QPageLayout::Millimeter);
   } else {
     device_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   }
@@ -235,26 +226,23 @@ PrintSurface::OpenResult PrinterSurface::openDocument() {
   const bool madeNow = !made_;
   device();
   if (!isPdf()) {
-    // Qt quietly puts a queue it does not know (removed since it was chosen)
-    // in place of another one; the sheets must not come out of a printer the
-    // user did not choose. A queue added since is taken up afresh.
-    if (!madeNow && (!queue_ || queue_->printerName() != name_)) makeDevice();
-    if (!queue_ || queue_->printerName() != name_) {
-      // A service that failed the question before the printer was made
-      // stops the job as its outage (BeginPage); one that refused this user
-      // refused the job.
+    // A queue the service did not know, or did not answer about, is asked
+    // again: one added or back since is taken up afresh.
+    if (!madeNow && !queuePapers_) makeDevice();
+    if (!queuePapers_) {
+      // A service that failed the question about the queue stops the job as
+      // its outage (BeginPage); one that refused this user refused the job.
       failureText_ = unmadeHeard_ == ServiceHeard::NotAllowed ? PrinterRefusedText(name_) : UnusablePrinterText(name_);
       return OpenResult::Failed;
     }
-    applyPaper();  // printer setup may have chosen since the last document
     if (!jobMarginFixed_) {
       jobMarginMm_ = marginMm();
       jobMarginFixed_ = true;
     }
     lastSubmission_ = {};
-    if (!queue_->isValid() || !spoolDocument() || !beginPainting()) {
+    if (!spoolDocument() || !beginPainting()) {
       dropSpooledDocument();
-      if (failureText_.isEmpty() || queue_->isValid()) failureText_ = UnusablePrinterText(name_);
+      if (failureText_.isEmpty()) failureText_ = UnusablePrinterText(name_);
       return OpenResult::Failed;
     }
     return OpenResult::Opened;
@@ -268,7 +256,7 @@ PrintSurface::OpenResult PrinterSurface::openDocument() {
   const QString file = AskPdfFileName();
   if (file.isEmpty()) return OpenResult::Cancelled;
   // A writer of its own for each file, on this job's paper.
-  usePdfWriter(file);
+  usePdfWriter(file, kPdfResolution);
   applyPaper();
   pdfFile_ = file;
   jobMarginMm_ = marginMm();
@@ -288,9 +276,9 @@ void PrinterSurface::startNextPage() {
   moveOrigin();
 }
 
-// Qt's own CUPS engine draws the document as it always has (the queue's
-// paper, printable area and resolution); given a file name without a ".pdf"
-// ending it writes the PDF there instead of handing it to CUPS unseen.
+// Each document of a queue is drawn into a private file of its own, on the
+// paper printer setup chose (it may have chosen since the last document), to
+// be handed to the print service when it ends.
 bool PrinterSurface::spoolDocument() {
   QTemporaryFile file(QDir::temp().filePath(QStringLiteral("ringpad-XXXXXX.job")));
   file.setAutoRemove(false);
@@ -301,7 +289,8 @@ bool PrinterSurface::spoolDocument() {
   }
   spoolFile_ = file.fileName();
   file.close();
-  queue_->setOutputFileName(spoolFile_);
+  usePdfWriter(spoolFile_, kQueueResolution);
+  applyPaper();
   return true;
 }
 
@@ -311,27 +300,13 @@ void PrinterSurface::dropSpooledDocument() {
   spoolFile_.clear();
 }
 
-QByteArray CupsMediaSource(int paperSource) {
-  switch (QPrinter::PaperSource(paperSource)) {
-    case QPrinter::Auto: return "auto";
-    case QPrinter::Middle: return "middle";
-    case QPrinter::Lower: return "bottom";
-    case QPrinter::Manual:
-    case QPrinter::EnvelopeManual: return "manual";
-    case QPrinter::Envelope: return "envelope";
-    case QPrinter::LargeCapacity: return "large-capacity";
-    default: return {};
-  }
-}
-
 // The paper by the name the queue knows it by, the turn of a landscape page,
-// one side, and no scaling (the marks must land where they were drawn), as
-// Qt's engine gives CUPS for the same document; and the tray printer setup
-// chose, which Qt's engine would not pass on for a document of the program's
-// own making.
-QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout, int paperSource) {
+// one side, and no scaling (the marks must land where they were drawn); and
+// the tray printer setup chose.
+QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout, int paperSource,
+                                                       const QByteArray& media) {
   QList<QPair<QByteArray, QByteArray>> options{
-      {"media", layout.pageSize().key().toUtf8()},
+      {"media", media.isEmpty() ? layout.pageSize().key().toUtf8() : media},
       {"sides", "one-sided"},
       {"print-scaling", "none"},
   };
@@ -342,8 +317,9 @@ QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout
 }
 
 void PrinterSurface::submitSpooledDocument() {
-  const QList<QPair<QByteArray, QByteArray>> options =
-      CupsSubmitOptions(device_->pageLayout(), queue_ ? queue_->paperSource() : 0);
+  const QPageLayout layout = device_->pageLayout();
+  const QByteArray media = queuePapers_ ? QueueAreaOf(*queuePapers_, layout.pageSize()).media : QByteArray();
+  const QList<QPair<QByteArray, QByteArray>> options = CupsSubmitOptions(layout, paperSource_, media);
   const QString title = PrintJobTitle(CurrentPrintJob().documentTitle);
   CupsSubmitAnswer answer;
   ServiceHeard heard = ServiceHeard::Answered;
@@ -393,9 +369,8 @@ void PrinterSurface::closeJob() {
   textLayer_.clear();
   pdfJobOpen_ = false;
   jobMarginFixed_ = false;
-  // A queue whose printer the service kept from being made is asked again
-  // by the next job.
-  if (!isPdf() && !queue_) made_ = false;
+  // A queue the service did not answer about is asked again by the next job.
+  if (!isPdf() && !queuePapers_) made_ = false;
 }
 
 PrinterSurface& ThePrinter() {

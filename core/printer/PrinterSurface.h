@@ -1,11 +1,12 @@
 #pragma once
-// The printer: a CUPS queue (a printer of the printing module), or the PDF
-// printer that writes a whole job into one PDF file chosen when the job's
-// first page begins (Qt Gui's PDF writer, so that PDF files are written
-// without the printing module too). The paper is the one
-// PaperForJob gives; the pages' area lies PrintMargin millimetres inside
-// each of the paper's edges, or at a queue's printable-area edge where that
-// lies further in (PageAreaOnPaperMm).
+// The printer: a CUPS queue, or the PDF printer that writes a whole job
+// into one PDF file chosen when the job's first page begins. Both draw with
+// Qt Gui's PDF writer (so that PDF files are written without the printing
+// module too); a queue's document goes into a private file of its own that
+// the program hands to the print service. The paper is the one PaperForJob
+// gives; the pages' area lies PrintMargin millimetres inside each of the
+// paper's edges, or at a queue's printable-area edge where that lies further
+// in (PageAreaOnPaperMm).
 #include <QByteArray>
 #include <QList>
 #include <QPageLayout>
@@ -13,19 +14,18 @@
 #include <QPair>
 #include <QPdfWriter>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/print/PaintedSurface.h"
+#include "core/print/PaperChoice.h"
 #include "core/print/PdfTextLayer.h"
 #include "core/print/PrinterInfo.h"
 
-class QueuePrinter;
-
-// The IPP media-source of a QPrinter::PaperSource, "" for the printer's own
-// choice (and for trays IPP has no name for).
-QByteArray CupsMediaSource(int paperSource);
-// The options a document of a job goes to a queue with.
-QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout, int paperSource);
+// The options a document of a job goes to a queue with: the paper by the
+// queue's own name for it (`media`, else the paper's key).
+QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout, int paperSource,
+                                                       const QByteArray& media = {});
 
 class PrinterSurface : public PaintedSurface {
  public:
@@ -67,7 +67,7 @@ class PrinterSurface : public PaintedSurface {
   // The device the surface draws on and measures with, made first if need be.
   QPagedPaintDevice* device() const;
   void makeDevice();
-  void usePdfWriter(const QString& file);
+  void usePdfWriter(const QString& file, int resolution);
   void applyPaper();
   void applyMargins();
   // The pages' area on the paper, mm.
@@ -84,20 +84,22 @@ class PrinterSurface : public PaintedSurface {
 
   QString name_;
   // The device is made at the first measure or page, not when the printer
-  // is chosen: a queue's printer is Qt's, which asks the print service, so
-  // it is made on the print service's worker, and only for a job (or a
+  // is chosen: a queue's page layout is the print service's answer, so it
+  // is asked on the print service's worker, and only for a job (or a
   // measure) that needs it; choosing a printer asks nothing.
   bool made_ = false;
-  std::shared_ptr<QueuePrinter> queue_;  // a CUPS queue's printer; null for PDF or without the module
-  // Why a queue has no printer: the service failed the question before it
-  // (an outage, or a password declined); Answered when it did not.
+  // What a queue says of its papers, where it prints on each and its trays;
+  // none for PDF, without the module, or for a queue the service did not
+  // answer about or does not know.
+  std::optional<QueuePapersAnswer> queuePapers_;
+  // Why a queue has none: the service failed the question (an outage, or a
+  // password declined); Answered when it did not.
   ServiceHeard unmadeHeard_ = ServiceHeard::Answered;
-  std::unique_ptr<QPdfWriter> pdf_;      // the PDF printer's writer, or a stand-in for a queue's metrics
-  QPagedPaintDevice* device_ = nullptr;  // the one of the two the surface draws on
-  // The printer's dots per inch, asked once per printer: every millimetre
-  // drawn is converted with it, and a queue answers through its engine's
-  // property table.
+  std::unique_ptr<QPdfWriter> pdf_;  // the writer: the PDF file, a queue's document, or measures only
+  QPagedPaintDevice* device_ = nullptr;
+  // The writer's dots per inch: every millimetre drawn is converted with it.
   int resolution_ = 600;
+  int paperSource_ = kPrinterChoosesTray;  // the tray of the job's paper
   QPainter painter_;
   // What the document's glyphs stand for, for the file's text layer.
   PdfTextLayer textLayer_;

@@ -1,7 +1,7 @@
 #pragma once
-// The printing module's work, done with Qt's printing library and libcups
+// The printing module's work, done with libcups
 // (PrinterModule). The module's plug-in hands it to the program; test and
-// benchmark programs, which link both libraries, link it directly and give it
+// benchmark programs, which link libcups, link it directly and give it
 // to the program's side with UsePrinterModule.
 #include "PrinterModule.h"
 

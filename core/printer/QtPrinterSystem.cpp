@@ -81,8 +81,8 @@ PrinterModule* loadModule() {
       break;
     }
   }
-  // Never unloaded: Qt's own printing plug-in, loaded by the module, stays
-  // loaded for the run too.
+  // Never unloaded: libcups, loaded with the module, keeps state of its own
+  // (the server, the password question) for the run.
   static auto* loaders = new QList<QPluginLoader*>;
   auto* loader = new QPluginLoader(file);
   // Every symbol bound now: a library of another version fails here, told,
@@ -179,9 +179,6 @@ void InstallQtPrinterSystem() {
   system.printers = [] { return module() ? module()->printers() : PrinterListAnswer{}; };
   system.queuePapers = [](const QString& queue) {
     return module() ? module()->queuePapers(queue) : QueuePapersAnswer{};
-  };
-  system.queuePhysicalOffsetXMm = [](const QString& queue) {
-    return module() ? module()->queuePhysicalOffsetXMm(queue) : -1.0;
   };
   system.serviceName = [] { return module() ? module()->serviceName() : QString(); };
   system.queueState = [](const QString& queue) { return module() ? module()->queueState(queue) : QueueState::Unknown; };

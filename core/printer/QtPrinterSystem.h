@@ -1,7 +1,7 @@
 #pragma once
-// Qt's print support as the printing system of the jobs: the CUPS queues,
-// their default media and states, and the printer surface (PrinterSurface).
-// What needs Qt's printing library or libcups is in the printing module
+// The printing system of the jobs: the CUPS queues, their papers and
+// states, and the printer surface (PrinterSurface). What needs libcups is
+// in the printing module
 // (PrinterModule.h), which the program loads at its first printer lookup;
 // without it the PDF printer and the preview still work and the user is
 // told once why the queues are missing.
@@ -31,7 +31,7 @@ QString PrinterModuleUnavailableText(const QString& file, const QString& why);
 QString DescribeModuleLoadFailure(const QString& loaderText, bool fileExists);
 
 // A module already linked into the program (test and benchmark programs,
-// which link Qt's printing library anyway) in place of loading one; nullptr
+// which link libcups anyway) in place of loading one; nullptr
 // loads the module file again. Either forgets what was loaded or told.
 void UsePrinterModule(PrinterModule* module);
 // Looks for the module at `file` only ("" = the usual places); for tests.

@@ -45,7 +45,7 @@ struct DefaultPrinterFound {
 };
 
 // Loads the printing module (which tells on the window's thread if it
-// cannot) and Qt's CUPS plug-in, and asks CUPS: safe off the window's
+// cannot) and asks CUPS: safe off the window's
 // thread, as nothing else asks the printing system until it is done.
 DefaultPrinterFound lookUpDefaultPrinter() {
   // The list asked once: a service that did not answer it is not asked again.

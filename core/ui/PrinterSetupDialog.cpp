@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -30,24 +29,23 @@ QList<QPageSize> CommonPageSizes() {
 QList<QPageSize> OwnOrCommon(const QList<QPageSize>& own) { return own.isEmpty() ? CommonPageSizes() : own; }
 
 QString PaperSourceName(int source) {
-  switch (QPrinter::PaperSource(source)) {
-    case QPrinter::OnlyOne: return QStringLiteral("プリンターの既定");
-    case QPrinter::Auto: return QStringLiteral("自動");
-    case QPrinter::Middle: return QStringLiteral("中段");
-    case QPrinter::Lower: return QStringLiteral("下段");
-    case QPrinter::Manual: return QStringLiteral("手差し");
-    case QPrinter::Envelope: return QStringLiteral("封筒");
-    case QPrinter::EnvelopeManual: return QStringLiteral("封筒（手差し）");
-    case QPrinter::LargeCapacity: return QStringLiteral("大容量");
+  switch (source) {
+    case kPrinterChoosesTray: return QStringLiteral("プリンターの既定");
+    case kAutoTray: return QStringLiteral("自動");
+    case kMiddleTray: return QStringLiteral("中段");
+    case kLowerTray: return QStringLiteral("下段");
+    case kManualFeed: return QStringLiteral("手差し");
+    case kEnvelopeTray: return QStringLiteral("封筒");
+    case kEnvelopeManualFeed: return QStringLiteral("封筒（手差し）");
+    case kLargeCapacityTray: return QStringLiteral("大容量");
     default: return QStringLiteral("給紙口 %1").arg(source);
   }
 }
 
 // The trays a print job can ask a queue for; a PDF file has none.
-QList<int> PaperSourcesOf(const QString& printer) {
-  if (printer == kPdfPrinterName) return {int(QPrinter::OnlyOne)};
-  return {int(QPrinter::OnlyOne), int(QPrinter::Auto), int(QPrinter::Middle),
-          int(QPrinter::Lower),   int(QPrinter::Manual), int(QPrinter::Envelope), int(QPrinter::LargeCapacity)};
+QList<int> PaperSourcesOf(const QString& printer, const QByteArrayList& queueSources) {
+  if (printer == kPdfPrinterName) return {kPrinterChoosesTray};
+  return PaperSourcesOfQueue(queueSources);
 }
 
 }  // namespace
@@ -92,7 +90,7 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget
   layout->addWidget(Lbl_state);
   layout->addWidget(buttons);
 
-  showPaper(choice.printer, choice.paper, OwnOrCommon(KnownQueuePageSizes(choice.printer)), QString());
+  showPaper(choice.printer, choice.paper, OwnOrCommon(KnownQueuePageSizes(choice.printer)), {}, QString());
   connect(Cmb_printer, &QComboBox::currentIndexChanged, this, [this] { Cmb_printer_Change(); });
 }
 
@@ -120,16 +118,17 @@ void PrinterSetupDialog::showPaperOf(std::optional<PaperChoice> chosen) {
   // printer (the answer would be for the printer chosen before).
   setEnabled(false);
   const PaperChoice paper = chosen ? *chosen : ShownPaperChoice(printer);
-  const QList<QPageSize> sizes = OwnOrCommon(QueuePageSizes(printer));
+  const QueuePapersAnswer papers = QueuePapers(printer);
+  const QList<QPageSize> sizes = OwnOrCommon(papers.sizes);
   const QueueReport report = QueueReportOf(printer);
   setEnabled(true);
   // Another printer shown since (the list filled in meanwhile) has its own.
   if (Cmb_printer->currentText() != printer) return;
-  showPaper(printer, paper, sizes, QueueStateLine(report));
+  showPaper(printer, paper, sizes, papers.sources, QueueStateLine(report));
 }
 
 void PrinterSetupDialog::showPaper(const QString& printer, const PaperChoice& paper, QList<QPageSize> sizes,
-                                   const QString& state) {
+                                   const QByteArrayList& queueSources, const QString& state) {
   const auto shown = [&](const QPageSize& size) {
     for (int i = 0; i < sizes.size(); ++i)
       if (sizes[i].isEquivalentTo(size)) return i;
@@ -141,7 +140,7 @@ void PrinterSetupDialog::showPaper(const QString& printer, const PaperChoice& pa
   Cmb_paper->setCurrentIndex(std::max(0, shown(paper.size)));
   (paper.orientation == 2 ? Opt_landscape : Opt_portrait)->setChecked(true);
   Cmb_source->clear();
-  QList<int> sources = PaperSourcesOf(printer);
+  QList<int> sources = PaperSourcesOf(printer, queueSources);
   if (!sources.contains(paper.paperSource)) sources.append(paper.paperSource);
   for (int source : sources) Cmb_source->addItem(PaperSourceName(source), source);
   Cmb_source->setCurrentIndex(Cmb_source->findData(paper.paperSource));

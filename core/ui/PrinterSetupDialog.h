@@ -5,6 +5,7 @@
 // exactly what it shows. (Qt's own print dialog starts every queue on its
 // default media and every PDF job on the first queue, so the choice it
 // returned was not the one the user saw.)
+#include <QByteArrayList>
 #include <QDialog>
 #include <QPageSize>
 #include <functional>
@@ -44,6 +45,8 @@ class PrinterSetupDialog : public QDialog {
   // selecting what the given choice holds, or else the paper its next job
   // would get.
   void showPaperOf(std::optional<PaperChoice> paper);
-  void showPaper(const QString& printer, const PaperChoice& paper, QList<QPageSize> sizes, const QString& state);
+  // queueSources: the trays the queue names (none known: every tray).
+  void showPaper(const QString& printer, const PaperChoice& paper, QList<QPageSize> sizes,
+                 const QByteArrayList& queueSources, const QString& state);
   void Cmb_printer_Change();
 };

@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPrinter>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -28,7 +28,10 @@
 #include "core/print/PrinterInfo.h"
 #include "core/printer/CupsQueueState.h"
 #include "core/printer/CupsRequests.h"
+#include "core/printer/PrinterSurface.h"
+#include "core/settings/PaperSettings.h"
 #include "core/ui/PrintDialog.h"
+#include "core/ui/PrinterSetupDialog.h"
 
 namespace {
 
@@ -233,9 +236,9 @@ TEST_F(CupsJobTest, TheTrayChosenInPrinterSetupGoesWithEveryDocument) {
   const QString queue = QStringLiteral("Trays");
   ASSERT_TRUE(cups.addQueue(queue));
   QStringList expected;
-  for (const auto& [source, name] : {std::pair{int(QPrinter::OnlyOne), ""}, std::pair{int(QPrinter::Manual), "manual"},
-                                     std::pair{int(QPrinter::Lower), "bottom"},
-                                     std::pair{int(QPrinter::LargeCapacity), "large-capacity"}}) {
+  for (const auto& [source, name] : {std::pair{int(kPrinterChoosesTray), ""}, std::pair{int(kManualFeed), "manual"},
+                                     std::pair{int(kLowerTray), "bottom"},
+                                     std::pair{int(kLargeCapacityTray), "large-capacity"}}) {
     SCOPED_TRACE(source);
     PaperChoice choice;
     choice.paperSource = source;
@@ -246,6 +249,74 @@ TEST_F(CupsJobTest, TheTrayChosenInPrinterSetupGoesWithEveryDocument) {
     expected << QString::fromLatin1(name) << QString::fromLatin1(name);
     EXPECT_EQ(cups.jobMediaSources(queue), expected);
   }
+  ForgetPaperChoices();
+}
+
+// A printer that cannot print to the paper's edge and names its trays: the
+// print service's answer alone places the page at its printable edge where
+// that lies further in than PrintMargin, upright and turned, and printer
+// setup offers its trays.
+TEST_F(CupsJobTest, AQueuesPrintableAreaAndTraysComeFromTheService) {
+  START_PRIVATE_CUPS(cups);
+  // The cups-pdf PPD with margins on A4 (left and right 17 pt, top 28 pt,
+  // bottom 34 pt) and three trays.
+  QFile original(QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"));
+  if (!original.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the cups-pdf PPD is not installed";
+  QString text = QString::fromLatin1(original.readAll());
+  const QString a4 = QStringLiteral("*ImageableArea A4/A4: \"0 0 595 842\"");
+  ASSERT_TRUE(text.contains(a4));
+  text.replace(a4, QStringLiteral("*ImageableArea A4/A4: \"17 34 578 814\""));
+  const int pageSize = text.indexOf(QStringLiteral("*OpenUI *PageSize"));
+  ASSERT_GE(pageSize, 0);
+  text.insert(pageSize, QStringLiteral("*OpenUI *InputSlot/Media Source: PickOne\n"
+                                       "*OrderDependency: 20 AnySetup *InputSlot\n"
+                                       "*DefaultInputSlot: Auto\n"
+                                       "*InputSlot Auto/Automatic: \"\"\n"
+                                       "*InputSlot Manual/Manual Feed: \"\"\n"
+                                       "*InputSlot Lower/Lower Tray: \"\"\n"
+                                       "*CloseUI: *InputSlot\n"));
+  QTemporaryDir dir;
+  const QString ppd = dir.filePath(QStringLiteral("edges.ppd"));
+  QFile made(ppd);
+  ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.write(text.toLatin1()) == text.size());
+  made.close();
+  const QString queue = QStringLiteral("Edges");
+  ASSERT_TRUE(cups.addQueue(queue, {QStringLiteral("-P"), ppd}));
+
+  constexpr double kPt = 25.4 / 72;
+  const QueuePaperArea area = QueueAreaOf(QueuePapers(queue), QPageSize(QPageSize::A4));
+  EXPECT_NEAR(area.marginsMm.left(), 17 * kPt, 0.01);
+  EXPECT_NEAR(area.marginsMm.top(), 28 * kPt, 0.01);
+  EXPECT_NEAR(area.marginsMm.right(), 17 * kPt, 0.01);
+  EXPECT_NEAR(area.marginsMm.bottom(), 34 * kPt, 0.01);
+
+  {
+    PrinterSetupDialog setup({queue, ShownPaperChoice(queue)}, nullptr);
+    QStringList trays;
+    for (int i = 0; i < setup.Cmb_source->count(); ++i) trays << setup.Cmb_source->itemText(i);
+    EXPECT_EQ(trays, (QStringList{QStringLiteral("プリンターの既定"), QStringLiteral("自動"), QStringLiteral("下段"),
+                                  QStringLiteral("手差し")}));
+  }
+
+  const int16_t marginBefore = PaperSettings.PrintMargin;
+  PaperSettings.PrintMargin = 3;
+  // Upright the left and top edges lie further in than 3 mm; turned, the
+  // page's left edge is the paper's bottom one and its top the paper's left.
+  for (const auto& [orientation, origin] :
+       {std::pair{int16_t(kPortrait), QPointF(17 * kPt, 28 * kPt)},
+        std::pair{int16_t(kLandscape), QPointF(34 * kPt, 17 * kPt)}}) {
+    SCOPED_TRACE(orientation);
+    PaperChoice choice;
+    choice.orientation = orientation;
+    KeepPaperChoice(queue, choice);
+    messages().clear();
+    printTwoPages(queue);
+    EXPECT_EQ(told(), QStringList{"prompt"});
+    EXPECT_NEAR(ThePrinter().pageOriginOnPaperMm().x(), origin.x(), 0.01);
+    EXPECT_NEAR(ThePrinter().pageOriginOnPaperMm().y(), origin.y(), 0.01);
+  }
+  EXPECT_EQ(cups.jobs(queue).size(), 4);
+  PaperSettings.PrintMargin = marginBefore;
   ForgetPaperChoices();
 }
 

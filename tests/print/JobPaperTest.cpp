@@ -6,6 +6,7 @@
 #include "PrintTestSupport.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
+#include "core/print/PaperChoice.h"
 #include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
@@ -328,6 +329,50 @@ TEST(PageOriginOnPaperMm, PrintMarginOrThePrintableEdgeWhicheverLiesFurtherIn) {
 // The same rule for every edge: a zero-margin queue gives the pages the same
 // area as the PDF printer, so pages set against the right edge land where
 // they do in a PDF file, not PrintMargin further right.
+// A queue's answer lists each paper by its own measure (A4 as 209.9 x
+// 297.04 mm from a PPD in points): the job's paper takes the nearest within a
+// millimetre and its margins, a paper it does not list the widest margins it
+// names, and a turned page the paper's margins turned with it.
+TEST(QueueAreaOf, TheNearestNamedPaperElseTheWidestMarginsTurnedWithThePage) {
+  QueuePapersAnswer queue;
+  queue.areas = {{QSizeF(209.9, 297.04), QMarginsF(4, 5, 6, 7), "iso_a4_210x297mm"},
+                 {QSizeF(210.6, 297), QMarginsF(1, 1, 1, 1), "other_near_a4"},
+                 {QSizeF(148, 210), QMarginsF(2, 2, 2, 2), "iso_a5_148x210mm"}};
+  queue.otherMarginsMm = QMarginsF(8, 8, 9, 9);
+  struct Case {
+    const char* name;
+    QPageSize paper;
+    QPageLayout::Orientation orientation;
+    QSizeF size;
+    QMarginsF margins;
+    QByteArray media;
+  };
+  for (const Case& c : {
+           Case{"A4", QPageSize(QPageSize::A4), QPageLayout::Portrait, {209.9, 297.04}, {4, 5, 6, 7}, "iso_a4_210x297mm"},
+           Case{"A4 turned", QPageSize(QPageSize::A4), QPageLayout::Landscape, {297.04, 209.9}, {7, 4, 5, 6},
+                "iso_a4_210x297mm"},
+           Case{"A5", QPageSize(QPageSize::A5), QPageLayout::Portrait, {148, 210}, {2, 2, 2, 2}, "iso_a5_148x210mm"},
+           Case{"B5, not listed", QPageSize(QPageSize::JisB5), QPageLayout::Portrait, {182, 257}, {8, 8, 9, 9}, ""},
+       }) {
+    SCOPED_TRACE(c.name);
+    const QueuePaperArea area = QueueAreaOf(queue, c.paper, c.orientation);
+    EXPECT_NEAR(area.sizeMm.width(), c.size.width(), 1e-9);
+    EXPECT_NEAR(area.sizeMm.height(), c.size.height(), 1e-9);
+    EXPECT_EQ(area.marginsMm, c.margins);
+    EXPECT_EQ(area.media, c.media);
+  }
+}
+
+// Printer setup offers the trays a queue names that the program can ask for,
+// and every tray when it names none of those.
+TEST(PaperSourcesOfQueue, TheQueuesOwnTraysElseEveryTray) {
+  const QList<int> every{kPrinterChoosesTray, kAutoTray,     kMiddleTray,       kLowerTray,
+                         kManualFeed,         kEnvelopeTray, kLargeCapacityTray};
+  EXPECT_EQ(PaperSourcesOfQueue({}), every);
+  EXPECT_EQ(PaperSourcesOfQueue({"tray-1", "roll-2"}), every);
+  EXPECT_EQ(PaperSourcesOfQueue({"manual", "tray-1", "auto"}), (QList<int>{kPrinterChoosesTray, kAutoTray, kManualFeed}));
+}
+
 TEST(PageAreaOnPaperMm, EveryEdgePrintMarginInOrAtThePrintableEdge) {
   const QSizeF a4(210, 297);
   struct Row {

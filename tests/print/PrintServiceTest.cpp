@@ -71,9 +71,8 @@ class PrintServiceTest : public PrintTest {
   }
 
   // A queue on the private service with the cups-pdf PPD, A5 by default,
-  // reached through the proxy from here on: every request, Qt's printer's
-  // included, is made on the print service's worker, which reads the server
-  // afresh for each.
+  // reached through the proxy from here on: every request is made on the
+  // print service's worker, which reads the server afresh for each.
   bool startQueue(PrivateCups& cups, const QString& queue) {
     if (!QFileInfo::exists(kPpd) ||
         !cups.addQueue(queue, {QStringLiteral("-P"), kPpd, QStringLiteral("-o"), QStringLiteral("PageSize=A5")}))
@@ -276,8 +275,8 @@ TEST_F(PrintServiceTest, AServiceAskingForAPasswordAsksInTheProgramsBox) {
   START_CUPS_BEHIND_PROXY(cups);
   const QString queue = QStringLiteral("Locked");
   ASSERT_TRUE(startQueue(cups, queue));
-  // As at start-up, the default printer's lookup loads Qt's CUPS plug-in
-  // beside the window.
+  // As at start-up, the default printer's lookup asks about the queue beside
+  // the window.
   ASSERT_EQ(cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), 0);
   DefaultPrinterPhysicalOffsetXMm();
   std::vector<platform::PasswordRequest> asked;
@@ -329,11 +328,11 @@ TEST_F(PrintServiceTest, AServiceAskingForAPasswordAsksInTheProgramsBox) {
   EXPECT_TRUE(cups.jobs(queue).isEmpty());
 }
 
-// Qt's printing asked first of all on the print service's worker while the
-// service wants a password (the default printer's lookup at start-up): the
-// program's box asks, for the program's request and for Qt's alike, never a
-// dialog of Qt's made on the worker, and the lookup ends.
-TEST_F(PrintServiceTest, QtsPrintingFirstAskedWhileTheServiceWantsAPasswordAsksInTheProgramsBox) {
+// The default printer's lookup at start-up, the first questions on the print
+// service's worker, while the service wants a password: the program's box
+// asks, for the list and for the queue alike, never a dialog made on the
+// worker or the terminal, and the lookup ends.
+TEST_F(PrintServiceTest, TheFirstLookUpWhileTheServiceWantsAPasswordAsksInTheProgramsBox) {
   START_CUPS_BEHIND_PROXY(cups);
   const QString queue = QStringLiteral("LockedAtStart");
   ASSERT_TRUE(startQueue(cups, queue));
@@ -346,7 +345,7 @@ TEST_F(PrintServiceTest, QtsPrintingFirstAskedWhileTheServiceWantsAPasswordAsksI
   });
   proxy().setMode(ServiceProxy::Mode::AskPassword);
   DefaultPrinterPhysicalOffsetXMm();
-  EXPECT_GE(asked, 2) << "the printer list, then the queue, asked before Qt's own look at it";
+  EXPECT_GE(asked, 2) << "the printer list, then the queue";
   for (const QString& text : messages().texts())
     EXPECT_FALSE(text.contains(QStringLiteral("応答しません"))) << text.toStdString();
 }
@@ -418,11 +417,11 @@ TEST_F(PrintServiceTest, AServiceHungWhileAJobIsPreparedGivesOneBoxAndNeverHolds
   EXPECT_TRUE(cups.jobs(queue).isEmpty());
 }
 
-// A service that answers the program's own question about the queue and
-// falls silent on the questions Qt's printing asks next, while the queue's
-// printer is made: the job stops with the same one box as any silence, and
-// nothing is sent. Heard from again, the next job prints without a box.
-TEST_F(PrintServiceTest, AServiceSilentOnQtsQuestionsStopsTheJobAsAnySilence) {
+// A service that answers the first question of a job about the queue and
+// falls silent on the next, while the job measures its page: the job stops
+// with the same one box as any silence, and nothing is sent. Heard from
+// again, the next job prints without a box.
+TEST_F(PrintServiceTest, AServiceSilentAfterItsFirstAnswerStopsTheJobAsAnySilence) {
   START_CUPS_BEHIND_PROXY(cups);
   const QString queue = QStringLiteral("Between");
   ASSERT_TRUE(startQueue(cups, queue));

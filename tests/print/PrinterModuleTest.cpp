@@ -2,12 +2,12 @@
 // of it answered by the built module file, and a program whose module is
 // missing or not its own still previewing and writing PDF files after one
 // message that says why.
+#include <cups/cups.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPagedPaintDevice>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 
 #include "EndToEndSupport.h"
@@ -56,11 +56,22 @@ TEST_F(PrinterModuleTest, TheBuiltModuleAnswersEveryCallAsTheLinkedCodeDoes) {
   EXPECT_NE(loaded, &QtPrinterModule()) << "the module's own code, not the test program's";
   PrinterModule& linked = QtPrinterModule();
 
-  // The program's own requests list what Qt's printer info lists.
+  // The program's own requests list what libcups lists on its own.
   const PrinterListAnswer list = loaded->printers();
   EXPECT_EQ(list.heard, ServiceHeard::Answered);
-  EXPECT_EQ(list.queues, QPrinterInfo::availablePrinterNames());
-  EXPECT_EQ(list.defaultQueue, QPrinterInfo::defaultPrinterName());
+  QStringList listed;
+  QString listedDefault;
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  for (int i = 0; i < count; ++i) {
+    QString name = QString::fromUtf8(dests[i].name);
+    if (dests[i].instance) name += u'/' + QString::fromUtf8(dests[i].instance);
+    listed << name;
+    if (dests[i].is_default) listedDefault = name;
+  }
+  cupsFreeDests(count, dests);
+  EXPECT_EQ(list.queues, listed);
+  EXPECT_EQ(list.defaultQueue, listedDefault);
   EXPECT_EQ(linked.printers().queues, list.queues);
   EXPECT_EQ(InstalledPrinterNames(), QStringList(list.queues) << kPdfPrinterName);
 
@@ -78,26 +89,37 @@ TEST_F(PrinterModuleTest, TheBuiltModuleAnswersEveryCallAsTheLinkedCodeDoes) {
   EXPECT_EQ(loaded->jobState(kTestQueue, 0x7ffffff0), linked.jobState(kTestQueue, 0x7ffffff0));
   // The queue's papers as the service names them: the standard sizes by
   // their own names (so that printer setup shows "A4", never a custom size
-  // of 210 x 297 mm), and its default as Qt reads it from the PPD.
+  // of 210 x 297 mm), and its default as its PPD names it.
   const QueuePapersAnswer papers = loaded->queuePapers(kTestQueue);
   EXPECT_EQ(papers.heard, ServiceHeard::Answered);
-  EXPECT_EQ(papers.defaultSize.id(), QPrinterInfo::printerInfo(kTestQueue).defaultPageSize().id());
+  EXPECT_TRUE(papers.known);
+  QFile ppd(QStringLiteral("/etc/cups/ppd/%1.ppd").arg(kTestQueue));
+  if (ppd.open(QIODevice::ReadOnly)) {
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("\\*DefaultPageSize:\\s*(\\S+)")).match(QString::fromLatin1(ppd.readAll()));
+    ASSERT_TRUE(named.hasMatch());
+    EXPECT_EQ(papers.defaultSize.key(), named.captured(1));
+  }
   for (const QPageSize::PageSizeId id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::Letter})
     EXPECT_TRUE(std::any_of(papers.sizes.cbegin(), papers.sizes.cend(), [&](const QPageSize& own) {
       return own.id() == id;
     })) << QPageSize(id).name().toStdString();
   EXPECT_EQ(QueuePageSizes(kTestQueue), linked.queuePapers(kTestQueue).sizes);
-  EXPECT_GE(loaded->queuePhysicalOffsetXMm(kTestQueue), 0);
-  EXPECT_EQ(loaded->queuePhysicalOffsetXMm(kTestQueue), linked.queuePhysicalOffsetXMm(kTestQueue));
-
-  const std::unique_ptr<QueuePrinter> printer = loaded->queuePrinter(kTestQueue);
-  EXPECT_EQ(printer->printerName(), kTestQueue);
-  EXPECT_TRUE(printer->isValid());
-  EXPECT_GT(printer->resolution(), 0);
-  EXPECT_TRUE(printer->device().setPageSize(QPageSize(QPageSize::A5)));
-  EXPECT_EQ(printer->device().pageLayout().pageSize().id(), QPageSize::A5);
-  printer->setPaperSource(4);  // QPrinter::Manual
-  EXPECT_EQ(printer->paperSource(), 4);
+  // Where it prints on A4, upright and turned, as its PPD says, by the
+  // queue's own name for the paper.
+  double left = 0;
+  double top = 0;
+  if (QueueImageableOrigin(&left, &top)) {
+    const QueuePaperArea upright = QueueAreaOf(papers, QPageSize(QPageSize::A4));
+    EXPECT_NEAR(upright.marginsMm.left(), left, 0.01);
+    EXPECT_NEAR(upright.marginsMm.top(), top, 0.01);
+    EXPECT_TRUE(upright.media.startsWith("iso_a4_")) << upright.media.toStdString();
+    const QueuePaperArea turned = QueueAreaOf(papers, QPageSize(QPageSize::A4), QPageLayout::Landscape);
+    EXPECT_GT(turned.sizeMm.width(), turned.sizeMm.height());
+    EXPECT_NEAR(turned.marginsMm.top(), left, 0.01);
+    if (DefaultPrinterName() == kTestQueue) EXPECT_EQ(DefaultPrinterPhysicalOffsetXMm(), upright.marginsMm.left());
+  }
+  EXPECT_FALSE(loaded->queuePapers(unknown).known);
   EXPECT_TRUE(toldTexts().isEmpty());
 }
 

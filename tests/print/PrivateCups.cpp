@@ -29,8 +29,7 @@ bool WriteText(const QString& path, const QString& text) {
   return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// The program's requests, Qt's printer's included, are made on the print
-// service's worker, which reads CUPS_SERVER afresh for each; this thread (a
+// The program's requests are made on the print service's worker, which reads CUPS_SERVER afresh for each; this thread (a
 // test's own requests) is told to read it again.
 void UseServer(const QByteArray& server) {
   if (server.isEmpty())

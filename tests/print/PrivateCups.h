@@ -2,8 +2,8 @@
 // A print service of a test's own: cupsd with its own configuration, folders
 // and socket, so that a test may give it a job history of its choosing and
 // queues of its own without touching the machine's print service. While it
-// lives, this process (Qt's printer list and the program's own requests)
-// talks to it. Needs root and cupsd; without them it says why.
+// lives, this process (the program's requests and the test's own) talks to
+// it. Needs root and cupsd; without them it says why.
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
