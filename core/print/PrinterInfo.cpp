@@ -354,7 +354,7 @@ QList<QPageSize> QueuePageSizes(const QString& queue) { return AskQueuePapers(qu
 
 QList<QPageSize> KnownQueuePageSizes(const QString& queue) {
   const std::lock_guard lock(known().mutex);
-  return known().papers.value(queue);
+  return known().papers.value(queue).sizes;
 }
 
 QueuePapersAnswer QueuePapers(const QString& queue) { return AskQueuePapers(queue); }
