@@ -9,8 +9,10 @@
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageContext.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/CsvEscape.h"
 
 using print::PageContext;
 
@@ -21,7 +23,7 @@ constexpr double kSheetWidth = 210;
 constexpr double kSheetHeight = 295;
 constexpr double kA4Height = 297;
 
-void DrawLabel(PageContext& c, int n, const AddressRecord& r, bool withCompany) {
+void DrawLabel(PageContext& c, int n, const AddressRecord* r, bool withCompany) {
   const PaperSettingsData& p = c.paper();
   const int column = (n + 1) % 2;
   const int row = (n + 1) / 2 - 1;
@@ -61,36 +63,57 @@ void DrawLabel(PageContext& c, int n, const AddressRecord& r, bool withCompany) 
     c.moveTo(x, y0 + lineHeight);
   };
   auto down = [&c](double d) { c.setCurrentY(c.currentY() + d); };
+  // A label no entry takes stays blank, so a sheet half used can go through
+  // the printer again.
+  if (r == nullptr) return;
+  // A field is one line here, whatever it holds.
+  auto field = [r](int n) { return EscapedValueText(r->field(n)); };
   c.setCurrentY(y + 5);
-  line(QStringLiteral("  ") + r.field(kFieldZip));
+  line(QStringLiteral("  ") + field(kFieldZip));
   down(1);
-  line(QStringLiteral("  ") + r.field(kFieldAddress1));
-  if (!r.field(kFieldAddress2).isEmpty()) {
+  line(QStringLiteral("  ") + field(kFieldAddress1));
+  if (!field(kFieldAddress2).isEmpty()) {
     down(1);
-    line(QString(9, u' ') + r.field(kFieldAddress2));
+    line(QString(9, u' ') + field(kFieldAddress2));
   }
+  // Without the company lines the title chooses no honorific.
+  QString title;
   if (withCompany) {
-    const QString post = r.field(kFieldPost);
-    if (!r.field(kFieldKaisyaName).isEmpty()) {
+    title = field(kFieldPost);
+    if (!field(kFieldKaisyaName).isEmpty()) {
       down(2);
-      line(QString(9, u' ') + r.field(kFieldKaisyaName));
+      line(QString(9, u' ') + field(kFieldKaisyaName));
     }
-    if (!post.isEmpty()) {
+    if (!title.isEmpty()) {
       down(2);
-      line(QString(6, u' ') + post);
+      line(QString(6, u' ') + title);
     }
-    c.setFontSize(16);
-    down(2);
-    line(QString(6, u' ') + SplitHonorific(post, r.field(kFieldName)));
-  } else {
-    c.setFontSize(16);
-    down(2);
-    line(QString(6, u' ') + r.field(kFieldName) + u'様');
   }
+  // Each name of the entry on a line of its own with its honorific, the
+  // lines made smaller as far as half size where they would run into the
+  // number line or the next label; past that the names left out are counted.
+  const QStringList names = AddresseeNames(r->field(kFieldName));
+  const QString number = field(kFieldNo);
+  down(2);
+  const double top = c.currentY();
+  const double labelBottom = std::min(y + kSheetHeight / 6, printableHeight) - kTextClearanceMm;
+  const double numberRoom = number.isEmpty() ? 0 : 2 + c.textHeightAt(12);
+  FitRule rule;
+  rule.size = 16;
+  rule.smallest = 8;
+  rule.maxLines = 0;
+  c.setFontSize(16);
+  const FittedEntries fitted =
+      FitEntries(int(names.size()), labelBottom - numberRoom - top, rule, HorizontalRunMeasure(c));
+  DrawFittedEntries(
+      c, fitted, x, top,
+      [&](int entry, double) { line(QString(6, u' ') + SplitHonorific(title, names.at(entry))); },
+      [limit](double) { return limit; }, p.DefaultColor);
   c.setFontSize(12);
-  if (!r.field(kFieldNo).isEmpty()) {
+  c.setCurrentY(top + fitted.pitch * (fitted.shown + (fitted.hidden > 0 ? 1 : 0)));
+  if (!number.isEmpty()) {
     down(2);
-    line(QString(27, u' ') + QStringLiteral("No:") + r.field(kFieldNo));
+    line(QString(27, u' ') + QStringLiteral("No:") + number);
   }
 }
 
@@ -98,7 +121,6 @@ void DrawLabel(PageContext& c, int n, const AddressRecord& r, bool withCompany) 
 
 int PrintAddressLabels(PageContext& c, int withCompany, int page, const AddressPrintLines& lines) {
   c.setScaleMode(kScaleMillimetres);
-  const AddressRecord empty;
   int finished = 0;
   int label = 0;
   int currentPage = 1;
@@ -115,7 +137,7 @@ int PrintAddressLabels(PageContext& c, int withCompany, int page, const AddressP
   for (int turn = 0;; ++turn) {
     if (turn % 256 == 0) QCoreApplication::processEvents();
     const qsizetype stepNext = next;
-    const AddressRecord* record = &empty;
+    const AddressRecord* record = nullptr;
     if (next < lines.records.size()) {
       record = &lines.records.at(next++);
       // Only an entry whose do-not-print flag is plainly off gets a label.
@@ -130,7 +152,7 @@ int PrintAddressLabels(PageContext& c, int withCompany, int page, const AddressP
     }
     if (currentPage < page) continue;
     if (currentPage > page) return finished;
-    DrawLabel(c, label, *record, withCompany != 0);
-    if (record != &empty) lines.lastPrinted = std::max(lines.lastPrinted, next - 1);
+    DrawLabel(c, label, record, withCompany != 0);
+    if (record != nullptr) lines.lastPrinted = std::max(lines.lastPrinted, next - 1);
   }
 }

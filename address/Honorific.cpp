@@ -1,5 +1,6 @@
 #include "Honorific.h"
 
+#include "core/text/CsvEscape.h"
 #include "core/text/StringHelpers.h"
 
 QString SplitHonorific(const QString& position, const QString& name) {
@@ -15,4 +16,11 @@ QString SplitHonorific(const QString& position, const QString& name) {
       trimmed.endsWith(QStringLiteral("くん")))
     return name;
   return name + fallback;
+}
+
+QStringList AddresseeNames(const QString& nameField) {
+  QStringList names;
+  for (const QString& line : EscapedValueLines(nameField))
+    if (!TrimBlanks(line).isEmpty()) names << line;
+  return names;
 }

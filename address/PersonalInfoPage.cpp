@@ -236,13 +236,17 @@ QString PrintPersonalInfoPage(PageContext& c, const AddressRecord& entry, const 
     for (int i = 0; i < 4; ++i) PrintTextNewLine(c, QString());
     const double top = c.currentY();
     if (top + 1 + c.textHeight() + 2 <= p.FootHeight) {
+      // The date column is 10 mm wide, or as wide as its heading needs in
+      // the page's font (a large page's large font).
+      const QString date = QStringLiteral("日付");
+      const double dateEnd = std::max(left + 15, left + 7 + c.textWidth(date) + kTextClearanceMm);
       DrawBox(c, 1, left, top, right, p.FootHeight, p.LineColor);
       DrawStyledLine(c, 1, left + 5, top, left + 5, p.FootHeight, p.LineColor);
-      DrawStyledLine(c, 1, left + 15, top, left + 15, p.FootHeight, p.LineColor);
+      DrawStyledLine(c, 1, dateEnd, top, dateEnd, p.FootHeight, p.LineColor);
       c.moveTo(left + 7, top + 1);
-      PrintTextInline(c, QStringLiteral("日付"));
-      c.setCurrentX(left + 17);
-      PrintTextNewLine(c, QStringLiteral("内容"));
+      PrintTextInline(c, date);
+      c.setCurrentX(dateEnd + 2);
+      PrintTextWithin(c, QStringLiteral("内容"), float(right - kTextClearanceMm), true);
       s.down(2);
       const double y = c.currentY();
       DrawStyledLine(c, 1, left, y, right, y, p.LineColor);

@@ -12,6 +12,7 @@
 #include "core/print/TextOutput.h"
 #include "core/print/VerticalText.h"
 #include "core/settings/Ini.h"
+#include "core/text/CsvEscape.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
 
@@ -79,8 +80,7 @@ void PrintColumnAt(PageContext& c, double x, double y, const QString& text) {
   const float square = 2 * HalfCharWidthMm(c.pen().FontSize);
   c.setCurrentY(y);
   for (qsizetype i = 0; i < text.size();) {
-    QString ch = NextCharacter(text, i);
-    if (ch.size() == 1) ch = VerticalFormOf(ch.at(0));
+    const QString ch = NextVerticalCharacter(text, i);
     if (ch.size() == 1 && TurnsInVerticalText(ch.at(0))) {
       const float top = c.currentY();
       DrawTurnedText(c, float(x) + square, top, ch, kTurnedClockwise);
@@ -155,6 +155,24 @@ void PrintZip(PageContext& c, const Layout& l, const QString& zip, double right,
   }
 }
 
+// Each name in a column of its own with its own honorific, the first at x
+// and each further one a full-width character to the left of the one before,
+// on a whole millimetre as vertical writing puts it; all start at y. Names
+// that would start left of the paper are noted as cut.
+void PrintNames(PostColumns& columns, double x, double y, float size, const QString& title,
+                const QStringList& names) {
+  const double step = 2 * HalfCharWidthMm(size);
+  double at = x;
+  for (qsizetype k = 0; k < names.size(); ++k) {
+    if (k > 0) at = std::floor(at - step);
+    if (at < 0) {
+      columns.noteCut(QStringLiteral("氏名"));
+      return;
+    }
+    columns.print(at, y, size, SplitHonorific(title, names.at(k)), QStringLiteral("氏名"));
+  }
+}
+
 }  // namespace
 
 QString PrintPostcardAddress(PageContext& c, const QString& section, const PostcardRecipient& to) {
@@ -162,41 +180,29 @@ QString PrintPostcardAddress(PageContext& c, const QString& section, const Postc
   const Layout l(section);
   const PostPaper printable = PrintableOf(c, section);
   PostColumns columns(c, printable.height - kTextClearanceMm);
-  PrintZip(c, l, to.zip, printable.width - kTextClearanceMm, columns);
+  PrintZip(c, l, EscapedValueText(to.zip), printable.width - kTextClearanceMm, columns);
   c.setFontName(l.font());
   columns.print(l.x("ADDRESS1_X"), l.y("ADDRESS1_Y"), l.size("ADDRESS1_S", 18),
-                ConvertAddressForVertical(TrimBlanks(to.address1)), QStringLiteral("住所１"));
-  columns.print(l.x("ADDRESS2_X"), l.y("ADDRESS2_Y"), l.size("ADDRESS2_S", 18), TrimBlanks(to.address2),
+                ConvertAddressForVertical(TrimBlanks(EscapedValueText(to.address1))), QStringLiteral("住所１"));
+  columns.print(l.x("ADDRESS2_X"), l.y("ADDRESS2_Y"), l.size("ADDRESS2_S", 18), TrimBlanks(EscapedValueText(to.address2)),
                 QStringLiteral("住所２"));
   const float nameSize = l.size("NAME_S", 24);
-  const QString name = QStringLiteral("氏名");
-  const QString title = TrimBlanks(to.post);
+  const QStringList names = AddresseeNames(to.name);
+  const QString title = TrimBlanks(EscapedValueText(to.post));
   if (!title.isEmpty()) {
     const float officeSize = l.size("OFFICE_S", 14);
-    columns.print(l.x("OFFICE_X"), l.y("OFFICE_Y"), officeSize, TrimBlanks(to.company), QStringLiteral("会社名"));
-    const QString addressee = SplitHonorific(title, to.name);
+    columns.print(l.x("OFFICE_X"), l.y("OFFICE_Y"), officeSize, TrimBlanks(EscapedValueText(to.company)),
+                  QStringLiteral("会社名"));
     if (title.size() < 5) {
       // A short title heads the name in its own column.
       columns.print(l.x("NAME_X"), l.y("NAME_Y") - 10, nameSize / 2, title + u' ', QStringLiteral("役職"));
-      columns.print(l.x("NAME_X"), c.currentY(), nameSize * 2 / 3, addressee, name);
+      PrintNames(columns, l.x("NAME_X"), c.currentY(), nameSize * 2 / 3, title, names);
     } else {
       columns.print(l.x("OFFICE_X") - 6, l.y("OFFICE_Y") + 6, officeSize, title + u' ', QStringLiteral("役職"));
-      columns.print(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee, name);
+      PrintNames(columns, l.x("NAME_X"), l.y("NAME_Y"), nameSize, title, names);
     }
     return columns.message();
   }
-  // Two names of one household share the honorific after the second.
-  const QString addressee = SplitHonorific(QString(), to.name);
-  const QString lineBreak = QStringLiteral("\\n");
-  const qsizetype at = addressee.indexOf(lineBreak);
-  if (at < 0) {
-    columns.print(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee, name);
-    return columns.message();
-  }
-  columns.print(l.x("NAME_X"), l.y("NAME_Y"), nameSize, addressee.left(at), name);
-  // The second column stands wholly left of the first, on a whole
-  // millimetre as vertical writing puts it.
-  columns.print(std::floor(l.x("NAME_X") - 2 * HalfCharWidthMm(nameSize)), l.y("NAME_Y"), nameSize,
-                addressee.mid(at + lineBreak.size()), name);
+  PrintNames(columns, l.x("NAME_X"), l.y("NAME_Y"), nameSize, QString(), names);
   return columns.message();
 }

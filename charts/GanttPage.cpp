@@ -108,10 +108,13 @@ void DrawAuthorLine(PageContext& c, const AuthorLine& a, const GanttPageGeometry
 // the full size: a number shrunk to a narrow month's width could not be
 // read, and the same months begin a group every year. The month rules
 // inside a group stay in the chart and leave the heading band to its
-// number.
-int MonthsPerLabel(PageContext& c, const GanttPageGeometry& g, const QString& font, float size) {
+// number. A plan of more than a year names the year where one begins, so
+// the groups are sized for the year's four digits.
+int MonthsPerLabel(PageContext& c, const GanttPageGeometry& g, const QString& font, float size, bool namesYears) {
   c.setFontName(font);
-  const double label = SurfaceTextMeasure(c).length(QStringLiteral("00"), size) + 2 * kTextClearanceMm;
+  const double label =
+      SurfaceTextMeasure(c).length(namesYears ? QStringLiteral("0000") : QStringLiteral("00"), size) +
+      2 * kTextClearanceMm;
   const double narrowest = 28.0 * (g.yL - g.yR) / g.D;
   static const int kGroups[] = {1, 2, 3, 6, 12, 24, 60, 120, 240, 600, 1200, 2400, 6000, 12000};
   for (const int n : kGroups)
@@ -132,7 +135,8 @@ void DrawMonthAxis(PageContext& c, const GanttPageOptions& o, const GanttPageGeo
   if (!d.isValid() || !o.PeriodEnd.isValid()) return;
   const QString& font = c.paper().DataFontName;
   const float size = c.paper().DataFontSize;
-  const int per = MonthsPerLabel(c, g, font, size);
+  const bool namesYears = o.PeriodStart.addYears(1) < o.PeriodEnd;
+  const int per = MonthsPerLabel(c, g, font, size, namesYears);
   const auto opensGroup = [per](const QDate& m) { return MonthIndex(m) % per == 0; };
   const bool everyMonthRuled = 28.0 * (g.yL - g.yR) / g.D >= kLeastMonthRulePitchMm;
   // The scale runs to the period's end, however many months that is.
@@ -141,10 +145,13 @@ void DrawMonthAxis(PageContext& c, const GanttPageOptions& o, const GanttPageGeo
     if (!first && (opensGroup(d) || everyMonthRuled))
       DrawStyledLine(c, -1, opensGroup(d) ? g.xT : g.xH, y, g.xB, y, c.paper().LineColor);
     const QDate next = NextMonthStart(d);
-    const QString number = QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
+    // A group of whole years, or one that opens in January, is the year's.
+    const bool yearLabel = namesYears && (per >= 12 || d.month() == 1);
+    const QString number = yearLabel ? QString::number(d.year()).rightJustified(4, u'0')
+                                     : QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
     if (per == 1) {
       const double w = static_cast<double>(d.daysTo(next)) * (g.yL - g.yR) / g.D;
-      TextAt(c, font, size, g.xT + 0.3, y - w / 2 + g.h, number);
+      TextAt(c, font, size, g.xT + 0.3, y - w / 2 + double(number.size()) * g.h / 2, number);
     } else if (first || opensGroup(d)) {
       // The group runs to the next month that opens one, or to the period's end.
       QDate end = next;

@@ -1,6 +1,7 @@
 #include "AgeTableRuler.h"
 
 #include <QDate>
+#include <algorithm>
 
 #include "RuledPageText.h"
 #include "RuledPaperOptions.h"
@@ -96,11 +97,16 @@ void DrawRulerPage(PageContext& c, const RuledPaperOptions& o, double left, doub
     const long mm = long(k);
     if (mm % 10 == 0) {
       DrawStyledLine(c, 1, r, y, r - 9, y, p.LineColor);
+      // The number hangs below its tick and ends short of the ticks beside
+      // it (the half-centimetre one too, where a large page's font reaches
+      // down to it), whatever the size of the page's font.
       c.setFontName(p.DefaultFontName);
       c.setFontSize(p.DefaultFontSize);
-      c.setCurrentX(r - 12);
+      const QString number = QString::number(mm / 10);
+      const float ticks = c.textHeight() > 5 ? 7 : 5;
+      c.setCurrentX(std::min(r - 12, r - ticks - float(kTextClearanceMm) - c.textWidth(number)));
       c.setCurrentY(y);
-      PrintTextNewLine(c, QString::number(mm / 10));
+      PrintTextNewLine(c, number);
     } else {
       DrawStyledLine(c, 1, r, y, r - (mm % 5 == 0 ? 7 : 5), y, p.LineColor);
     }

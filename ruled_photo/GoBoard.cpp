@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BoardFit.h"
 #include "RuledPageText.h"
 #include "RuledPaperOptions.h"
 #include "core/print/DrawStyledLine.h"
@@ -49,10 +50,22 @@ void DrawGoBoard(PageContext& c, const RuledPaperOptions& o, double left, double
   const float r = float(right);
   const float W = r - l;
   const float H = float(p.FootHeight - p.DataHeight);
-  const float x0 = l + W / float(n);
-  const float x1 = l + W * float(n - 1) / float(n);
-  const float y0 = float(p.DataHeight) + H / float(n);
-  const float y1 = y0 + W * float(n - 1) / float(n);
+  // The letters stand 4 mm above the top line and 2 mm below the bottom one.
+  const float below = 2 + c.textHeightAt(7) + float(kTextClearanceMm);
+  const float above = 4 + float(kTextClearanceMm);
+  const float rows = float(n - 1) / float(n);
+  float side = W;
+  float y0 = float(p.DataHeight) + H / float(n);
+  if (y0 - above < float(p.DataHeight) || y0 + W * rows + below > float(p.FootHeight)) {
+    // A page too low for its board: the board is drawn to the body's
+    // height, centred across the page.
+    side = BoardWidthWithin(W, H, rows, above + below);
+    y0 = float(p.DataHeight) + above + (H - above - below - side * rows) / 2;
+  }
+  const float inset = (W - side) / 2;
+  const float x0 = l + inset + side / float(n);
+  const float x1 = l + inset + side * rows;
+  const float y1 = y0 + side * rows;
   auto rowY = [&](int i) { return y0 + (y1 - y0) * float(i) / float(n - 1); };
   auto columnX = [&](int j) { return x0 + (x1 - x0) * float(j) / float(n - 1); };
   c.setDrawWidth(1);

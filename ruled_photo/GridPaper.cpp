@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BoardFit.h"
 #include "RuledPageText.h"
 #include "RuledPaperOptions.h"
 #include "SingleSteps.h"
@@ -69,7 +70,10 @@ void DrawDots(PageContext& c, float s, float left, float right) {
 
 void DrawNumberPlace(PageContext& c, RuledPaperOptions& o, float left, float right) {
   const PaperSettingsData& p = c.paper();
-  const float W = right - left;
+  // The grid is square: on a page lower than it is wide it takes the body's
+  // height, centred across the page.
+  const float W = BoardWidthWithin(right - left, float(p.FootHeight - p.DataHeight), 1, 0);
+  left += (right - left - W) / 2;
   int32_t n = BoxWholeNumber(o.txt_keisen_honsu);
   if (n <= 1) {
     n = 1;

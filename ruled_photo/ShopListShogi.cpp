@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BoardFit.h"
 #include "RuledPageText.h"
 #include "RuledPaperOptions.h"
 #include "SingleSteps.h"
@@ -62,10 +63,22 @@ void DrawShogiBoard(PageContext& c, const RuledPaperOptions& o, double left, dou
   const PaperSettingsData& p = c.paper();
   const float l = float(left);
   const float W = float(right) - l;
-  const float xL = l + W / 10;
-  const float xR = l + 9 * W / 10;
-  const float yT = float(p.DataHeight) + float(p.FootHeight - p.DataHeight) / 10;
-  const float yB = yT + 9 * W / 10;
+  const float H = float(p.FootHeight - p.DataHeight);
+  const float clearance = float(kTextClearanceMm);
+  float side = W;
+  float yT = float(p.DataHeight) + H / 10;
+  // Below the board's title stand the file numbers, 3 mm above the board.
+  const float above = 5 + c.textHeightAt(p.DefaultFontSize) + 3 + clearance;
+  if (yT - 3 - clearance < float(p.DataHeight) || yT + 9 * W / 10 + clearance > float(p.FootHeight)) {
+    // A page too low for its board: the board is drawn to the body's
+    // height below its title and numbers, centred across the page.
+    side = BoardWidthWithin(W, H, 0.9f, above + clearance);
+    yT = float(p.DataHeight) + above;
+  }
+  const float inset = (W - side) / 2;
+  const float xL = l + inset + side / 10;
+  const float xR = l + inset + 9 * side / 10;
+  const float yB = yT + 9 * side / 10;
   DrawPageFrame(c, left, right);
   DrawPageHeader(c, TrimmedTitle(o.Txt_Title), left, right);
 
@@ -97,7 +110,8 @@ void DrawShogiBoard(PageContext& c, const RuledPaperOptions& o, double left, dou
   c.setFontSize(p.DefaultFontSize * 1.5f);
   c.setCurrentX(xR + (xR - xL) / 20);
   c.setCurrentY(yT);
-  PrintTextInline(c, QStringLiteral("▲"));
+  // A narrow page sets the mark smaller rather than past its edge.
+  PrintTextWithin(c, QStringLiteral("▲"), float(right));
   c.setCurrentX(l);
   c.setCurrentY(yB - (yB - yT) / 15);
   PrintTextInline(c, QStringLiteral("▽"));

@@ -286,6 +286,19 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
   const int ruleEvery = o.keisenYoko;
   auto slotTop = [&](int slot) { return (slot - 1) * rowHeight + rowsTop; };
 
+  // A row's texts start 0.5 mm below its top and end, a line's height each
+  // (its descent included), at the rule below: lines that the row cannot
+  // hold at their size are set smaller, down to half of it; past that a
+  // cell keeps the lines that fit, the last with the mark, and is named
+  // after the job.
+  const double rowRoom = rowHeight - 0.5;
+  auto fitInRow = [&](int lineCount, float size) {
+    FitRule rule;
+    rule.size = size;
+    rule.smallest = size / 2;
+    rule.maxLines = 0;
+    return FitEntries(lineCount, rowRoom, rule, SurfaceTextMeasure(context));
+  };
   auto drawRow = [&](const TableSlot& s) {
     job.NotePrinted(s);
     const double y = slotTop(s.slot);
@@ -294,9 +307,15 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
     context.setFontSize(p.DefaultFontSize);
     context.setForeColor(p.DataColor);
     if (o.coln == 1) {
-      context.setCurrentX(leftX + 1);
-      context.setCurrentY(y + 0.5);
-      PrintTextInline(context, QStringLiteral("%1").arg(s.rowNumber, 2, 10, QLatin1Char('0')));
+      const FittedEntries number = fitInRow(1, p.DefaultFontSize);
+      if (number.shown == 1) {
+        context.setCurrentX(leftX + 1);
+        context.setCurrentY(y + 0.5);
+        context.atSize(number.size, [&] {
+          PrintTextWithin(context, QStringLiteral("%1").arg(s.rowNumber, 2, 10, QLatin1Char('0')),
+                          float(leftX + 5 - kCellTextClearanceMm));
+        });
+      }
     }
     const TableLineKind kind = TableLineKindOf(s.line);
     if (kind == TableLineKind::DottedRule) {
@@ -318,6 +337,14 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
       const QStringList lines = TableCellLines(cells.value(c));
       const double left = columns.edges[c];
       const double right = columns.edges[c + 1];
+      const FittedEntries held = fitInRow(int(lines.size()), p.DataFontSize);
+      // Past half size the row holds what it holds at half size, and no line
+      // at all where not even one fits.
+      const int kept = held.hidden == 0            ? held.shown
+                       : held.size < p.DataFontSize / 2 ? 0
+                                                    : std::min<int>(int(lines.size()), LinesHeld(rowRoom, held.pitch));
+      context.setFontSize(held.size);
+      bool leftOut = false;
       for (int i = 0; i < lines.size(); ++i) {
         QString text = lines[i];
         ApplyColorTag(context, text);
@@ -330,6 +357,11 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
           }
         }
         text = FormatTableCell(text, kinds[c]);
+        if (i >= kept) {
+          leftOut = leftOut || !TableVisibleText(text).isEmpty();
+          continue;
+        }
+        if (i == kept - 1 && kept < lines.size()) text += CutMark();
         const double w = context.textWidth(text);
         double x = left + 0.5;
         if (kinds[c] == ColumnKindCentre) {
@@ -347,6 +379,7 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
             !text.isEmpty())
           job.NoteLeftOutCell(s, c);
       }
+      if (leftOut) job.NoteLeftOutCell(s, c);
     }
     job.NoteCellsPastTheEdge(s, cells, ncols);
     if (ruleEvery > 0 && (s.slot - 1) % ruleEvery == 0)

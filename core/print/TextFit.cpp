@@ -288,8 +288,8 @@ TextMeasure MeasureOn(SurfaceOf surfaceOf, TextDirection direction) {
             const double square = 2 * HalfCharWidthMm(points);
             double run = 0;
             for (qsizetype i = 0; i < text.size();) {
-              const QString c = NextCharacter(text, i);
-              run += c.size() == 1 && TurnsInVerticalText(VerticalFormOf(c.at(0))) ? square : line;
+              const QString c = NextVerticalCharacter(text, i);
+              run += c.size() == 1 && TurnsInVerticalText(c.at(0)) ? square : line;
             }
             return run;
           },

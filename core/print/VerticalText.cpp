@@ -3,6 +3,7 @@
 #include "PageContext.h"
 #include "PrintSurface.h"
 #include "RotatedText.h"
+#include "TextFit.h"
 #include "TextOutput.h"
 #include "core/text/Numbers.h"
 
@@ -10,12 +11,12 @@ namespace {
 
 // Each half-width character and, at the same position, its full-width form.
 const QString kHalfWidth = QStringLiteral(
-    "()ｰ-0123456789ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾜｦﾝｧｨｩｪｫｬｭｮｯ");
+    "()ｰ-0123456789ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾜｦﾝｧｨｩｪｫｬｭｮｯﾗﾘﾙﾚﾛﾞﾟ｡｢｣､･");
 const QString kFullWidth = QStringLiteral(
-    "（）ー－０１２３４５６７８９アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨワヲンァィゥェォャュョッ");
+    "（）ー－０１２３４５６７８９アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨワヲンァィゥェォャュョッラリルレロ゛゜。「」、・");
 // Characters that lie across a vertical line: brackets, long-vowel mark,
-// dashes and quotes.
-const QString kTurned = QStringLiteral("()（）ー－［］〔〕｛｝〈〉《》「」『』【】＜＞≪≫\"‘’");
+// dashes, quotes and wave dashes.
+const QString kTurned = QStringLiteral("()（）ー－［］〔〕｛｝〈〉《》「」『』【】＜＞≪≫\"‘’〜～");
 
 constexpr int kQuarterTurnClockwise = 2700;
 
@@ -30,12 +31,28 @@ QChar VerticalFormOf(QChar c) {
 
 bool TurnsInVerticalText(QChar c) { return kTurned.contains(c); }
 
+QString NextVerticalCharacter(const QString& text, qsizetype& i) {
+  const QString ch = NextCharacter(text, i);
+  if (ch.size() != 1) return ch;
+  const QChar full = VerticalFormOf(ch.at(0));
+  // A half-width kana and the voicing mark after it are one character, as
+  // typed: グ, not ク over a lone mark.
+  if (i < text.size() && full != ch.at(0) && (text.at(i) == u'ﾞ' || text.at(i) == u'ﾟ')) {
+    const QChar combining = text.at(i) == u'ﾞ' ? QChar(0x3099) : QChar(0x309A);
+    const QString composed = (QString(full) + combining).normalized(QString::NormalizationForm_C);
+    if (composed.size() == 1) {
+      ++i;
+      return composed;
+    }
+  }
+  return QString(full);
+}
+
 void PrintVerticalText(PageContext& c, const QString& text) {
   const float x0 = float(RoundHalfEven(c.currentX()));
   qsizetype i = 0;
   while (i < text.size()) {
-    QString ch = NextCharacter(text, i);
-    if (ch.size() == 1) ch = VerticalFormOf(ch.at(0));
+    const QString ch = NextVerticalCharacter(text, i);
     c.setCurrentX(x0);
     if (ch.size() != 1 || !TurnsInVerticalText(ch.at(0))) {
       PrintTextNewLine(c, ch);

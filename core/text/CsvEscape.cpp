@@ -35,3 +35,27 @@ QString UnescapeListField(const QString& text) {
   QString out = ChopAllAtEnd(ReplaceEscapedBreaks(text, QStringLiteral(" ")), QStringLiteral(" "));
   return ReplaceAll(out, kDoubledQuote, kQuote);
 }
+
+QStringList EscapedValueLines(const QString& value) {
+  QStringList lines;
+  QString line;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar c = value.at(i);
+    const QChar next = i + 1 < value.size() ? value.at(i + 1) : QChar();
+    if (c != u'\\' || (next != u'n' && next != u't' && next != u'\\')) {
+      line += c;
+      continue;
+    }
+    ++i;
+    if (next == u'n') {
+      lines << line;
+      line.clear();
+    } else {
+      line += next == u't' ? u' ' : u'\\';
+    }
+  }
+  lines << line;
+  return lines;
+}
+
+QString EscapedValueText(const QString& value) { return EscapedValueLines(value).join(u' '); }

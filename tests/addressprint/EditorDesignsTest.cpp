@@ -151,8 +151,10 @@ TEST_F(Labels, TwelveAPageAndEmptyLabelsAfterTheLast) {
   EXPECT_NEAR(zips[1].x1, 110, 0.01);
   EXPECT_NEAR(zips[2].y1, 295.0 / 6 + 5, 0.01);
   EXPECT_EQ(PrintAddressLabels(newPage(paper).context(), 0, 2, Lines(entries)), 1);
-  EXPECT_EQ(TextsNamed(QStringLiteral("      名13様")).size(), 1u);
-  EXPECT_EQ(TextsNamed(QStringLiteral("      様")).size(), 11u);
+  // The labels no entry takes stay blank but for their borders, so the
+  // sheet can go through the printer again.
+  EXPECT_EQ(Texts(), QStringList({QStringLiteral("  123-4567"), QStringLiteral("  "),
+                                  QStringLiteral("      名13 様")}));
   // The borders: a column line per label, a row line from the second row
   // on, each ending at the printable edge where the sheet's would lie past it.
   const double margin = 2.0 * std::max<int16_t>(0, paper.PrintMargin);
@@ -167,7 +169,7 @@ TEST_F(Labels, TwelveAPageAndEmptyLabelsAfterTheLast) {
   EXPECT_EQ(rows, 10);
   EXPECT_EQ(columns, 12);
   EXPECT_EQ(PrintAddressLabels(newPage(paper).context(), 1, 1, Lines({})), 1);
-  EXPECT_EQ(TextsNamed(QStringLiteral("       様")).size(), 12u);
+  EXPECT_TRUE(Texts().isEmpty());
 }
 
 // One job's lines asked for their pages in a jumbled order give each page
@@ -188,35 +190,56 @@ TEST_F(Labels, EntriesNotToPrintTakeNoLabel) {
   PrintAddressLabels(
       newPage(paper).context(), 0, 1,
       Lines({Entry("一"), Entry("二", "1|0|"), Entry("三", ""), Entry("四", "0|0|", {{kFieldNo, "7"}})}));
-  EXPECT_NEAR(First(QStringLiteral("      一様")).x1, 5, 0.01);
-  EXPECT_NEAR(First(QStringLiteral("      四様")).x1, 110, 0.01);
-  EXPECT_TRUE(TextsNamed(QStringLiteral("      二様")).empty());
-  EXPECT_TRUE(TextsNamed(QStringLiteral("      三様")).empty());
+  EXPECT_NEAR(First(QStringLiteral("      一 様")).x1, 5, 0.01);
+  EXPECT_NEAR(First(QStringLiteral("      四 様")).x1, 110, 0.01);
+  EXPECT_TRUE(TextsNamed(QStringLiteral("      二 様")).empty());
+  EXPECT_TRUE(TextsNamed(QStringLiteral("      三 様")).empty());
   const RecordedOp number = First(QString(27, u' ') + QStringLiteral("No:7"));
   EXPECT_NEAR(number.x1, 110, 0.01);
-  EXPECT_EQ(First(QStringLiteral("      四様")).fontSize, 16);
+  EXPECT_EQ(First(QStringLiteral("      四 様")).fontSize, 16);
   EXPECT_EQ(number.fontSize, 12);
 }
 
-TEST_F(Labels, TheNameLineAndItsHonorific) {
+// One honorific to every name, on both designs: a name that carries one
+// keeps it alone; each name of one household (連名) has a line of its own.
+TEST_F(Labels, EveryNameOnItsLineWithOneHonorific) {
   struct {
     int withCompany;
     const char* name;
     const char* post;
-    const char* line;
+    std::vector<const char*> lines;
   } rows[] = {
-      {0, "山田 太郎", "", "山田 太郎様"},
-      {0, "山田様", "", "山田様様"},
-      {1, "山田 太郎", "部長", "山田 太郎 御中"},
-      {1, "山田様", "", "山田 様"},
-      {1, "田中さん", "", "田中さん"},
+      {0, "山田 太郎", "", {"山田 太郎 様"}},
+      {0, "山田様", "", {"山田 様"}},
+      {0, "鈴木 一郎先生", "", {"鈴木 一郎 先生"}},
+      {0, "株式会社 総務部 御中", "", {"株式会社 総務部  御中"}},
+      {0, "田中さん", "", {"田中さん"}},
+      {0, "佐藤 健\\n美和子 御家族様", "", {"佐藤 健 様", "美和子 御家族 様"}},
+      {0, "山田 太郎\\n花子\\n一郎", "", {"山田 太郎 様", "花子 様", "一郎 様"}},
+      {1, "山田 太郎", "部長", {"山田 太郎 御中"}},
+      {1, "山田様", "", {"山田 様"}},
+      {1, "山田 太郎\\n花子\\n一郎", "部長", {"山田 太郎 御中", "花子 御中", "一郎 御中"}},
   };
   for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.name) + (r.withCompany ? " with company" : ""));
     const QString entry = Entry(QString::fromUtf8(r.name), QStringLiteral("0|"),
-                                {{kFieldPost, QString::fromUtf8(r.post)}, {kFieldKaisyaName, "会社"}});
+                                {{kFieldPost, QString::fromUtf8(r.post)},
+                                 {kFieldKaisyaName, "会社"},
+                                 {kFieldNo, "7"}});
     PrintAddressLabels(newPage(paper).context(), r.withCompany, 1, Lines({entry}));
-    EXPECT_EQ(TextsNamed(QString(6, u' ') + QString::fromUtf8(r.line)).size(), 1u) << r.name << r.withCompany;
+    double above = 0;
+    for (const char* line : r.lines) {
+      const auto found = TextsNamed(QString(6, u' ') + QString::fromUtf8(line));
+      ASSERT_EQ(found.size(), 1u) << line;
+      EXPECT_GT(found[0].y1, above) << line;
+      above = found[0].y1;
+    }
     EXPECT_EQ(TextsNamed(QString(9, u' ') + QStringLiteral("会社")).size(), size_t(r.withCompany));
+    // Nothing of the label runs into the next one or prints an escape.
+    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text)) {
+      EXPECT_LT(op.y1 + 0.35 * op.fontSize, 295.0 / 6) << op.text.toStdString();
+      EXPECT_FALSE(op.text.contains(u'\\')) << op.text.toStdString();
+    }
   }
 }
 
@@ -280,18 +303,46 @@ TEST_F(Postcard, TitleNameAndHouseholdColumns) {
   EXPECT_NEAR(First(QStringLiteral("山")).y1, 37, 0.01);
   EXPECT_EQ(First(QStringLiteral("山")).fontSize, 24);
 
-  Print({{}, {}, {}, QStringLiteral("会社"), {}, QStringLiteral("山田 太郎\\n花子")});
-  EXPECT_TRUE(TextsNamed(QStringLiteral("会")).empty());
-  const RecordedOp first = First(QStringLiteral("山"));
-  const RecordedOp second = First(QStringLiteral("花"));
-  EXPECT_NEAR(first.x1, 45, 0.01);
-  // One full width to the left, on a whole millimetre, clear of the first.
-  EXPECT_NEAR(second.x1, 36, 0.01);
-  EXPECT_LE(second.x1 + 2 * 24 / 5.67, first.x1 + 0.01);
-  EXPECT_NEAR(second.y1, 37, 0.01);
-  const auto sama = TextsNamed(QStringLiteral("様"));
-  ASSERT_EQ(sama.size(), 1u);
-  EXPECT_NEAR(sama[0].x1, second.x1, 0.01);
+  // The names of one household: each in its column with its honorific,
+  // each column a full width left of the one before, on a whole millimetre.
+  for (const char* section : {"JXPOST_CARD", "JXPOST_L4"}) {
+    SCOPED_TRACE(section);
+    Print({{}, {}, {}, QStringLiteral("会社"), {}, QStringLiteral("山田 太郎\\n花子\\n一郎")},
+          QString::fromUtf8(section));
+    EXPECT_TRUE(TextsNamed(QStringLiteral("会")).empty());
+    const RecordedOp first = First(QStringLiteral("山"));
+    const RecordedOp second = First(QStringLiteral("花"));
+    const RecordedOp third = First(QStringLiteral("一"));
+    EXPECT_LE(second.x1 + 2 * 24 / 5.67, first.x1 + 0.01);
+    EXPECT_LE(third.x1 + 2 * 24 / 5.67, second.x1 + 0.01);
+    EXPECT_EQ(second.x1, std::floor(second.x1));
+    EXPECT_EQ(second.y1, first.y1);
+    EXPECT_EQ(third.y1, first.y1);
+    const auto sama = TextsNamed(QStringLiteral("様"));
+    ASSERT_EQ(sama.size(), 3u);
+    EXPECT_NEAR(sama[0].x1, first.x1, 0.01);
+    EXPECT_NEAR(sama[1].x1, second.x1, 0.01);
+    EXPECT_NEAR(sama[2].x1, third.x1, 0.01);
+    for (const QString& t : Texts()) EXPECT_FALSE(t.contains(u'\\') || t.contains(u'n') || t.contains(u'¥'));
+  }
+  // A name that carries its honorific gets no second one.
+  Print({{}, {}, {}, {}, {}, QStringLiteral("佐藤 健\\n美和子 御家族様")});
+  EXPECT_EQ(TextsNamed(QStringLiteral("様")).size(), 2u);
+}
+
+// Vertical writing turns the wave dash and writes a half-width kana with
+// its voicing mark as the one character it stands for.
+TEST_F(Postcard, WaveDashesAndHalfWidthKanaInVerticalWriting) {
+  Print({{}, QStringLiteral("1〜2ｸﾞﾗﾝﾄﾞﾊﾟﾚｽ")});
+  const QStringList texts = Texts();
+  for (const char* written : {"グ", "ド", "パ", "レ"}) EXPECT_TRUE(texts.contains(QString::fromUtf8(written))) << written;
+  EXPECT_FALSE(texts.contains(QStringLiteral("ﾞ")));
+  EXPECT_FALSE(texts.contains(QStringLiteral("゛")));
+  EXPECT_FALSE(texts.contains(QStringLiteral("ク")));
+  bool turned = false;
+  for (const RecordedOp& op : printer().opsOf(RecordedOp::RotatedText))
+    turned = turned || op.text == QStringLiteral("〜");
+  EXPECT_TRUE(turned);
 }
 
 TEST_F(Postcard, OddTextsAndNumbersPrintAsFarAsTheyGo) {
@@ -305,7 +356,7 @@ TEST_F(Postcard, OddTextsAndNumbersPrintAsFarAsTheyGo) {
   // Far too long for the envelope: half size in two columns, then the mark.
   EXPECT_EQ(First(QStringLiteral("長")).fontSize, 9);
   EXPECT_TRUE(Texts().join(QString()).contains(u'…'));
-  Print({}, QStringLiteral("NO_SUCH_SECTION"));
+  Print({{}, {}, {}, {}, {}, QStringLiteral("山田")}, QStringLiteral("NO_SUCH_SECTION"));
   EXPECT_FALSE(Texts().isEmpty());
 }
 

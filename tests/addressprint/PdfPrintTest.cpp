@@ -156,8 +156,10 @@ TEST_F(PhoneBookPdf, AddressLabelsOnTwoSheets) {
     EXPECT_NEAR(zips[i].yMinMm, expected[i][1] + m, 0.3) << i;
   }
   EXPECT_EQ(zips[12].page, 2);
-  EXPECT_EQ(FindWord(words, QStringLiteral("Name13様")).page, 2);
-  EXPECT_EQ(honorifics.size(), 11u);
+  // The one entry of the second sheet has its honorific; the labels left
+  // over print nothing.
+  EXPECT_EQ(FindWord(words, QStringLiteral("Name13")).page, 2);
+  EXPECT_EQ(honorifics.size(), 1u);
 }
 
 // The y (mm) of the rules drawn solid across a page between two x: rows of

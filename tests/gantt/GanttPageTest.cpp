@@ -15,6 +15,12 @@
 #include "core/text/ColorTable.h"
 
 namespace {
+
+// A number of the time scale: a month's two digits or a year's four.
+bool IsScaleLabel(const QString& t) {
+  if (t.size() != 2 && t.size() != 4) return false;
+  return std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); });
+}
 constexpr double kTol = 0.01;
 // Rotated text lands on whole device pixels of the 600 dpi recorder.
 constexpr double kTextTol = 0.03;
@@ -267,9 +273,9 @@ TEST_F(GanttPageTest, SignOffBlockAuthorLineRemarksAndLongPeriods) {
   EXPECT_EQ(TextOp(ops, QStringLiteral("abc")), nullptr);
   int months = 0;
   for (const QString& t : Texts(ops))
-    if (t.size() == 2 && t[0].isDigit() && t[1].isDigit()) ++months;
-  // 101 months in the period, numbered half a year at a time.
-  EXPECT_EQ(months, 17);
+    if (IsScaleLabel(t)) ++months;
+  // 101 months in the period, numbered a year at a time by the year.
+  EXPECT_EQ(months, 8);
 
   // A name longer than the 作成 box is shrunk, then cut with the mark, at
   // the box's edge: nothing runs over the 点検 box.
@@ -371,7 +377,7 @@ TEST_F(GanttPageTest, HostileChartsDrawWhatTheRulesGive) {
   EXPECT_EQ(w().RemarkLineCount, 5);
   int months = 0, remarks = 0;
   for (const QString& t : Texts(ops)) {
-    if (t.size() == 2 && t[0].isDigit() && t[1].isDigit()) ++months;
+    if (IsScaleLabel(t)) ++months;
     if (t == QStringLiteral("r")) ++remarks;
     if (t.startsWith(QString(10, QChar(u'長')))) {
       // The long line ends with the mark, within the page's body.
@@ -380,8 +386,8 @@ TEST_F(GanttPageTest, HostileChartsDrawWhatTheRulesGive) {
       ++remarks;
     }
   }
-  // Eleven centuries: numbered half a century at a time (1900, 1950, ... 2950).
-  EXPECT_EQ(months, 22);
+  // Eleven centuries: numbered a century at a time (1900, 2000, ... 2900).
+  EXPECT_EQ(months, 11);
   EXPECT_EQ(remarks, 5);
   // "1e9" shades no further than the bar's end.
   for (const RecordedOp& op : OfKind(ops, RecordedOp::FilledBox)) {
@@ -493,7 +499,7 @@ TEST_F(GanttPageTest, LongTitleAndLongPeriodLeaveTheTitleBlockAndTheMonthsReadab
   } charts[] = {
       {"a year", "2002/12/20", 12},
       {"two years", "2003/12/20", 12},
-      {"five years", "2006/12/20", 20},
+      {"five years", "2006/12/20", 10},
   };
   w().Cmb_title->setEditText(title);
   w().txt_name->setText(QStringLiteral("山田太郎"));
@@ -521,7 +527,7 @@ TEST_F(GanttPageTest, LongTitleAndLongPeriodLeaveTheTitleBlockAndTheMonthsReadab
     EXPECT_GE(printed->fontSize, PaperSettings.HeadFontSize / 2 - 0.01);
     int labels = 0;
     for (const QString& t : Texts(ops))
-      if (t.size() == 2 && t[0].isDigit() && t[1].isDigit()) ++labels;
+      if (IsScaleLabel(t)) ++labels;
     EXPECT_EQ(labels, c.labels);
     LayoutCheck check;
     const auto findings = check.checkPage(ops, QSizeF(204, 291), 1);
@@ -543,10 +549,10 @@ TEST_F(GanttPageTest, MonthScaleRunsToTheEndOfAnyPeriod) {
     int monthsPerNumber;
     bool everyMonthRuled;
   } plans[] = {
-      {"five years", "2002/01/01", "2006/12/20", 3, true},
-      {"a hundred and one months", "2000/01/01", "2008/05/31", 6, false},
-      {"ten years", "2020/01/01", "2029/12/31", 6, false},
-      {"thirty years", "2000/01/01", "2029/12/31", 24, false},
+      {"five years", "2002/01/01", "2006/12/20", 6, true},
+      {"a hundred and one months", "2000/01/01", "2008/05/31", 12, false},
+      {"ten years", "2020/01/01", "2029/12/31", 12, false},
+      {"thirty years", "2000/01/01", "2029/12/31", 60, false},
   };
   for (const auto& c : plans) {
     SCOPED_TRACE(c.span);
@@ -570,10 +576,12 @@ TEST_F(GanttPageTest, MonthScaleRunsToTheEndOfAnyPeriod) {
       return false;
     };
     int rules = 0;
+    // The last group that the period holds whole: one cut short by the
+    // period's end keeps no number it cannot hold.
     QDate lastGroup;
     for (QDate m = o.PeriodStart.addMonths(1); m < o.PeriodEnd; m = m.addMonths(1)) {
       const bool opens = (m.year() * 12 + m.month() - 1) % c.monthsPerNumber == 0;
-      if (opens) lastGroup = m;
+      if (opens && m.addMonths(c.monthsPerNumber) <= o.PeriodEnd.addDays(1)) lastGroup = m;
       if (opens || c.everyMonthRuled) {
         EXPECT_TRUE(ruledAt(m)) << m.toString(Qt::ISODate).toStdString();
         ++rules;
@@ -582,11 +590,21 @@ TEST_F(GanttPageTest, MonthScaleRunsToTheEndOfAnyPeriod) {
     int dottedRules = 0;
     for (const auto& [y, dots] : dotsAt) dottedRules += dots > 10;
     EXPECT_EQ(dottedRules, rules) << "no rule between the groups' where months are narrow";
-    // The last group's number stands between its rule and the axis's end.
+    // The last whole group's number stands between its rule and the axis's end.
     double lastNumber = 1e9;
+    QStringList labels;
     for (const RecordedOp& op : ops)
-      if (op.kind == RecordedOp::RotatedText && op.text.size() == 2 && op.text[0].isDigit() && op.x1 < g.xH)
+      if (op.kind == RecordedOp::RotatedText && !op.text.isEmpty() && op.text[0].isDigit() && op.x1 < g.xH) {
         lastNumber = std::min(lastNumber, op.y1);
+        labels << op.text;
+      }
+    // A plan of years names each year where it begins: every group that
+    // opens in a January is numbered by its year.
+    for (QDate m = o.PeriodStart.addMonths(1); m < o.PeriodEnd; m = m.addMonths(1)) {
+      if (m.month() == 1 && (m.year() * 12) % c.monthsPerNumber == 0 && m <= lastGroup) {
+        EXPECT_TRUE(labels.contains(QString::number(m.year()))) << m.year() << " in " << labels.join(u' ').toStdString();
+      }
+    }
     ASSERT_TRUE(lastGroup.isValid());
     EXPECT_LT(lastNumber, g.y(lastGroup));
     EXPECT_GT(lastNumber, g.yR);

@@ -108,18 +108,20 @@ TEST_F(VerticalAndRotatedTextTest, VerticalTextOfAnAddressLine) {
 }
 
 TEST_F(VerticalAndRotatedTextTest, VerticalFormsAndTurnedCharacters) {
-  const QString half = QStringLiteral("()ｰ-09ｱﾝｧｯﾗﾛﾞA");
-  const QString full = QStringLiteral("（）ー－０９アンァッﾗﾛﾞA");
+  const QString half = QStringLiteral("()ｰ-09ｱﾝｧｯﾗﾛﾞﾟ｢､A");
+  const QString full = QStringLiteral("（）ー－０９アンァッラロ゛゜「、A");
   for (int i = 0; i < half.size(); ++i) EXPECT_EQ(VerticalFormOf(half.at(i)), full.at(i)) << i;
-  const QString turned = QStringLiteral("()（）ー－［］〔〕｛｝〈〉《》「」『』【】＜＞≪≫\"‘’");
-  EXPECT_EQ(turned.size(), 29);
+  const QString turned = QStringLiteral("()（）ー－［］〔〕｛｝〈〉《》「」『』【】＜＞≪≫\"‘’〜～");
+  EXPECT_EQ(turned.size(), 31);
   for (QChar c : turned) EXPECT_TRUE(TurnsInVerticalText(c)) << QString(c).toStdString();
   for (QChar c : QStringLiteral("あア３Fｰ'・")) EXPECT_FALSE(TurnsInVerticalText(c)) << QString(c).toStdString();
 
   context().setFontSize(10);
-  PrintVerticalText(context(), QStringLiteral("ｶﾞ-「"));
-  EXPECT_EQ(printer().texts(), QStringList({"カ", "ﾞ", "－", "「"}));
-  EXPECT_EQ(printer().opsOf(RecordedOp::RotatedText).size(), 2u);
+  // A half-width kana and its mark are one character; a mark with no kana
+  // to go with stands alone in its full-width form.
+  PrintVerticalText(context(), QStringLiteral("ｶﾞ-「ﾊﾟｱﾞﾞ〜"));
+  EXPECT_EQ(printer().texts(), QStringList({"ガ", "－", "「", "パ", "ア", "゛", "゛", "〜"}));
+  EXPECT_EQ(printer().opsOf(RecordedOp::RotatedText).size(), 3u);
 }
 
 TEST_F(VerticalAndRotatedTextTest, PictureBoxSitsInsideOneFullWidthCell) {

@@ -149,14 +149,19 @@ TEST_F(GridPaperTest, NumberPlaceCorrectsItsBoxes) {
   EXPECT_EQ(ops(RecordedOp::Box).back().drawWidth, 3);
 }
 
-TEST_F(GridPaperTest, SquareGridRunsPastTheFooterOnAWidePage) {
+// A page lower than it is wide gets the grid square to the body's height,
+// centred across the page, not past the footer line.
+TEST_F(GridPaperTest, SquareGridTakesTheBodysHeightOnAWidePage) {
   RecordedPageContext page(22);  // はがき横: body shorter than the page is wide
   const double left = page.paper().PageLeft, right = page.paper().PageWidth;
   options.Txt_keisen_yohaku = QStringLiteral("0");
   DrawGridPaper(page.context(), options, QStringLiteral("H2"), 3, 0, 1, left, right);
   const auto frame = page.printer().opsOf(RecordedOp::Box).back();
-  EXPECT_NEAR(frame.y2 - frame.y1, right - left, 1e-3);
-  EXPECT_GT(frame.y2, page.paper().FootHeight);
+  const double body = page.paper().FootHeight - page.paper().DataHeight;
+  ASSERT_LT(body, right - left);
+  EXPECT_NEAR(frame.y2 - frame.y1, body, 1e-3);
+  EXPECT_NEAR(frame.x2 - frame.x1, body, 1e-3);
+  EXPECT_NEAR(frame.x1 - left, right - frame.x2, 1e-3);
 }
 
 }  // namespace

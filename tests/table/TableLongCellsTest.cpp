@@ -2,6 +2,8 @@
 // each text ends short of its column's rule (the frame for the remarks),
 // shrunk and then cut with a mark; on the landscape page a cell goes on down
 // its row where the row has room.
+#include <cmath>
+
 #include "LayoutCheck.h"
 #include "PageContextFixture.h"
 #include "PaperBounds.h"
@@ -48,6 +50,46 @@ TEST_F(TableLongCellsTest, EveryTextStaysInItsColumnAtEverySize) {
     }
     EXPECT_GT(cut, 0) << "the longest cells end with the mark";
   }
+}
+
+// Sixty rows on a bible page are lower than a line of the body's font: a
+// cell's text is set smaller to stay inside its row, and a cell of more
+// lines than the row holds keeps those that fit, with the mark, and is told.
+TEST_F(TableLongCellsTest, CellTextsStayWithinTheirRows) {
+  TableOptions o;
+  o.heading = QStringLiteral("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p");
+  o.colsPos = 15;
+  o.rowsPos = 57;
+  o.coln = 1;
+  QStringList rows;
+  for (int i = 0; i < 59; ++i) rows << QStringLiteral("0,ab,1,%1,c,d,e,f,g,h,i,j,k,l,m,n").arg(i);
+  rows << QStringLiteral("上\\n中\\n下,x");
+  o.body = rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  RecordedPageContext page(0);
+  const PaperSettingsData& paper = page.paper();
+  RecordingSurface& printer = page.printer();
+  printer.beginPage();
+  const TablePrintJob job(o);
+  PrintTablePortrait(page.context(), job, 1, paper.PageLeft, paper.PageWidth);
+  const double rowsTop = paper.DataHeight + 6;
+  const double rowHeight = (paper.FootHeight - rowsTop) / 60;
+  ASSERT_LT(rowHeight, printer.textHeightAt(paper.DataFontSize));
+  int inRows = 0;
+  for (const RecordedOp& op : printer.opsOf(RecordedOp::Text)) {
+    if (op.text.isEmpty() || op.y1 < rowsTop || op.y1 > paper.FootHeight) continue;
+    ++inRows;
+    const double slotTop = rowsTop + std::floor((op.y1 - rowsTop) / rowHeight) * rowHeight;
+    EXPECT_LE(op.y1 + printer.textHeightAt(op.fontSize), slotTop + rowHeight + 1e-3) << op.text.toStdString();
+    EXPECT_GE(op.fontSize, paper.DataFontSize / 2 - 1e-3) << op.text.toStdString();
+  }
+  EXPECT_GT(inRows, 60 * 16);
+  LayoutCheck check;
+  const std::vector<LayoutFinding> found = check.checkPage(printer.ops(), QSizeF(204, 291), 1);
+  EXPECT_TRUE(found.empty()) << LayoutCheck::Report(found).toStdString();
+  const QStringList texts = printer.texts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("上…"))) << texts.join(u'|').toStdString();
+  EXPECT_FALSE(texts.contains(QStringLiteral("下")));
+  EXPECT_TRUE(job.LeftOutCellsNotice().contains(QStringLiteral("60行目"))) << job.LeftOutCellsNotice().toStdString();
 }
 
 TEST_F(TableLongCellsTest, TurnedCellsStayInTheirCellsAtEverySize) {

@@ -151,6 +151,22 @@ TEST(CsvEscape, EscapeAndUnescape) {
   for (const auto& r : rows) EXPECT_EQ(r.fn(QString::fromUtf16(r.in)), QString::fromUtf16(r.out)) << r.what;
 }
 
+// A value printed as it was meant: its breaks as lines, no escape left in
+// print, and a backslash the user typed kept.
+TEST(CsvEscape, EscapedValueLinesReadEveryEscapeFromTheLeft) {
+  using namespace Qt::StringLiterals;
+  struct { const char* what; const char16_t* in; QStringList lines; } rows[] = {
+      {"three names", u"山田 太郎\\n花子\\n一郎", {u"山田 太郎"_s, u"花子"_s, u"一郎"_s}},
+      {"tab and backslash", u"a\\tb\\\\c", {u"a b\\c"_s}},
+      {"escaped backslash before n", u"C:\\\\new", {u"C:\\new"_s}},
+      {"upper N and lone backslash kept", u"a\\Nb\\", {u"a\\Nb\\"_s}},
+      {"empty lines kept", u"\\n", {QString(), QString()}},
+      {"empty", u"", {QString()}},
+  };
+  for (const auto& r : rows) EXPECT_EQ(EscapedValueLines(QString::fromUtf16(r.in)), r.lines) << r.what;
+  EXPECT_EQ(EscapedValueText(u"佐藤 健\\n美和子"_s), u"佐藤 健 美和子"_s);
+}
+
 TEST(CsvEscape, EscapedFieldReadsBackThroughTheSplitter) {
   const QString remark = QStringLiteral(u"一行目\r\n\"引用\", 二行目");
   const QString line = QStringLiteral("x,\"") + EscapeCsvField(remark) + QStringLiteral("\",y");
