@@ -270,7 +270,9 @@ TEST_F(TypedInputTest, AStartDateCommittedFullWidthPrints) {
   designs->setCurrentRow(kDesignHealth);
   ASSERT_TRUE(designs->currentItem()->text().contains(QStringLiteral("ダイエット")));
   start->clear();
-  CommitThroughInputMethod(start, QStringLiteral("２０２５／０３／１０"));
+  // The slash of hiragana mode too.
+  CommitThroughInputMethod(start, QStringLiteral("２０２５・０３・１０"));
+  EXPECT_EQ(start->text(), QStringLiteral("2025/03/10"));
   messages().clear();
   const QStringList steps =
       PreviewSteps(*ruled, [&] { ruled->findChild<QAbstractButton*>(QStringLiteral("Cmd_print"))->click(); });
@@ -280,7 +282,7 @@ TEST_F(TypedInputTest, AStartDateCommittedFullWidthPrints) {
 
 // A number box that holds a kanji numeral an input method offered is named
 // with what it holds before the print dialog, not printed with its earlier
-// value; the slash of hiragana mode makes a date.
+// value.
 TEST_F(TypedInputTest, WhatReadsAsNoNumberIsToldBeforeAnythingPrints) {
   MainWindow& w = Start();
   PageWindow* ruled = w.LoadPageWindow(QStringLiteral("yousi"), true);
@@ -310,15 +312,6 @@ TEST_F(TypedInputTest, WhatReadsAsNoNumberIsToldBeforeAnythingPrints) {
     box->setText(QStringLiteral("３"));
   }
   SetPrintDialogHandler({});
-
-  designs->setCurrentRow(kDesignHealth);
-  auto* start = ruled->findChild<QLineEdit*>(QStringLiteral("txt_kenko_yyyymmdd"));
-  start->clear();
-  CommitThroughInputMethod(start, QStringLiteral("２０２７・０１・０５"));
-  EXPECT_EQ(start->text(), QStringLiteral("2027/01/05"));
-  messages().clear();
-  EXPECT_TRUE(PreviewSteps(*ruled, [&] { print->click(); }).contains(QStringLiteral("page")));
-  EXPECT_FALSE(messages().texts().join(u'\n').contains(QStringLiteral("日付を正しく入力してください")));
 }
 
 // ２ committed into the schedule's 枚 prints two sheets, as 2 does.
