@@ -4,6 +4,7 @@
 #include "core/text/CsvEscape.h"
 #include "core/text/CsvLine.h"
 #include "core/text/StringHelpers.h"
+#include "core/text/TypedNumbers.h"
 
 const QString kAddressHeader = QStringLiteral(
     "カナ名,分類,氏名,愛称,電話,自宅電話,各種フラグ,会社名,会社ＴＥＬ,〒,住所１,住所２,mail,備考,備考2,"
@@ -11,6 +12,8 @@ const QString kAddressHeader = QStringLiteral(
     "会社ＭＡＣ,会社座席");
 
 namespace {
+
+bool IsPostalField(int n) { return n == kFieldZip || n == kFieldKaisyaZip; }
 
 const QString kQuote = QStringLiteral("\"");
 const QString kDoubledQuote = QStringLiteral("\"\"");
@@ -67,11 +70,14 @@ QString AddressRecord::toLine() const {
 
 QString AddressRecord::field(int n) const {
   if (n < 1 || n > fieldCount()) return QString();
+  // A code kept with its mark or in full-width digits by an older file or
+  // another program prints whole on every design all the same.
+  if (IsPostalField(n)) return PostalCodeText(fields_.at(n - 1));
   return fields_.at(n - 1);
 }
 
 void AddressRecord::setField(int n, const QString& value) {
   if (n < 1) return;
   while (fieldCount() < n) fields_.append(QString());
-  fields_[n - 1] = value;
+  fields_[n - 1] = IsPostalField(n) ? PostalCodeText(value) : value;
 }

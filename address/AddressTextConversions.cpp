@@ -1,6 +1,7 @@
 #include "AddressTextConversions.h"
 
 #include "core/text/StringHelpers.h"
+#include "core/text/TypedNumbers.h"
 
 namespace {
 
@@ -10,9 +11,6 @@ const QString kVerticalSource = QStringLiteral(
     "０１２３４５６７８９・･.ー－のノ町丁目番地号室0123456789-ｰﾉABCDEFGHＡＢＣＤＥＦＧＨ");
 const QString kVerticalTarget = QStringLiteral(
     "〇一二三四五六七八九・・・｜｜のノ町丁目番地号室〇一二三四五六七八九｜｜ノＡＢＣＤＥＦＧＨＡＢＣＤＥＦＧＨ");
-
-const QString kPhoneSource = QStringLiteral("／＃＊０１２３４５６７８９ー－（）　");
-const QString kPhoneTarget = QStringLiteral("/#*0123456789--() ");
 
 }  // namespace
 
@@ -27,14 +25,7 @@ QString ConvertAddressForVertical(const QString& text) {
   return result;
 }
 
-QString NormalizePhoneChars(const QString& text) {
-  QString out = TrimBlanks(text);
-  for (QChar& c : out) {
-    const qsizetype at = kPhoneSource.indexOf(c);
-    if (at >= 0) c = kPhoneTarget.at(at);
-  }
-  return out;
-}
+QString NormalizePhoneChars(const QString& text) { return HalfWidthPhoneText(text); }
 
 QString DigitsOnly(const QString& text) {
   QString out;

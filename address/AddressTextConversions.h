@@ -9,8 +9,9 @@
 // right stops at the first other character.
 QString ConvertAddressForVertical(const QString& text);
 
-// Telephone numbers, postal codes and the number field in half-width
-// digits and signs; other characters pass unchanged. Trimmed first.
+// Telephone numbers and the number field as the file keeps them: the typed
+// phone rule of core/text/TypedNumbers (half-width digits and signs, ASCII
+// hyphens). Postal codes keep their own rule there, PostalCodeText.
 QString NormalizePhoneChars(const QString& text);
 
 // The half-width digits of the trimmed text, in order; everything else,

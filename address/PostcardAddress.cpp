@@ -15,6 +15,7 @@
 #include "core/text/CsvEscape.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
+#include "core/text/TypedNumbers.h"
 
 using print::PageContext;
 
@@ -138,7 +139,9 @@ void PrintZip(PageContext& c, const Layout& l, const QString& zip, double right,
   c.setFont(QStringLiteral("ＭＳ ゴシック"), l.size("ZIP_S", 12));
   const double y = l.y("ZIP_Y");
   double x = RoundHalfEven(l.x("ZIP_X") + 1);
-  const QString text = TrimBlanks(zip);
+  // Read as the code alone: a mark, full-width digits or an input method's
+  // dash typed into the box would otherwise leave no digit to print.
+  const QString text = PostalCodeText(zip);
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype k = kFrom.indexOf(text.at(i));
     // The dash and the long mark only separate the groups; anything else is

@@ -5,6 +5,7 @@
 #include "core/text/CsvLine.h"
 #include "core/text/StringHelpers.h"
 #include "core/dates/Calendar.h"
+#include "core/text/TypedNumbers.h"
 
 void MapGanttColumns(const QString& header, GanttColumnMap& map) {
   map = GanttColumnMap{};
@@ -37,7 +38,7 @@ QDate NextMonthStart(const QDate& day) { return FirstDayOfNextMonth(day); }
 QDate GanttDate(const QString& field) {
   const QString t = TrimBlanks(field);
   if (t.isEmpty()) return {};
-  return DateFromText(t);
+  return ReadTypedDate(t);
 }
 
 bool HoldsGanttDate(const QString& field) { return GanttDate(field).isValid(); }

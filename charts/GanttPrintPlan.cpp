@@ -1,5 +1,6 @@
 #include "GanttPrintPlan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/print/PrintSurface.h"
@@ -7,8 +8,16 @@
 #include "core/text/CsvLine.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
+#include "core/text/TypedNumbers.h"
 
 namespace {
+// A digit of any kind, kanji numerals among them: what a date is written with.
+bool HasDigit(const QString& text) {
+  static const QString kKanjiDigits = QStringLiteral("〇一二三四五六七八九十");
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return (c >= u'0' && c <= u'9') || kKanjiDigits.contains(c); });
+}
+
 bool TakesNoRow(QChar c) { return IsMilestoneMark(c) || IsHiddenTaskMark(c) || IsSameRowMark(c); }
 
 // The task lines after the header, numbered from 1, ending at the first
@@ -128,4 +137,25 @@ GanttPrintPlan PlanGanttPrint(const GanttPrintInput& in, GanttColumnMap& map) {
   FindPeriod(in, map, plan);
   AssignPages(in.levelIndex, plan);
   return plan;
+}
+
+QString GanttUnreadDate(const GanttPrintInput& in, GanttColumnMap map) {
+  if (HasDigit(HalfWidthNumberText(in.makeDate)) && !HoldsGanttDate(in.makeDate))
+    return NoDateMessage(QStringLiteral("日"), in.makeDate);
+  QString header;
+  const QStringList lines = TaskLines(in.data, header);
+  MapGanttColumns(header, map);
+  CsvFieldArray fields(kGanttJobFields);
+  for (int i = 1; i < lines.size(); ++i) {
+    SplitCsvLineCount(lines[i], fields);
+    for (const int16_t column : {map.StartColumn[0], map.EndColumn[0], map.StartColumn[1], map.EndColumn[1]}) {
+      const QString field = fields[column];
+      // A field with no digit is a note in a column the header did not
+      // name (the actual dates default to columns 8 and 9), not a date.
+      if (!HasDigit(HalfWidthNumberText(field)) || HoldsGanttDate(field)) continue;
+      // The header is line 1 of the text: task i is on line i + 1.
+      return NoDateMessage(QStringLiteral("%1行目 %2").arg(QString::number(i + 1), TrimBlanks(fields[1])), field);
+    }
+  }
+  return QString();
 }

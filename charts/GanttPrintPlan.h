@@ -48,5 +48,12 @@ int GanttCellHeight(int cellHeightIndex);
 // RemarkLineCount: the CR LF pairs of the remark text, at most 5.
 int GanttRemarkLineCount(const QString& remarks);
 
+// The message for the first date the user typed that reads as no date: the
+// 日 box, then the date columns of the task lines (each only when it holds a
+// digit, kanji numerals too: a word is a note, not a date); empty when
+// every one reads. Asked before printing, so that a task is
+// never printed without its bar and without a word.
+QString GanttUnreadDate(const GanttPrintInput& in, GanttColumnMap map);
+
 // Works out the plan and fills map from the task text's header row.
 GanttPrintPlan PlanGanttPrint(const GanttPrintInput& in, GanttColumnMap& map);

@@ -14,6 +14,7 @@
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/Numbers.h"
+#include "core/text/TypedNumbers.h"
 
 RuledPageSink::~RuledPageSink() = default;
 
@@ -265,15 +266,20 @@ void RunRuledPaperPrint(const RuledPrintRequest& r, RuledPageSink& pages, const 
     ShowMessage(QStringLiteral("印刷する用紙を選んでください"), MsgButtons::Ok, MsgIcon::Exclamation);
     return;
   }
-  if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
+  // The date is read before the print dialog: a date the user must mend
+  // is told before they choose a printer.
   QDate start;
   if (r.designCaption.contains(QStringLiteral("ダイエット"))) {
-    start = DateFromText(r.startDateText);
+    start = ReadTypedDate(r.startDateText);
     if (!start.isValid()) {
-      ShowMessage(QStringLiteral("日付を正しく入力してください"));
+      QString message = QStringLiteral("日付を正しく入力してください");
+      if (!r.startDateText.trimmed().isEmpty())
+        message += u'\n' + NoDateMessage(QStringLiteral("開始日"), r.startDateText);
+      ShowMessage(message);
       return;
     }
   }
+  if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
   pages.setBusy(true);
   Job job(r, pages, paper);
   job.run(start);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 
+#include "EntryComposer.h"
 #include "EntryKind.h"
 #include "ScheduleFile.h"
 #include "ScheduleLine.h"
@@ -330,7 +331,12 @@ void ApplyDatedLine(const CachedScheduleLine& c, const QDate& day, const DaySche
   } else if (kind == EntryKind::Detail) {
     if (options.OptDetailEntries == 1) state.addEntry(kPlainMarker, c.trimmedText());
   } else if (kind == EntryKind::Time) {
-    if (options.OptDetailEntries == 1) state.addEntry(kTimedEntryMarker, c.trimmedText());
+    // A line written before times were read as typed may hold one full
+    // width: the page places it by the time all the same.
+    if (options.OptDetailEntries == 1) {
+      const QString text = c.trimmedText().toString();
+      state.addEntry(kTimedEntryMarker, TimedEntryText(text).value_or(text));
+    }
   } else if (kind.size() == 2 && kind.at(0) != kDayFullWidthBlank && kind.at(1) == kDayFullWidthBlank) {
     if (options.OptPrintEntries == 1) state.addEntry(kind.left(1).toString(), c.trimmedText());
   } else {

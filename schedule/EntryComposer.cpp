@@ -6,6 +6,7 @@
 #include "ScheduleLine.h"
 #include "core/text/Numbers.h"
 #include "core/text/StringHelpers.h"
+#include "core/text/TypedNumbers.h"
 
 namespace {
 
@@ -70,11 +71,24 @@ QString EntryRefusal(const EntryFields& f, bool update, int shownLineNumber) {
   if (!IsYearless(f.kind) && year < kFirstEnteredYear) return QStringLiteral("1988年以前は入力できません。");
   if (!QDate(year, ScheduleLine::DigitsValue(f.month), ScheduleLine::DigitsValue(f.day)).isValid())
     return DateMessage(f);
+  // The pages place a 時刻 entry by the time it begins with: one without a
+  // readable time would print away from the time axis without a word.
+  if (f.kind == EntryKind::Time && !TimedEntryText(f.text)) return NoTimeMessage(EntryKind::Time, f.text);
   return QString();
 }
 
+std::optional<QString> TimedEntryText(const QString& text) {
+  qsizetype end = 0;
+  const std::optional<QTime> time = ReadTypedTime(text, &end);
+  if (!time) return std::nullopt;
+  const QString rest = text.mid(end).trimmed();
+  return time->toString(QStringLiteral("HH:mm")) + (rest.isEmpty() ? QString() : u' ' + rest);
+}
+
+
 QString ComposeEntryLine(const EntryFields& f) {
   QString text = f.text == kBlankEntryText ? QString() : f.text;
+  if (f.kind == EntryKind::Time) text = TimedEntryText(text).value_or(text);
   text.replace(u'\r', u' ').replace(u'\n', u' ');
   QString year = f.year, month = f.month, day = f.day;
   BlankRecurringDateParts(f.kind, text, year, month, day);

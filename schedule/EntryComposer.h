@@ -2,6 +2,7 @@
 // The schedule line that the entry editor writes for the fields of the
 // window, and the checks an entry must pass before it is written.
 #include <QString>
+#include <optional>
 
 struct EntryFields {
   QString year;   // "1900".."2099", or four blanks for the blank year
@@ -27,6 +28,11 @@ QString EntryRefusal(const EntryFields& fields, bool update, int shownLineNumber
 // "(空白行)" is written as an empty text, and line breaks, which would split
 // the line in the file, as blanks.
 QString ComposeEntryLine(const EntryFields& fields);
+
+// A 時刻 entry's text as the pages read it, "hh:mm text", whatever way the
+// time was typed ("１０：３０　会議", "9:05 朝会"); nothing when it begins
+// with no time.
+std::optional<QString> TimedEntryText(const QString& text);
 
 // Blanks the date parts that the kind does not fix (four blanks for the
 // year, two for a month or a day), as the editor writes every line: 毎年 and

@@ -3,31 +3,14 @@
 #include <QRegularExpression>
 
 #include "core/text/StringHelpers.h"
+#include "core/text/TypedNumbers.h"
 
 namespace {
 
-// Full-width digits and the signs that dates and times are written with,
-// as half-width ones, so "２００１／５／３" reads like "2001/5/3".
-QString HalfWidthDigitsAndSigns(const QString& value) {
-  QString out = value;
-  for (QChar& c : out) {
-    const char16_t u = c.unicode();
-    if (u >= u'０' && u <= u'９')
-      c = QChar(u'0' + (u - u'０'));
-    else if (u == u'／')
-      c = u'/';
-    else if (u == u'－')
-      c = u'-';
-    else if (u == u'．')
-      c = u'.';
-    else if (u == u'：')
-      c = u':';
-  }
-  return out;
-}
-
-// The value made ready for the patterns: half-width, without outer blanks.
-QString Prepared(const QString& value) { return TrimBlanks(HalfWidthDigitsAndSigns(value)); }
+// The value made ready for the patterns: half-width by the typed-number
+// rule (so "２００１／５／３" and "2001・5・3" read like "2001/5/3"), without
+// outer blanks.
+QString Prepared(const QString& value) { return TrimBlanks(HalfWidthNumberText(value)); }
 
 // A date, optionally followed by a time (captured whole, read separately).
 const QRegularExpression& DatePattern() {

@@ -267,7 +267,7 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
             text = TableTotalText(totals[c]);
             totals[c] = 0;
           } else if (kinds[c] > 0) {
-            totals[c] += ParseNumber(text);
+            totals[c] += TableCellAddend(text);
           }
         }
         FitTurnedLine(context, FormatTurnedCell(text, kinds[c], last), room, p.DataFontSize, colour, pieces);

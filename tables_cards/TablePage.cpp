@@ -17,6 +17,7 @@
 #include "core/text/CsvLine.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/Numbers.h"
+#include "core/text/TypedNumbers.h"
 #include "core/text/OptionLine.h"
 #include "core/text/StringHelpers.h"
 
@@ -58,11 +59,15 @@ QStringList TableCellLines(const QString& cell) {
 }
 
 bool IsPlainTableNumber(const QString& text, double& value) {
-  QString t = text.trimmed();
-  t.remove(u',');
-  bool ok = false;
-  value = t.toDouble(&ok);
-  return ok;
+  const std::optional<double> read = ReadWholeTypedNumber(text);
+  value = read.value_or(0);
+  return read.has_value();
+}
+
+double TableCellAddend(const QString& text) {
+  if (const std::optional<double> whole = ReadWholeTypedNumber(text)) return *whole;
+  // A number with its unit ("500円") counts by its number, as before.
+  return ReadTypedNumber(text).value_or(0);
 }
 
 QString TablePrintedHeading(QString heading) {
@@ -192,7 +197,7 @@ QString FormatTableCell(const QString& text, double kind) {
     if (!IsPlainTableNumber(text, value)) return TableVisibleText(text);
     return FormatNumberPattern(RoundHalfEven(value), QStringLiteral("###,###"));
   }
-  if (kind == ColumnKindUnitPrice) return FormatNumberBlankZeros(text, QStringLiteral("##0.000"));
+  if (kind == ColumnKindUnitPrice) return FormatNumberBlankZeros(HalfWidthNumberText(text), QStringLiteral("##0.000"));
   return TableVisibleText(text);
 }
 
@@ -353,7 +358,7 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
             text = TableTotalText(totals[c]);
             totals[c] = 0;
           } else if (kinds[c] == ColumnKindNumber || kinds[c] == ColumnKindAmount) {
-            totals[c] += ParseNumber(text);
+            totals[c] += TableCellAddend(text);
           }
         }
         text = FormatTableCell(text, kinds[c]);

@@ -72,7 +72,10 @@ int16_t PrintTableLandscape(print::PageContext& context, const TablePrintJob& jo
 // Shared by the upright and the landscape page.
 QStringList TableCellLines(const QString& cell);  // split at "\n" or "\N"
 QString TablePrintedHeading(QString heading);      // marks and final "." removed
+// A number cell read as typed (full-width digits, digit-group commas):
+// the whole cell a number, and what a cell adds to its column's total.
 bool IsPlainTableNumber(const QString& text, double& value);
+double TableCellAddend(const QString& text);
 // The remark lines a page reserves: only those that fit in the room.
 int TableRemarkLineCount(const TablePrintJob& job, int16_t page, double room, double lineHeight);
 // The upright title, date and page number, unless the table has no title.

@@ -22,6 +22,7 @@
 #include "core/settings/DataFileRewrite.h"
 #include "core/text/CsvEscape.h"
 #include "core/text/StringHelpers.h"
+#include "core/text/TypedNumbers.h"
 #include "core/text/TextBoxFit.h"
 
 namespace {
@@ -144,7 +145,7 @@ void AddressWindow::cmd_update_click(int index) {
   if (index == kAdd || index == kUpdate) {
     for (QLineEdit* box : {Txt_Tel, Txt_Fax, Txt_Jitaku, Txt_Kaisya, Txt_No})
       putRight(box, NormalizePhoneChars(text(box)));
-    putRight(Txt_Zip, NormalizePhoneChars(TrimBlanks(text(Txt_Zip))));
+    putRight(Txt_Zip, PostalCodeText(text(Txt_Zip)));
     AddressFlags flags;
     flags.noPrint = CheckValue(Chk_noprint);
     flags.active = CheckValue(Chk_Active);

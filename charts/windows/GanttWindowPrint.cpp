@@ -17,6 +17,16 @@
 
 void GanttWindow::Cmd_print_Click() {
   CellHeight = GanttCellHeight(cmb_height->currentIndex());
+  {
+    GanttPrintInput typed;
+    typed.data = BoxText(txt_data);
+    typed.makeDate = txt_makedate->text();
+    const QString unread = GanttUnreadDate(typed, Columns);
+    if (!unread.isEmpty()) {
+      platform::ShowMessage(unread, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+      return;
+    }
+  }
   if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
   BeginBusy(this);
   SetPrinterScaleMode(kScaleMillimetres);

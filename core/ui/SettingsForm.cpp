@@ -14,6 +14,7 @@
 #include "FormHelpers.h"
 #include "ScreenArea.h"
 #include "SettingsFormLists.h"
+#include "core/text/TypedNumbers.h"
 #include "StoredValueCombo.h"
 #include "Twips.h"
 #include "core/platform/MessageBox.h"
@@ -340,8 +341,13 @@ bool SettingsForm::copyMeasurements() {
   // refused before anything is changed.
   for (const auto& b : boxes) {
     if (!MeasurementFromText(b.box->text())) {
-      platform::ShowMessage(QStringLiteral("「") + QString::fromUtf16(b.caption) +
-                                QStringLiteral("」には -32768 から 32767 までの数を入れてください。"),
+      const QString caption = QString::fromUtf16(b.caption);
+      // A text that is no number at all (a kanji numeral) is named as
+      // typed; a number out of range is told its range.
+      platform::ShowMessage(ReadTypedNumber(b.box->text())
+                                ? QStringLiteral("「") + caption +
+                                      QStringLiteral("」には -32768 から 32767 までの数を入れてください。")
+                                : NoNumberMessage(caption, b.box->text()),
                             platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
       b.box->setFocus();
       return false;

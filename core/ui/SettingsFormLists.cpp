@@ -1,6 +1,7 @@
 #include "SettingsFormLists.h"
 
 #include "core/text/Numbers.h"
+#include "core/text/TypedNumbers.h"
 
 QStringList ColourNameList() {
   return {QStringLiteral("黒"),   QStringLiteral("青"),   QStringLiteral("緑"),    QStringLiteral("空"),
@@ -72,7 +73,9 @@ QString PaperSizeAdvice(int index) {
 }
 
 std::optional<int16_t> MeasurementFromText(const QString& text) {
-  const double v = RoundHalfEven(ParseNumber(text));
+  const std::optional<double> typed = ReadTypedNumber(text);
+  if (!typed) return std::nullopt;
+  const double v = RoundHalfEven(*typed);
   if (!(v >= -32768.0 && v <= 32767.0)) return std::nullopt;
   return static_cast<int16_t>(v);
 }

@@ -30,7 +30,7 @@ constexpr int32_t kLightCutLineRgb = 0x666666;
 // The advice shown when a size is chosen; "" for sizes without one.
 QString PaperSizeAdvice(int index);
 
-// A measurement box's value: the leading number of the text (0 without one)
-// to the nearest whole number, halves to even; nothing when it lies outside
-// a 16-bit integer.
+// A measurement box's value: the leading number of the text as typed
+// (ReadTypedNumber) to the nearest whole number, halves to even; nothing
+// when the text begins with no number or it lies outside a 16-bit integer.
 std::optional<int16_t> MeasurementFromText(const QString& text);

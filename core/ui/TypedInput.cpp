@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
 #include <QValidator>
@@ -16,6 +17,7 @@ namespace {
 const char* const kTypedTextListProperty = "ringpadTypedTextList";
 const char* const kCountCaptionProperty = "ringpadCountCaption";
 const char* const kDateBoxProperty = "ringpadDateBox";
+const char* const kNumberCaptionProperty = "ringpadNumberCaption";
 
 // Never refuses: it only rewrites the text, so the box's Return and
 // editing-finished signals come as without it.
@@ -54,6 +56,29 @@ class TypedLengthGuard : public QObject {
   }
 };
 
+// What names a box to the user: the caption it was set up with, else the
+// label that stands for it, without its colon and blanks.
+QString CaptionOf(const QWidget* window, const QLineEdit* box) {
+  for (const char* property : {kCountCaptionProperty, kNumberCaptionProperty}) {
+    const QString caption = box->property(property).toString();
+    if (!caption.isEmpty()) return caption;
+  }
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->buddy() != box) continue;
+    QString text = label->text().simplified();
+    text.remove(u'&');
+    while (!text.isEmpty() && (text.back() == u':' || text.back() == u'：' || text.back().isSpace())) text.chop(1);
+    if (!text.isEmpty()) return text;
+  }
+  return QStringLiteral("数を入れる欄");
+}
+
+void TellAbout(QLineEdit* box, const QString& message) {
+  platform::ShowMessage(message, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+  box->setFocus();
+  box->selectAll();
+}
+
 }  // namespace
 
 void SetUpTypedTextList(QComboBox* list) {
@@ -66,7 +91,10 @@ void SetUpTypedTextList(QComboBox* list) {
 
 bool IsTypedTextList(const QComboBox* list) { return list->property(kTypedTextListProperty).toBool(); }
 
-void SetUpNumberBox(QLineEdit* box) { box->setValidator(new HalfWidthNumberValidator(box)); }
+void SetUpNumberBox(QLineEdit* box, const QString& caption) {
+  box->setValidator(new HalfWidthNumberValidator(box));
+  if (!caption.isEmpty()) box->setProperty(kNumberCaptionProperty, caption);
+}
 
 void SetUpCountBox(QLineEdit* box, const QString& caption) {
   SetUpNumberBox(box);
@@ -80,6 +108,13 @@ bool IsNumberBox(const QLineEdit* box) {
 void SetUpDateBox(QLineEdit* box) {
   box->setValidator(new HalfWidthNumberValidator(box));
   box->setProperty(kDateBoxProperty, true);
+  // A date typed with "-" or "." or without leading zeros is held in the one
+  // form every reader of the box and every file takes; anything else stays
+  // as typed, for the reader to tell.
+  QObject::connect(box, &QLineEdit::editingFinished, box, [box] {
+    const QString stored = TypedDateAsStored(box->text());
+    if (stored != box->text()) box->setText(stored);
+  });
 }
 
 bool IsDateBox(const QLineEdit* box) {
@@ -89,16 +124,27 @@ bool IsDateBox(const QLineEdit* box) {
 
 bool CountBoxesHoldNumbers(QWidget* window) {
   for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-    const QString caption = box->property(kCountCaptionProperty).toString();
-    if (caption.isEmpty() || !box->isVisibleTo(window) || !box->isEnabled()) continue;
+    if (!IsNumberBox(box) || !box->isVisibleTo(window) || !box->isEnabled()) continue;
+    const bool count = !box->property(kCountCaptionProperty).toString().isEmpty();
+    // A box that is no count may stay empty: its window takes its own value.
+    if (!count && box->text().trimmed().isEmpty()) continue;
     if (ReadTypedNumber(box->text())) continue;
-    platform::ShowMessage(QStringLiteral("「%1」には数字を入れてください。").arg(caption), platform::MsgButtons::Ok,
-                          platform::MsgIcon::Exclamation);
-    box->setFocus();
-    box->selectAll();
+    TellAbout(box, NoNumberMessage(CaptionOf(window, box), box->text()));
     return false;
   }
   return true;
+}
+
+std::optional<QString> DateBoxText(QLineEdit* box, const QString& caption) {
+  const QString typed = box->text();
+  if (typed.trimmed().isEmpty()) return QString();
+  const QString stored = TypedDateAsStored(typed);
+  if (!ReadTypedDate(stored).isValid()) {
+    TellAbout(box, NoDateMessage(caption, typed));
+    return std::nullopt;
+  }
+  if (stored != typed) box->setText(stored);
+  return stored;
 }
 
 void LimitTypedLength(QLineEdit* box, int characters) {

@@ -45,7 +45,10 @@ QComboBox* NewList(QWidget* parent, const char* name) {
 // A row of a label and a control inside a frame.
 void AddRow(QGridLayout* grid, const QString& label, QWidget* control, QWidget* after = nullptr) {
   const int row = grid->rowCount();
-  grid->addWidget(new QLabel(label, grid->parentWidget()), row, 0);
+  auto* caption = new QLabel(label, grid->parentWidget());
+  // The label names the box in a message about what it holds.
+  caption->setBuddy(control);
+  grid->addWidget(caption, row, 0);
   grid->addWidget(control, row, 1);
   if (after) grid->addWidget(after, row, 2);
 }

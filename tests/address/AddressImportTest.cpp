@@ -158,6 +158,11 @@ TEST(AddressImportRecord, JoinsConvertsAndCompletesTheFields) {
       {"電話,住所1,住所2", "1,東京都\\n千代田,ビル", kFieldAddress1, "東京都\\n千代田"},
       {"氏名,電話,勤務先郵便番号,勤務先住所", "A,1,100-0001,千代田", kFieldKaisyaAddress1, "千代田"},
       {"氏名,電話,勤務先郵便番号,勤務先住所", "A,1,100-0001,千代田", kFieldKaisyaZip, "100-0001"},
+      // A postal code is kept as the code alone, whatever form it came in.
+      {"氏名,電話,郵便番号", "A,1,〒１０６－００３２", kFieldZip, "106-0032"},
+      {"氏名,電話,郵便番号", "A,1,1060032", kFieldZip, "106-0032"},
+      {"氏名,電話,勤務先郵便番号", "A,1,〒 106−0032", kFieldKaisyaZip, "106-0032"},
+      {"氏名,電話", "A,０３−１２３４−５６７８", kFieldTel, "03-1234-5678"},
   });
 }
 

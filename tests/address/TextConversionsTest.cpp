@@ -32,6 +32,8 @@ TEST(NormalizePhoneChars, MakesNumbersHalfWidthAndLeavesTheRest) {
       {"（０３）　", "(03) "},
       {" ０３－１２３４ ", "03-1234"},
       {"＃１２＊／内線ABC", "#12*/内線ABC"},
+      // The dashes an input method commits between digits.
+      {"０３−１２３４‐５６７８", "03-1234-5678"},
       {"", ""},
   };
   for (const Case& c : rows) EXPECT_EQ(NormalizePhoneChars(c.in), c.out) << c.in.toStdString();

@@ -258,7 +258,10 @@ class Postcard : public EditorDesigns {
 
 TEST_F(Postcard, PostalCodeDigitsInTheirBoxes) {
   const double xs[] = {41, 48, 55, 63, 70, 77, 84};
-  for (const char* zip : {"123-4567", "1234567", " 123ｰ4567 "}) {
+  // As typed, imported or kept by an older file: the mark, full-width
+  // digits and an input method's dashes all leave the seven digits.
+  for (const char* zip : {"123-4567", "1234567", " 123ｰ4567 ", "１２３-４５６７", "〒１２３－４５６７", "１２３−４５６７",
+                          "〒 123-4567"}) {
     Print({QString::fromUtf8(zip)});
     const auto digits = Digits();
     ASSERT_EQ(digits.size(), 7u) << zip;
@@ -269,8 +272,6 @@ TEST_F(Postcard, PostalCodeDigitsInTheirBoxes) {
       EXPECT_EQ(digits[i].fontSize, 12);
     }
   }
-  Print({QStringLiteral("１２３-４５６７")});
-  EXPECT_TRUE(Digits().empty());
   // Moving the layout moves everything; a size of 0 or none keeps the default.
   WriteIniValue(QStringLiteral("JXPOST_CARD"), QStringLiteral("YOKO"), QStringLiteral("0"));
   WriteIniValue(QStringLiteral("JXPOST_CARD"), QStringLiteral("ZIP_S"), QStringLiteral("0"));

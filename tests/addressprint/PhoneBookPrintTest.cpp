@@ -279,6 +279,28 @@ TEST_F(PhoneBookPrint, RuledRowsFollowTheDesignAndOptions) {
   EXPECT_TRUE(page().printer().opsOf(RecordedOp::Line).empty());
 }
 
+// A postal code an older file or another program kept with its mark and in
+// full-width digits prints as its seven digits, in the room the design
+// gives a code, on every ruled design that prints one.
+TEST_F(PhoneBookPrint, APostalCodeKeptWithItsMarkPrintsWhole) {
+  const QString entry = QStringLiteral("\"ｱ\",\"c\",\"山田\",\"\",\"090-1\",\"03-2\",\"0|1|0|0|0|0|0|\",\"\",\"\","
+                                       "\"〒１０６－００３２\",\"東京都\",\"港区\"");
+  int printed = 0;
+  for (int design = 0; design <= 7; ++design) {
+    for (int mode : {1, 2}) {
+      RuledPhoneBookOptions o;
+      o.addressMode = mode;
+      PrintRuledPhoneBook(newPage(paper).context(), design, 0, QStringLiteral("全て"), 1, 8, 88, Lines({entry}), o);
+      const QString texts = page().printer().texts().join(u'|');
+      if (!texts.contains(QStringLiteral("106"))) continue;
+      ++printed;
+      EXPECT_TRUE(texts.contains(QStringLiteral("106-0032"))) << design << ' ' << mode << ' ' << texts.toStdString();
+      EXPECT_FALSE(texts.contains(QStringLiteral("〒〒"))) << design << ' ' << mode;
+    }
+  }
+  EXPECT_GT(printed, 0);
+}
+
 TEST_F(PhoneBookPrint, RuledPagesDrawTheirLinesAndBlankPages) {
   RuledPhoneBookOptions o;
   o.mobileIcon = RuledPhoneBookMobileIcon();

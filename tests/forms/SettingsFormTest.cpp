@@ -13,6 +13,7 @@
 #include "FormsTestSupport.h"
 #include "core/platform/Codec.h"
 #include "core/ui/SettingsForm.h"
+#include "core/text/TypedNumbers.h"
 #include "core/ui/ShowSettingsForm.h"
 #include "core/ui/SettingsFormLists.h"
 #include "core/ui/ScreenArea.h"
@@ -125,7 +126,7 @@ TEST_F(SettingsFormTest, SaveStoresEveryControlAndTheReopenedFormShowsIt) {
   form->Cmb_Yousi->setCurrentRow(12);  // Letter
   form->Txt_x->setText(QStringLiteral("12.5"));
   form->txt_x_max->setText(QStringLiteral("13.5mm"));
-  form->Txt_y_head->setText(QStringLiteral("abc"));
+  form->Txt_y_head->setText(QStringLiteral("０"));
   form->Txt_y_data->setText(QStringLiteral("24"));
   form->Txt_Yohaku->setText(QStringLiteral("5"));
   form->Cmb_Font[2]->setCurrentIndex(3);
@@ -216,6 +217,26 @@ TEST_F(SettingsFormTest, AMeasurementBeyondSixteenBitsIsRefusedAndNothingIsSaved
   EXPECT_TRUE(messages().shown()[0].text.contains(QStringLiteral("用紙幅")));
   EXPECT_EQ(MeasurementFromText(QStringLiteral("-32768.4")), std::optional<int16_t>(-32768));
   EXPECT_EQ(MeasurementFromText(QStringLiteral("32767.5")), std::nullopt);
+}
+
+// A kanji numeral an input method offers, or a box left empty, is no 0:
+// it is named with what it holds, and the stored height stays.
+TEST_F(SettingsFormTest, AMeasurementThatIsNoNumberIsToldAndNothingIsSaved) {
+  for (const QString& typed : {QStringLiteral("十二"), QStringLiteral("ミリ"), QString()}) {
+    auto form = openForm();
+    const QByteArray before = settingsBytes();
+    messages().clear();
+    form->Txt_y_data->setText(typed);
+    form->Cmd_settei->click();
+    EXPECT_EQ(settingsBytes(), before) << typed.toStdString();
+    EXPECT_NE(form->result(), QDialog::Accepted);
+    EXPECT_EQ(messages().texts(), QStringList{NoNumberMessage(QStringLiteral("内容までの高さ"), typed)});
+  }
+  auto form = openForm();
+  form->Txt_y_data->setText(QStringLiteral("１２"));
+  form->Cmd_settei->click();
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(PaperSettings.DataHeight, 12);
 }
 
 TEST_F(SettingsFormTest, StoredValuesTheListsLackAreShownAndKept) {

@@ -369,7 +369,7 @@ TEST_F(GanttPageTest, HostileChartsDrawWhatTheRulesGive) {
   QString wide = QStringLiteral("wide,1900/01/01,2999/12/31,1e9");
   for (int i = 0; i < 300; ++i) wide += QStringLiteral(",x");
   w().txt_data->setPlainText(QStringLiteral("項目,予定開始,予定終了,進捗\n") + wide +
-                             QStringLiteral("\nneg,2002/01/01,2002/02/01,-3\nbad,9999/99/99,2002/13/01,abc\n"));
+                             QStringLiteral("\nneg,2002/01/01,2002/02/01,-3\nbad,未定,なし,abc\n"));
   w().txt_biko->setPlainText(QString(10000, QChar(u'長')) + QStringLiteral("\n") +
                              QStringLiteral("r\n").repeated(10000));
   const auto ops = PrintOnePage();

@@ -5,6 +5,7 @@
 #include "GanttTestSupport.h"
 #include "PageContextFixture.h"
 #include "charts/GanttPrintPlan.h"
+#include "core/text/TypedNumbers.h"
 
 namespace {
 QStringList Dated(int count) {
@@ -209,8 +210,47 @@ TEST_F(GanttTest, HostileTaskTextPrintsWithoutHarm) {
   w().txt_data->setPlainText(QStringLiteral("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,x,y,z,開始予定") +
                              QStringLiteral("\n") + wide + QStringLiteral("\nbad,9999/99/99,-1/-1/-1\n"));
   w().txt_biko->setPlainText(remarks);
+  // A date that reads as none is told, naming its line, before the dialog.
+  dialogButton = 0;
+  w().Cmd_print_Click();
+  EXPECT_TRUE(drawn.empty());
+  EXPECT_EQ(messages().texts(), QStringList{NoDateMessage(QStringLiteral("3行目 bad"), QStringLiteral("-1/-1/-1"))});
+  dialogButton = 1;
+  messages().clear();
+  w().txt_data->setPlainText(w().txt_data->toPlainText().replace(QStringLiteral("9999/99/99,-1/-1/-1"), QStringLiteral("x,y")));
   w().Cmd_print_Click();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(w().RemarkLineCount, 5);
   EXPECT_EQ(w().PeriodStart, QDate(2002, 4, 1));
+}
+
+// Dates as an input method commits them are the task's dates: they set the
+// period and take their bar; a date that reads as none stops the print
+// with a word naming the task line and what it holds.
+TEST_F(GanttTest, TaskDatesTypedThroughAnInputMethodAreDates) {
+  const QString typed = Tasks({QStringLiteral("設計,２０２７・０１・０５,２０２７・０１・２０"),
+                               QStringLiteral("製造,２０２７／０２／０５,２０２７/０２/０８"),
+                               QStringLiteral("試験,2027・03・12,2027-3-20"), QStringLiteral("出荷,2027/04/01,2027/04/30")});
+  GanttColumnMap map;
+  const GanttPrintPlan plan = PlanGanttPrint(BibleInput(typed), map);
+  EXPECT_EQ(plan.PeriodStart, QDate(2027, 1, 1));
+  EXPECT_EQ(plan.PeriodEnd, QDate(2027, 4, 30));
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(plan.LinePage[i], 1) << i;
+  EXPECT_EQ(GanttUnreadDate(BibleInput(typed), map), QString());
+
+  GanttPrintInput in = BibleInput(Tasks({QStringLiteral("設計,2027/01/05,2027/01/20"),
+                                         QStringLiteral("  検査,２０２７・一・５,2027/02/01,,担当,,,済,未定")}));
+  EXPECT_EQ(GanttUnreadDate(in, map), NoDateMessage(QStringLiteral("3行目 検査"), QStringLiteral("２０２７・一・５")));
+  // Words in the default actual-date columns are notes, not dates.
+  in = BibleInput(Tasks({QStringLiteral("設計,2027/01/05,2027/01/20,,担当,,,済,未定")}));
+  EXPECT_EQ(GanttUnreadDate(in, map), QString());
+  in.makeDate = QStringLiteral("十二月");
+  EXPECT_EQ(GanttUnreadDate(in, map), NoDateMessage(QStringLiteral("日"), QStringLiteral("十二月")));
+
+  Open();
+  w().txt_data->setPlainText(Tasks({QStringLiteral("設計,２０２７・０１・０５,２０２７・０１・２０"),
+                                    QStringLiteral("検査,十二,2027/02/01")}));
+  w().Cmd_print_Click();
+  EXPECT_TRUE(drawn.empty());
+  EXPECT_EQ(messages().texts(), QStringList{NoDateMessage(QStringLiteral("3行目 検査"), QStringLiteral("十二"))});
 }

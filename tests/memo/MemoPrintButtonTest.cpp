@@ -11,6 +11,7 @@
 #include "core/print/SurfaceRecorder.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/TypedNumbers.h"
 #include "todo_memo/windows/MemoWindow.h"
 
 namespace {
@@ -41,6 +42,12 @@ TEST_F(RingpadTest, MemoPrintButton) {
   w.Text1->setText(QStringLiteral("title only"));
   w.txt_start->setText(QStringLiteral("abc"));
   w.Cmb_men->setCurrentIndex(5);  // 表面
+  // A first page number that is no number is told, not taken as 1.
+  w.Cmd_print_Click();
+  EXPECT_EQ(messages().texts().last(), NoNumberMessage(QStringLiteral("開始頁"), QStringLiteral("abc")));
+  EXPECT_EQ(dialogs, 0);
+  // An empty one starts at 1.
+  w.txt_start->clear();
   w.Cmd_print_Click();
   EXPECT_EQ(w.txt_start->text(), QStringLiteral("1"));
   EXPECT_TRUE(recorder.printer.texts().contains(QStringLiteral(" title only")));

@@ -79,12 +79,14 @@ TEST_F(BadInputTest, TheWindowShowsCorrectedCounts) {
     QLineEdit* box;
     const char* typed;
     const char* shown;
-  } cases[] = {{kDesignNumberPlace, w.txt_keisen_honsu, "abc", "1"},
+  } cases[] = {// A text that is no number is told and left for the user to mend.
+               {kDesignNumberPlace, w.txt_keisen_honsu, "abc", "abc"},
                {kDesignStickyNote, w.txt_waku, "1e9", "48"},
                {kDesignStickyNote, w.txt_waku, "0", "1"},
                {kDesignMinutes, w.txt_gijiroku_yokokei, "0.0001", "1"},
                {kDesignToDo, w.Txt_KmkSu, "1e9", "40"},
-               {kDesignWideToDo, w.txt_todoYoko_item, "abc", "7"}};
+               {kDesignWideToDo, w.txt_todoYoko_item, "abc", "abc"},
+               {kDesignWideToDo, w.txt_todoYoko_item, "1", "7"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     w.Cmb_Type->setCurrentRow(c.design);

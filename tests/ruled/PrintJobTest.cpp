@@ -159,7 +159,10 @@ TEST_F(PrintJobTest, MessagesThatStopTheJob) {
     bool busy;  // the window was disabled (the job reached its pages)
   } cases[] = {
       {-1, 0, "1", "", 0, "印刷する用紙を選んでください", false},
-      {kDesignHealth, 0, "1", "2009/02/30", 0, "日付を正しく入力してください", false},
+      {kDesignHealth, 0, "1", "2009/02/30", 0,
+       "日付を正しく入力してください\n「開始日」の「2009/02/30」は日付として読めません。2027/01/05 のように入れてください。",
+       false},
+      {kDesignHealth, 0, "1", "", 0, "日付を正しく入力してください", false},
       {kDesignHealth, 2, "1", "2009/03/11", 1, "まだ印刷できません", true},
       {kDesignHealth, 2, "1", "2009/03/11", 2, "まだ印刷できません", true},
       {kDesignRuler, 1, "1", "", 0, "「物差し」の「裏」はまだ出来ていません。要望があれば作ります。", true},

@@ -110,6 +110,20 @@ TEST_F(TablePageTest, CellLinesColoursAndTotals) {
   EXPECT_NE(Text("1"), std::nullopt);  // the second total: only what came after the first
 }
 
+// Amounts typed with the input method on are amounts: formatted like the
+// rest of their column and counted in its total.
+TEST_F(TablePageTest, AmountsTypedFullWidthFormatAndAddUp) {
+  TableOptions o = Plain("a,５００\r\nb,１，５００\r\nc,9400\r\nd,３００円\r\n,@[VTOTAL]", 10, false);
+  o.heading = "品名,金額";
+  o.colsPos = 1;
+  Draw(o, 1);
+  for (const char* shown : {"500", "1,500", "9,400", "３００円", "11,700"})
+    EXPECT_NE(Text(QString::fromUtf8(shown)), std::nullopt) << shown << ' ' << printer().texts().join("|").toStdString();
+  EXPECT_EQ(FormatTableCell("１２３４", 2), "1,234");
+  EXPECT_EQ(FormatTableCell("１２．５", 6.3), "12.5  ");
+  EXPECT_EQ(TableCellAddend("十二"), 0);
+}
+
 TEST_F(TablePageTest, BigTotalsPrintAsPlainDecimals) {
   EXPECT_EQ(TableTotalText(12345678), "12345678");
   EXPECT_EQ(TableTotalText(2.5), "2.5");

@@ -1,6 +1,7 @@
 // A new user's first steps on the to-do page, through the real main window.
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "TodoTestSupport.h"
 #include "app/RegisterPages.h"
 #include "core/platform/ProgramExit.h"
+#include "core/text/TypedNumbers.h"
 #include "core/ui/MainWindow.h"
 #include "todo_memo/windows/DragTagSource.h"
 #include "todo_memo/windows/ToDoCalendarView.h"
@@ -108,5 +110,37 @@ TEST_F(TodoTest, ANewUserSchedulesAnItemOnTheCalendar) {
   w->Pic1->grab().save(QStringLiteral(RINGPAD_ARTEFACT_DIR "/todo-calendar.png"));
   w->grab().save(QStringLiteral(RINGPAD_ARTEFACT_DIR "/todo-window.png"));
 #endif
+  platform::SetEndProgramHandler({});
+}
+
+// A date committed through an input method is the date; one that reads as
+// none is told and the file stays as it was.
+TEST_F(TodoTest, AnItemsDateTypedThroughAnInputMethodIsSavedAsADate) {
+  RegisterAllPages();
+  platform::SetEndProgramHandler([](int) {});
+  WriteToDo(QStringLiteral("VIDAZU.txt"), {"□ 　牛乳\t2009/03/01"});
+  MainWindow main(StartupArgs{home() + QStringLiteral("ringpad"), {}});
+  main.MDIForm_Load();
+  auto* w = qobject_cast<TodoWindow*>(main.ActivePageWindow());
+  ASSERT_NE(w, nullptr);
+  w->List2->setCurrentRow(0);
+  w->Txt_ToDoItem->setText(QStringLiteral("会議"));
+  const QByteArray before = ReadBytes(homeFile(QStringLiteral("VIDAZU.txt")));
+  for (const QString& typed : {QStringLiteral("来週"), QStringLiteral("２０２７・１３・０５")}) {
+    messages().clear();
+    w->txt_start->setText(typed);
+    w->Cmd_Update[2]->click();
+    EXPECT_EQ(messages().texts(), QStringList{NoDateMessage(QStringLiteral("日付"), w->txt_start->text())});
+    EXPECT_EQ(ReadBytes(homeFile(QStringLiteral("VIDAZU.txt"))), before);
+  }
+  messages().clear();
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("２０２７・１・５"));
+  w->txt_start->clear();
+  QApplication::sendEvent(w->txt_start, &commit);
+  w->Cmd_Update[2]->click();
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'\n').toStdString();
+  EXPECT_EQ(ReadBytes(homeFile(QStringLiteral("VIDAZU.txt"))), platform::ToSjis(QStringLiteral("□ 会議\t2027/01/05\r\n")));
+  EXPECT_EQ(w->txt_start->text(), QStringLiteral("2027/01/05"));
   platform::SetEndProgramHandler({});
 }

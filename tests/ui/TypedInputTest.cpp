@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <random>
 
+#include "InputMethodKeys.h"
 #include "MainWindowFixture.h"
 #include "core/platform/Codec.h"
 #include "core/platform/FileDialog.h"
@@ -21,6 +22,7 @@
 #include "core/ui/PageRegistry.h"
 #include "core/ui/PageWindow.h"
 #include "core/ui/SettingsForm.h"
+#include "core/text/TypedNumbers.h"
 #include "core/ui/TypedInput.h"
 #include "ruled_photo/RuledPaperDesigns.h"
 
@@ -190,19 +192,16 @@ TEST_F(TypedInputTest, EveryBoxForANumberOrADateReadsFullWidthDigits) {
   for (QLineEdit* box : settings.findChildren<QLineEdit*>())
     boxes.emplace_back(QStringLiteral("settings/") + box->objectName(), box);
 
-  // What each character an input method gives for a key of a number or a
-  // date stands for.
-  const std::pair<QChar, QChar> keys[] = {{u'０', u'0'}, {u'１', u'1'}, {u'２', u'2'}, {u'３', u'3'}, {u'４', u'4'},
-                                          {u'５', u'5'}, {u'６', u'6'}, {u'７', u'7'}, {u'８', u'8'}, {u'９', u'9'},
-                                          {u'／', u'/'}, {u'－', u'-'}, {u'：', u':'}, {u'．', u'.'}, {u'ー', u'-'},
-                                          {u'。', u'.'}, {u'　', u' '}};
+  // What each character an input method commits for a key stands for: the
+  // whole full-width ASCII range and the marks of hiragana mode.
+  const std::vector<std::pair<QChar, QChar>> keys = testing_keys::InputMethodKeys();
   std::mt19937 random(90);
   // A text of n keys, each full width (1), half width (0) or either (-1),
   // and what it stands for.
   const auto generate = [&](qsizetype n, int fullWidth) {
     std::pair<QString, QString> text;
     for (qsizetype i = 0; i < n; ++i) {
-      const auto& [full, half] = keys[random() % std::size(keys)];
+      const auto& [full, half] = keys[random() % keys.size()];
       const bool wide = fullWidth < 0 ? random() % 2 == 0 : fullWidth == 1;
       text.first += wide ? full : half;
       text.second += half;
@@ -271,12 +270,48 @@ TEST_F(TypedInputTest, AStartDateCommittedFullWidthPrints) {
   designs->setCurrentRow(kDesignHealth);
   ASSERT_TRUE(designs->currentItem()->text().contains(QStringLiteral("ダイエット")));
   start->clear();
-  CommitThroughInputMethod(start, QStringLiteral("２０２５／０３／１０"));
+  // The slash of hiragana mode too.
+  CommitThroughInputMethod(start, QStringLiteral("２０２５・０３・１０"));
+  EXPECT_EQ(start->text(), QStringLiteral("2025/03/10"));
   messages().clear();
   const QStringList steps =
       PreviewSteps(*ruled, [&] { ruled->findChild<QAbstractButton*>(QStringLiteral("Cmd_print"))->click(); });
   EXPECT_TRUE(steps.contains(QStringLiteral("page"))) << steps.join(u' ').toStdString();
   EXPECT_FALSE(messages().texts().join(u'\n').contains(QStringLiteral("日付を正しく入力してください")));
+}
+
+// A number box that holds a kanji numeral an input method offered is named
+// with what it holds before the print dialog, not printed with its earlier
+// value.
+TEST_F(TypedInputTest, WhatReadsAsNoNumberIsToldBeforeAnythingPrints) {
+  MainWindow& w = Start();
+  PageWindow* ruled = w.LoadPageWindow(QStringLiteral("yousi"), true);
+  auto* designs = ruled->findChild<QListWidget*>(QStringLiteral("Cmb_Type"));
+  auto* print = ruled->findChild<QAbstractButton*>(QStringLiteral("Cmd_print"));
+  ASSERT_TRUE(designs && print);
+  int dialogs = 0;
+  SetPrintDialogHandler([&](const PrintDialogView&) {
+    ++dialogs;
+    return PrintDialogAnswer{0, std::nullopt, std::nullopt};
+  });
+  const struct {
+    int design;
+    const char* box;
+    const char* caption;
+  } boxes[] = {{kDesignShopList, "txt_shop_gyou", "１頁の店舗数"}, {kDesignWideToDo, "txt_todoYoko_item", "項目数(7～40)"}};
+  for (const auto& b : boxes) {
+    designs->setCurrentRow(b.design);
+    auto* box = ruled->findChild<QLineEdit*>(QString::fromLatin1(b.box));
+    ASSERT_NE(box, nullptr) << b.box;
+    box->clear();
+    CommitThroughInputMethod(box, QStringLiteral("二"));
+    messages().clear();
+    print->click();
+    EXPECT_EQ(dialogs, 0) << b.box;
+    EXPECT_EQ(messages().texts(), QStringList{NoNumberMessage(QString::fromUtf8(b.caption), QStringLiteral("二"))});
+    box->setText(QStringLiteral("３"));
+  }
+  SetPrintDialogHandler({});
 }
 
 // ２ committed into the schedule's 枚 prints two sheets, as 2 does.
@@ -320,8 +355,7 @@ TEST_F(TypedInputTest, ACountThatReadsAsNoNumberIsToldAndNothingPrints) {
       QMetaObject::invokeMethod(page->findChild<QAbstractButton*>(QStringLiteral("Cmd_print")), "click");
       EXPECT_EQ(dialogs, 0) << c.kind;
       ASSERT_EQ(messages().shown().size(), 1u) << c.kind;
-      EXPECT_EQ(messages().shown()[0].text,
-                QStringLiteral("「%1」には数字を入れてください。").arg(QString::fromUtf8(c.caption)));
+      EXPECT_EQ(messages().shown()[0].text, NoNumberMessage(QString::fromUtf8(c.caption), box->text()));
     }
     box->setText(QStringLiteral("１"));
     EXPECT_EQ(box->text(), QStringLiteral("1"));

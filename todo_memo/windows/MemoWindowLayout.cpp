@@ -43,7 +43,7 @@ void MemoWindow::buildControls() {
   cmb_size = WithObjectName(new QComboBox(this), "cmb_size");
   txt_start = WithObjectName(new QLineEdit(QStringLiteral("1"), this), "txt_start");
   LimitTypedLength(txt_start, 3);
-  SetUpNumberBox(txt_start);
+  SetUpNumberBox(txt_start, QStringLiteral("開始頁"));
   txt_start->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
   Chk_Auto = WithObjectName(new QCheckBox(QStringLiteral("整形"), this), "Chk_Auto");
   Chk_Auto->setChecked(true);

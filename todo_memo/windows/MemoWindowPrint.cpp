@@ -8,6 +8,7 @@
 #include "MemoPrintJob.h"
 #include "MemoTools.h"
 #include "MemoWindow.h"
+#include "core/ui/TypedInput.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/TextLines.h"
 #include "core/print/PrintJob.h"
@@ -33,6 +34,9 @@ void MemoWindow::Cmd_print_Click() {
                           platform::MsgIcon::Exclamation);
     return;
   }
+  // An empty first page number starts at 1; one that reads as no number
+  // is told rather than taken as 1.
+  if (!CountBoxesHoldNumbers(this)) return;
   if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
   BeginBusy(this);
   if (!(ParseNumber(txt_start->text()) > 0)) txt_start->setText(QStringLiteral("1"));

@@ -14,6 +14,7 @@
 #include "ToDoLine.h"
 #include "ToDoSettings.h"
 #include "TodoWindow.h"
+#include "core/ui/TypedInput.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/PrintJob.h"
@@ -43,10 +44,14 @@ void TodoWindow::cmd_update_click(int Index) {
       }
       break;
     case 2:  // 更新
-      if (list.hasCurrent() && !typed.trimmed().isEmpty() &&
-          todo::CheckTypedText(typed + txt_start->text())) {
-        list.texts[list.current] = todo::UpdatedLine(list.texts[list.current], typed, txt_start->text());
-        changed = true;
+      if (list.hasCurrent() && !typed.trimmed().isEmpty()) {
+        // Read before anything is written: the line keeps a date every
+        // reader takes, or the user hears why not.
+        const std::optional<QString> date = DateBoxText(txt_start, QStringLiteral("日付"));
+        if (date && todo::CheckTypedText(typed + *date)) {
+          list.texts[list.current] = todo::UpdatedLine(list.texts[list.current], typed, *date);
+          changed = true;
+        }
       }
       break;
     case 3:  // 削除
