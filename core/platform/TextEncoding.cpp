@@ -173,7 +173,11 @@ bool TextFormScan::utf16Pattern(TextEncoding* encoding) const {
   // Whole code units only: an odd length is no UTF-16 without a mark.
   if (offset_ % 2 != 0) return false;
   const qsizetype units = std::max<qsizetype>(offset_ / 2, 1);
-  const auto dominates = [units](qsizetype one, qsizetype other) { return one * 64 >= units && one > 4 * other; };
+  // A stray zero or two in an 8-bit file, or a short file's, settle nothing.
+  constexpr qsizetype kFewestZeros = 4;
+  const auto dominates = [units](qsizetype one, qsizetype other) {
+    return one >= kFewestZeros && one * 32 >= units && one > 4 * other;
+  };
   if (dominates(oddZeros_, evenZeros_)) {
     *encoding = TextEncoding::Utf16Le;
     return true;
