@@ -177,6 +177,15 @@ class EveryKindEncodingTest : public RingpadTest {
     RingpadTest::SetUp();
     SetProgramPaths(home() + QStringLiteral("ringpad"));
   }
+  // The kind's change on a file of the bytes, a question about them answered
+  // so in a new session; true when it wrote.
+  bool ChangeAnswering(const Kind& kind, const QString& path, const QByteArray& bytes, platform::MsgResult answer) {
+    platform::ForgetForeignBytesAnswers();
+    WriteBytes(path, bytes);
+    messages().clear();
+    messages().answer(answer);
+    return kind.change(path);
+  }
 };
 
 // Read as their text, written back in their own encoding without a question:
@@ -227,11 +236,7 @@ TEST_F(EveryKindEncodingTest, OneBadByteLeavesAUtf8FileUtf8AndIsNamedByItsLine) 
       const QString shown = kind.shown(bytes, path);
       EXPECT_TRUE(shown.contains(QChar(0xFFFD)) && shown.contains(kWords)) << shown.toStdString();
       for (const platform::MsgResult answer : {platform::MsgResult::Cancel, platform::MsgResult::Ok}) {
-        platform::ForgetForeignBytesAnswers();
-        WriteBytes(path, bytes);
-        messages().clear();
-        messages().answer(answer);
-        const bool written = kind.change(path);
+        const bool written = ChangeAnswering(kind, path, bytes, answer);
         const QByteArray after = ReadBytes(path);
         if (kind.asksAboutForeignBytes) {
           EXPECT_EQ(messages().texts(), QStringList{platform::BadBytesQuestion(path, form, {1})});
@@ -268,11 +273,7 @@ TEST_F(EveryKindEncodingTest, BytesOfNoTextAreRewrittenOnlyAfterYes) {
     const QByteArray bytes = platform::ToSjis(kind.text) + noise;
     ASSERT_EQ(platform::ClassifyTextBytes(bytes), platform::TextBytes::Foreign);
     for (const platform::MsgResult answer : {platform::MsgResult::Cancel, platform::MsgResult::Ok}) {
-      platform::ForgetForeignBytesAnswers();
-      WriteBytes(path, bytes);
-      messages().clear();
-      messages().answer(answer);
-      const bool written = kind.change(path);
+      const bool written = ChangeAnswering(kind, path, bytes, answer);
       const QByteArray after = ReadBytes(path);
       if (!kind.asksAboutForeignBytes) {
         EXPECT_TRUE(messages().texts().isEmpty());
