@@ -6,8 +6,11 @@
 // mixed in, over a year and over 25. The window's open counts how often the whole file was
 // read (bytes read over the file's size: one read whose bytes serve the
 // weekday backup, the code page check and the month list) and how often the
-// month list was built.
+// month list was built. The same lines saved as UTF-8 (as a Linux editor
+// saves them) are opened and looked up too: read once, and within half as
+// much memory again as the Shift-JIS file.
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -18,8 +21,10 @@
 #include "core/platform/Codec.h"
 #include "core/platform/MessageBox.h"
 #include "core/settings/AppGlobals.h"
+#include "core/settings/Ini.h"
 #include "schedule/DaySchedule.h"
 #include "schedule/ScheduleFile.h"
+#include "schedule/ScheduleOptions.h"
 #include "schedule/windows/ScheduleWindow.h"
 
 namespace {
@@ -35,7 +40,7 @@ long long StartPeak() {
 // The file's lines: dated entries over some 25 years from 2000, and with
 // `recurring` set, as the schedules people keep hold them, a weekly, a
 // monthly and a yearly entry in every hundred lines.
-QByteArray MillionLineBytes(bool recurring) {
+QByteArray MillionLineBytes(bool recurring, bool utf8 = false) {
   static const char16_t* const kWeekdays = u"日月火水木金土";
   QByteArray bytes;
   bytes.reserve(kLines * 42);
@@ -51,7 +56,7 @@ QByteArray MillionLineBytes(bool recurring) {
       line = QStringLiteral("    /%1,毎年,誕生日 その%2").arg(d.toString("MM/dd")).arg(i);
     else
       line = QStringLiteral("%1,　　,打ち合わせ その%2").arg(d.toString("yyyy/MM/dd")).arg(i);
-    bytes += platform::ToSjis(line);
+    bytes += utf8 ? line.toUtf8() : platform::ToSjis(line);
     bytes += "\r\n";
   }
   return bytes;
@@ -75,8 +80,8 @@ const QString& ProgramHome() {
 struct MillionLineSchedule {
   QString path;
   qint64 size = 0;
-  MillionLineSchedule(const QString& name, bool recurring) : path(ProgramHome() + name) {
-    const QByteArray bytes = MillionLineBytes(recurring);
+  MillionLineSchedule(const QString& name, bool recurring, bool utf8 = false) : path(ProgramHome() + name) {
+    const QByteArray bytes = MillionLineBytes(recurring, utf8);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
@@ -88,6 +93,14 @@ MillionLineSchedule& Schedule() {
   static MillionLineSchedule schedule(ScheduleFile::DefaultName(), false);
   return schedule;
 }
+
+MillionLineSchedule& Utf8Schedule() {
+  static MillionLineSchedule schedule(QStringLiteral("utf8.txt"), false, true);
+  return schedule;
+}
+
+// The plain file in Shift-JIS (0) or in UTF-8 (1).
+MillionLineSchedule& ScheduleIn(int64_t encoding) { return encoding == 1 ? Utf8Schedule() : Schedule(); }
 
 MillionLineSchedule& RecurringSchedule() {
   static MillionLineSchedule schedule(QStringLiteral("recurring.txt"), true);
@@ -118,8 +131,11 @@ long long BytesRead() {
   return 0;
 }
 
+// The window opens the file its settings name: the Shift-JIS file (0) or
+// the same lines in UTF-8 (1).
 void BM_OpenMillionLinesInTheWindow(benchmark::State& state) {
-  Schedule();
+  const MillionLineSchedule& file = ScheduleIn(state.range(0));
+  WriteIniValue(kScheduleSection, QStringLiteral("FILE"), QFileInfo(file.path).fileName());
   long long before = 0;
   double reads = 0;
   int builds = 0;
@@ -133,11 +149,11 @@ void BM_OpenMillionLinesInTheWindow(benchmark::State& state) {
                      &QAbstractItemModel::modelReset, [&] { ++builds; });
     window.Form_Load();
     window.Form_Activate();
-    reads = double(BytesRead() - readBefore) / double(Schedule().size);
+    reads = double(BytesRead() - readBefore) / double(file.size);
     builtOnOpen = builds;
     benchmark::DoNotOptimize(window);
   }
-  Report(state, before);
+  ReportPeakMemory(state, before, file.size);
   state.counters["file_reads"] = reads;
   state.counters["list_builds"] = builtOnOpen;
 }
@@ -161,8 +177,8 @@ void LookUpEveryDay(benchmark::State& state, const MillionLineSchedule& file, in
   ReportPeakMemory(state, before, file.size);
 }
 
-void BM_DayLookupMillionLines(benchmark::State& state) { LookUpEveryDay(state, Schedule(), 1, false); }
-BENCHMARK(BM_DayLookupMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_DayLookupMillionLines(benchmark::State& state) { LookUpEveryDay(state, ScheduleIn(state.range(0)), 1, false); }
+BENCHMARK(BM_DayLookupMillionLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The file with recurring entries over one year and over 25, the rules
 // applied.
@@ -170,6 +186,6 @@ void BM_DayLookupRecurringMillionLines(benchmark::State& state) {
   LookUpEveryDay(state, RecurringSchedule(), int(state.range(0)), true);
 }
 BENCHMARK(BM_DayLookupRecurringMillionLines)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenMillionLinesInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenMillionLinesInTheWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -26,15 +26,15 @@ const char* PhotoFormatForName(const QString& path) {
 // Everything that could stop the side file's write is settled before the
 // picture is replaced: a side file that cannot be read, text its encoding
 // cannot hold (a UTF-8 or UTF-16 side file stays so and holds any), and the
-// question about one that is not Shift-JIS text, whose answer stands for
-// the write that follows.
+// question about one that is not Shift-JIS text, or about a UTF-8 or UTF-16
+// one's lines with bad bytes, whose answer stands for the write that follows.
 bool PhotoSidecarMayBeWritten(const QString& sidecarPath, const QString& text) {
   if (!QFileInfo::exists(platform::FollowedLinkPath(sidecarPath))) return platform::CheckSavableText(text);
   QByteArray old;
   if (!platform::ReadWholeFileOrReport(sidecarPath, old)) return false;
-  if (platform::TextFormOf(old).holdsAnyText()) return true;
-  return platform::CheckSavableText(text) &&
-         platform::ConfirmRewriteOfForeignBytes(sidecarPath, platform::SplitLines(old));
+  const platform::TextForm form = platform::TextFormOf(old);
+  if (!form.holdsAnyText() && !platform::CheckSavableText(text)) return false;
+  return platform::ConfirmRewriteOfForeignBytes(sidecarPath, platform::SplitLinesIn(old, form), form);
 }
 
 }  // namespace

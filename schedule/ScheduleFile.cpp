@@ -25,9 +25,9 @@ bool ScheduleFile::ReadLines(const QString& path, QStringList& lines, QString* e
 }
 
 bool ScheduleFile::ReadLines(const QString& path, QStringList& lines, QString* error, platform::TextEncoding& held) {
-  platform::TextBytes kind = platform::TextBytes::CodePage932;
-  if (!platform::ReadTextLines(path, lines, error, &kind)) return false;
-  held = platform::HeldEncodingOf(kind);
+  platform::TextFound found;
+  if (!platform::ReadTextLines(path, lines, error, &found)) return false;
+  held = platform::HeldEncodingOf(found.kind);
   return true;
 }
 

@@ -75,11 +75,12 @@ SeenResult CheckSeenDataFile(const QString& path, const QStringList& seen) {
     platform::ReportProblem({platform::Problem::ReadFailed, path, error});
     return SeenResult::Failed;
   }
-  if (platform::DecodeLinesIn(content, platform::TextFormOfFile(path, content)) != seen) return SeenResult::Stale;
+  const platform::TextForm form = platform::TextFormOfFile(path, content);
+  if (platform::DecodeLinesIn(content, form) != seen) return SeenResult::Stale;
   // A UTF-8 or UTF-16 file is written back in its own encoding: only code
-  // page 932 bytes that would not come back need the user's word.
-  if (exists && platform::ClassifyTextBytes(content) == platform::TextBytes::Foreign &&
-      !platform::ConfirmRewriteOfForeignBytes(path, platform::SplitLines(content)))
+  // page 932 bytes that would not come back, and the lines of the others
+  // that hold bad bytes, need the user's word.
+  if (exists && !platform::ConfirmRewriteOfForeignBytes(path, platform::SplitLinesIn(content, form), form))
     return SeenResult::Failed;
   return SeenResult::Done;
 }

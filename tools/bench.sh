@@ -512,12 +512,20 @@ if not counts_only:
     # Counts, not times: the whole file read once (bytes read over its size,
     # a settings file's few bytes beside it) and the month list built once.
     cases = load("bench_schedule_open")
-    opened = "BM_OpenMillionLinesInTheWindow"
-    reads = median(cases, opened, "file_reads")
-    gate("schedule open: whole-file reads", reads, "= 1", lambda v: round(v) == 1)
-    gate("schedule open: month list builds", median(cases, opened, "list_builds"), "= 1", lambda v: v == 1)
-    # Memory, not time: the day lookup's peak over the file's size.
-    at_most("day lookup 1,000,000 lines, peak memory / file", median(cases, "BM_DayLookupMillionLines", "peak_per_file"), 2)
+    for arg, label in (("0", "Shift-JIS"), ("1", "UTF-8")):
+        opened = f"BM_OpenMillionLinesInTheWindow/{arg}"
+        reads = median(cases, opened, "file_reads")
+        gate(f"schedule open, {label}: whole-file reads", reads, "= 1", lambda v: round(v) == 1)
+        gate(f"schedule open, {label}: month list builds", median(cases, opened, "list_builds"), "= 1", lambda v: v == 1)
+        # Memory, not time: the day lookup's peak over the file's size.
+        at_most(f"day lookup 1,000,000 lines, {label}, peak memory / file",
+                median(cases, f"BM_DayLookupMillionLines/{arg}", "peak_per_file"), 2)
+    # The same lines in UTF-8 open within half as much memory again as in
+    # Shift-JIS (their bytes are a fifth more).
+    sjis_peak = median(cases, "BM_OpenMillionLinesInTheWindow/0", "peak_MB")
+    utf8_peak = median(cases, "BM_OpenMillionLinesInTheWindow/1", "peak_MB")
+    at_most("schedule open, UTF-8 peak memory / Shift-JIS peak",
+            None if sjis_peak is None or utf8_peak is None or sjis_peak <= 0 else utf8_peak / sjis_peak, 1.5)
     # The same with the schedules people keep: weekly, monthly and yearly
     # entries among the dated ones, a year and 25 years looked up.
     for years, label in ((1, "a year"), (25, "25 years")):

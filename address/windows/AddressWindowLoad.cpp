@@ -117,12 +117,13 @@ bool AddressWindow::ReadAddressLines(QStringList& lines, bool automatic) {
   lines.clear();
   const QString path = AddressFileLocalPath();
   QString error;
-  platform::TextBytes kind = platform::TextBytes::CodePage932;
-  if (platform::ReadTextLines(path, lines, &error, &kind)) {
+  platform::TextFound found;
+  if (platform::ReadTextLines(path, lines, &error, &found)) {
     readFailureTold_.clear();
-    // Bytes that are no Shift-JIS text show as garbage: said at once, as
-    // the schedule window does, not only at the first change.
-    if (kind == platform::TextBytes::Foreign) platform::TellForeignBytesAtRead(path);
+    // Bytes that are no Shift-JIS text show as garbage, and bad bytes of a
+    // UTF-8 or UTF-16 file as marks in their lines: said at once, as the
+    // schedule window does, not only at the first change.
+    platform::TellUnkeptBytesAtRead(path, found);
     return true;
   }
   // A file that has gone or cannot be read is named once to the automatic

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringList>
+#include <algorithm>
 
 #include "Codec.h"
 #include "ProblemReport.h"
@@ -166,31 +168,33 @@ TextBytes ClassifyTextBytes(const QByteArray& content) {
   return SurvivesCodePageRoundTrip(content) ? TextBytes::CodePage932 : TextBytes::Foreign;
 }
 
+TextFound FindTextIn(const QByteArray& content) {
+  TextFound found;
+  found.form = TextFormOf(content);
+  switch (found.form.encoding) {
+    case TextEncoding::Utf8: found.kind = TextBytes::Utf8; break;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: found.kind = TextBytes::Utf16; break;
+    case TextEncoding::CodePage932:
+      found.kind = SurvivesCodePageRoundTrip(content) ? TextBytes::CodePage932 : TextBytes::Foreign;
+      return found;
+  }
+  found.badLines = LinesWithBadBytes(content, found.form);
+  return found;
+}
+
 TextEncoding HeldEncodingOf(TextBytes kind) {
   return kind == TextBytes::Utf8 || kind == TextBytes::Utf16 ? TextEncoding::Utf8 : TextEncoding::CodePage932;
 }
 
-QStringList Utf8TextLines(const QByteArray& content) {
-  const QByteArray body = HasUtf8ByteOrderMark(content) ? content.mid(3) : content;
-  QStringList lines;
-  for (const QByteArray& line : SplitLines(body)) lines.append(QString::fromUtf8(line));
-  return lines;
-}
-
 QStringList DecodeTextLines(const QByteArray& content) { return DecodeLinesOf(content); }
-
-QByteArray JoinUtf8LinesCrLf(const QStringList& lines, bool byteOrderMark) {
-  QByteArray out = byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-  for (const QString& line : lines) out += line.toUtf8() + "\r\n";
-  return out;
-}
 
 bool IsTextContent(const QByteArray& content) {
   const TextForm form = TextFormOf(content);
   if (form.encoding != TextEncoding::Utf16Le && form.encoding != TextEncoding::Utf16Be) return !content.contains('\0');
   // In UTF-16 the NUL is a whole code unit; a UTF-32 mark (FF FE 00 00)
   // begins with one.
-  for (qsizetype i = 2; i + 1 < content.size(); i += 2)
+  for (qsizetype i = ByteOrderMarkOf(form).size(); i + 1 < content.size(); i += 2)
     if (content.at(i) == '\0' && content.at(i + 1) == '\0') return false;
   return true;
 }
@@ -203,6 +207,19 @@ QString NotShiftJisMessage(const QString& path) {
   return QStringLiteral("「%1」はShift-JISのテキストではないようです。").arg(QDir::toNativeSeparators(path));
 }
 
+bool ConfirmRewriteOfForeignBytes(const QString& path, const QList<QByteArray>& lines, const TextForm& form) {
+  if (!form.holdsAnyText()) return ConfirmRewriteOfForeignBytes(path, lines);
+  const QString key = KeyOf(path);
+  if (AgreedPaths().contains(key)) return true;
+  const QList<qsizetype> bad = LinesWithBadBytes(lines, form.encoding);
+  if (bad.isEmpty()) return true;
+  ProblemReport question(Problem::ForeignBytes, path);
+  question.text = BadBytesQuestion(path, form, bad);
+  if (!ReportProblem(question)) return false;
+  AgreedPaths().insert(key);
+  return true;
+}
+
 bool ConfirmRewriteOfForeignBytes(const QString& path, const QList<QByteArray>& lines) {
   const QString key = KeyOf(path);
   if (AgreedPaths().contains(key) || SurvivesCodePageRoundTrip(lines)) return true;
@@ -211,14 +228,43 @@ bool ConfirmRewriteOfForeignBytes(const QString& path, const QList<QByteArray>& 
   return true;
 }
 
-bool TellForeignBytesAtRead(const QString& path) {
+namespace {
+
+// The question about a file's bytes, asked once a session at a read; its
+// text empty for the one about bytes that are no code page 932 text.
+bool AskAtRead(const QString& path, const QString& text) {
   const QString key = KeyOf(path);
   if (AgreedPaths().contains(key)) return true;
   if (ToldAtReadPaths().contains(key)) return false;
   ToldAtReadPaths().insert(key);
-  if (!ReportProblem({Problem::ForeignBytes, path})) return false;
+  ProblemReport question(Problem::ForeignBytes, path);
+  question.text = text;
+  if (!ReportProblem(question)) return false;
   AgreedPaths().insert(key);
   return true;
+}
+
+}  // namespace
+
+bool TellForeignBytesAtRead(const QString& path) { return AskAtRead(path, QString()); }
+
+bool TellUnkeptBytesAtRead(const QString& path, const TextFound& found) {
+  if (found.kind == TextBytes::Foreign) return TellForeignBytesAtRead(path);
+  if (found.badLines.isEmpty()) return true;
+  return AskAtRead(path, BadBytesQuestion(path, found.form, found.badLines));
+}
+
+QString BadBytesQuestion(const QString& path, const TextForm& form, const QList<qsizetype>& lines) {
+  constexpr qsizetype kNamed = 10;
+  QStringList named;
+  for (qsizetype i = 0; i < std::min(kNamed, lines.size()); ++i) named.append(QString::number(lines.at(i)));
+  QString where = named.join(QStringLiteral("、")) + QStringLiteral("行目");
+  if (lines.size() > kNamed) where += QStringLiteral("（ほか%1行）").arg(lines.size() - kNamed);
+  const QString encoding = TextFormName({form.encoding, false});
+  return QStringLiteral(
+             "「%1」は %2 のファイルですが、%3 に %2 の文字でないバイトがあります（「\uFFFD」と表示しています）。\n"
+             "ほかの行は元のまま残りますが、その行を書き換えると元のバイトには戻せなくなります。書き換えますか？")
+      .arg(QDir::toNativeSeparators(path), encoding, where);
 }
 
 void ForgetForeignBytesAnswers() {

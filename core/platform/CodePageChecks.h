@@ -40,19 +40,22 @@ enum class TextBytes {
   Utf16,        // a UTF-16 byte order mark (LE or BE)
 };
 TextBytes ClassifyTextBytes(const QByteArray& content);
+// What a read of a whole file found in its bytes: their kind, the form
+// they were read in, and the lines (numbered from 1) of a UTF-8 or UTF-16
+// file holding bytes that are no character of it (LinesWithBadBytes), each
+// shown with a mark where those bytes stand.
+struct TextFound {
+  TextBytes kind = TextBytes::CodePage932;
+  TextForm form;
+  QList<qsizetype> badLines;
+};
+TextFound FindTextIn(const QByteArray& content);
 // The encoding a file's lines are held in (HeldEncodingOf a form) when its
 // lines were read as bytes of the kind: UTF-8 for a UTF-8 or UTF-16 file.
 TextEncoding HeldEncodingOf(TextBytes kind);
-// The lines of UTF-8 content, a byte order mark dropped.
-QStringList Utf8TextLines(const QByteArray& content);
 // The lines of a data file as its text: UTF-8 and UTF-16 content read as
 // such, anything else as code page 932. Lines end at CR LF, LF or a lone CR.
 QStringList DecodeTextLines(const QByteArray& content);
-// The bytes of lines for a file that was UTF-8: each line UTF-8 with CR LF,
-// after a byte order mark when the file being replaced began with one.
-QByteArray JoinUtf8LinesCrLf(const QStringList& lines, bool byteOrderMark);
-inline bool HasUtf8ByteOrderMark(const QByteArray& content) { return content.startsWith("\xEF\xBB\xBF"); }
-
 // "「<path>」はShift-JISのテキストではないようです。"
 QString NotShiftJisMessage(const QString& path);
 
@@ -71,6 +74,14 @@ QString NotTextFileMessage(const QString& path);
 // on: the bytes survive, or the user agreed earlier or now; Cancel gives false
 // and the caller leaves the file as it is.
 bool ConfirmRewriteOfForeignBytes(const QString& path, const QList<QByteArray>& lines);
+// The same for the raw lines of a file in the form: for UTF-8 and UTF-16,
+// asked (BadBytesQuestion) when some of them hold bytes that are no
+// character of it, and true at once when none does.
+bool ConfirmRewriteOfForeignBytes(const QString& path, const QList<QByteArray>& lines, const TextForm& form);
+// "「<path>」は UTF-8 のファイルですが、<n>行目 に UTF-8 の文字でないバイトが
+// あります（「�」と表示しています）。", what a rewrite does to them, and
+// "書き換えますか？": the lines named, ten at most and then how many more.
+QString BadBytesQuestion(const QString& path, const TextForm& form, const QList<qsizetype>& lines);
 // The same question asked when a window reads a file that is not code page
 // 932 text (ClassifyTextBytes gives Foreign), so that the user hears of it
 // before the garbage it shows meets a first change: asked once a session for
@@ -78,6 +89,11 @@ bool ConfirmRewriteOfForeignBytes(const QString& path, const QList<QByteArray>& 
 // agreed (now or before); the rewrite then asks no more. Cancel leaves the
 // question for the first rewrite.
 bool TellForeignBytesAtRead(const QString& path);
+// The question a window asks when its read found bytes a rewrite would not
+// keep (TextFound): the one above for a file that is no code page 932 text,
+// BadBytesQuestion for a UTF-8 or UTF-16 file with bad lines; nothing for
+// any other. True when nothing was asked or the user agreed.
+bool TellUnkeptBytesAtRead(const QString& path, const TextFound& found);
 // Forgets the answers given so far (a new session, for tests).
 void ForgetForeignBytesAnswers();
 

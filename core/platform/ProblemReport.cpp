@@ -49,8 +49,10 @@ MessageRequest ProblemMessage(const ProblemReport& r) {
     case Problem::BackupFolderIsLink: m.text = r.text; break;
     case Problem::UnsavableText: m.text = UnsavableCharactersMessage(r.subject); break;
     case Problem::ForeignBytes:
-      m.text =
-          NotShiftJisMessage(r.subject) + QStringLiteral("\n書き換えると元の内容に戻せなくなります。書き換えますか？");
+      // A UTF-8 or UTF-16 file's bad lines come with the question naming them.
+      m.text = !r.text.isEmpty() ? r.text
+                                 : NotShiftJisMessage(r.subject) +
+                                       QStringLiteral("\n書き換えると元の内容に戻せなくなります。書き換えますか？");
       m.buttons = MsgButtons::OkCancel;
       break;
     case Problem::CompanionUnusable: m.text = CompanionUnusableMessage(r.subject, r.reason); break;

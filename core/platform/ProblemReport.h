@@ -28,7 +28,8 @@ enum class Problem {
   BackupWriteProtected,  // subject: the backup copy; text: the page's own words
   BackupFolderIsLink,    // subject: the backup folder; text: the notice
   UnsavableText,         // subject: the characters code page 932 cannot hold
-  ForeignBytes,          // a question: subject, a file that is not code page 932, be rewritten?
+  ForeignBytes,          // a question: subject, a file that is not code page 932 (or, text given, a
+                         // UTF-8 or UTF-16 file with bad lines, the question naming them), be rewritten?
   CompanionUnusable,     // subject: the companion's name; reason: why it cannot run
   CompanionDidNotStart,  // subject: the companion's name; reason: the system's
   CompanionCrashed,      // subject: the companion's name

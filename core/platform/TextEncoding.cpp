@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <cstring>
 
 #include "Codec.h"
 #include "TextLines.h"
@@ -39,115 +41,208 @@ QList<QByteArray> SplitUtf16Lines(const QByteArray& body, TextEncoding encoding)
 
 }  // namespace
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at p[0] (a byte beyond
+// ASCII), 0 when none starts there. The second byte's range depends on the
+// first, which rules out overlong forms, surrogates and code points beyond
+// U+10FFFF.
+int Utf8SequenceAt(const unsigned char* p, qsizetype left) {
+  const unsigned char b = p[0];
+  int more = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    more = 1;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    more = 2;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    more = 3;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (more >= left) return 0;
+  if (p[1] < low || p[1] > high) return 0;
+  for (int k = 2; k <= more; ++k)
+    if (p[k] < 0x80 || p[k] > 0xBF) return 0;
+  return more + 1;
+}
+
+// The bytes from p[0] (beyond ASCII) that code page 932 reads as one piece
+// of text, 0 when it reads none there: a half-width katakana, or a lead byte
+// and a trail that make a defined character (user-defined characters,
+// which no other program's text holds, count as none).
+int CodePageTextAt(const unsigned char* p, qsizetype left) {
+  const unsigned char b = p[0];
+  if (b >= 0xA1 && b <= 0xDF) return 1;
+  if (!IsSjisLeadByte(b) || left < 2) return 0;
+  const unsigned char trail = p[1];
+  if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return 0;
+  if (IsPlainSjisPair(b, trail)) return 2;
+  const QString decoded = FromSjis(reinterpret_cast<const char*>(p), 2);
+  if (decoded.size() != 1) return 0;
+  const char16_t c = decoded.at(0).unicode();
+  return c == kReplacement || (c >= 0xE000 && c <= 0xF8FF) ? 0 : 2;
+}
+
+// So many bad bytes, and more of them than valid sequences, before the
+// rest is seen: the bytes are not UTF-8 whatever follows, and a large code
+// page 932 file is not counted through to its end twice over.
+constexpr qsizetype kUtf8SettledBadBytes = 256;
+
+}  // namespace
+
 bool IsValidUtf8(const char* data, qsizetype size) {
   const auto* p = reinterpret_cast<const unsigned char*>(data);
-  qsizetype i = 0;
-  while (i < size) {
-    const unsigned char b = p[i];
-    if (b < 0x80) {
+  for (qsizetype i = 0; i < size;) {
+    if (p[i] < 0x80) {
       ++i;
       continue;
     }
-    // The second byte's range depends on the first, which rules out overlong
-    // forms, surrogates and code points beyond U+10FFFF.
-    int more = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      more = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      more = 2;
-      if (b == 0xE0) low = 0xA0;
-      if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      more = 3;
-      if (b == 0xF0) low = 0x90;
-      if (b == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + more >= size) return false;
-    if (p[i + 1] < low || p[i + 1] > high) return false;
-    for (int k = 2; k <= more; ++k)
-      if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
-    i += more + 1;
+    const int length = Utf8SequenceAt(p + i, size - i);
+    if (length == 0) return false;
+    i += length;
   }
   return true;
 }
 
-namespace {
-
-// Whether the bytes read as code page 932 text (every byte beyond ASCII a
-// katakana or half of a defined double-byte character: user-defined
-// characters, which no other program's text holds, and undefined pairs count
-// as no text), and whether a half-width katakana stands alone among them.
-struct CodePageReading {
-  bool text = true;
-  bool loneKana = false;
-};
-CodePageReading ReadAsCodePageText(const unsigned char* p, qsizetype size) {
-  CodePageReading reading;
-  for (qsizetype i = 0; i < size; ++i) {
-    const unsigned char b = p[i];
-    if (b < 0x80) continue;
-    if (b >= 0xA1 && b <= 0xDF) {
-      reading.loneKana = true;
+void TextFormScan::feed(const char* data, qsizetype size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  if (offset_ == 0) {
+    const QByteArrayView head(data, size);
+    bomUtf16Le_ = head.startsWith("\xFF\xFE");
+    bomUtf16Be_ = head.startsWith("\xFE\xFF");
+    bomUtf8_ = head.startsWith("\xEF\xBB\xBF");
+  }
+  const qsizetype start = offset_;
+  offset_ += size;
+  if (bomUtf16Le_ || bomUtf16Be_) return;
+  // Zero bytes are no text in the 8-bit encodings: found by memchr, they
+  // cost a plain file nothing.
+  for (qsizetype at = 0; at < size; ++at) {
+    const void* zero = std::memchr(p + at, 0, static_cast<size_t>(size - at));
+    if (!zero) break;
+    at = static_cast<const unsigned char*>(zero) - p;
+    ((start + at) % 2 ? oddZeros_ : evenZeros_) += 1;
+  }
+  qsizetype i = 0;
+  while (i < size && p[i] < 0x80) ++i;
+  if (i == size) return;
+  beyondAscii_ = true;
+  // Two readings of the same bytes, each walked on its own: UTF-8 counts its
+  // valid sequences and the bytes that start none; code page 932 counts the
+  // bytes it reads as no text, needed only while no long UTF-8 sequence has
+  // settled the matter.
+  for (qsizetype u = i; u < size && !utf8Settled_;) {
+    if (p[u] < 0x80) {
+      ++u;
       continue;
     }
-    if (!IsSjisLeadByte(b) || i + 1 >= size) return {false, reading.loneKana};
-    const unsigned char trail = p[i + 1];
-    if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return {false, reading.loneKana};
-    if (!IsPlainSjisPair(b, trail)) {
-      const QString decoded = FromSjis(reinterpret_cast<const char*>(p + i), 2);
-      if (decoded.size() != 1) return {false, reading.loneKana};
-      const char16_t c = decoded.at(0).unicode();
-      if (c == kReplacement || (c >= 0xE000 && c <= 0xF8FF)) return {false, reading.loneKana};
+    const int length = Utf8SequenceAt(p + u, size - u);
+    if (length == 0) {
+      ++invalidBytes_;
+      ++u;
+      if (invalidBytes_ >= kUtf8SettledBadBytes && invalidBytes_ > validSequences_) utf8Settled_ = true;
+      continue;
     }
-    ++i;
+    ++validSequences_;
+    if (length > 2) longSequence_ = true;
+    u += length;
   }
-  return reading;
+  if (utf8Settled_ || longSequence_) return;
+  for (qsizetype c = i; c < size;) {
+    if (p[c] < 0x80) {
+      ++c;
+      continue;
+    }
+    const int length = CodePageTextAt(p + c, size - c);
+    if (length == 1) loneKana_ = true;
+    if (length == 0) ++codePageBadBytes_;
+    c += std::max(length, 1);
+  }
 }
 
-}  // namespace
-
-void Utf8ReadingScan::feed(const char* data, qsizetype size) {
-  const auto* p = reinterpret_cast<const unsigned char*>(data);
-  bool beyondAscii = false;
-  for (qsizetype i = 0; i < size && !beyondAscii; ++i) beyondAscii = p[i] >= 0x80;
-  if (!beyondAscii) return;
-  beyondAscii_ = true;
-  if (!utf8_) return;  // settled: code page 932
-  if (!IsValidUtf8(data, size)) {
-    utf8_ = false;
-    return;
+bool TextFormScan::utf16Pattern(TextEncoding* encoding) const {
+  // Text in UTF-16 holds ASCII (digits, separators, line ends) among its
+  // other characters, each with a zero high byte on one side, while few
+  // characters beyond have a zero low byte (U+3000, the full-width blank);
+  // a binary file's zeros fall on either side alike.
+  // Whole code units only: an odd length is no UTF-16 without a mark.
+  if (offset_ % 2 != 0) return false;
+  const qsizetype units = std::max<qsizetype>(offset_ / 2, 1);
+  // A stray zero or two in an 8-bit file, or a short file's, settle nothing.
+  constexpr qsizetype kFewestZeros = 4;
+  const auto dominates = [units](qsizetype one, qsizetype other) {
+    return one >= kFewestZeros && one * 32 >= units && one > 4 * other;
+  };
+  if (dominates(oddZeros_, evenZeros_)) {
+    *encoding = TextEncoding::Utf16Le;
+    return true;
   }
-  // Three- and four-byte sequences begin at 0xE0 (the byte order mark's EF
-  // too): in valid UTF-8, one of them settles it.
-  for (qsizetype i = 0; i < size && !longSequence_; ++i) longSequence_ = p[i] >= 0xE0;
-  if (longSequence_ || !codePageText_) return;
-  const CodePageReading reading = ReadAsCodePageText(p, size);
-  codePageText_ = reading.text;
-  loneKana_ = loneKana_ || reading.loneKana;
+  if (dominates(evenZeros_, oddZeros_)) {
+    *encoding = TextEncoding::Utf16Be;
+    return true;
+  }
+  return false;
 }
 
-Utf8Reading Utf8ReadingScan::result() const {
-  if (!beyondAscii_ || !utf8_) return Utf8Reading::No;
+Utf8Reading TextFormScan::result() const {
+  TextEncoding utf16;
+  if (bomUtf16Le_ || bomUtf16Be_ || utf16Pattern(&utf16)) return Utf8Reading::No;
+  if (bomUtf8_) return Utf8Reading::Only;
+  if (!beyondAscii_ || utf8Settled_ || validSequences_ == 0) return Utf8Reading::No;
+  if (invalidBytes_ == 0) {
+    if (longSequence_) return Utf8Reading::Only;
+    return codePageBadBytes_ == 0 && loneKana_ ? Utf8Reading::Either : Utf8Reading::Only;
+  }
+  // UTF-8 but for a few bytes: Japanese text has three-byte sequences,
+  // which code page 932 text makes only by chance, far fewer than the bad
+  // bytes it makes; without one, code page 932 must read worse.
+  if (invalidBytes_ * 4 > validSequences_) return Utf8Reading::No;
   if (longSequence_) return Utf8Reading::Only;
-  return codePageText_ && loneKana_ ? Utf8Reading::Either : Utf8Reading::Only;
+  return codePageBadBytes_ > invalidBytes_ ? Utf8Reading::Only : Utf8Reading::No;
+}
+
+TextForm TextFormScan::form() const {
+  if (bomUtf16Le_) return {TextEncoding::Utf16Le, true};
+  if (bomUtf16Be_) return {TextEncoding::Utf16Be, true};
+  if (bomUtf8_) return {TextEncoding::Utf8, true};
+  TextEncoding utf16;
+  if (utf16Pattern(&utf16)) return {utf16, false};
+  if (result() == Utf8Reading::Only) return {TextEncoding::Utf8, false};
+  return {};
 }
 
 Utf8Reading Utf8ReadingOf(const char* data, qsizetype size) {
-  Utf8ReadingScan scan;
+  TextFormScan scan;
   scan.feed(data, size);
   return scan.result();
 }
 
 TextForm TextFormOf(const QByteArray& content) {
-  if (content.startsWith("\xFF\xFE")) return {TextEncoding::Utf16Le, true};
-  if (content.startsWith("\xFE\xFF")) return {TextEncoding::Utf16Be, true};
-  if (content.startsWith("\xEF\xBB\xBF"))
-    return IsValidUtf8(content.constData(), content.size()) ? TextForm{TextEncoding::Utf8, true} : TextForm{};
-  if (Utf8ReadingOf(content.constData(), content.size()) == Utf8Reading::Only) return {TextEncoding::Utf8, false};
-  return {};
+  TextFormScan scan;
+  scan.feed(content.constData(), content.size());
+  return scan.form();
+}
+
+bool LineReadsWholeIn(const char* data, qsizetype size, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::CodePage932: return true;
+    case TextEncoding::Utf8: return IsValidUtf8(data, size);
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: break;
+  }
+  return size % 2 == 0;
+}
+
+QList<qsizetype> LinesWithBadBytes(const QList<QByteArray>& raw, TextEncoding encoding) {
+  QList<qsizetype> numbers;
+  for (qsizetype i = 0; i < raw.size(); ++i)
+    if (!LineReadsWholeIn(raw.at(i).constData(), raw.at(i).size(), encoding)) numbers.append(i + 1);
+  return numbers;
 }
 
 QByteArray ByteOrderMarkOf(const TextForm& form) {
@@ -243,6 +338,39 @@ QString TextFormName(const TextForm& form, const QList<LineEnd>& ends) {
 QList<QByteArray> SplitLinesIn(const QByteArray& content, const TextForm& form) {
   const QByteArray body = content.mid(ByteOrderMarkOf(form).size());
   return IsUtf16(form.encoding) ? SplitUtf16Lines(body, form.encoding) : SplitLines(body);
+}
+
+void ForEachRawLineIn(const QByteArray& content, const TextForm& form,
+                      const std::function<void(const char*, qsizetype)>& line) {
+  // The same walk as the split's, in whole code units for UTF-16.
+  const qsizetype unit = IsUtf16(form.encoding) ? 2 : 1;
+  const qsizetype from = ByteOrderMarkOf(form).size();
+  const char* body = content.constData() + from;
+  const qsizetype size = content.size() - from;
+  const qsizetype units = size / unit;
+  auto at = [&](qsizetype i) {
+    const char* p = body + unit * i;
+    return unit == 2 ? CodeUnitAt(p, form.encoding) : char16_t(static_cast<unsigned char>(*p));
+  };
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < units; ++i) {
+    const char16_t c = at(i);
+    if (c != u'\r' && c != u'\n') continue;
+    line(body + unit * start, unit * (i - start));
+    if (c == u'\r' && i + 1 < units && at(i + 1) == u'\n') ++i;
+    start = i + 1;
+  }
+  if (unit * start < size) line(body + unit * start, size - unit * start);
+}
+
+QList<qsizetype> LinesWithBadBytes(const QByteArray& content, const TextForm& form) {
+  QList<qsizetype> numbers;
+  qsizetype number = 0;
+  ForEachRawLineIn(content, form, [&](const char* data, qsizetype size) {
+    ++number;
+    if (!LineReadsWholeIn(data, size, form.encoding)) numbers.append(number);
+  });
+  return numbers;
 }
 
 QString DecodeLineIn(const QByteArray& raw, TextEncoding encoding) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -27,41 +28,71 @@ struct TextForm {
 // single bytes 0xA1 to 0xDF in code page 932, and many pairs of them are
 // valid two-byte UTF-8 ("ﾅｶ" is C5 B6, "Ŷ" in UTF-8), while UTF-8 Latin
 // letters read as such pairs ("é", C3 A9, is "ﾃｩ"): valid UTF-8 alone
-// settles nothing.
+// settles nothing. A file is UTF-8 by what most of its bytes beyond ASCII
+// are, not by its first bad byte: an editor's UTF-8 file with one stray
+// byte (a cut paste, a line added in another encoding) is still UTF-8, its
+// bad bytes read as marks in their own lines only.
 enum class Utf8Reading {
   No,      // not UTF-8, or nothing beyond ASCII: code page 932
   Only,    // UTF-8 that code page 932 could not mean: a three- or four-byte
            // sequence, or bytes that read as no Shift-JIS text with a
-           // half-width katakana of its own
+           // half-width katakana of its own; or UTF-8 but for a few bad
+           // bytes (at most one for every four valid sequences) that
+           // code page 932 reads no better
   Either,  // plausible text both ways: the user decides (TextFormOfFile)
 };
 Utf8Reading Utf8ReadingOf(const char* data, qsizetype size);
 
-// Utf8ReadingOf a file read piece by piece, for a reader that streams it:
+// The one look at a file's bytes that says what they are (TextFormOf), fed
+// the whole content or, by a reader that streams the file, piece by piece:
 // each piece must end where a line ends (after CR or LF, which are never
-// part of a multi-byte character in either encoding), so that no character
-// is split between two pieces.
-class Utf8ReadingScan {
+// part of a multi-byte character of code page 932 or UTF-8), so that no
+// character is split between two pieces; either way the answer is the same.
+// UTF-16 without a byte order mark shows by its zero bytes: the high byte
+// of every ASCII character, at odd offsets in LE and even ones in BE, where
+// text in the 8-bit encodings has none at all.
+class TextFormScan {
  public:
   void feed(const char* data, qsizetype size);
   Utf8Reading result() const;
+  TextForm form() const;
 
  private:
+  qsizetype offset_ = 0;
+  bool bomUtf8_ = false;
+  bool bomUtf16Le_ = false;
+  bool bomUtf16Be_ = false;
   bool beyondAscii_ = false;
-  bool utf8_ = true;
+  bool utf8Settled_ = false;  // so many bad bytes first that UTF-8 is out
   bool longSequence_ = false;
-  bool codePageText_ = true;
   bool loneKana_ = false;
+  qsizetype validSequences_ = 0;
+  qsizetype invalidBytes_ = 0;
+  qsizetype codePageBadBytes_ = 0;
+  qsizetype evenZeros_ = 0;
+  qsizetype oddZeros_ = 0;
+  bool utf16Pattern(TextEncoding* encoding) const;
 };
+using Utf8ReadingScan = TextFormScan;
 
 // What the bytes are: a UTF-16 byte order mark (LE or BE) makes UTF-16
-// whatever follows; valid UTF-8 after a UTF-8 byte order mark, or UTF-8
-// that code page 932 could not mean (Utf8ReadingOf), is UTF-8; anything
-// else is code page 932, the program's own encoding (bytes that read both
-// ways included), whether or not its bytes survive a rewrite
+// whatever follows, and so does a UTF-8 one UTF-8 (bytes that are no UTF-8
+// in it are bad bytes of their lines); without one, UTF-16 by its zero
+// bytes, UTF-8 that code page 932 could not mean (Utf8ReadingOf), else code
+// page 932, the program's own encoding (bytes that read both ways
+// included), whether or not its bytes survive a rewrite
 // (SurvivesCodePageRoundTrip tells). A file's bytes that read both ways are
 // settled by TextFormOfFile (TextEncodingChoice.h).
 TextForm TextFormOf(const QByteArray& content);
+
+// Whether a line's bytes are all characters of the encoding: well-formed
+// UTF-8, whole UTF-16 code units; code page 932 reads any byte.
+bool LineReadsWholeIn(const char* data, qsizetype size, TextEncoding encoding);
+// The numbers (from 1) of the lines that do not (LineReadsWholeIn): their
+// bad bytes read as marks (U+FFFD), and a rewrite keeps such a line's bytes
+// only while nobody edits it.
+QList<qsizetype> LinesWithBadBytes(const QList<QByteArray>& raw, TextEncoding encoding);
+QList<qsizetype> LinesWithBadBytes(const QByteArray& content, const TextForm& form);
 
 // True when the bytes are well-formed UTF-8 (no overlong form, surrogate or
 // code point beyond U+10FFFF, nothing cut off at the end).
@@ -89,6 +120,10 @@ QString TextFormName(const TextForm& form, const QList<LineEnd>& ends = {});
 // UTF-16; an odd last byte stays with the last line). A final line end makes
 // no extra empty line.
 QList<QByteArray> SplitLinesIn(const QByteArray& content, const TextForm& form);
+// The same lines handed on one at a time as views into the content, for a
+// reader of a large file that keeps few of them.
+void ForEachRawLineIn(const QByteArray& content, const TextForm& form,
+                      const std::function<void(const char* data, qsizetype size)>& line);
 // One line's text, and a text's bytes, in the encoding. UTF-16 keeps every
 // code unit as it is, so a line of it always comes back as its bytes.
 QString DecodeLineIn(const QByteArray& raw, TextEncoding encoding);

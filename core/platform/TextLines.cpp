@@ -111,34 +111,19 @@ bool ReadWholeFileOrReport(const QString& path, QByteArray& content) {
 
 namespace {
 
-bool StartsWithByteOrderMark(const char* data, qsizetype n) {
-  const QByteArrayView head(data, n);
-  return head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.startsWith("\xEF\xBB\xBF");
-}
-
 // Hands the file on in pieces of whole lines, each ending at a line end (the
 // last one at the file's end): a block is cut after its last line end, and
-// the start of a line that a later block ends waits for it. A file that
-// begins with a byte order mark is not cut at bytes that are only halves of
-// its characters: it goes whole into *marked instead, and no piece is handed.
+// the start of a line that a later block ends waits for it.
 bool ReadInLinePieces(const QString& path, qint64* size,
-                      const std::function<void(const char*, qsizetype, bool first)>& piece, QString* error,
-                      QByteArray* marked) {
+                      const std::function<void(const char*, qsizetype, bool first)>& piece, QString* error) {
   QByteArray carry;
   bool afterCr = false;
   bool first = true;
-  bool firstBlock = true;
-  bool whole = false;
   auto hand = [&](const char* data, qsizetype n) {
     piece(data, n, first);
     first = false;
   };
   const bool ok = ReadInBlocks(path, size, [&](const char* data, qsizetype n) {
-    if (std::exchange(firstBlock, false)) whole = StartsWithByteOrderMark(data, n);
-    if (whole) {
-      marked->append(data, n);
-      return;
-    }
     // The LF of a CR LF that the last block ended with.
     if (afterCr && n > 0 && data[0] == '\n') {
       ++data;
@@ -163,66 +148,140 @@ bool ReadInLinePieces(const QString& path, qint64* size,
   return ok;
 }
 
-// Reads the file's lines as the one rule of TextFormOfFile reads them,
-// without holding a code page 932 file whole: its pieces of whole lines go
-// to codePage as they come. Whether a file without a byte order mark is
-// UTF-8 shows only at its end, but a piece that is not valid UTF-8 settles
-// it, and line ends are never inside a UTF-8 character, so the file is valid
-// UTF-8 exactly when each piece is: pieces are held back only while every
-// piece so far beyond plain ASCII is UTF-8. What is held at the end goes to
-// codePage when it is code page 932 after all (it reads both ways and the
-// file's answer says so), else, as a file with a byte order mark, to
-// decoded as its lines.
-// With kind given, it tells what the file's bytes are, as ClassifyTextBytes
-// of the whole file would.
+TextBytes KindOfRead(const TextForm& form, bool survives) {
+  switch (form.encoding) {
+    case TextEncoding::Utf8: return TextBytes::Utf8;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: return TextBytes::Utf16;
+    case TextEncoding::CodePage932: break;
+  }
+  return survives ? TextBytes::CodePage932 : TextBytes::Foreign;
+}
+
+// Lines in a piece that ends at a line end or at the file's end.
+qsizetype LinesInPiece(const char* data, qsizetype n) {
+  qsizetype lines = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= n || data[i + 1] != '\n'))) ++lines;
+  }
+  return n > 0 && data[n - 1] != '\n' && data[n - 1] != '\r' ? lines + 1 : lines;
+}
+
+// How the pieces of a read are taken while the file's form is not known
+// to its end: as code page 932 (plain ASCII reads alike in every 8-bit
+// encoding, and so does a file that looks like code page 932 so far), as
+// UTF-8, or held whole (a byte order mark or zero bytes, whose lines are
+// not cut at bytes, or bytes that read both ways, which wait for the
+// file's answer).
+enum class PieceTaking { Undecided, CodePage, Utf8, Held };
+
+// Reads the file's lines by the one rule of TextFormOfFile, without holding
+// it whole: what the bytes are shows only at the end, but the first piece
+// beyond ASCII nearly always tells, and the pieces go on as that one says,
+// code page 932 pieces to codePage, UTF-8 lines decoded to decoded. Should
+// the whole file say otherwise (a large file whose first megabyte beyond
+// ASCII is not what most of it is), restart is told and the file read again
+// in its own form: what was handed on before is not the file's. A file
+// with a byte order mark or zero bytes, or bytes that read both ways, is
+// held and handed on at the end, as its lines.
 bool ReadLinesByForm(const QString& path, qint64* size,
                      const std::function<void(const char*, qsizetype, bool first)>& codePage,
-                     const std::function<void(QStringList lines)>& decoded, QString* error, TextBytes* kind) {
+                     const std::function<void(QStringList lines)>& decoded, const std::function<void()>& restart,
+                     QString* error, TextFound* found) {
+  TextFormScan scan;
+  PieceTaking taking = PieceTaking::Undecided;
   QByteArray held;
-  bool settled = false;  // known to be code page 932
   bool first = true;
   bool survives = true;
+  qsizetype linesBefore = 0;  // lines handed on before the held ones
+  QList<qsizetype> badLines;
   auto hand = [&](const char* data, qsizetype n) {
-    if (kind && survives) survives = SurvivesCodePageRoundTrip(QByteArray::fromRawData(data, n));
+    if (found && survives) survives = SurvivesCodePageRoundTrip(QByteArray::fromRawData(data, n));
     codePage(data, n, first);
     first = false;
   };
-  QByteArray marked;
+  auto decodeUtf8 = [&](const char* data, qsizetype n) {
+    QStringList lines;
+    ForEachRawLineIn(QByteArray::fromRawData(data, n), TextForm{TextEncoding::Utf8, false},
+                     [&](const char* line, qsizetype size) {
+                       ++linesBefore;
+                       if (!IsValidUtf8(line, size)) badLines.append(linesBefore);
+                       lines.append(QString::fromUtf8(line, size));
+                     });
+    decoded(std::move(lines));
+  };
   const bool ok = ReadInLinePieces(path, size, [&](const char* data, qsizetype n, bool) {
-    if (settled) return hand(data, n);
-    if (held.isEmpty() && std::all_of(data, data + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-      return hand(data, n);
-    if (IsValidUtf8(data, n)) {
-      held.append(data, n);
-      return;
+    scan.feed(data, n);
+    if (taking == PieceTaking::Undecided) {
+      if (std::all_of(data, data + n, [](char c) { return c != '\0' && static_cast<unsigned char>(c) < 0x80; })) {
+        linesBefore += LinesInPiece(data, n);
+        return hand(data, n);
+      }
+      const TextForm form = scan.form();
+      if (form.byteOrderMark || (form.holdsAnyText() && form.encoding != TextEncoding::Utf8) ||
+          scan.result() == Utf8Reading::Either)
+        taking = PieceTaking::Held;
+      else
+        taking = form.encoding == TextEncoding::Utf8 ? PieceTaking::Utf8 : PieceTaking::CodePage;
     }
-    settled = true;
-    if (!held.isEmpty()) hand(held.constData(), held.size());
-    held = QByteArray();
-    hand(data, n);
-  }, error, &marked);
+    switch (taking) {
+      case PieceTaking::CodePage: return hand(data, n);
+      case PieceTaking::Utf8: return decodeUtf8(data, n);
+      case PieceTaking::Held:
+      case PieceTaking::Undecided: held.append(data, n); return;
+    }
+  }, error);
   if (!ok) return false;
-  // Held bytes may read as code page 932 text too: the file's answer, or
-  // the user's now, says which they are.
-  const TextForm heldForm = held.isEmpty() ? TextForm() : TextFormOfFile(path, held);
-  if (!held.isEmpty() && !heldForm.holdsAnyText()) {
-    hand(held.constData(), held.size());
-    held = QByteArray();
-  }
-  if (kind) *kind = survives ? TextBytes::CodePage932 : TextBytes::Foreign;
-  if (!marked.isEmpty()) {
-    if (kind) *kind = ClassifyTextBytes(marked);
-    decoded(DecodeLinesOf(marked));
+  // Held bytes that read both ways are what the file's answer, or the
+  // user's now, says they are.
+  TextForm form = scan.form();
+  if (scan.result() == Utf8Reading::Either)
+    form = {EncodingOfBothWaysFile(path, FirstLineBeyondAscii(held)), false};
+  const bool asTaken = taking == PieceTaking::Held ||
+                       (taking == PieceTaking::Undecided && !form.holdsAnyText()) ||
+                       (taking == PieceTaking::CodePage && !form.holdsAnyText()) ||
+                       (taking == PieceTaking::Utf8 && form == TextForm{TextEncoding::Utf8, false});
+  // Plain ASCII handed on before a UTF-16 file's first zero byte was no
+  // line of it.
+  const bool asciiBeforeUtf16 = taking == PieceTaking::Held && linesBefore > 0 &&
+                                (form.encoding == TextEncoding::Utf16Le || form.encoding == TextEncoding::Utf16Be);
+  if (!asTaken || asciiBeforeUtf16) {
+    restart();
+    QByteArray content;
+    if (!ReadWholeFile(path, content, error)) return false;
+    form = TextFormOfFile(path, content);
+    first = true;
+    survives = true;
+    if (form.holdsAnyText()) {
+      decoded(DecodeLinesIn(content, form));
+    } else {
+      ForEachLinePieceOf(content, [&](const char* data, qsizetype n) { hand(data, n); });
+    }
+    if (found) {
+      found->form = form;
+      found->kind = KindOfRead(form, survives);
+      found->badLines = LinesWithBadBytes(content, form);
+    }
+    return true;
   }
   if (!held.isEmpty()) {
-    if (kind) *kind = TextBytes::Utf8;
-    decoded(DecodeLinesIn(held, heldForm));
+    if (form.holdsAnyText()) {
+      for (const qsizetype bad : LinesWithBadBytes(held, form)) badLines.append(linesBefore + bad);
+      decoded(DecodeLinesIn(held, form));
+    } else {
+      hand(held.constData(), held.size());
+    }
+  }
+  if (found) {
+    found->form = form;
+    found->badLines = form.holdsAnyText() ? badLines : QList<qsizetype>();
+    found->kind = KindOfRead(form, survives);
   }
   return true;
 }
 
 // Reads the file's lines piece by piece, each piece's lines appended.
-bool ReadLinesByPiece(const QString& path, QStringList& lines, QString* error, TextBytes* kind) {
+bool ReadLinesByPiece(const QString& path, QStringList& lines, QString* error, TextFound* found) {
   lines.clear();
   // Each piece is decoded as it comes, so a large file never sits in memory
   // twice, once as bytes and once as text.
@@ -235,36 +294,45 @@ bool ReadLinesByPiece(const QString& path, QStringList& lines, QString* error, T
       lines.reserve(static_cast<qsizetype>(double(size) / double(n) * double(ends) * 1.05) + 16);
     }
     AppendSjisLines(data, n, lines);
-  }, [&lines](QStringList more) { lines += std::move(more); }, error, kind);
+  }, [&lines](QStringList more) { lines += std::move(more); }, [&lines] { lines.clear(); }, error, found);
   if (!ok) lines.clear();
   return ok;
 }
 
 }  // namespace
 
-bool ReadTextLines(const QString& path, QStringList& lines, QString* error, TextBytes* kind) {
-  return ReadLinesByPiece(path, lines, error, kind);
+bool ReadTextLines(const QString& path, QStringList& lines, QString* error, TextFound* found) {
+  return ReadLinesByPiece(path, lines, error, found);
 }
 
-bool ReadLinePieces(const QString& path, const std::function<void(QStringList& lines)>& piece, QString* error,
-                    TextBytes* kind) {
+bool ReadLinePieces(const QString& path, const std::function<void(QStringList& lines)>& piece,
+                    const std::function<void()>& restart, QString* error, TextFound* found) {
   QStringList lines;
   return ReadLinesByForm(path, nullptr, [&](const char* data, qsizetype n, bool) {
     AppendSjisLines(data, n, lines);
     piece(lines);
     lines.clear();
-  }, [&piece](QStringList more) { piece(more); }, error, kind);
+  }, [&piece](QStringList more) { piece(more); }, restart, error, found);
 }
 
-bool ForEachTextLine(const QString& path, const std::function<void(const QString&)>& line, QString* error) {
+bool ForEachTextLine(const QString& path, const std::function<void(const QString&)>& line,
+                     const std::function<void()>& restart, QString* error) {
   return ReadLinePieces(path, [&line](QStringList& lines) {
     for (const QString& text : lines) line(text);
-  }, error, nullptr);
+  }, restart, error, nullptr);
 }
 
 void ForEachTextLineOf(const QByteArray& content, const std::function<void(const QString&)>& line) {
-  if (TextFormOf(content).encoding != TextEncoding::CodePage932) {
-    for (const QString& text : DecodeLinesOf(content)) line(text);
+  ForEachTextLineIn(content, TextFormOf(content), line);
+}
+
+void ForEachTextLineIn(const QByteArray& content, const TextForm& form,
+                       const std::function<void(const QString&)>& line) {
+  if (form.holdsAnyText()) {
+    // One line decoded at a time: a large file is never a list of its lines.
+    ForEachRawLineIn(content, form, [&](const char* data, qsizetype size) {
+      line(DecodeLineIn(data, size, form.encoding));
+    });
     return;
   }
   // Decoded a piece at a time, as a file read hands its lines on.

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-enum class TextBytes;
+struct TextFound;
+struct TextForm;
 
 // Splits file content into lines at CR LF, LF or a lone CR. A final line end
 // does not make an extra empty line.
@@ -17,28 +18,35 @@ QList<QByteArray> SplitLines(const QByteArray& content);
 // Reads a whole file as decoded lines, by the encoding rule of TextFormOf
 // (core/platform/TextEncoding.h): code page 932, UTF-8 or UTF-16 each read
 // as the text it holds. False (and no lines) when it cannot be opened or
-// read to its end, with the reason in *error when given. A code page 932
-// file is decoded a piece of whole lines at a time, so that a large file
-// is never held whole as bytes besides its lines. With kind given, it tells
-// what the file's bytes are (ClassifyTextBytes of the whole file), so that
-// a window can say at once when its file is not Shift-JIS text.
-bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr, TextBytes* kind = nullptr);
+// read to its end, with the reason in *error when given. A code page 932 or
+// UTF-8 file is decoded a piece of whole lines at a time, so that a large
+// file is never held whole as bytes besides its lines. With found given, it
+// tells what the file's bytes are (FindTextIn of the whole file), so that a
+// window can say at once when its file is not Shift-JIS text, or which of
+// its lines hold bad bytes.
+bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr, TextFound* found = nullptr);
 // The same pass handing the lines on a piece at a time as they come, for a
 // reader that keeps little of them; the piece may be taken (moved from).
-// On a failed read the pieces handed on so far are not the file's: false,
-// with the reason in *error when given.
+// Should the file's form turn out, at its end, to be other than its first
+// lines beyond ASCII said (a rare large file), restart is called and the
+// lines come again from the first: what was handed on before is not the
+// file's. On a failed read the pieces handed on so far are not the file's
+// either: false, with the reason in *error when given.
 bool ReadLinePieces(const QString& path, const std::function<void(QStringList& lines)>& piece,
-                    QString* error = nullptr, TextBytes* kind = nullptr);
+                    const std::function<void()>& restart, QString* error = nullptr, TextFound* found = nullptr);
 // Reads a file as ReadTextLines does, handing each line on in file order
 // without keeping them all: a reader that keeps a few of a million lines
 // needs no memory for the rest. A line kept beyond the call holds on to the
 // storage of the lines read with it (a megabyte or so), so what is kept is
-// best a copy of its characters. On a failed read the lines handed on so far
-// are not the file's: false, with the reason in *error when given.
+// best a copy of its characters. restart as for ReadLinePieces. On a failed
+// read the lines handed on so far are not the file's: false, with the
+// reason in *error when given.
 bool ForEachTextLine(const QString& path, const std::function<void(const QString&)>& line,
-                     QString* error = nullptr);
-// The same over content already read.
+                     const std::function<void()>& restart, QString* error = nullptr);
+// The same over content already read, and over content whose form is known.
 void ForEachTextLineOf(const QByteArray& content, const std::function<void(const QString&)>& line);
+void ForEachTextLineIn(const QByteArray& content, const TextForm& form,
+                       const std::function<void(const QString&)>& line);
 // Reads a whole file. Every read is checked: a failing disk or network share
 // gives false with the reason in *error, never a short content that looks
 // like success. A folder is not a file.

@@ -54,14 +54,15 @@ enum class LockedPass { Written, Declined, Failed, AskFirst, AskEncoding };
 // The raw lines are those of the file's own encoding (TextFormOfFile): a
 // UTF-8 or UTF-16 file is split at its own line ends and written back in its
 // own encoding, so the question about foreign bytes is one about code page
-// 932 files only, and a file that reads both ways is written in the
-// encoding the user chose for it.
+// 932 files only, or, for a UTF-8 or UTF-16 file, one about its lines with
+// bad bytes, and a file that reads both ways is written in the encoding the
+// user chose for it.
 using LinesBuild =
     std::function<bool(const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after)>;
 
 LockedPass LockedPassOnce(const QString& path, const QString& target, const DataFileWriteOptions& options,
                           bool bytesAgreed, const LinesBuild& build, QList<QByteArray>* toAskAbout,
-                          QByteArray* readsBothWays, platform::ProblemReport* failure) {
+                          platform::TextForm* askedForm, QByteArray* readsBothWays, platform::ProblemReport* failure) {
   platform::FileLock lock(target);
   QString error;
   if (!lock.acquire(&error)) {
@@ -77,9 +78,13 @@ LockedPass LockedPassOnce(const QString& path, const QString& target, const Data
   }
   const platform::TextForm form = platform::TextFormOfFile(path, content, false);
   QList<QByteArray> raw = platform::SplitLinesIn(content, form);
-  if (exists && options.confirmForeignBytes && !bytesAgreed && !form.holdsAnyText() &&
-      !platform::SurvivesCodePageRoundTrip(raw)) {
+  // Bytes a rewrite would not keep: a code page 932 file's that do not
+  // survive the round trip, a UTF-8 or UTF-16 file's lines with bad bytes.
+  const bool unkept = form.holdsAnyText() ? !platform::LinesWithBadBytes(raw, form.encoding).isEmpty()
+                                          : !platform::SurvivesCodePageRoundTrip(raw);
+  if (exists && options.confirmForeignBytes && !bytesAgreed && unkept) {
     *toAskAbout = std::move(raw);
+    *askedForm = form;
     return LockedPass::AskFirst;
   }
   QByteArray after;
@@ -96,9 +101,11 @@ bool LockedCycle(const QString& path, const DataFileWriteOptions& options, const
   bool bytesAgreed = false;
   for (;;) {
     QList<QByteArray> toAskAbout;
+    platform::TextForm askedForm;
     QByteArray readsBothWays;
     platform::ProblemReport failure;
-    switch (LockedPassOnce(path, target, options, bytesAgreed, build, &toAskAbout, &readsBothWays, &failure)) {
+    switch (LockedPassOnce(path, target, options, bytesAgreed, build, &toAskAbout, &askedForm, &readsBothWays,
+                           &failure)) {
       case LockedPass::Written: return true;
       case LockedPass::Declined: return false;
       case LockedPass::Failed:
@@ -107,7 +114,7 @@ bool LockedCycle(const QString& path, const DataFileWriteOptions& options, const
         return false;
       case LockedPass::AskFirst:
         // The answer stands for the file for the rest of the session.
-        if (!platform::ConfirmRewriteOfForeignBytes(path, toAskAbout)) return false;
+        if (!platform::ConfirmRewriteOfForeignBytes(path, toAskAbout, askedForm)) return false;
         bytesAgreed = true;
         break;
       case LockedPass::AskEncoding:

@@ -16,7 +16,8 @@
 //     UTF-16 (with its byte order mark) are read and written as such, and
 //     bytes that read both as code page 932 and as UTF-8 in the encoding the
 //     user chose for the file; a code page 932 file whose bytes would not
-//     survive the round trip is rewritten only with the user's word
+//     survive the round trip, and a UTF-8 or UTF-16 file with lines holding
+//     bad bytes, is rewritten only with the user's word
 //     (platform::ConfirmRewriteOfForeignBytes); either question is asked
 //     with the lock released, and the cycle then starts again from step 1
 //     on the file as it stands after the answer;

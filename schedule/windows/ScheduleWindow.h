@@ -251,9 +251,9 @@ class ScheduleWindow : public PageWindow, public SchedulePrintSource {
   // The same, telling the encoding its lines are held in.
   bool ReadShownScheduleFile(QStringList& lines, platform::TextEncoding& held);
   // Looks at the bytes of the shown file once, when it is loaded or opened:
-  // a file that is not code page 932 is named, a UTF-8 one offered for
-  // conversion (its original kept as a backup), any other rewritten only
-  // with the user's word; otherwise the file stays read-only for the session.
+  // a UTF-8 or UTF-16 file is kept as it is, any lines of it with bad bytes
+  // named; a file that is no text in any of them is rewritten only with the
+  // user's word, otherwise it stays read-only for the session.
   void SettleScheduleFileBytes();
   void settleScheduleBytesRead(QByteArray content, const QString& stamp);
   void settleOpeningScheduleFile();
@@ -295,6 +295,7 @@ class ScheduleWindow : public PageWindow, public SchedulePrintSource {
   // change stamp then: the first month list is built from them rather than
   // from a second read of the whole file, unless the file changed since.
   QByteArray openingBytes_;
+  platform::TextForm openingForm_;
   QString openingStamp_;
   // ScheduleWindowLayout.cpp
   void buildControls();

@@ -158,47 +158,24 @@ void ScheduleWindow::SettleScheduleFileBytes() {
   settleScheduleBytesRead(std::move(content), stamp);
 }
 
-// stamp is the file's change stamp taken before content was read.
+// stamp is the file's change stamp taken before content was read. A UTF-8
+// or UTF-16 file is read and written back as such, like the program's own
+// code page 932: the month list takes the bytes of this one read whatever
+// the file's form. Bytes a rewrite would not keep are told first: a file
+// that is no code page 932 text stays read-only without the user's word,
+// and a UTF-8 or UTF-16 file's lines with bad bytes are named, their bytes
+// kept by every rewrite that leaves those lines alone.
 void ScheduleWindow::settleScheduleBytesRead(QByteArray content, const QString& stamp) {
-  const QString path = ScheduleFileLocalPath();
-  switch (ClassifyScheduleBytes(content)) {
-    case ScheduleBytes::CodePage932:
-    case ScheduleBytes::Utf16:  // read and written back as UTF-16
-      if (loadingWindow_) {
-        openingBytes_ = std::move(content);
-        openingStamp_ = stamp;
-      }
-      return;
-    case ScheduleBytes::Foreign:
-      ScheduleFileReadOnly = !platform::ConfirmRewriteOfForeignBytes(ScheduleFilePath, platform::SplitLines(content));
-      return;
-    case ScheduleBytes::Utf8:
-      break;
+  const platform::TextFound found = platform::FindTextIn(content);
+  if (found.kind == platform::TextBytes::Foreign)
+    ScheduleFileReadOnly = !platform::ConfirmRewriteOfForeignBytes(ScheduleFilePath, platform::SplitLines(content));
+  else
+    platform::TellUnkeptBytesAtRead(ScheduleFilePath, found);
+  if (loadingWindow_) {
+    openingBytes_ = std::move(content);
+    openingForm_ = found.form;
+    openingStamp_ = stamp;
   }
-  // The original goes to the backup first; without it nothing is converted.
-  ScheduleFileReadOnly = true;
-  const auto tellNotKept = [this] {
-    platform::ShowMessage(Utf8OriginalNotKeptMessage(ScheduleFilePath), platform::MsgButtons::Ok,
-                          platform::MsgIcon::Exclamation);
-  };
-  if (BackupFolderIsLink()) return tellNotKept();
-  const QStringList lines = Utf8Lines(content);
-  if (platform::ShowMessage(ConvertUtf8Question(ScheduleFilePath, platform::UnsavableCharacters(lines.join(QString()))),
-                            platform::MsgButtons::YesNo, platform::MsgIcon::Question) != platform::MsgResult::Yes)
-    return;
-  const QString original = Utf8OriginalBackupPath(ScheduleFilePath);
-  QString error;
-  switch (SaveBackupCopy(original, content, &error)) {
-    case BackupCopy::Saved: break;
-    case BackupCopy::FolderIsLink: return tellNotKept();
-    case BackupCopy::Failed: {
-      platform::ProblemReport failure(platform::Problem::WriteFailed, original, error);
-      failure.userChange = true;  // the user said yes to the conversion
-      platform::ReportProblem(failure);
-      return;
-    }
-  }
-  ScheduleFileReadOnly = !WriteDataFile(path, lines, {.confirmForeignBytes = false, .keepEncoding = false});
 }
 
 bool ScheduleWindow::ScheduleFileWritable() const {

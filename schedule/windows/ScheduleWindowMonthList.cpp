@@ -46,10 +46,12 @@ void ScheduleWindow::RefreshScheduleList() {
   const QString path = ScheduleFileLocalPath();
   const QByteArray opening = std::exchange(openingBytes_, {});
   if (!opening.isEmpty() && openingStamp_ == DaySchedule::FileChangeStamp(path)) {
-    platform::ForEachTextLineOf(opening, [&](const QString& line) { builder->add(line); });
+    platform::ForEachTextLineIn(opening, openingForm_, [&](const QString& line) { builder->add(line); });
     listReadFailureShown_ = false;
   } else if (QFileInfo::exists(path) &&
-             !platform::ForEachTextLine(path, [&](const QString& line) { builder->add(line); }, &error)) {
+             !platform::ForEachTextLine(
+                 path, [&](const QString& line) { builder->add(line); },
+                 [&] { builder = std::make_unique<MonthListBuilder>(yearText, monthText, options); }, &error)) {
     // What was read before the failure is not the file: the list shows
     // none of it.
     builder = std::make_unique<MonthListBuilder>(yearText, monthText, options);

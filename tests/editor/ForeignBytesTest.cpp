@@ -1,15 +1,15 @@
-// A schedule file that is not code page 932 is never rewritten unseen, and
-// lines nobody edited keep their bytes.
+// A schedule file that is not code page 932 is read as what it is (UTF-8,
+// UTF-16) or, when it is no text, never rewritten unseen; lines nobody
+// edited keep their bytes.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <optional>
 
 #include "EditorWindowTest.h"
 #include "core/platform/CodePageChecks.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/TextLines.h"
-#include "core/settings/WeekdayBackup.h"
+#include "core/platform/TextEncoding.h"
 #include "schedule/ForeignScheduleBytes.h"
 
 namespace {
@@ -41,69 +41,81 @@ class ForeignBytesTest : public EditorWindowTest {
 // "予定\r\n" as a Linux editor saves it: E5 AE 9A would become E5 AE 81 45.
 const QByteArray kUtf8("2025/06/01,\xE3\x80\x80\xE3\x80\x80,\xE4\xBA\x88\xE5\xAE\x9A\r\n");
 
-TEST_F(ForeignBytesTest, Utf8LeftAsItIsStaysReadOnlyForTheSession) {
-  messages().answer(platform::MsgResult::No);
-  ScheduleWindow& w = OpenOnBytes(kUtf8);
-  ASSERT_EQ(messages().shown().size(), 1u);
-  EXPECT_TRUE(messages().shown()[0].text.startsWith(notShiftJis() + "\nUTF-8のテキストとしてShift-JISに変換しますか？"));
-
-  messages().clear();
-  AddEntry(w, QStringLiteral("会議"));
-  SelectFirstEntry(w);
-  messages().answer(platform::MsgResult::Ok);
-  Press(w, kDelete);
-  w.Cmd_Fileimport->click();
-  EXPECT_EQ(messages().texts(), QStringList(3, notShiftJis() + "\n今回は読み取り専用で開いているので、書き込めません。"));
-  EXPECT_EQ(ReadBytes(schedulePath()), kUtf8);
-  EXPECT_FALSE(QFile::exists(homeFile("ringpad.tmp")));
+QByteArray Utf16(const QString& text, bool little) {
+  return platform::EncodeLineIn(text, little ? platform::TextEncoding::Utf16Le : platform::TextEncoding::Utf16Be);
 }
 
-TEST_F(ForeignBytesTest, Utf8ConvertedOnceWithTheOriginalKept) {
-  ScheduleWindow& w = OpenOnBytes("\xEF\xBB\xBF" + kUtf8);  // with a byte order mark
-  ASSERT_EQ(messages().shown().size(), 1u);
-  EXPECT_TRUE(messages().shown()[0].text.contains("bak/diduvuv_utf8.txt"));
-  EXPECT_EQ(ReadBytes(schedulePath()), platform::ToSjis("2025/06/01,　　,予定\r\n"));
-  EXPECT_EQ(ReadBytes(home() + "bak/diduvuv_utf8.txt"), "\xEF\xBB\xBF" + kUtf8);
-
-  AddEntry(w, QStringLiteral("会議"));
-  EXPECT_EQ(FileLines(), (QStringList{"2025/06/01,　　,予定", "2025/06/03,　　,会議"}));
-  EXPECT_EQ(messages().shown().size(), 1u);
+// The row texts of the month list.
+QStringList ListRows(ScheduleWindow& w) {
+  QStringList rows;
+  for (int i = 0; i < w.List1->count(); ++i) rows << w.ListRowText(i);
+  return rows;
 }
 
-// The original is kept only where the backup folder is the program's own:
-// a backup folder that is a link, from the start or made one while the
-// question is open, gets nothing, and the file is left as it is, read-only.
-TEST_F(ForeignBytesTest, Utf8IsNotConvertedWhenTheBackupFolderIsALink) {
-  for (const bool linkedWhileAsked : {false, true}) {
-    SCOPED_TRACE(linkedWhileAsked ? "made a link while asked" : "a link from the start");
-    ForgetLinkedBackupFolderNotice();
-    QTemporaryDir elsewhere;
-    const auto linkBackupFolder = [&] {
-      QDir(homeFile("bak")).removeRecursively();
-      QFile::remove(homeFile("bak"));
-      return QFile::link(elsewhere.path(), homeFile("bak"));
-    };
-    QDir().mkpath(homeFile("bak"));
-    if (!linkedWhileAsked) {
-      ASSERT_TRUE(linkBackupFolder());
-    }
-    QStringList texts;
-    platform::SetMessageHandler([&](const platform::MessageRequest& r) {
-      texts << r.text;
-      if (!r.text.contains(QStringLiteral("変換しますか"))) return platform::MsgResult::Ok;
-      EXPECT_TRUE(linkedWhileAsked) << "the question promises a copy that cannot be kept";
-      EXPECT_TRUE(linkBackupFolder());
-      return platform::MsgResult::Yes;
-    });
-    ScheduleWindow& w = OpenOnBytes(kUtf8);
-    platform::SetMessageHandler(nullptr);
+// UTF-8 and UTF-16 schedules, with a byte order mark or without, open as
+// their text without a question, and an added entry goes into the file in
+// its own encoding, the line there keeping its bytes.
+TEST_F(ForeignBytesTest, Utf8AndUtf16OpenAsTheirTextAndTakeEntriesInTheirEncoding) {
+  const QString line = QStringLiteral("2025/06/01,　　,予定");
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"UTF-8", kUtf8},
+      {"UTF-8 with BOM", "\xEF\xBB\xBF" + kUtf8},
+      {"UTF-16 LE", Utf16(line + "\r\n", true)},
+      {"UTF-16 BE", Utf16(line + "\r\n", false)},
+      {"UTF-16 LE with BOM", "\xFF\xFE" + Utf16(line + "\r\n", true)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages().clear();
+    ScheduleWindow& w = OpenOnBytes(c.bytes);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("\n").toStdString();
+    EXPECT_TRUE(ListRows(w).join("|").contains(QStringLiteral("予定")));
+    AddEntry(w, QStringLiteral("会議"));
+    const platform::TextForm form = platform::TextFormOf(c.bytes);
+    const QByteArray after = ReadBytes(schedulePath());
+    EXPECT_TRUE(after.startsWith(c.bytes));
+    EXPECT_EQ(after.mid(c.bytes.size()),
+              platform::EncodeLineIn(QStringLiteral("2025/06/03,　　,会議"), form.encoding) +
+                  platform::LineEndOf(form.encoding));
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("\n").toStdString();
+  }
+}
 
-    EXPECT_EQ(texts.last(), Utf8OriginalNotKeptMessage(schedulePath()));
-    EXPECT_EQ(texts.count(Utf8OriginalNotKeptMessage(schedulePath())), 1);
-    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    EXPECT_EQ(ReadBytes(schedulePath()), kUtf8);
-    EXPECT_TRUE(w.ScheduleFileReadOnly);
-    QFile::remove(homeFile("bak"));
+// One bad byte in a UTF-8 schedule, with a byte order mark or without: every
+// other line reads as its text, the bad one with a mark where the byte is;
+// the question names its line at load, and Cancel there asks again before
+// the first change; OK writes the entry in UTF-8, the bad line keeping its
+// bytes.
+TEST_F(ForeignBytesTest, ABadByteInAUtf8ScheduleIsNamedAndKept) {
+  const QByteArray bad("2025/06/02,\xE3\x80\x80\xE3\x80\x80,\xE4\xBC\x9A\xFF\xE8\xAD\xB0\r\n");
+  for (const bool mark : {false, true}) {
+    SCOPED_TRACE(mark ? "with BOM" : "without BOM");
+    platform::ForgetForeignBytesAnswers();
+    const QByteArray bytes = (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + kUtf8 + bad;
+    const QString question =
+        platform::BadBytesQuestion(schedulePath(), {platform::TextEncoding::Utf8, mark}, QList<qsizetype>{2});
+    messages().clear();
+    messages().answer(platform::MsgResult::Cancel);
+    ScheduleWindow& w = OpenOnBytes(bytes);
+    EXPECT_EQ(messages().texts(), QStringList{question});
+    const QString rows = ListRows(w).join("|");
+    EXPECT_TRUE(rows.contains(QStringLiteral("予定"))) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("会\uFFFD議"))) << rows.toStdString();
+
+    messages().clear();
+    messages().answer(platform::MsgResult::Cancel);
+    AddEntry(w, QStringLiteral("会議"));
+    EXPECT_EQ(messages().texts(), QStringList{question});
+    EXPECT_EQ(ReadBytes(schedulePath()), bytes);
+
+    messages().clear();
+    messages().answer(platform::MsgResult::Ok);
+    AddEntry(w, QStringLiteral("会議"));
+    EXPECT_EQ(messages().texts(), QStringList{question});
+    EXPECT_EQ(ReadBytes(schedulePath()), bytes + QStringLiteral("2025/06/03,　　,会議\r\n").toUtf8());
   }
 }
 
@@ -137,9 +149,10 @@ TEST_F(ForeignBytesTest, OpenAppliesTheSameCheck) {
   WriteLines({"2025/06/01,　　,朝会"});
   ScheduleWindow& w = Open();
   const QString other = homeFile("other.txt");
-  WriteBytes(other, kUtf8);
+  const QByteArray noText("2025/06/01,\x81\xFF\x82 \xA0\xFD\r\n");
+  WriteBytes(other, noText);
   platform::SetFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<QString>(other); });
-  messages().answer(platform::MsgResult::No);
+  messages().answer(platform::MsgResult::Cancel);
   w.Cmd_FileRead->click();
   ASSERT_EQ(messages().shown().size(), 1u);
   EXPECT_TRUE(messages().shown()[0].text.contains("はShift-JISのテキストではないようです。"));
@@ -148,7 +161,7 @@ TEST_F(ForeignBytesTest, OpenAppliesTheSameCheck) {
   platform::SetFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<QString>(schedulePath()); });
   w.Cmd_FileRead->click();
   EXPECT_FALSE(w.ScheduleFileReadOnly);
-  EXPECT_EQ(ReadBytes(other), kUtf8);
+  EXPECT_EQ(ReadBytes(other), noText);
 }
 
 TEST_F(ForeignBytesTest, TextTheCodePageCannotHoldIsRefused) {

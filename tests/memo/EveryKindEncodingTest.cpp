@@ -1,7 +1,8 @@
 // The encoding rule held over every kind of data file at once: schedule,
 // to-do, memo, address, table, Gantt chart, tree, card and photo side file,
 // each saved by another program as UTF-16 (LE and BE, with their byte order
-// mark), UTF-8 (with and without one), or as bytes of no text, lines ending
+// mark and without), UTF-8 (with and without one, and with a bad byte in one
+// line), or as bytes of no text, lines ending
 // in CR LF, a lone CR or a lone LF. For each: what the kind reads, whether a
 // change asks first, and the bytes on disk after the change, after いいえ,
 // after はい, and after a request to end while the question is up.
@@ -156,13 +157,34 @@ const Encoding kEncodings[] = {
     {"UTF-16 BE", [](const QString& t) { return "\xFE\xFF" + Utf16(t, false); }},
     {"UTF-8 with BOM", [](const QString& t) { return "\xEF\xBB\xBF" + t.toUtf8(); }},
     {"UTF-8", [](const QString& t) { return t.toUtf8(); }},
+    {"UTF-16 LE without BOM", [](const QString& t) { return Utf16(t, true); }},
+    {"UTF-16 BE without BOM", [](const QString& t) { return Utf16(t, false); }},
 };
+
+// The kind's text in UTF-8 with one byte that is no UTF-8 (FF) at the end
+// of its first line.
+QByteArray WithBadByteInFirstLine(const QString& text) {
+  QByteArray bytes = text.toUtf8();
+  bytes.insert(bytes.indexOf('\r') >= 0 && bytes.indexOf('\r') < bytes.indexOf('\n') ? bytes.indexOf('\r')
+                                                                                     : bytes.indexOf('\n'),
+               '\xFF');
+  return bytes;
+}
 
 class EveryKindEncodingTest : public RingpadTest {
  protected:
   void SetUp() override {
     RingpadTest::SetUp();
     SetProgramPaths(home() + QStringLiteral("ringpad"));
+  }
+  // The kind's change on a file of the bytes, a question about them answered
+  // so in a new session; true when it wrote.
+  bool ChangeAnswering(const Kind& kind, const QString& path, const QByteArray& bytes, platform::MsgResult answer) {
+    platform::ForgetForeignBytesAnswers();
+    WriteBytes(path, bytes);
+    messages().clear();
+    messages().answer(answer);
+    return kind.change(path);
   }
 };
 
@@ -195,6 +217,51 @@ TEST_F(EveryKindEncodingTest, UnicodeFilesReadAsTheirTextAndKeepTheirEncoding) {
   }
 }
 
+// A UTF-8 file with one bad byte is UTF-8 still, with or without its byte
+// order mark: its first line shows the mark where the byte stands and every
+// other line its text. A change asks first, naming the line (but the
+// card's, which keeps the records' bytes as they are); Cancel leaves the
+// file byte-identical, OK writes the added line in UTF-8, every other line,
+// the bad one too, keeping its bytes.
+TEST_F(EveryKindEncodingTest, OneBadByteLeavesAUtf8FileUtf8AndIsNamedByItsLine) {
+  for (const Kind& kind : EveryKind()) {
+    for (const bool mark : {false, true}) {
+      SCOPED_TRACE(std::string(kind.name) + (mark ? " with BOM" : ""));
+      const QString path = homeFile(kind.file);
+      const QByteArray bytes = (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + WithBadByteInFirstLine(kind.text);
+      const platform::TextForm form{platform::TextEncoding::Utf8, mark};
+      ASSERT_EQ(platform::TextFormOf(bytes), form);
+      const platform::TextFound found = platform::FindTextIn(bytes);
+      EXPECT_EQ(found.badLines, QList<qsizetype>{1});
+      const QString shown = kind.shown(bytes, path);
+      EXPECT_TRUE(shown.contains(QChar(0xFFFD)) && shown.contains(kWords)) << shown.toStdString();
+      for (const platform::MsgResult answer : {platform::MsgResult::Cancel, platform::MsgResult::Ok}) {
+        const bool written = ChangeAnswering(kind, path, bytes, answer);
+        const QByteArray after = ReadBytes(path);
+        if (kind.asksAboutForeignBytes) {
+          EXPECT_EQ(messages().texts(), QStringList{platform::BadBytesQuestion(path, form, {1})});
+        } else {
+          EXPECT_TRUE(messages().texts().isEmpty());
+        }
+        if (kind.asksAboutForeignBytes && answer == platform::MsgResult::Cancel) {
+          EXPECT_FALSE(written);
+          EXPECT_EQ(after, bytes);
+          continue;
+        }
+        ASSERT_TRUE(written);
+        EXPECT_EQ(platform::TextFormOf(after), form);
+        EXPECT_TRUE(after.contains(kAdded.toUtf8()));
+        const QList<QByteArray> now = platform::SplitLinesIn(after, form);
+        for (const QByteArray& line : platform::SplitLinesIn(bytes, form)) {
+          if (platform::DecodeLineIn(line, form.encoding).startsWith(u'@') && !kind.asksAboutForeignBytes) continue;
+          EXPECT_TRUE(now.contains(line)) << line.toHex().toStdString();
+        }
+        if (!kind.asksAboutForeignBytes) break;
+      }
+    }
+  }
+}
+
 // Bytes of no text: a change asks first (but the card's, which keeps the
 // records' bytes as they are). いいえ leaves the file byte-identical; はい
 // writes the change, the lines it left keeping their bytes.
@@ -206,11 +273,7 @@ TEST_F(EveryKindEncodingTest, BytesOfNoTextAreRewrittenOnlyAfterYes) {
     const QByteArray bytes = platform::ToSjis(kind.text) + noise;
     ASSERT_EQ(platform::ClassifyTextBytes(bytes), platform::TextBytes::Foreign);
     for (const platform::MsgResult answer : {platform::MsgResult::Cancel, platform::MsgResult::Ok}) {
-      platform::ForgetForeignBytesAnswers();
-      WriteBytes(path, bytes);
-      messages().clear();
-      messages().answer(answer);
-      const bool written = kind.change(path);
+      const bool written = ChangeAnswering(kind, path, bytes, answer);
       const QByteArray after = ReadBytes(path);
       if (!kind.asksAboutForeignBytes) {
         EXPECT_TRUE(messages().texts().isEmpty());

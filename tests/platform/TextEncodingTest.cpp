@@ -149,3 +149,60 @@ TEST(Utf8ReadingTest, BytesThatShiftJisCouldMeanAreNeitherOnlyUtf8NorOnlyShiftJi
 }
 
 }  // namespace
+
+namespace {
+
+// What a file is goes by most of its bytes, not by its first bad one: a
+// UTF-8 file with a stray byte stays UTF-8 (the byte's line named), a
+// Shift-JIS file whose katakana happen to be valid UTF-8 pairs stays
+// Shift-JIS, and UTF-16 without a byte order mark shows by its zero bytes.
+TEST(TextFormTest, MostOfTheBytesDecide) {
+  const QString japanese = QStringLiteral("2026/12/12,　　,打ち合わせ\r\n2026/12/13,赤　,出張\r\n");
+  QByteArray manyUtf8Lines;
+  for (int i = 0; i < 50; ++i) manyUtf8Lines += japanese.toUtf8();
+  const QByteArray bad("2026/12/14,\xE4\xBC\x9A\xFF\xE8\xAD\xB0\r\n");
+  QByteArray binary;
+  for (quint32 x = 5, i = 0; i < 4096; ++i) binary.append(char((x = x * 1664525u + 1013904223u) >> 24) & char(0x8F));
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    TextForm form;
+    QList<qsizetype> badLines;
+  } cases[] = {
+      {"UTF-8, one bad byte", japanese.toUtf8() + bad, {TextEncoding::Utf8, false}, {3}},
+      {"UTF-8 with BOM, one bad byte", "\xEF\xBB\xBF" + bad + japanese.toUtf8(), {TextEncoding::Utf8, true}, {1}},
+      {"UTF-8 with a Shift-JIS line added", manyUtf8Lines + platform::ToSjis(japanese), {TextEncoding::Utf8, false},
+       {101, 102}},
+      {"a bad byte alone is no UTF-8", "abc\xFF\r\n", {}, {}},
+      {"Shift-JIS with a stray byte", platform::ToSjis(japanese) + "\xFF\r\n", {}, {}},
+      {"Shift-JIS katakana valid as UTF-8 pairs, and a kanji", platform::ToSjis(QStringLiteral("ﾅｶﾏｷﾅｶﾏｷﾅｶﾏｷﾅｶﾏｷ会\r\n")),
+       {}, {}},
+      {"UTF-16 LE without BOM", Utf16(japanese, true), {TextEncoding::Utf16Le, false}, {}},
+      {"UTF-16 BE without BOM", Utf16(japanese, false), {TextEncoding::Utf16Be, false}, {}},
+      {"UTF-16 LE, odd last byte", "\xFF\xFE" + Utf16(japanese, true) + "\x41", {TextEncoding::Utf16Le, true}, {3}},
+      {"zeros on both sides: binary", binary, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(platform::TextFormOf(c.bytes), c.form);
+    const platform::TextFound found = platform::FindTextIn(c.bytes);
+    EXPECT_EQ(found.form, c.form);
+    EXPECT_EQ(found.badLines, c.badLines);
+    // Read in pieces of whole lines, the answer is the same.
+    platform::TextFormScan scan;
+    platform::ForEachLinePieceOf(c.bytes, [&](const char* data, qsizetype n) { scan.feed(data, n); });
+    EXPECT_EQ(scan.form(), c.form);
+    // The bad line reads with a mark where its byte is; no other line
+    // changes because of it.
+    if (c.form.encoding == TextEncoding::Utf8) {
+      const QStringList lines = platform::DecodeLinesOf(c.bytes);
+      for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines.at(i).contains(QChar(0xFFFD)), c.badLines.contains(i + 1)) << lines.at(i).toStdString();
+    }
+  }
+  EXPECT_FALSE(platform::IsTextContent(binary));
+  EXPECT_TRUE(platform::IsTextContent(Utf16(japanese, true)));
+  EXPECT_FALSE(platform::IsTextContent(Utf16(QStringLiteral("予定\u0000\r\n"), false)));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // character, a line longer than a block) must come out as when the file is
 // split first and each line decoded alone. The lines share storage by block.
 #include "TestEnvironment.h"
+#include "core/platform/CodePageChecks.h"
 #include "core/platform/Codec.h"
 #include "core/platform/TextEncoding.h"
 #include "core/platform/TextLines.h"
@@ -50,8 +51,9 @@ TEST_F(TextLinesTest, LinesAcrossBlockEdgesReadAsWhenSplitFirst) {
       EXPECT_EQ(lines, DecodedLineByLine(bytes));
       EXPECT_EQ(platform::FromSjisLines(bytes), lines);
       QStringList oneByOne;
-      ASSERT_TRUE(platform::ForEachTextLine(homeFile(QStringLiteral("f.txt")),
-                                            [&](const QString& line) { oneByOne << line; }));
+      ASSERT_TRUE(platform::ForEachTextLine(
+          homeFile(QStringLiteral("f.txt")), [&](const QString& line) { oneByOne << line; },
+          [&] { oneByOne.clear(); }));
       EXPECT_EQ(oneByOne, lines);
       // The same over bytes already read, cut into pieces of a megabyte.
       for (qsizetype at : {kBlock / 2, kBlock}) {
@@ -85,9 +87,12 @@ TEST_F(TextLinesTest, LinesLongerThanABlockAndFilesWithoutLineEnds) {
 // Read a piece of whole lines at a time, a file gives the lines the one
 // encoding rule gives of its whole bytes, however its pieces fall: a UTF-8
 // file whose first megabyte is plain ASCII, a UTF-16 file whose CR and LF
-// bytes are halves of other characters, and a file whose first piece is
-// valid UTF-8 but whose second is code page 932 (read as code page 932, as
-// the rewrite cycle reads it). A failed read gives no lines and the reason.
+// bytes are halves of other characters (with a byte order mark and without),
+// a file whose first piece is valid UTF-8 but whose second is code page 932
+// (read as code page 932, as the rewrite cycle reads it), and one whose only
+// byte beyond ASCII in its first piece is a bad one, while the rest is
+// UTF-8 (read as UTF-8, that line named). A failed read gives no lines and
+// the reason.
 TEST_F(TextLinesTest, ReadingInPiecesGivesTheLinesOfTheWholeBytesInTheirEncoding) {
   const QByteArray longLine = QByteArray(3 * kBlock / 2, 'a') + "\x82\xa0";
   QByteArray utf16("\xFF\xFE");
@@ -101,16 +106,24 @@ TEST_F(TextLinesTest, ReadingInPiecesGivesTheLinesOfTheWholeBytesInTheirEncoding
       QByteArray(),
       PlaceAt(kBlock + 10, QStringLiteral("\r\n日本語\r\n").toUtf8()),
       QStringLiteral("日本語\r\n").toUtf8() + PlaceAt(kBlock + 10, "\r\n\x93\xfa\x96\x7b\r\n"),
+      QByteArray("\xFF\r\n") + PlaceAt(kBlock + 10, QStringLiteral("\r\n日本語日本語\r\n").toUtf8()),
       utf16,
+      utf16.mid(2),
   };
   for (const QByteArray& bytes : files) {
     SCOPED_TRACE(bytes.right(10).toHex().toStdString());
     WriteBytes(homeFile(QStringLiteral("f.txt")), bytes);
     QStringList lines{QStringLiteral("left from before")};
-    ASSERT_TRUE(platform::ReadTextLines(homeFile(QStringLiteral("f.txt")), lines));
+    platform::TextFound found;
+    ASSERT_TRUE(platform::ReadTextLines(homeFile(QStringLiteral("f.txt")), lines, nullptr, &found));
     EXPECT_EQ(lines, platform::DecodeLinesOf(bytes));
+    const platform::TextFound whole = platform::FindTextIn(bytes);
+    EXPECT_EQ(found.form, whole.form);
+    EXPECT_EQ(found.kind, whole.kind);
+    EXPECT_EQ(found.badLines, whole.badLines);
     QStringList pieces;
-    ASSERT_TRUE(platform::ReadLinePieces(homeFile(QStringLiteral("f.txt")), [&](QStringList& got) { pieces += got; }));
+    ASSERT_TRUE(platform::ReadLinePieces(
+        homeFile(QStringLiteral("f.txt")), [&](QStringList& got) { pieces += got; }, [&] { pieces.clear(); }));
     EXPECT_EQ(pieces, lines);
     QStringList held;
     platform::ForEachTextLineOf(bytes, [&](const QString& line) { held << line; });

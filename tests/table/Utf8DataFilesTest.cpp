@@ -76,8 +76,9 @@ TEST_F(Utf8DataFilesTest, CardFileReadsAsItsTextAndKeepsItsEncodingWhenStored) {
   }
 }
 
-// Bytes cut inside a UTF-8 character are not UTF-8; text that is both valid
-// UTF-8 and code page 932 Japanese is read as UTF-8.
+// Bytes cut inside a UTF-8 character are not UTF-8 but after a byte order
+// mark; text that is both valid UTF-8 and code page 932 Japanese is read as
+// UTF-8.
 TEST(TextBytesTest, ClassifiesEachKindOfFile) {
   const struct {
     QByteArray bytes;
@@ -90,7 +91,12 @@ TEST(TextBytesTest, ClassifiesEachKindOfFile) {
       {QByteArray(), platform::TextBytes::CodePage932},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::ClassifyTextBytes(c.bytes), c.kind) << c.bytes.toHex().constData();
-  EXPECT_NE(platform::ClassifyTextBytes(kBom + QStringLiteral("日本語").toUtf8().chopped(1)), platform::TextBytes::Utf8);
+  // Without a byte order mark, UTF-8 cut short is too little UTF-8 to be
+  // taken for it; with one, it is UTF-8 whose line holds a bad byte.
+  EXPECT_NE(platform::ClassifyTextBytes(QStringLiteral("日本語").toUtf8().chopped(1)), platform::TextBytes::Utf8);
+  const platform::TextFound marked = platform::FindTextIn(kBom + QStringLiteral("日本語").toUtf8().chopped(1));
+  EXPECT_EQ(marked.kind, platform::TextBytes::Utf8);
+  EXPECT_EQ(marked.badLines, QList<qsizetype>{1});
 }
 
 }  // namespace

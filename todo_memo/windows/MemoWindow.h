@@ -22,7 +22,7 @@
 inline const QString kMemoSection = QStringLiteral("DUDEZU");
 
 namespace platform {
-enum class TextBytes;
+struct TextFound;
 }
 
 class QCheckBox;
@@ -140,7 +140,7 @@ class MemoWindow : public PageWindow {
   void moveEntry(bool up);
   // Reads the memo file's lines; a failure is shown and gives false and no
   // lines.
-  bool readMemoLines(QStringList& lines, platform::TextBytes* kind = nullptr) const;
+  bool readMemoLines(QStringList& lines, platform::TextFound* found = nullptr) const;
   // MemoWindowLoad.cpp: the index of the lines, which become ShownFileLines.
   void fillIndex(const QStringList& lines);
   // The index rebuilt from the file as another writer left it: the entry

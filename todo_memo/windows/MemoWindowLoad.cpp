@@ -94,7 +94,7 @@ namespace {
 // lines read are let go piece by piece: a large file read again unchanged
 // is never held twice.
 bool ReadMemoFileLinesOnce(const QString& path, const QStringList& shown, QStringList& lines, QString* error,
-                           platform::TextBytes* kind = nullptr) {
+                           platform::TextFound* found = nullptr) {
   QStringList differing;
   qsizetype matched = 0;
   bool same = true;
@@ -110,7 +110,12 @@ bool ReadMemoFileLinesOnce(const QString& path, const QStringList& shown, QStrin
       differing = shown.first(matched);
     }
     differing += std::move(got);
-  }, error, kind);
+  }, [&] {
+    // The file's form said otherwise at its end: its lines come again.
+    differing.clear();
+    matched = 0;
+    same = true;
+  }, error, found);
   if (!read) {
     lines.clear();
     return false;
@@ -133,22 +138,23 @@ void MemoWindow::Form_Activate() {
 
 QString MemoWindow::MemoFileLocalPath() const { return todo::LocalPath(MemoFilePath); }
 
-bool MemoWindow::readMemoLines(QStringList& lines, platform::TextBytes* kind) const {
+bool MemoWindow::readMemoLines(QStringList& lines, platform::TextFound* found) const {
   QString error;
   const QString path = MemoFileLocalPath();
-  if (ReadMemoFileLinesOnce(path, ShownFileLines, lines, &error, kind)) return true;
+  if (ReadMemoFileLinesOnce(path, ShownFileLines, lines, &error, found)) return true;
   platform::ReportProblem({platform::Problem::ReadFailed, path, error});
   return false;
 }
 
 bool MemoWindow::LoadMemoIndex() {
   QStringList lines;
-  platform::TextBytes kind = platform::TextBytes::CodePage932;
-  const bool read = readMemoLines(lines, &kind);
+  platform::TextFound found;
+  const bool read = readMemoLines(lines, &found);
   fillIndex(lines);
-  // Bytes that are no Shift-JIS text show as garbage: said at once, as the
+  // Bytes that are no Shift-JIS text show as garbage, and bad bytes of a
+  // UTF-8 or UTF-16 file as marks in their lines: said at once, as the
   // schedule window does, not only at the first change.
-  if (read && kind == platform::TextBytes::Foreign) platform::TellForeignBytesAtRead(MemoFileLocalPath());
+  if (read) platform::TellUnkeptBytesAtRead(MemoFileLocalPath(), found);
   return read;
 }
 

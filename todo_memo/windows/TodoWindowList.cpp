@@ -41,8 +41,8 @@ void TodoWindow::LoadToDoList() {
   ShownFileLines = QStringList();
   if (!QFileInfo(path).isFile()) return;
   QString error;
-  platform::TextBytes kind = platform::TextBytes::CodePage932;
-  if (!platform::ReadTextLines(path, lines, &error, &kind)) {
+  platform::TextFound found;
+  if (!platform::ReadTextLines(path, lines, &error, &found)) {
     if (!toDoReadFailureTold_) platform::ReportProblem({platform::Problem::ViewReadFailed, path, error});
     toDoReadFailureTold_ = true;
     return;
@@ -56,9 +56,10 @@ void TodoWindow::LoadToDoList() {
   const todo::ToDoList list = todo::ListInDisplayOrder(lines, order);
   if (sorting) platform::SetDefaultCursor();
   PutList(list);
-  // Bytes that are no Shift-JIS text show as garbage: said at once, as the
+  // Bytes that are no Shift-JIS text show as garbage, and bad bytes of a
+  // UTF-8 or UTF-16 file as marks in their lines: said at once, as the
   // schedule window does, not only at the first change.
-  if (kind == platform::TextBytes::Foreign) platform::TellForeignBytesAtRead(path);
+  platform::TellUnkeptBytesAtRead(path, found);
 }
 
 todo::ToDoList TodoWindow::TakeList() const {
