@@ -291,7 +291,10 @@ TEST_F(CupsJobTest, AQueuesPrintableAreaAndTraysComeFromTheService) {
   EXPECT_NEAR(area.marginsMm.bottom(), 34 * kPt, 0.01);
 
   {
-    PrinterSetupDialog setup({queue, ShownPaperChoice(queue)}, nullptr);
+    const PrinterSetupChoice choice{queue, ShownPaperChoice(queue)};
+    PrinterSetupDialog setup(choice, nullptr);
+    // Shown with what is known, then filled in from the service's answer.
+    setup.fillIn([&] { return choice; });
     QStringList trays;
     for (int i = 0; i < setup.Cmb_source->count(); ++i) trays << setup.Cmb_source->itemText(i);
     EXPECT_EQ(trays, (QStringList{QStringLiteral("プリンターの既定"), QStringLiteral("自動"), QStringLiteral("下段"),
