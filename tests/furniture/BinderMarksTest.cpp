@@ -1,5 +1,6 @@
 // Cut lines, punch holes, centre ticks and the blank page of a sheet.
 #include "FurnitureTest.h"
+#include "core/print/SheetPlan.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/PrintSurface.h"
 #include "core/settings/PaperSettings.h"
@@ -135,6 +136,13 @@ TEST_F(BinderMarksTest, HolePatternsOfEverySize) {
     const float w = paper.PageWidth;
     const float m = paper.PrintMargin;
     const float h = paper.PageHeight;
+    // A size whose two pages a side cannot both stand on the sheet has the
+    // right one set beside the left, and no marks, which would land on the
+    // other page.
+    if (!RightPageClearsLeft(context().scaleWidth(), w - paper.PageLeft)) {
+      EXPECT_TRUE(ops(RecordedOp::Line).empty() && holes().empty() && ticks().empty());
+      continue;
+    }
     EXPECT_EQ(dottedLines().size(), c.cutLines ? 4u : 0u);
     const auto found = holes();
     ASSERT_EQ(found.size(), size_t(2 * c.holes));
@@ -162,14 +170,16 @@ TEST_F(BinderMarksTest, EightHolePairs) {
                                      110.5, 120, 120}));
 }
 
-TEST_F(BinderMarksTest, A5GetsTheTicksOnly) {
+// Two Ａ５ pages a side do not fit on A4: the right one stands beside the
+// left, and the side has no marks, which would land on the other page.
+TEST_F(BinderMarksTest, A5TwoPagesASideOnA4GetNoMarks) {
   paper = PaperOfSize(6);
   paper.BlankPaper = 1;
   DrawBinderMarks(context(), 0);
   EXPECT_TRUE(dottedLines().empty());
   EXPECT_TRUE(holes().empty());
-  EXPECT_EQ(ticks().size(), 2u);
-  EXPECT_EQ(ops(RecordedOp::Line).size(), 2u);  // no blank page for this size
+  EXPECT_TRUE(ticks().empty());
+  EXPECT_TRUE(ops(RecordedOp::Line).empty());
 }
 
 TEST_F(BinderMarksTest, MiniBlankPageInTheMiddleWhenThereIsRoom) {

@@ -171,7 +171,9 @@ TEST_F(FurniturePdfTest, BibleSheetWithBlankPage) {
   EXPECT_GE(footer.yMinMm - kMarginMm, 156 - 0.05);  // hangs from the rule
 }
 
-TEST_F(FurniturePdfTest, A5PageHasTicksButNoCutLines) {
+// The facing-pages side of Ａ５ on A4: its right page cannot stand at the
+// sheet's edge clear of the left one, so the side has no marks at all.
+TEST_F(FurniturePdfTest, A5FacingPagesOnA4HaveNoMarks) {
   paper = PaperOfSize(6);  // W 140, H 187
   paper.BackingSheetStyle = 2;
   paper.BackingSheetColor = kLightBlue;
@@ -180,7 +182,7 @@ TEST_F(FurniturePdfTest, A5PageHasTicksButNoCutLines) {
              {{double(paper.PageLeft), double(paper.PageWidth),
                QStringLiteral("A5 枠線(中央)"), QStringLiteral("2024/05/01")}},
              0);
-  EXPECT_NEAR(darkCentre(141.5, 90, 142.7, 94)->y(), 92, kToleranceMm);
+  expectNothing(141.5, 88, 142.7, 96);    // no tick beside the page
   expectNothing(142.5, 100, 143.5, 110);  // no cut line at W + 3
   expectNothing(2, 185.5, 10, 188.5);     // none along the bottom
 }
