@@ -188,6 +188,15 @@ CupsLimitsGiven LastCupsLimitsGiven() { return limitsGiven; }
 
 void ForgetCupsOutage() { RememberOutage(QByteArray(), ServiceHeard::Answered); }
 
+void ForgetCupsPasswords() {
+  {
+    const std::lock_guard lock(passwords().mutex);
+    passwords().user.clear();
+    passwords().password.clear();
+  }
+  cupsSetUser(nullptr);
+}
+
 ServiceHeard CupsConnection::noteHeard(ipp_t* response) const {
   lastHeard = heard(response);
   return lastHeard;

@@ -63,6 +63,12 @@ CupsLimitsGiven LastCupsLimitsGiven();
 // Forgets an outage remembered (a fresh start's knowledge).
 void ForgetCupsOutage();
 
+// Forgets the user name and password given to the service, and the name
+// this thread asks the service as (a fresh start's knowledge): libcups keeps
+// the name per thread, so a name given once stays the owner of every later
+// job the thread submits.
+void ForgetCupsPasswords();
+
 // How the service took the last request this thread made through a
 // CupsConnection (Unreachable when none could be opened).
 ServiceHeard LastHeardOnThisThread();

@@ -22,7 +22,9 @@
 #include "core/print/PrintDialogModel.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/PrintService.h"
 #include "core/print/PrinterInfo.h"
+#include "core/printer/CupsConnection.h"
 #include "core/ui/PrintDialog.h"
 #include "core/ui/PrinterSetup.h"
 #include "core/ui/PrinterSetupDialog.h"
@@ -67,6 +69,11 @@ class PrintServiceTest : public PrintTest {
     qputenv("CUPS_SERVER", oldServer_);
     proxy_.reset();
     ForgetQueueDefaultPageSizes();
+    // A name given at a password question would own every later case's jobs.
+    PrintService::instance().ask<bool>(QString(), [] {
+      ForgetCupsPasswords();
+      return true;
+    });
     PrintTest::TearDown();
   }
 
