@@ -7,6 +7,7 @@
 #include "AddressFind.h"
 #include "AddressSortKey.h"
 #include "ReadingKeys.h"
+#include "core/text/CsvEscape.h"
 #include "core/text/StringHelpers.h"
 
 namespace {
@@ -134,4 +135,8 @@ QString AddressPrintLines::LastPrintedName() const {
     if (name.isEmpty()) name = u'(' + TrimBlanks(entry.field(kFieldHandle)) + u')';
   }
   return QStringLiteral("%1件目の「%2」").arg(lastPrinted + 1).arg(name);
+}
+
+QString PrintedField(const AddressRecord& record, int n) {
+  return n == kFieldBikou3 ? record.field(n) : EscapedValueText(record.field(n));
 }

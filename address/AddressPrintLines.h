@@ -43,6 +43,13 @@ struct AddressPrintChoice {
   AddressFindKeys findKeys;
 };
 
+// Field n of an entry as a one-line design prints it: its escapes read by
+// the one routine (EscapedValueText), so the names of one household (連名,
+// "\n" between them) follow one another with a blank, a "\t" is a blank and
+// "\\" one backslash, and no design prints an escape. 備考3, whose lines
+// the record already holds apart, is given as held.
+QString PrintedField(const AddressRecord& record, int n);
+
 // Keys of the company and number orders: the four parts cut to 20 bytes
 // each; a leading (株) or （株） does not count; an empty number sorts after
 // every numbered entry.

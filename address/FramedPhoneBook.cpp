@@ -48,9 +48,9 @@ class BoxPrinter {
     // already shows its mark, and the nickname is left out then.
     const float half = float(middle_ - kTextClearanceMm);
     bool nameCut = false;
-    if (!TrimBlanks(r.field(kFieldName)).isEmpty()) {
+    if (!TrimBlanks(PrintedField(r, kFieldName)).isEmpty()) {
       c_.setFontName(p.DefaultFontName);
-      const QString name = r.field(kFieldName) + u' ';
+      const QString name = PrintedField(r, kFieldName) + u' ';
       nameCut = PrintTextWithin(c_, name, half) != name;
       c_.setFontName(p.DataFontName);
     }
@@ -60,12 +60,12 @@ class BoxPrinter {
     rule(1, middle_);
     down(gap_);
 
-    const QString tel = r.field(kFieldTel);
+    const QString tel = PrintedField(r, kFieldTel);
     const QString phones[] = {
         (IsPhsNumber(tel) ? QStringLiteral("PHS ") : QStringLiteral("携  ")) + tel,
-        QStringLiteral("自  ") + r.field(kFieldJitaku),
-        QStringLiteral("会  ") + r.field(kFieldKaisyaTel),
-        QStringLiteral("FAX ") + r.field(kFieldKaisyaFax),
+        QStringLiteral("自  ") + PrintedField(r, kFieldJitaku),
+        QStringLiteral("会  ") + PrintedField(r, kFieldKaisyaTel),
+        QStringLiteral("FAX ") + PrintedField(r, kFieldKaisyaFax),
     };
     for (int i = 0; i < 4; ++i) {
       c_.setCurrentX(textX_);
@@ -103,28 +103,31 @@ class BoxPrinter {
 
   std::vector<BelowLine> belowLines(const AddressRecord& r) const {
     const float size = c_.paper().DefaultFontSize;
-    std::vector<BelowLine> out{{.text = r.field(kFieldKaisyaName), .size = size}};
+    std::vector<BelowLine> out{{.text = PrintedField(r, kFieldKaisyaName), .size = size}};
     const auto& x = o_.extras;
     bool firstExtra = true;  // the extra lines open with a rule
     const std::pair<int, int> order[] = {{1, kFieldMail}, {2, kFieldBikou}, {3, kFieldBikou2}, {4, kFieldBikou3}, {0, kFieldUrl}};
     for (const auto& [flag, field] : order) {
       if (x[flag] != 1) continue;
       // The remark stays on one line, as the file keeps it.
-      QString value = r.field(field);
+      QString value = PrintedField(r, field);
       if (field == kFieldBikou3) value.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
       out.push_back({.text = u' ' + value, .size = size, .ruleBefore = firstExtra});
       firstExtra = false;
     }
     if (o_.addressMode == 1) {
-      out.push_back({.text = (r.field(kFieldZip).left(8) + QString(8, u' ')).left(8) + u' ' +
-                             TrimBlanks(r.field(kFieldAddress1)) + u' ' + TrimBlanks(r.field(kFieldAddress2)),
+      out.push_back({.text = (PrintedField(r, kFieldZip).left(8) + QString(8, u' ')).left(8) + u' ' +
+                             TrimBlanks(PrintedField(r, kFieldAddress1)) + u' ' +
+                             TrimBlanks(PrintedField(r, kFieldAddress2)),
                      .size = size - 2,
                      .ruleBefore = true,
                      .endsLine = false});
     } else if (o_.addressMode == 2) {
-      out.push_back({.text = QStringLiteral("住所:") + r.field(kFieldAddress1), .size = size, .ruleBefore = true});
       out.push_back(
-          {.text = QStringLiteral("     ") + r.field(kFieldAddress2), .size = size, .zip = u'〒' + r.field(kFieldZip)});
+          {.text = QStringLiteral("住所:") + PrintedField(r, kFieldAddress1), .size = size, .ruleBefore = true});
+      out.push_back({.text = QStringLiteral("     ") + PrintedField(r, kFieldAddress2),
+                     .size = size,
+                     .zip = u'〒' + PrintedField(r, kFieldZip)});
     }
     return out;
   }

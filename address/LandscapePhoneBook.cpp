@@ -67,15 +67,15 @@ void DrawColumn(PageContext& c, const AddressRecord& r, int column, double left,
   const double foot = p.FootHeight;
   const double scale = FieldScale(p);
   auto from = [&](double mm) { return foot - mm * scale; };
-  if (!TrimBlanks(r.field(kFieldName)).isEmpty())
-    at(from(1), from(15), r.field(kFieldName), p.DefaultFontName);
-  else if (!TrimBlanks(r.field(kFieldHandle)).isEmpty())
-    at(from(1), from(15), u'[' + r.field(kFieldHandle) + u']');
-  at(from(15), from(55), r.field(kFieldMail));
-  at(from(55), from(70), r.field(kFieldJitaku));
-  at(from(70), from(85), r.field(kFieldTel));
-  at(from(85), from(97), QStringLiteral("〒 ") + r.field(kFieldZip));
-  at(from(97), p.DataHeight, r.field(kFieldAddress1) + u' ' + r.field(kFieldAddress2));
+  if (!TrimBlanks(PrintedField(r, kFieldName)).isEmpty())
+    at(from(1), from(15), PrintedField(r, kFieldName), p.DefaultFontName);
+  else if (!TrimBlanks(PrintedField(r, kFieldHandle)).isEmpty())
+    at(from(1), from(15), u'[' + PrintedField(r, kFieldHandle) + u']');
+  at(from(15), from(55), PrintedField(r, kFieldMail));
+  at(from(55), from(70), PrintedField(r, kFieldJitaku));
+  at(from(70), from(85), PrintedField(r, kFieldTel));
+  at(from(85), from(97), QStringLiteral("〒 ") + PrintedField(r, kFieldZip));
+  at(from(97), p.DataHeight, PrintedField(r, kFieldAddress1) + u' ' + PrintedField(r, kFieldAddress2));
 }
 
 }  // namespace

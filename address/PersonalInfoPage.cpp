@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "AddressPrintFit.h"
+#include "AddressPrintLines.h"
 #include "AddressRecord.h"
 #include "core/platform/TextLines.h"
 #include "core/print/DrawStyledLine.h"
@@ -140,8 +141,9 @@ class SheetPrinter {
 QString Title(const AddressRecord& e) {
   if (e.field(kFieldKana).isEmpty()) return QStringLiteral("個人情報  [               ]");
   if (!e.field(kFieldHandle).isEmpty())
-    return QStringLiteral("個人情報  [ ") + e.field(kFieldName) + u'(' + e.field(kFieldHandle) + QStringLiteral(") ]");
-  return QStringLiteral("個人情報  [ ") + e.field(kFieldName) + QStringLiteral(" ]");
+    return QStringLiteral("個人情報  [ ") + PrintedField(e, kFieldName) + u'(' + PrintedField(e, kFieldHandle) +
+           QStringLiteral(") ]");
+  return QStringLiteral("個人情報  [ ") + PrintedField(e, kFieldName) + QStringLiteral(" ]");
 }
 
 }  // namespace
@@ -149,7 +151,7 @@ QString Title(const AddressRecord& e) {
 QString PrintPersonalInfoPage(PageContext& c, const AddressRecord& entry, const PersonalInfoCaptions& captions,
                               double left, double right) {
   const PaperSettingsData& p = c.paper();
-  auto f = [&](int n) { return entry.field(n); };
+  auto f = [&](int n) { return PrintedField(entry, n); };
   c.setScaleMode(kScaleMillimetres);
   DrawPageFrame(c, left, right);
   DrawPageHeader(c, Title(entry), left, right);

@@ -1,6 +1,7 @@
 #include "PhoneBookHeader.h"
 
 #include "AddressCategoryGroups.h"
+#include "AddressPrintLines.h"
 #include "AddressRecord.h"
 #include "core/text/StringHelpers.h"
 
@@ -14,7 +15,7 @@ QString PhoneBookTitle(const QString& category) {
 QString PhoneBookTitle(const QString& category, int sortIndex, const AddressRecord& first, bool withInitial) {
   QString title = PhoneBookTitle(category);
   if (sortIndex == 0 && withInitial) title += u'[' + (first.field(kFieldKana) + u' ').left(1).toUpper() + u']';
-  if (sortIndex == 3) title += u'[' + TrimBlanks(first.field(kFieldKaisyaName)) + u']';
+  if (sortIndex == 3) title += u'[' + TrimBlanks(PrintedField(first, kFieldKaisyaName)) + u']';
   if (sortIndex == 4) title += QStringLiteral("[ 常用 ]");
   return title;
 }
@@ -22,7 +23,7 @@ QString PhoneBookTitle(const QString& category, int sortIndex, const AddressReco
 QString PhoneBookNickname(const AddressRecord& record) {
   const QString handle = TrimBlanks(record.field(kFieldHandle));
   if (handle == QStringLiteral("*") || handle == QStringLiteral("＊")) return u'(' + record.field(kFieldKana) + u')';
-  if (!handle.isEmpty()) return u'[' + record.field(kFieldHandle) + u']';
+  if (!handle.isEmpty()) return u'[' + PrintedField(record, kFieldHandle) + u']';
   return QString();
 }
 

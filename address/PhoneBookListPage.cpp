@@ -67,14 +67,14 @@ std::vector<ListRow> PlanRows(PageContext& c, const AddressRecord& r, const List
   const PaperSettingsData& p = c.paper();
   c.setFont(p.DataFontName, p.DataFontSize);
   auto fits = [&](const QString& text) { return c.textWidth(text) < g.fitLimit; };
-  const QString name = r.field(kFieldName);
-  const QString nick = r.field(kFieldHandle);
-  const QString tel = r.field(kFieldTel);
-  const QString home = r.field(kFieldJitaku);
-  const QString office = r.field(kFieldKaisyaTel);
-  const QString fax = r.field(kFieldKaisyaFax);
-  const QString company = r.field(kFieldKaisyaName);
-  QString yobi = r.field(kFieldYobi);
+  const QString name = PrintedField(r, kFieldName);
+  const QString nick = PrintedField(r, kFieldHandle);
+  const QString tel = PrintedField(r, kFieldTel);
+  const QString home = PrintedField(r, kFieldJitaku);
+  const QString office = PrintedField(r, kFieldKaisyaTel);
+  const QString fax = PrintedField(r, kFieldKaisyaFax);
+  const QString company = PrintedField(r, kFieldKaisyaName);
+  QString yobi = PrintedField(r, kFieldYobi);
   const QString mobile = (IsPhsNumber(tel) ? QStringLiteral("PH:") : QStringLiteral("携:")) + tel;
   auto spareItem = [&] { return Blank(yobiCaption) ? yobi : TrimBlanks(yobiCaption) + u':' + yobi; };
   bool nickPlaced = false, homePlaced = false, mobilePlaced = false, officePlaced = false, sparePlaced = false;
@@ -156,7 +156,7 @@ std::vector<ListRow> PlanRows(PageContext& c, const AddressRecord& r, const List
     }
     rows.push_back(row);
   }
-  const QString number = r.field(kFieldNo);
+  const QString number = PrintedField(r, kFieldNo);
   if (!number.isEmpty()) {
     ListRow row;
     if (!Blank(number)) row.left = Blank(noCaption) ? number : noCaption + u':' + number;
@@ -168,24 +168,25 @@ std::vector<ListRow> PlanRows(PageContext& c, const AddressRecord& r, const List
     row.endsWithNewLine = false;
     rows.push_back(row);
   };
-  if (!r.field(kFieldKaisyaIp).isEmpty()) line(QStringLiteral("会社:") + r.field(kFieldKaisyaIp));
-  if (!r.field(kFieldMail).isEmpty()) line(QStringLiteral("個人:") + r.field(kFieldMail));
-  if (!r.field(kFieldBikou).isEmpty()) line(r.field(kFieldBikou));
+  if (!PrintedField(r, kFieldKaisyaIp).isEmpty()) line(QStringLiteral("会社:") + PrintedField(r, kFieldKaisyaIp));
+  if (!PrintedField(r, kFieldMail).isEmpty()) line(QStringLiteral("個人:") + PrintedField(r, kFieldMail));
+  if (!PrintedField(r, kFieldBikou).isEmpty()) line(PrintedField(r, kFieldBikou));
   if (!r.field(kFieldBikou2).isEmpty()) line(UnescapeListField(r.field(kFieldBikou2)));
   const QString zip = r.field(kFieldZip);
   const QString address1 = r.field(kFieldAddress1);
-  const QString address2 = r.field(kFieldAddress2);
+  const QString address2 = PrintedField(r, kFieldAddress2);
   if (!zip.isEmpty() || !address1.isEmpty() || !address2.isEmpty()) {
     ListRow row;
     row.mode = ListRow::Left::Wrapped;
-    row.parts = WrappedParts(c, ((zip.isEmpty() ? QString() : u'〒' + zip + u' ') + address1).split(QStringLiteral("\\n")),
+    // An address typed over lines ("\\n") keeps them.
+    row.parts = WrappedParts(c, EscapedValueLines((zip.isEmpty() ? QString() : u'〒' + zip + u' ') + address1),
                              g.right - kTextClearanceMm - g.textX);
     row.lines = int(row.parts.size());
     rows.push_back(row);
     if (!address2.isEmpty()) line(QStringLiteral("  ") + address2);
   }
   // The remark comes from the file with its "\n" breaks already made CR LF.
-  const QString remark = r.field(kFieldBikou3);
+  const QString remark = PrintedField(r, kFieldBikou3);
   if (!remark.isEmpty()) {
     ListRow row;
     row.mode = ListRow::Left::WrappedRemark;
@@ -193,7 +194,7 @@ std::vector<ListRow> PlanRows(PageContext& c, const AddressRecord& r, const List
     row.lines = int(row.parts.size());
     rows.push_back(row);
   }
-  if (!r.field(kFieldUrl).isEmpty()) line(r.field(kFieldUrl));
+  if (!PrintedField(r, kFieldUrl).isEmpty()) line(PrintedField(r, kFieldUrl));
   return rows;
 }
 

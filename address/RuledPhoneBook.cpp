@@ -83,7 +83,7 @@ class RowPrinter {
   }
 
  private:
-  QString f(const AddressRecord& r, int n) const { return r.field(n); }
+  QString f(const AddressRecord& r, int n) const { return PrintedField(r, n); }
   static bool Blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
   void at(double x) const { c_.setCurrentX(x); }
   // Texts stop short of what follows them: the number column for the left
@@ -320,7 +320,7 @@ class RowPrinter {
       at(left_);
       // The remark is printed as the file keeps it, on one line.
       endWithin(u' ' + (field == kFieldBikou3 ? r.field(field).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
-                                              : r.field(field)),
+                                              : PrintedField(r, field)),
                 frameEnd());
     }
     if (l_.addressMode == 1) {
@@ -419,8 +419,8 @@ int PrintRuledPhoneBook(PageContext& c, int design, int sortIndex, const QString
   walk.drawHeader = [&](const AddressRecord& r) {
     QString title = PhoneBookTitle(category);
     if (sortIndex == 1 || sortIndex >= 6) title += QStringLiteral("[ ") + r.field(kFieldKana).left(1).toUpper() + QStringLiteral(" ]");
-    if (sortIndex == 3 && !TrimBlanks(r.field(kFieldKaisyaName)).isEmpty())
-      title += u'[' + TrimBlanks(r.field(kFieldKaisyaName)) + u']';
+    if (sortIndex == 3 && !TrimBlanks(PrintedField(r, kFieldKaisyaName)).isEmpty())
+      title += u'[' + TrimBlanks(PrintedField(r, kFieldKaisyaName)) + u']';
     if (sortIndex == 4) title += QStringLiteral("[ 常用 ]");
     DrawPageHeader(c, title, left, right);
     c.setCurrentY(c.paper().DataHeight);

@@ -1,17 +1,20 @@
 #include "ShopListShogi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BoardFit.h"
 #include "RuledPageText.h"
 #include "RuledPaperOptions.h"
 #include "SingleSteps.h"
+#include "core/platform/TextLines.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageContext.h"
 #include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 
@@ -116,18 +119,25 @@ void DrawShogiBoard(PageContext& c, const RuledPaperOptions& o, double left, dou
   c.setCurrentY(yB - (yB - yT) / 15);
   PrintTextInline(c, QStringLiteral("▽"));
 
-  // Remarks line by line from the left edge; nothing wraps at the right.
+  // Remarks line by line from the left edge; nothing wraps at the right,
+  // where a line too long is cut with the mark. The lines go down to the
+  // footer line: those that do not fit above it are counted on the last.
   c.setFontSize(p.DataFontSize);
   c.setForeColor(p.DataColor);
-  c.setCurrentX(l);
-  c.setCurrentY(yB + 10);
-  for (const QChar ch : o.txt_syougi_biko) {
-    if (ch == u'\n')
-      c.setCurrentX(l);
-    else if (ch == u'\r')
-      PrintTextNewLine(c, QString());
-    else
-      PrintTextInline(c, QString(ch));
+  QStringList remarks = platform::NormaliseToCrLf(o.txt_syougi_biko).split(QStringLiteral("\r\n"));
+  while (!remarks.isEmpty() && remarks.last().isEmpty()) remarks.removeLast();
+  const double remarksTop = yB + 10;
+  FitRule rule;
+  rule.size = rule.smallest = p.DataFontSize;
+  rule.maxLines = 0;
+  rule.overflow = TextOverflow::Count;
+  const FittedText fitted = FitText(remarks.join(u'\n'), {W, std::max(0.0, p.FootHeight - clearance - remarksTop)},
+                                    rule, SurfaceTextMeasure(c));
+  c.setFontSize(fitted.size);
+  for (qsizetype i = 0; i < fitted.lines.size(); ++i) {
+    c.setCurrentX(l);
+    c.setCurrentY(remarksTop + double(i) * fitted.pitch);
+    PrintClippedText(c, fitted.lines.at(i), float(right) - clearance);
   }
   DrawPageFooter(c, QString(), left, right);
 }

@@ -607,6 +607,47 @@ TEST_F(PrintButton, EveryDesignReachesItsDrawer) {
   EXPECT_EQ(CurrentPrintJob().previewOutlineKind, 10);
 }
 
+// The names of one household (連名, two and three, "\\n" between them) on
+// every design of the window: each name is printed, and no design prints
+// a field's escape; the postcards and labels give each name its own line,
+// the one-line designs set them one after the other.
+TEST_F(PrintButton, EveryDesignPrintsEachNameOfAHouseholdAndNoEscape) {
+  const struct {
+    const char* field;
+    QStringList names;
+  } households[] = {
+      {"山田 太郎\\n花子", {"山田 太郎", "花子"}},
+      {"佐藤 健\\n美和子\\n一郎", {"佐藤 健", "美和子", "一郎"}},
+  };
+  for (const auto& h : households) {
+    const QString name = QString::fromUtf8(h.field);
+    AddressWindow& w = Open({"ﾔﾏﾀﾞ,c," + name + ",,090-1,03-2,0|0|,商事\\t本社,06-3,100-0001,東京都\\n港区,ビル"});
+    ASSERT_GT(w.List1->count(), 0);
+    w.List1->setCurrentRow(0);
+    w.List1_DblClick();
+    ASSERT_EQ(w.Txt_Name->text(), name);
+    for (int design = 0; design < w.Cmb_Type->count(); ++design) {
+      const QString caption = w.Cmb_Type->itemText(design);
+      // A file, not a page; a form to fill in by hand, no entry on it.
+      if (caption == QStringLiteral("メール一覧作成") || caption == QStringLiteral("記入用紙(白紙)")) continue;
+      SCOPED_TRACE(caption.toStdString() + " / " + h.field);
+      printer().clearOps();
+      w.Cmb_Type->setCurrentIndex(design);
+      w.Cmb_type_Click();
+      w.Cmd_print_Click();
+      const QString all = Texts().join(u'\n');
+      ASSERT_FALSE(all.isEmpty());
+      // Vertical designs print a character at a time, blanks left out; a
+      // name column too narrow for them all ends with the mark.
+      QString flat = Texts().join(QString());
+      flat.remove(u' ').remove(u'　');
+      for (QString one : h.names)
+        EXPECT_TRUE(flat.contains(one.remove(u' ')) || all.contains(u'…')) << one.toStdString();
+      for (const char* escape : {"\\n", "\\t"}) EXPECT_FALSE(all.contains(QLatin1String(escape))) << escape;
+    }
+  }
+}
+
 // A job stops at its page limit and says once after the job which entry it
 // printed last; a job whose entries end on the last page allowed says
 // nothing.

@@ -195,4 +195,23 @@ TEST_F(FormSheetsTest, ShogiBoard) {
   EXPECT_GT(found_.y1, firstLine);
 }
 
+// Remarks more than the body holds below the board, and a line wider than
+// the page: they stop at the footer line with the count of the lines left
+// out, and the wide line ends with the mark at the page's edge.
+TEST_F(FormSheetsTest, ShogiRemarksStayInTheBody) {
+  QStringList remarks{QString(60, u'長')};
+  for (int i = 1; i <= 40; ++i) remarks << QStringLiteral("%1手目").arg(i);
+  options.txt_syougi_biko = remarks.join(QStringLiteral("\r\n"));
+  DrawShogiBoard(PageOn(printer()), options, 8, 88);
+  int marks = 0;
+  for (const RecordedOp& op : printer().ops()) {
+    if (op.kind != RecordedOp::Text) continue;
+    EXPECT_LE(op.y2, 156 + 1e-3) << op.text.toStdString();
+    EXPECT_LE(op.x2, 88 + 1e-3) << op.text.toStdString();
+    if (op.text.contains(u'…')) ++marks;
+  }
+  EXPECT_EQ(marks, 2);
+  EXPECT_EQ(text(QStringLiteral("40手目")), nullptr);
+}
+
 }  // namespace
