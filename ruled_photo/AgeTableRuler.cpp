@@ -65,9 +65,11 @@ void DrawAgeTable(PageContext& c, const RuledPaperOptions& o, int year, double l
     const int i = rightColumn ? k - 51 : k - 1;
     c.setCurrentX(rightColumn ? left + (right - left) / 2 : left);
     c.setCurrentY(float(p.DataHeight) + float(i) * r + r / 2);
-    PrintTextInline(c, AgeLine(age, Y));
+    // A narrow page sets a line smaller rather than into the next column.
+    const float columnEnd = float(rightColumn ? right : left + (right - left) / 2) - float(kTextClearanceMm);
+    PrintTextWithin(c, AgeLine(age, Y), columnEnd);
     const QString marker = EraMarker(Y);
-    if (!marker.isEmpty()) PrintTextInline(c, marker);
+    if (!marker.isEmpty()) PrintTextWithin(c, marker, columnEnd);
   }
   DrawPageFooter(c, QStringLiteral("誕生日がきていない人は１を引いてください。"), left, right);
 }

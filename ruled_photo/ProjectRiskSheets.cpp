@@ -1,5 +1,7 @@
 #include "ProjectRiskSheets.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "RuledPageText.h"
@@ -11,6 +13,7 @@
 #include "core/print/PageFrame.h"
 #include "core/print/PageHeader.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 
@@ -142,12 +145,20 @@ void DrawRiskSheet(PageContext& c, const RuledPaperOptions& o, double left, doub
   const float space = float(p.FootHeight) - Y0 - 2;
   float n = std::trunc(space / pitch);
   if (n > kMostRiskRules) n = kMostRiskRules;
+  // The captions stand between two rules: a pitch lower than their line
+  // sets them smaller rather than across the rule below.
+  const float q = n >= 1 ? space / n : space;
+  FitRule captionRule;
+  captionRule.size = p.DefaultFontSize;
+  captionRule.smallest = 0;
+  const float captionSize =
+      FitEntries(1, std::max(0.0f, q - 1 - float(kTextClearanceMm)), captionRule, SurfaceTextMeasure(c)).size;
+  c.setFontSize(captionSize);
   c.setCurrentX(l + 1);
   c.setCurrentY(Y0 + 1);
   PrintTextNewLine(c, QStringLiteral("分析:"));
   // A pitch taller than the space, or a negative one, leaves the analysis unruled.
   if (n >= 1) {
-    const float q = space / n;
     const long m = long(std::trunc(n / 2)) - 1;
     long j = 0;
     ForSingleSteps(Y0 + 1 + q, float(p.FootHeight) - q - 1, q, [&](float y) {

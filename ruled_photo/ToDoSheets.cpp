@@ -70,7 +70,8 @@ void DrawHourStrip(PageContext& c, int hours, float left, float itemX, float rig
     c.setFontName(p.DefaultFontName);
     c.setFontSize(p.DefaultFontSize - 2);
     c.setForeColor(p.DefaultColor);
-    PrintTextNewLine(c, TwoPlaces(hour));
+    // A large size sets the number smaller rather than across the strip's rule.
+    PrintTextWithin(c, TwoPlaces(hour), left + kHourStripMm, true);
     if (hour >= 24) hour = 0;
   });
 }

@@ -128,7 +128,8 @@ void DrawHourScale(PageContext& c, int16_t kind, double a, double b, double t) {
     c.setFont(p.DefaultFontName, p.DefaultFontSize - 2);
     c.setForeColor(p.DefaultColor);
     ++k;
-    PrintTextNewLine(c, RightAligned(k, 2));
+    // A large size sets the number smaller rather than across the strip's rule.
+    PrintTextWithin(c, RightAligned(k, 2), float(a + kScaleWidth), true);
     if (k >= 24) k = 0;
   }
 }

@@ -99,7 +99,10 @@ namespace {
 // narrower than its pages together (the paper check has told the user that
 // what passes the sheet is not printed) that page would land on the left
 // one, so it stands beside it instead and the sheet's edge cuts it. A page
-// planned at the very place of another (what is drawn over a page) stays.
+// planned at the very place of another of the same item (what is drawn
+// over a page: a half-year strip's months) stays; a page of another item
+// there (a list job's two pages a side on a sheet one page wide) stands
+// beside it like any other.
 std::vector<PlannedPage> PagesBesideEachOther(std::vector<PlannedPage> pages, double sheetEdge) {
   for (PlannedPage& page : pages)
     if (page.toSheetEdge) page.x2 = sheetEdge;
@@ -108,9 +111,11 @@ std::vector<PlannedPage> PagesBesideEachOther(std::vector<PlannedPage> pages, do
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return pages[a].x1 < pages[b].x1; });
   bool any = false;
   double left = 0, right = 0;
+  const PlannedPage* shown = nullptr;  // the page that set left and right
   for (size_t i : order) {
     PlannedPage& page = pages[i];
-    const bool samePlace = std::abs(page.x1 - left) < kSamePlaceMm && std::abs(page.x2 - right) < kSamePlaceMm;
+    const bool samePlace = std::abs(page.x1 - left) < kSamePlaceMm && std::abs(page.x2 - right) < kSamePlaceMm &&
+                           shown && shown->item == page.item;
     if (any && !samePlace && page.x1 < right - kSharedEdgeMm) {
       const double shift = right + kBesideGapMm - page.x1;
       page.x1 += shift;
@@ -119,6 +124,7 @@ std::vector<PlannedPage> PagesBesideEachOther(std::vector<PlannedPage> pages, do
     if (!any || page.x2 > right) {
       left = page.x1;
       right = page.x2;
+      shown = &page;
     }
     any = true;
   }

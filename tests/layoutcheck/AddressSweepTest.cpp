@@ -1,6 +1,8 @@
-// Every design of the address window on every side it offers, at every
-// organiser size, printed from a busy book through the layout check. The
-// designs of one person print the one with the longest of everything.
+// Every design of the address window (the phone books, the personal sheet,
+// labels, postcards and envelopes) on every side it offers, at all 25
+// organiser sizes, the landscape ones and Ａ３ included, printed from a busy
+// book through the layout check. The designs of one person print the one
+// with the longest of everything.
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
@@ -66,6 +68,6 @@ TEST_P(AddressSweepTest, EveryDesignKeepsItsTextsInTheirBoxes) {
   expectOnlyNotYetMended(QStringLiteral("住所 "), size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AddressSweepTest, ::testing::ValuesIn(kSweepSizes), SweepSizeName);
+INSTANTIATE_TEST_SUITE_P(EverySize, AddressSweepTest, ::testing::ValuesIn(kEverySweepSize), SweepSizeName);
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The other windows' designs at every organiser size, printed from long
-// texts through the layout check: to-do lists, memos, ruled papers, photo
-// pages, tables, cards, Gantt and tree charts.
+// The other windows' designs at all 25 organiser sizes (the landscape ones
+// and Ａ３, where two pages a side pass any paper, included), on every side
+// and layout each offers, printed from long texts through the layout check:
+// to-do lists, memos, ruled papers, photo pages, tables, cards, Gantt and
+// tree charts.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -199,7 +201,7 @@ TEST_P(PagesSweepTest, GanttAndTreeChartsKeepTheirTextsInTheirBoxes) {
   expectOnlyNotYetMended(QStringLiteral("ツリー "), size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PagesSweepTest, ::testing::ValuesIn(kSweepSizes), SweepSizeName);
+INSTANTIATE_TEST_SUITE_P(EverySize, PagesSweepTest, ::testing::ValuesIn(kEverySweepSize), SweepSizeName);
 
 // Each sweep holds only its own window and size against the list: a row
 // naming a size or window no sweep runs would never be checked.
