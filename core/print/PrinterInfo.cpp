@@ -352,9 +352,11 @@ double PrinterPhysicalOffsetXMm(const QString& name) {
 
 QList<QPageSize> QueuePageSizes(const QString& queue) { return AskQueuePapers(queue).sizes; }
 
-QList<QPageSize> KnownQueuePageSizes(const QString& queue) {
+QList<QPageSize> KnownQueuePageSizes(const QString& queue) { return KnownQueuePapers(queue).sizes; }
+
+QueuePapersAnswer KnownQueuePapers(const QString& queue) {
   const std::lock_guard lock(known().mutex);
-  return known().papers.value(queue).sizes;
+  return known().papers.value(queue);
 }
 
 QueuePapersAnswer QueuePapers(const QString& queue) { return AskQueuePapers(queue); }
