@@ -69,6 +69,8 @@ JobPaper ChooseJobPaper(bool pdf, const std::optional<PaperChoice>& kept, const 
   if (kept) {
     paper.size = kept->size;
     paper.paperSource = kept->paperSource;
+    paper.sides = kept->sides;
+    paper.resolution = kept->resolution;
     paper.orientation = landscapeJob ? QPageLayout::Landscape : ToQt(kept->orientation);
     return paper;
   }

@@ -18,11 +18,14 @@ struct JobPaper {
   QPageSize size = QPageSize(QPageSize::A4);
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
   int paperSource = 0;
+  QByteArray sides = kOneSided;  // as PaperChoice
+  QSize resolution;              // as PaperChoice
   // The paper as it lies under the job, in millimetres.
   QSizeF sizeMm() const;
 };
 
-// The rule itself. A choice from printer setup wins, as it was made; a
+// The rule itself. A choice from printer setup wins, as it was made (its
+// tray, sides and resolution with it); a
 // landscape job turns it. Otherwise a queue prints on its default media and
 // the PDF printer on the smallest of its papers (PdfPrinterPapers) that holds
 // the sheet within its printable area, upright or turned; that paper lies upright unless the sheet

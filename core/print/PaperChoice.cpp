@@ -43,3 +43,16 @@ QList<int> PaperSourcesOfQueue(const QByteArrayList& mediaSources) {
   }
   return named.size() > 1 ? named : every;
 }
+
+QByteArrayList SidesOfQueue(const QByteArrayList& queueSides) {
+  QByteArrayList offered{kOneSided};
+  for (const QByteArray& both : {QByteArrayLiteral("two-sided-long-edge"), QByteArrayLiteral("two-sided-short-edge")})
+    if (queueSides.contains(both)) offered << both;
+  return offered;
+}
+
+QByteArray CupsResolution(QSize dotsPerInch) {
+  if (dotsPerInch.isEmpty()) return {};
+  if (dotsPerInch.width() == dotsPerInch.height()) return QByteArray::number(dotsPerInch.width()) + "dpi";
+  return QByteArray::number(dotsPerInch.width()) + 'x' + QByteArray::number(dotsPerInch.height()) + "dpi";
+}

@@ -1,12 +1,13 @@
 #pragma once
-// What printer setup chose for a printer: paper size, orientation and paper
-// source. The choice holds for that printer until the program ends (the
+// What printer setup chose for a printer: paper size, orientation, paper
+// source, sides and resolution. The choice holds for that printer until the program ends (the
 // settings file has no key for it), so the settings form's advice to set the
 // printer to "Ａ４横" can be followed.
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QList>
 #include <QPageSize>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -26,10 +27,19 @@ enum PaperSource : int {
   kLargeCapacityTray = 10,
 };
 
+// The sides a job prints on unless printer setup chose otherwise: one. The
+// program's two-sided layouts print each side as a document of its own and
+// ask the user to turn the paper in between; a printer turning it as well
+// would put the back on the wrong sheet.
+inline const QByteArray kOneSided = QByteArrayLiteral("one-sided");
+
 struct PaperChoice {
   QPageSize size = QPageSize(QPageSize::A4);
   int16_t orientation = kPortrait;  // a SheetOrientation
   int paperSource = kPrinterChoosesTray;  // a PaperSource
+  QByteArray sides = kOneSided;  // an IPP sides keyword
+  // Dots per inch across and along the feed; empty: the printer's own.
+  QSize resolution;
   bool operator==(const PaperChoice&) const = default;
 };
 
@@ -46,3 +56,13 @@ QByteArray CupsMediaSource(int paperSource);
 // tray for, or every tray when it names none of those (a queue that says
 // nothing of its trays may still have them).
 QList<int> PaperSourcesOfQueue(const QByteArrayList& mediaSources);
+
+// The sides printer setup offers for a queue that names these sides-supported
+// keywords: one side first, then the ways of printing both that it names
+// (none when it names none: a printer is not asked for what it never said
+// it can do).
+QByteArrayList SidesOfQueue(const QByteArrayList& queueSides);
+
+// The IPP printer-resolution of a choice ("600dpi", "300x600dpi"); "" for the
+// printer's own.
+QByteArray CupsResolution(QSize dotsPerInch);

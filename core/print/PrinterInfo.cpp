@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -296,12 +297,17 @@ void AskInstalledPrinterNames(QObject* receiver, std::function<void(const QStrin
     done(KnownPrinterNames());
     return;
   }
-  PrintService::instance().post<PrinterListAnswer>(QStringLiteral("printers"), PrinterListQuestion(), receiver,
-                                                   [done = std::move(done)](const PrinterListAnswer& answer) {
-                                                     KeepPrinterList(answer);
-                                                     TellHeard(answer.heard);
-                                                     done(KnownPrinterNames());
-                                                   });
+  // The answer is kept, and an outage in it told, whether or not the dialog
+  // that asked is still there: a dialog closed meanwhile (印刷 pressed on the
+  // PDF printer) must not leave the outage it found for the next dialog to
+  // find again, a whole silence limit later.
+  PrintService::instance().post<PrinterListAnswer>(
+      QStringLiteral("printers"), PrinterListQuestion(), QCoreApplication::instance(),
+      [asker = QPointer<QObject>(receiver), done = std::move(done)](const PrinterListAnswer& answer) {
+        KeepPrinterList(answer);
+        TellHeard(answer.heard);
+        if (asker) done(KnownPrinterNames());
+      });
 }
 
 namespace {
@@ -352,9 +358,11 @@ double PrinterPhysicalOffsetXMm(const QString& name) {
 
 QList<QPageSize> QueuePageSizes(const QString& queue) { return AskQueuePapers(queue).sizes; }
 
-QList<QPageSize> KnownQueuePageSizes(const QString& queue) {
+QList<QPageSize> KnownQueuePageSizes(const QString& queue) { return KnownQueuePapers(queue).sizes; }
+
+QueuePapersAnswer KnownQueuePapers(const QString& queue) {
   const std::lock_guard lock(known().mutex);
-  return known().papers.value(queue).sizes;
+  return known().papers.value(queue);
 }
 
 QueuePapersAnswer QueuePapers(const QString& queue) { return AskQueuePapers(queue); }
@@ -421,6 +429,7 @@ void ForgetPrintersRead() {
     known().papers.clear();
   }
   listOutage = ServiceHeard::Answered;
+  outageTold = false;
   currentPrinter.clear();
   currentChosen = false;
 }

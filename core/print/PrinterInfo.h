@@ -7,6 +7,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -49,7 +50,9 @@ struct QueuePaperArea {
 
 // The papers a queue names as its own (empty when it names none) and its
 // default one (invalid when it names none); where it prints on each; the
-// trays it names (IPP media-source keywords).
+// trays it names (IPP media-source keywords); the sides it prints and the
+// resolutions it prints at, with its defaults: all one answer of the
+// service about the queue.
 struct QueuePapersAnswer {
   QList<QPageSize> sizes;
   QPageSize defaultSize;
@@ -58,6 +61,14 @@ struct QueuePapersAnswer {
   // it names for any.
   QMarginsF otherMarginsMm;
   QByteArrayList sources;
+  // IPP sides keywords (one-sided, two-sided-long-edge, two-sided-short-edge);
+  // empty, and "" for the default, when it names none.
+  QByteArrayList sides;
+  QByteArray defaultSides;
+  // Dots per inch across and along the feed; empty, and an empty default,
+  // when it names none.
+  QList<QSize> resolutions;
+  QSize defaultResolution;
   bool known = false;  // the service answered about the queue, and knows it
   ServiceHeard heard = ServiceHeard::Answered;
 };
@@ -132,7 +143,7 @@ struct PrinterSystem {
   // The queues in the system's order, and the default one.
   std::function<PrinterListAnswer()> printers;
   // The papers the queue names as its own, its default, where it prints on
-  // each and its trays.
+  // each, its trays, sides and resolutions.
   std::function<QueuePapersAnswer(const QString& queue)> queuePapers;
   // The print service the user would know it by (its host, or "localhost").
   std::function<QString()> serviceName;
@@ -192,9 +203,12 @@ double PrinterPhysicalOffsetXMm(const QString& name);
 QList<QPageSize> QueuePageSizes(const QString& queue);
 // The same as last read, without asking (empty while none was read).
 QList<QPageSize> KnownQueuePageSizes(const QString& queue);
-// All the queue says of its papers and trays, as QueuePageSizes asks it
-// (the answer read before when the service does not answer now).
+// All the queue says of its papers, trays, sides and resolutions, as
+// QueuePageSizes asks it (the answer read before when the service does not
+// answer now).
 QueuePapersAnswer QueuePapers(const QString& queue);
+// The same as last read, without asking (an empty answer while none was read).
+QueuePapersAnswer KnownQueuePapers(const QString& queue);
 
 // What the user is told when the print service did not answer a question
 // about its printers as it should (heard is not Answered).

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -62,6 +63,7 @@ thread_local CupsConnection* current = nullptr;
 // How the service took this thread's last request.
 thread_local ServiceHeard lastHeard = ServiceHeard::Answered;
 thread_local CupsLimitsGiven limitsGiven;
+std::atomic<int> attemptsMade{0};
 
 // After one silence the rest of the request gives up at once: the time the
 // service has to answer is spent, and a request made of several reads (a
@@ -146,6 +148,7 @@ void CupsConnection::connect(bool pastOutage) {
       const int left = kCupsSilenceLimitMs - int(std::min<qint64>(waited.elapsed(), kCupsSilenceLimitMs));
       if (tried == 1) limitsGiven.connectMs = left;
       ++limitsGiven.attempts;
+      ++attemptsMade;
       http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, left, nullptr);
       if (http || tried >= kCupsConnectTries || (tried == 1 && !ServerNameResolves())) break;
       if (waited.elapsed() + kCupsConnectPauseMs >= kCupsSilenceLimitMs) break;
@@ -185,6 +188,8 @@ int CupsConnection::GaveUpWhenSilent(http_t* http, void* self) {
 ServiceHeard LastHeardOnThisThread() { return lastHeard; }
 
 CupsLimitsGiven LastCupsLimitsGiven() { return limitsGiven; }
+
+int CupsConnectAttemptsMade() { return attemptsMade; }
 
 void ForgetCupsOutage() { RememberOutage(QByteArray(), ServiceHeard::Answered); }
 

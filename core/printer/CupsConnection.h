@@ -59,6 +59,10 @@ struct CupsLimitsGiven {
   int attempts = 0;
 };
 CupsLimitsGiven LastCupsLimitsGiven();
+// How many attempts to connect the connections of every thread have made in
+// the run: a test counts with it the waits a server dropping connection
+// attempts costs, each one silence limit.
+int CupsConnectAttemptsMade();
 
 // Forgets an outage remembered (a fresh start's knowledge).
 void ForgetCupsOutage();

@@ -1,6 +1,7 @@
 #include "CupsPrinterList.h"
 
 #include <QRegularExpression>
+#include <QSize>
 #include <QSizeF>
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,17 @@ double WidestOf(ipp_t* response, const char* name) {
   return widest / 100.0;
 }
 
+// A resolution in dots per inch, across and along the feed; a printer may
+// state it per centimetre. Empty when it is none.
+QSize DotsPerInchOf(ipp_attribute_t* resolution, int index) {
+  ipp_res_t units = IPP_RES_PER_INCH;
+  int down = 0;
+  const int across = ippGetResolution(resolution, index, &down, &units);
+  if (across <= 0 || down <= 0) return {};
+  if (units == IPP_RES_PER_CM) return {int(std::lround(across * 2.54)), int(std::lround(down * 2.54))};
+  return {across, down};
+}
+
 bool SameSize(QSizeF a, QSizeF b) {
   return std::abs(a.width() - b.width()) <= 1.0 && std::abs(a.height() - b.height()) <= 1.0;
 }
@@ -120,6 +132,10 @@ QueuePapersAnswer AskCupsQueuePapers(const QString& queue) {
                                        "media-col-database",
                                        "media-col-ready",
                                        "media-source-supported",
+                                       "sides-supported",
+                                       "sides-default",
+                                       "printer-resolution-supported",
+                                       "printer-resolution-default",
                                        "media-left-margin-supported",
                                        "media-top-margin-supported",
                                        "media-right-margin-supported",
@@ -168,6 +184,21 @@ QueuePapersAnswer AskCupsQueuePapers(const QString& queue) {
     for (int i = 0; i < ippGetCount(sources); ++i)
       if (const char* source = ippGetString(sources, i, nullptr)) answer.sources << QByteArray(source);
   }
+  if (ipp_attribute_t* sides = ippFindAttribute(response.get(), "sides-supported", IPP_TAG_KEYWORD)) {
+    for (int i = 0; i < ippGetCount(sides); ++i)
+      if (const char* side = ippGetString(sides, i, nullptr)) answer.sides << QByteArray(side);
+  }
+  if (ipp_attribute_t* side = ippFindAttribute(response.get(), "sides-default", IPP_TAG_KEYWORD))
+    answer.defaultSides = QByteArray(ippGetString(side, 0, nullptr));
+  if (ipp_attribute_t* resolutions =
+          ippFindAttribute(response.get(), "printer-resolution-supported", IPP_TAG_RESOLUTION)) {
+    for (int i = 0; i < ippGetCount(resolutions); ++i) {
+      const QSize dpi = DotsPerInchOf(resolutions, i);
+      if (!dpi.isEmpty() && !answer.resolutions.contains(dpi)) answer.resolutions << dpi;
+    }
+  }
+  if (ipp_attribute_t* resolution = ippFindAttribute(response.get(), "printer-resolution-default", IPP_TAG_RESOLUTION))
+    answer.defaultResolution = DotsPerInchOf(resolution, 0);
   // The default by its size first: CUPS leaves media-default empty for a
   // default its PPD names by a size of its own (lpadmin -o PageSize=Letter).
   if (ipp_attribute_t* col = ippFindAttribute(response.get(), "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {

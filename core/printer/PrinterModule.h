@@ -29,7 +29,8 @@ class PrinterModule {
   // connection with the silence limit; how the service took it.
   virtual PrinterListAnswer printers() = 0;
   // The papers the queue offers, its default media, where it prints on each
-  // paper and its trays, asked the same way.
+  // paper, its trays, sides and resolutions, asked the same way in one
+  // request.
   virtual QueuePapersAnswer queuePapers(const QString& queue) = 0;
   // Who answers when the print service asks for a user name and password:
   // called on the thread that made the request, with the service's name and
@@ -64,5 +65,5 @@ class PrinterModulePlugin {
 
 // A change to the classes above takes a new number here: a module built
 // before it is then refused (told to the user) instead of called wrongly.
-#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/7"
+#define RINGPAD_PRINTER_MODULE_IID "jp.ringpad.PrinterModule/8"
 Q_DECLARE_INTERFACE(PrinterModulePlugin, RINGPAD_PRINTER_MODULE_IID)

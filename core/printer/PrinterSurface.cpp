@@ -22,7 +22,11 @@
 namespace {
 constexpr int kPdfResolution = 600;  // dots per inch of the PDF printer's "pixels"
 // A queue's documents are drawn finer, as they always were: a mark lands
-// where it did on the printer before.
+// where it did on the printer before. This is the grid of the PDF's marks,
+// not the printer's resolution: that is the print service's (what the queue
+// prints at, or what printer setup chose of what it names, handed over with
+// each document), and a page drawn for one resolution prints the same at
+// every other.
 constexpr int kQueueResolution = 1200;
 
 // Qt's PDF writer takes buffers of several megabytes to compress every
@@ -130,7 +134,7 @@ void PrinterSurface::applyPaper() {
   const JobPaper paper = PaperForJob(name_, orientation_);
   device_->setPageSize(paper.size);
   device_->setPageOrientation(paper.orientation);
-  paperSource_ = paper.paperSource;
+  paper_ = paper;
   applyMargins();
 }
 
@@ -301,25 +305,28 @@ void PrinterSurface::dropSpooledDocument() {
 }
 
 // The paper by the name the queue knows it by, the turn of a landscape page,
-// one side, and no scaling (the marks must land where they were drawn); and
-// the tray printer setup chose.
-QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout, int paperSource,
+// and no scaling (the marks must land where they were drawn); and the tray,
+// sides (one unless printer setup chose both) and resolution (the printer's
+// own unless chosen) printer setup chose.
+QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout, const JobPaper& paper,
                                                        const QByteArray& media) {
   QList<QPair<QByteArray, QByteArray>> options{
       {"media", media.isEmpty() ? layout.pageSize().key().toUtf8() : media},
-      {"sides", "one-sided"},
+      {"sides", paper.sides.isEmpty() ? kOneSided : paper.sides},
       {"print-scaling", "none"},
   };
   if (layout.orientation() == QPageLayout::Landscape) options.append(qMakePair(QByteArray("landscape"), QByteArray()));
-  const QByteArray source = CupsMediaSource(paperSource);
+  const QByteArray source = CupsMediaSource(paper.paperSource);
   if (!source.isEmpty()) options.append(qMakePair(QByteArray("media-source"), source));
+  const QByteArray resolution = CupsResolution(paper.resolution);
+  if (!resolution.isEmpty()) options.append(qMakePair(QByteArray("printer-resolution"), resolution));
   return options;
 }
 
 void PrinterSurface::submitSpooledDocument() {
   const QPageLayout layout = device_->pageLayout();
   const QByteArray media = queuePapers_ ? QueueAreaOf(*queuePapers_, layout.pageSize()).media : QByteArray();
-  const QList<QPair<QByteArray, QByteArray>> options = CupsSubmitOptions(layout, paperSource_, media);
+  const QList<QPair<QByteArray, QByteArray>> options = CupsSubmitOptions(layout, paper_, media);
   const QString title = PrintJobTitle(CurrentPrintJob().documentTitle);
   CupsSubmitAnswer answer;
   ServiceHeard heard = ServiceHeard::Answered;

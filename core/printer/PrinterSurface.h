@@ -18,13 +18,15 @@
 #include <vector>
 
 #include "core/print/PaintedSurface.h"
+#include "core/print/JobPaper.h"
 #include "core/print/PaperChoice.h"
 #include "core/print/PdfTextLayer.h"
 #include "core/print/PrinterInfo.h"
 
 // The options a document of a job goes to a queue with: the paper by the
-// queue's own name for it (`media`, else the paper's key).
-QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout, int paperSource,
+// queue's own name for it (`media`, else the paper's key), and the tray,
+// sides and resolution of the job's paper.
+QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout, const JobPaper& paper,
                                                        const QByteArray& media = {});
 
 class PrinterSurface : public PaintedSurface {
@@ -99,7 +101,9 @@ class PrinterSurface : public PaintedSurface {
   QPagedPaintDevice* device_ = nullptr;
   // The writer's dots per inch: every millimetre drawn is converted with it.
   int resolution_ = 600;
-  int paperSource_ = kPrinterChoosesTray;  // the tray of the job's paper
+  // The job's paper as chosen: its tray, sides and resolution go with each
+  // document.
+  JobPaper paper_;
   QPainter painter_;
   // What the document's glyphs stand for, for the file's text layer.
   PdfTextLayer textLayer_;

@@ -23,7 +23,8 @@ void KeepChoice(const PrinterSetupChoice& choice) {
 }
 
 PaperChoice ChoiceOfPaper(const JobPaper& paper) {
-  return {paper.size, int16_t(paper.orientation == QPageLayout::Landscape ? kLandscape : kPortrait), paper.paperSource};
+  return {paper.size, int16_t(paper.orientation == QPageLayout::Landscape ? kLandscape : kPortrait), paper.paperSource,
+          paper.sides, paper.resolution};
 }
 
 // The dialog opens at once on what is known, whatever the print service

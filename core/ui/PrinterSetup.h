@@ -1,6 +1,6 @@
 #pragma once
 // The File menu's "プリンタの設定": the printer setup dialog. What is chosen
-// there (paper size, orientation, paper source) is kept for the printer it
+// there (paper size, orientation, paper source, sides, resolution) is kept for the printer it
 // was chosen for, for the rest of the run, and that printer becomes the one
 // the next job goes to (the print dialog still lets a job choose another).
 #include <QString>

@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSize>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "core/print/PrinterInfo.h"
 #include "core/print/ServiceReasons.h"
@@ -48,6 +51,34 @@ QList<int> PaperSourcesOf(const QString& printer, const QByteArrayList& queueSou
   return PaperSourcesOfQueue(queueSources);
 }
 
+QString SidesName(const QByteArray& sides, const QByteArray& queueDefault) {
+  QString name;
+  if (sides == "two-sided-long-edge")
+    name = QStringLiteral("両面（長辺とじ）");
+  else if (sides == "two-sided-short-edge")
+    name = QStringLiteral("両面（短辺とじ）");
+  else if (sides == kOneSided)
+    name = QStringLiteral("片面");
+  else
+    name = QString::fromLatin1(sides);
+  return sides == queueDefault ? name + QStringLiteral("（プリンターの既定）") : name;
+}
+
+QString DotsPerInchName(QSize dpi) {
+  if (dpi.width() == dpi.height()) return QStringLiteral("%1dpi").arg(dpi.width());
+  return QStringLiteral("%1×%2dpi").arg(dpi.width()).arg(dpi.height());
+}
+
+// Fills a list with (name, value) items and selects the one holding `chosen`;
+// a list of one item offers no choice.
+template <class T>
+void ShowChoices(QComboBox* list, const QList<std::pair<QString, T>>& items, const T& chosen) {
+  list->clear();
+  for (const auto& [name, value] : items) list->addItem(name, QVariant::fromValue(value));
+  list->setCurrentIndex(std::max(0, list->findData(QVariant::fromValue(chosen))));
+  list->setEnabled(list->count() > 1);
+}
+
 }  // namespace
 
 PrinterSetupDialog::PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget* owner) : QDialog(owner) {
@@ -67,6 +98,10 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget
   Opt_landscape = new QRadioButton(QStringLiteral("横"), this);
   Cmb_source = new QComboBox(this);
   Cmb_source->setObjectName(QStringLiteral("Cmb_source"));
+  Cmb_sides = new QComboBox(this);
+  Cmb_sides->setObjectName(QStringLiteral("Cmb_sides"));
+  Cmb_resolution = new QComboBox(this);
+  Cmb_resolution->setObjectName(QStringLiteral("Cmb_resolution"));
 
   auto* turn = new QHBoxLayout;
   turn->addWidget(Opt_portrait);
@@ -77,6 +112,8 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget
   form->addRow(QStringLiteral("用紙サイズ"), Cmb_paper);
   form->addRow(QStringLiteral("印刷の向き"), turn);
   form->addRow(QStringLiteral("給紙方法"), Cmb_source);
+  form->addRow(QStringLiteral("両面印刷"), Cmb_sides);
+  form->addRow(QStringLiteral("解像度"), Cmb_resolution);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
@@ -90,7 +127,7 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget
   layout->addWidget(Lbl_state);
   layout->addWidget(buttons);
 
-  showPaper(choice.printer, choice.paper, OwnOrCommon(KnownQueuePageSizes(choice.printer)), {}, QString());
+  showPaper(choice.printer, choice.paper, KnownQueuePapers(choice.printer), QString());
   connect(Cmb_printer, &QComboBox::currentIndexChanged, this, [this] { Cmb_printer_Change(); });
 }
 
@@ -119,16 +156,16 @@ void PrinterSetupDialog::showPaperOf(std::optional<PaperChoice> chosen) {
   setEnabled(false);
   const PaperChoice paper = chosen ? *chosen : ShownPaperChoice(printer);
   const QueuePapersAnswer papers = QueuePapers(printer);
-  const QList<QPageSize> sizes = OwnOrCommon(papers.sizes);
   const QueueReport report = QueueReportOf(printer);
   setEnabled(true);
   // Another printer shown since (the list filled in meanwhile) has its own.
   if (Cmb_printer->currentText() != printer) return;
-  showPaper(printer, paper, sizes, papers.sources, QueueStateLine(report));
+  showPaper(printer, paper, papers, QueueStateLine(report));
 }
 
-void PrinterSetupDialog::showPaper(const QString& printer, const PaperChoice& paper, QList<QPageSize> sizes,
-                                   const QByteArrayList& queueSources, const QString& state) {
+void PrinterSetupDialog::showPaper(const QString& printer, const PaperChoice& paper, const QueuePapersAnswer& queue,
+                                   const QString& state) {
+  QList<QPageSize> sizes = OwnOrCommon(queue.sizes);
   const auto shown = [&](const QPageSize& size) {
     for (int i = 0; i < sizes.size(); ++i)
       if (sizes[i].isEquivalentTo(size)) return i;
@@ -140,10 +177,27 @@ void PrinterSetupDialog::showPaper(const QString& printer, const PaperChoice& pa
   Cmb_paper->setCurrentIndex(std::max(0, shown(paper.size)));
   (paper.orientation == 2 ? Opt_landscape : Opt_portrait)->setChecked(true);
   Cmb_source->clear();
-  QList<int> sources = PaperSourcesOf(printer, queueSources);
+  QList<int> sources = PaperSourcesOf(printer, queue.sources);
   if (!sources.contains(paper.paperSource)) sources.append(paper.paperSource);
   for (int source : sources) Cmb_source->addItem(PaperSourceName(source), source);
   Cmb_source->setCurrentIndex(Cmb_source->findData(paper.paperSource));
+  // What the queue names, the choice kept among it: a PDF file is one-sided
+  // at the program's own resolution.
+  const bool pdf = printer == kPdfPrinterName;
+  QByteArrayList sides = SidesOfQueue(pdf ? QByteArrayList() : queue.sides);
+  if (!sides.contains(paper.sides)) sides.append(paper.sides);
+  QList<std::pair<QString, QByteArray>> sideItems;
+  for (const QByteArray& side : sides) sideItems.append({SidesName(side, pdf ? QByteArray() : queue.defaultSides), side});
+  ShowChoices(Cmb_sides, sideItems, paper.sides);
+  QList<std::pair<QString, QSize>> resolutionItems{
+      {pdf || queue.defaultResolution.isEmpty()
+           ? QStringLiteral("プリンターの既定")
+           : QStringLiteral("プリンターの既定（%1）").arg(DotsPerInchName(queue.defaultResolution)),
+       QSize()}};
+  QList<QSize> resolutions = pdf ? QList<QSize>() : queue.resolutions;
+  if (!paper.resolution.isEmpty() && !resolutions.contains(paper.resolution)) resolutions.append(paper.resolution);
+  for (const QSize dpi : resolutions) resolutionItems.append({DotsPerInchName(dpi), dpi});
+  ShowChoices(Cmb_resolution, resolutionItems, paper.resolution);
   Lbl_state->setText(state);
   Lbl_state->setVisible(!state.isEmpty());
 }
@@ -157,5 +211,7 @@ PrinterSetupChoice PrinterSetupDialog::choice() const {
   c.paper.size = Cmb_paper->currentData().value<QPageSize>();
   c.paper.orientation = Opt_landscape->isChecked() ? 2 : 1;
   c.paper.paperSource = Cmb_source->currentData().toInt();
+  c.paper.sides = Cmb_sides->currentData().toByteArray();
+  c.paper.resolution = Cmb_resolution->currentData().toSize();
   return c;
 }

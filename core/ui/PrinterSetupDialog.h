@@ -1,6 +1,7 @@
 #pragma once
 // The dialog behind "プリンタの設定": which paper, turned which way and fed
-// from where, a printer's jobs print on. It opens on the printer the jobs go
+// from where, a printer's jobs print on, on one side or both, at which
+// resolution (of those the queue names). It opens on the printer the jobs go
 // to, the PDF printer included, and shows the paper kept for it; OK keeps
 // exactly what it shows. (Qt's own print dialog starts every queue on its
 // default media and every PDF job on the first queue, so the choice it
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "PrinterSetup.h"
+#include "core/print/PrinterInfo.h"
 
 class QComboBox;
 class QLabel;
@@ -35,6 +37,8 @@ class PrinterSetupDialog : public QDialog {
   QRadioButton* Opt_portrait = nullptr;
   QRadioButton* Opt_landscape = nullptr;
   QComboBox* Cmb_source = nullptr;
+  QComboBox* Cmb_sides = nullptr;
+  QComboBox* Cmb_resolution = nullptr;
   // The chosen queue's state and the service's reason, when it is not idle.
   QLabel* Lbl_state = nullptr;
 
@@ -45,8 +49,9 @@ class PrinterSetupDialog : public QDialog {
   // selecting what the given choice holds, or else the paper its next job
   // would get.
   void showPaperOf(std::optional<PaperChoice> paper);
-  // queueSources: the trays the queue names (none known: every tray).
-  void showPaper(const QString& printer, const PaperChoice& paper, QList<QPageSize> sizes,
-                 const QByteArrayList& queueSources, const QString& state);
+  // queue: what the service says of the printer (its trays: none known,
+  // every tray; its sides and resolutions: none known, the program's own).
+  void showPaper(const QString& printer, const PaperChoice& paper, const QueuePapersAnswer& queue,
+                 const QString& state);
   void Cmb_printer_Change();
 };

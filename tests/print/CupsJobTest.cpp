@@ -230,7 +230,8 @@ TEST_F(CupsJobTest, AQueueNamedInJapanesePrintsBothSides) {
 }
 
 // The tray chosen in printer setup goes with every document of the job, by
-// its IPP name; the printer's own choice sends none.
+// its IPP name; the printer's own choice sends none. Each goes on one side at
+// the printer's own resolution, as printer setup leaves them.
 TEST_F(CupsJobTest, TheTrayChosenInPrinterSetupGoesWithEveryDocument) {
   START_PRIVATE_CUPS(cups);
   const QString queue = QStringLiteral("Trays");
@@ -247,19 +248,23 @@ TEST_F(CupsJobTest, TheTrayChosenInPrinterSetupGoesWithEveryDocument) {
     printTwoPages(queue);
     EXPECT_EQ(told(), QStringList{"prompt"});
     expected << QString::fromLatin1(name) << QString::fromLatin1(name);
-    EXPECT_EQ(cups.jobMediaSources(queue), expected);
+    EXPECT_EQ(cups.jobAttribute(queue, "media-source"), expected);
   }
+  EXPECT_EQ(cups.jobAttribute(queue, "sides"), QStringList(expected.size(), QStringLiteral("one-sided")));
+  EXPECT_EQ(cups.jobAttribute(queue, "printer-resolution"), QStringList(expected.size(), QString()));
   ForgetPaperChoices();
 }
 
-// A printer that cannot print to the paper's edge and names its trays: the
-// print service's answer alone places the page at its printable edge where
-// that lies further in than PrintMargin, upright and turned, and printer
-// setup offers its trays.
-TEST_F(CupsJobTest, AQueuesPrintableAreaAndTraysComeFromTheService) {
+// A printer that cannot print to the paper's edge, names its trays and
+// prints both sides: the print service's answer alone places the page at its
+// printable edge where that lies further in than PrintMargin, upright and
+// turned, and printer setup offers its trays, sides and resolutions, the
+// ones chosen going with the job.
+TEST_F(CupsJobTest, AQueuesPrintableAreaTraysSidesAndResolutionsComeFromTheService) {
   START_PRIVATE_CUPS(cups);
   // The cups-pdf PPD with margins on A4 (left and right 17 pt, top 28 pt,
-  // bottom 34 pt) and three trays.
+  // bottom 34 pt), three trays and a duplexer; its resolutions are its own
+  // (150 to 2400 dpi, 300 by default).
   QFile original(QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"));
   if (!original.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the cups-pdf PPD is not installed";
   QString text = QString::fromLatin1(original.readAll());
@@ -274,7 +279,14 @@ TEST_F(CupsJobTest, AQueuesPrintableAreaAndTraysComeFromTheService) {
                                        "*InputSlot Auto/Automatic: \"\"\n"
                                        "*InputSlot Manual/Manual Feed: \"\"\n"
                                        "*InputSlot Lower/Lower Tray: \"\"\n"
-                                       "*CloseUI: *InputSlot\n"));
+                                       "*CloseUI: *InputSlot\n"
+                                       "*OpenUI *Duplex/2-Sided Printing: PickOne\n"
+                                       "*OrderDependency: 20 AnySetup *Duplex\n"
+                                       "*DefaultDuplex: None\n"
+                                       "*Duplex None/Off: \"\"\n"
+                                       "*Duplex DuplexNoTumble/Long Edge: \"\"\n"
+                                       "*Duplex DuplexTumble/Short Edge: \"\"\n"
+                                       "*CloseUI: *Duplex\n"));
   QTemporaryDir dir;
   const QString ppd = dir.filePath(QStringLiteral("edges.ppd"));
   QFile made(ppd);
@@ -284,7 +296,12 @@ TEST_F(CupsJobTest, AQueuesPrintableAreaAndTraysComeFromTheService) {
   ASSERT_TRUE(cups.addQueue(queue, {QStringLiteral("-P"), ppd}));
 
   constexpr double kPt = 25.4 / 72;
-  const QueuePaperArea area = QueueAreaOf(QueuePapers(queue), QPageSize(QPageSize::A4));
+  const QueuePapersAnswer papers = QueuePapers(queue);
+  EXPECT_EQ(papers.sides, (QByteArrayList{"one-sided", "two-sided-long-edge", "two-sided-short-edge"}));
+  EXPECT_EQ(papers.defaultSides, "one-sided");
+  EXPECT_EQ(papers.resolutions, (QList<QSize>{{150, 150}, {300, 300}, {600, 600}, {1200, 1200}, {2400, 2400}}));
+  EXPECT_EQ(papers.defaultResolution, QSize(300, 300));
+  const QueuePaperArea area = QueueAreaOf(papers, QPageSize(QPageSize::A4));
   EXPECT_NEAR(area.marginsMm.left(), 17 * kPt, 0.01);
   EXPECT_NEAR(area.marginsMm.top(), 28 * kPt, 0.01);
   EXPECT_NEAR(area.marginsMm.right(), 17 * kPt, 0.01);
@@ -299,6 +316,18 @@ TEST_F(CupsJobTest, AQueuesPrintableAreaAndTraysComeFromTheService) {
     for (int i = 0; i < setup.Cmb_source->count(); ++i) trays << setup.Cmb_source->itemText(i);
     EXPECT_EQ(trays, (QStringList{QStringLiteral("プリンターの既定"), QStringLiteral("自動"), QStringLiteral("下段"),
                                   QStringLiteral("手差し")}));
+    EXPECT_EQ(ComboItems(*setup.Cmb_sides), (QStringList{QStringLiteral("片面（プリンターの既定）"),
+                                                    QStringLiteral("両面（長辺とじ）"), QStringLiteral("両面（短辺とじ）")}));
+    EXPECT_EQ(setup.Cmb_sides->currentIndex(), 0);
+    EXPECT_EQ(ComboItems(*setup.Cmb_resolution),
+              (QStringList{QStringLiteral("プリンターの既定（300dpi）"), QStringLiteral("150dpi"), QStringLiteral("300dpi"),
+                           QStringLiteral("600dpi"), QStringLiteral("1200dpi"), QStringLiteral("2400dpi")}));
+    EXPECT_EQ(setup.Cmb_resolution->currentIndex(), 0);
+    // What the user picks there is what the dialog gives.
+    setup.Cmb_sides->setCurrentIndex(2);
+    setup.Cmb_resolution->setCurrentIndex(3);
+    EXPECT_EQ(setup.choice().paper.sides, "two-sided-short-edge");
+    EXPECT_EQ(setup.choice().paper.resolution, QSize(600, 600));
   }
 
   const int16_t marginBefore = PaperSettings.PrintMargin;
@@ -319,6 +348,20 @@ TEST_F(CupsJobTest, AQueuesPrintableAreaAndTraysComeFromTheService) {
     EXPECT_NEAR(ThePrinter().pageOriginOnPaperMm().y(), origin.y(), 0.01);
   }
   EXPECT_EQ(cups.jobs(queue).size(), 4);
+
+  // Both sides and a resolution chosen go with every document; the printer
+  // is asked for nothing it did not name.
+  PaperChoice both;
+  both.sides = "two-sided-long-edge";
+  both.resolution = QSize(600, 600);
+  KeepPaperChoice(queue, both);
+  messages().clear();
+  printTwoPages(queue);
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  EXPECT_EQ(cups.jobAttribute(queue, "sides"),
+            (QStringList{"one-sided", "one-sided", "one-sided", "one-sided", "two-sided-long-edge",
+                         "two-sided-long-edge"}));
+  EXPECT_EQ(cups.jobAttribute(queue, "printer-resolution"), (QStringList{"", "", "", "", "600dpi", "600dpi"}));
   PaperSettings.PrintMargin = marginBefore;
   ForgetPaperChoices();
 }

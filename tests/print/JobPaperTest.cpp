@@ -373,6 +373,18 @@ TEST(PaperSourcesOfQueue, TheQueuesOwnTraysElseEveryTray) {
   EXPECT_EQ(PaperSourcesOfQueue({"manual", "tray-1", "auto"}), (QList<int>{kPrinterChoosesTray, kAutoTray, kManualFeed}));
 }
 
+// Both sides are offered only as the queue names them, one side always and
+// first; a resolution goes as IPP writes it, none for the printer's own.
+TEST(SidesOfQueue, OneSideFirstThenWhatTheQueueNames) {
+  EXPECT_EQ(SidesOfQueue({}), QByteArrayList{kOneSided});
+  EXPECT_EQ(SidesOfQueue({"one-sided"}), QByteArrayList{kOneSided});
+  EXPECT_EQ(SidesOfQueue({"two-sided-short-edge", "one-sided", "two-sided-long-edge", "duplex-odd"}),
+            (QByteArrayList{kOneSided, "two-sided-long-edge", "two-sided-short-edge"}));
+  EXPECT_EQ(CupsResolution({}), QByteArray());
+  EXPECT_EQ(CupsResolution({600, 600}), "600dpi");
+  EXPECT_EQ(CupsResolution({300, 600}), "300x600dpi");
+}
+
 TEST(PageAreaOnPaperMm, EveryEdgePrintMarginInOrAtThePrintableEdge) {
   const QSizeF a4(210, 297);
   struct Row {

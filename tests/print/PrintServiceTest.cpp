@@ -47,12 +47,6 @@ bool EventsUntil(const std::function<bool()>& condition) {
   return condition();
 }
 
-QStringList Items(const QComboBox& box) {
-  QStringList items;
-  for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
-  return items;
-}
-
 class PrintServiceTest : public PrintTest {
  protected:
   void SetUp() override {
@@ -121,8 +115,8 @@ TEST_F(PrintServiceTest, PrinterSetupOnAHealthyQueueShowsItsOwnPapersAndNoBox) {
     EXPECT_EQ(dialog.Cmb_printer->currentText(), queue);
     EXPECT_EQ(dialog.Cmb_paper->currentText(), QPageSize(QPageSize::A5).name());
     // Sizes of the queue's PPD that are none of the common ten.
-    EXPECT_TRUE(Items(*dialog.Cmb_paper).contains(QPageSize(QPageSize::A0).name()))
-        << Items(*dialog.Cmb_paper).join(' ').toStdString();
+    EXPECT_TRUE(ComboItems(*dialog.Cmb_paper).contains(QPageSize(QPageSize::A0).name()))
+        << ComboItems(*dialog.Cmb_paper).join(' ').toStdString();
     EXPECT_TRUE(
         EventsUntil([&] { return proxy().requests() > 0 && dialog.Cmb_printer->findText(kPdfPrinterName) >= 0; }));
     QCoreApplication::processEvents();
@@ -158,7 +152,7 @@ TEST_F(PrintServiceTest, ThePrintDialogOpensBeforeTheServiceAnswersAndFillsIn) {
   ForgetPrintersRead();
   {
     PrintDialog dialog;
-    EXPECT_EQ(Items(*dialog.Combo1), QStringList{kPdfPrinterName});
+    EXPECT_EQ(ComboItems(*dialog.Combo1), QStringList{kPdfPrinterName});
     EXPECT_EQ(dialog.Combo1->currentIndex(), -1);
     EXPECT_TRUE(EventsUntil([&] { return dialog.Combo1->currentText() == queue; }));
   }

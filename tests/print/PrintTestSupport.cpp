@@ -1,5 +1,7 @@
 #include "PrintTestSupport.h"
 
+#include <QComboBox>
+
 #include "core/print/JobFollowUp.h"
 #include "core/print/PaperChoice.h"
 #include "core/print/PrintJob.h"
@@ -39,4 +41,10 @@ void PrintTest::TearDown() {
   SetCurrentPrinter(DefaultPrinterName());
   CurrentPrintJob().previewMode = 0;
   RingpadTest::TearDown();
+}
+
+QStringList ComboItems(const QComboBox& box) {
+  QStringList items;
+  for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
+  return items;
 }

@@ -2,6 +2,7 @@
 // Fixture of the print tests: a fresh program folder, scripted message boxes,
 // recording surfaces for the printer and the preview picture, and a scripted
 // print dialog that records what it showed.
+#include <QStringList>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -9,6 +10,11 @@
 #include "TestEnvironment.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/SurfaceRecorder.h"
+
+class QComboBox;
+
+// The texts of a list's items, in order.
+QStringList ComboItems(const QComboBox& box);
 
 class PrintTest : public RingpadTest {
  protected:

@@ -221,7 +221,7 @@ QStringList PrivateCups::listJobs(const QString& queue, bool titles) const {
   return lines;
 }
 
-QStringList PrivateCups::jobMediaSources(const QString& queue) const {
+QStringList PrivateCups::jobAttribute(const QString& queue, const char* attribute) const {
   QStringList sources;
   http_t* http = httpConnect2(socket().toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER,
                               1, 5000, nullptr);
@@ -232,7 +232,7 @@ QStringList PrivateCups::jobMediaSources(const QString& queue) const {
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-  static const char* const wanted[] = {"job-id", "media-source"};
+  const char* const wanted[] = {"job-id", attribute};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
   ipp_t* response = cupsDoRequest(http, request, "/");
   if (!response) {
@@ -252,7 +252,11 @@ QStringList PrivateCups::jobMediaSources(const QString& queue) const {
     }
     if (ippGetGroupTag(a) != IPP_TAG_JOB) continue;
     if (!strcmp(name, "job-id")) job.first = ippGetInteger(a, 0);
-    if (!strcmp(name, "media-source")) job.second = QString::fromUtf8(ippGetString(a, 0, nullptr));
+    if (!strcmp(name, attribute)) {
+      char text[256];
+      ippAttributeString(a, text, sizeof text);
+      job.second = QString::fromUtf8(text);
+    }
   }
   ippDelete(response);
   httpClose(http);

@@ -40,8 +40,10 @@ class PrivateCups {
   QStringList jobs(const QString& queue) const;
   // Their titles, as the service keeps them.
   QStringList jobTitles(const QString& queue) const;
-  // The media-source each job was sent with ("" for none), as the service keeps it.
-  QStringList jobMediaSources(const QString& queue) const;
+  // An attribute each job was sent with (media-source, sides,
+  // printer-resolution), as the service keeps it, in IPP's own text ("" for
+  // none), oldest job first.
+  QStringList jobAttribute(const QString& queue, const char* name) const;
   // How many documents the service took (its access log).
   int documentsSent() const;
 

@@ -4,11 +4,15 @@
 // ﾌｧｲﾙ > プリンタの設定 open their dialogs before the service has said
 // anything, the outage is told in one box, and the program can be quit
 // while a print that has sent nothing waits for the service. Nothing here
-// is timed: the order of what the user sees is the verdict.
+// is timed: the order of what the user sees is the verdict, and the waits
+// are counted as the attempts to connect made before the box (each one
+// silence limit, the server dropping them): the outage is told after the
+// first, and remembered.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
@@ -66,6 +70,15 @@ class Watch {
   bool done_ = false;
 };
 
+// Turns the window's loop until the watch is done.
+void TurnUntilDone(const Watch& watch) {
+  while (!watch.done()) {
+    QEventLoop turn;
+    QTimer::singleShot(10, &turn, &QEventLoop::quit);
+    turn.exec();
+  }
+}
+
 TEST_F(PrintServiceOutageTest, AServerDroppingConnectionsHoldsNoDialogAndNeverTheQuit) {
   SilentServer dropping(SilentServer::Connections::Dropped);
   ASSERT_TRUE(dropping.ok());
@@ -74,16 +87,24 @@ TEST_F(PrintServiceOutageTest, AServerDroppingConnectionsHoldsNoDialogAndNeverTh
   ForgetPrintersRead();
   MainWindow& w = Start();
   messages().clear();
+  const int attemptsBefore = CupsConnectAttemptsMade();
 
   // 印刷 on the first page that prints: its dialog shows before the service
   // has answered anything; the PDF printer chosen there and 印刷 pressed,
   // the job waits for the start-up's printer lookup, queued behind the
   // dialog's own look. Meanwhile a close ends the program, the job having
-  // sent nothing.
+  // sent nothing. The outage the look found is told, though its dialog has
+  // gone, after that one wait.
   bool dialogSeen = false;
   bool answeredBeforeDialog = false;
   bool waitedWithPrintRunning = false;
   int endsBefore = 0;
+  int attemptsWhenTold = -1;
+  Watch told([&] {
+    if (messages().texts().isEmpty()) return false;
+    attemptsWhenTold = CupsConnectAttemptsMade() - attemptsBefore;
+    return true;
+  });
   Watch print([&] {
     if (auto* dialog = dynamic_cast<PrintDialog*>(QApplication::activeModalWidget()); dialog && !dialogSeen) {
       dialogSeen = true;
@@ -115,9 +136,14 @@ TEST_F(PrintServiceOutageTest, AServerDroppingConnectionsHoldsNoDialogAndNeverTh
   ASSERT_TRUE(waitedWithPrintRunning);
   EXPECT_EQ(endRequests, endsBefore + 1) << "quit while the print waits for the service";
   EXPECT_FALSE(messages().texts().contains(PageWindow::BusyCloseText()));
+  const QStringList outageBox{PrintServiceHeardText(ServiceHeard::Unreachable, QString::fromLatin1(dropping.server()))};
+  TurnUntilDone(told);
+  EXPECT_EQ(messages().texts(), outageBox);
+  EXPECT_EQ(attemptsWhenTold, 1) << "told only after a second silence limit";
 
   // ﾌｧｲﾙ > プリンタの設定: shown at once with what is known, filled in once
-  // the service has been asked; the outage is told in one box.
+  // the service has been asked (it looks again, to find a service back);
+  // the outage, told already, is not told again.
   messages().clear();
   bool setupSeen = false;
   bool answeredBeforeSetup = false;
@@ -128,15 +154,15 @@ TEST_F(PrintServiceOutageTest, AServerDroppingConnectionsHoldsNoDialogAndNeverTh
       setupSeen = true;
       answeredBeforeSetup = !messages().texts().isEmpty();
     }
-    if (messages().texts().isEmpty() || !dialog->isEnabled()) return false;
+    if (!dialog->isEnabled() || PrintService::instance().asking(QStringLiteral("printers"))) return false;
+    QCoreApplication::processEvents();  // the look's answer, handed over
     dialog->reject();
     return true;
   });
   choose(QStringLiteral("ﾌｧｲﾙ(&F)"), QStringLiteral("プリンタの設定"));
   ASSERT_TRUE(setupSeen);
   EXPECT_FALSE(answeredBeforeSetup) << "the dialog waited for the service";
-  EXPECT_EQ(messages().texts(),
-            QStringList{PrintServiceHeardText(ServiceHeard::Unreachable, QString::fromLatin1(dropping.server()))});
+  EXPECT_EQ(messages().texts(), QStringList());
 }
 
 }  // namespace
