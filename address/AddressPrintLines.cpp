@@ -7,6 +7,7 @@
 #include "AddressFind.h"
 #include "AddressSortKey.h"
 #include "ReadingKeys.h"
+#include "core/platform/TextLines.h"
 #include "core/text/CsvEscape.h"
 #include "core/text/StringHelpers.h"
 
@@ -139,4 +140,9 @@ QString AddressPrintLines::LastPrintedName() const {
 
 QString PrintedField(const AddressRecord& record, int n) {
   return n == kFieldBikou3 ? record.field(n) : EscapedValueText(record.field(n));
+}
+
+QString PrintedOneLine(const AddressRecord& record, int n) {
+  if (n != kFieldBikou3) return PrintedField(record, n);
+  return platform::NormaliseToCrLf(record.field(n)).split(QStringLiteral("\r\n")).join(u' ');
 }

@@ -50,6 +50,11 @@ struct AddressPrintChoice {
 // the record already holds apart, is given as held.
 QString PrintedField(const AddressRecord& record, int n);
 
+// A field for a design that gives it one line: 備考3's lines follow one
+// another with a blank, as the list fields' escaped breaks do, so its
+// breaks are neither lost nor printed as an escape.
+QString PrintedOneLine(const AddressRecord& record, int n);
+
 // Keys of the company and number orders: the four parts cut to 20 bytes
 // each; a leading (株) or （株） does not count; an empty number sorts after
 // every numbered entry.

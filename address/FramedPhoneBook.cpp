@@ -109,10 +109,7 @@ class BoxPrinter {
     const std::pair<int, int> order[] = {{1, kFieldMail}, {2, kFieldBikou}, {3, kFieldBikou2}, {4, kFieldBikou3}, {0, kFieldUrl}};
     for (const auto& [flag, field] : order) {
       if (x[flag] != 1) continue;
-      // The remark stays on one line, as the file keeps it.
-      QString value = PrintedField(r, field);
-      if (field == kFieldBikou3) value.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-      out.push_back({.text = u' ' + value, .size = size, .ruleBefore = firstExtra});
+      out.push_back({.text = u' ' + PrintedOneLine(r, field), .size = size, .ruleBefore = firstExtra});
       firstExtra = false;
     }
     if (o_.addressMode == 1) {

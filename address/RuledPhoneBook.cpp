@@ -318,10 +318,7 @@ class RowPrinter {
     for (const auto& [box, field] : order) {
       if (!x[box]) continue;
       at(left_);
-      // The remark is printed as the file keeps it, on one line.
-      endWithin(u' ' + (field == kFieldBikou3 ? r.field(field).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
-                                              : PrintedField(r, field)),
-                frameEnd());
+      endWithin(u' ' + PrintedOneLine(r, field), frameEnd());
     }
     if (l_.addressMode == 1) {
       if (l_.lines > 2) rule();

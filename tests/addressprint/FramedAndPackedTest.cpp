@@ -85,7 +85,7 @@ TEST_F(FramedPrint, OptionLinesInTheirOrderThenTheAddress) {
                                     {kFieldMail, "m@x"},
                                     {kFieldBikou, "b1"},
                                     {kFieldBikou2, "b2"},
-                                    {kFieldBikou3, "b3"},
+                                    {kFieldBikou3, "b3\\n続き"},
                                     {kFieldUrl, "http://u"},
                                     {kFieldZip, "123-4567"},
                                     {kFieldAddress1, "東京"},
@@ -97,6 +97,8 @@ TEST_F(FramedPrint, OptionLinesInTheirOrderThenTheAddress) {
   } cases[] = {
       {{1, 0, 0, 0, 0}, 2, {" http://u", "住所:東京", "     港区", "〒123-4567"}},
       {{0, 0, 0, 0, 0}, 2, {"住所:東京", "     港区", "〒123-4567"}},
+      // 備考3's lines on its one line, no escape printed.
+      {{0, 0, 0, 0, 1}, 2, {" b3 続き", "住所:東京", "     港区", "〒123-4567"}},
       // Eight lines do not fit the bible size's box.
       {{1, 1, 1, 1, 1}, 2, {" m@x", " b1", " b2…"}},
   };

@@ -279,6 +279,17 @@ TEST_F(PhoneBookPrint, RuledRowsFollowTheDesignAndOptions) {
   EXPECT_TRUE(page().printer().opsOf(RecordedOp::Line).empty());
 }
 
+// 備考3 of two lines on a ruled row's one line: both lines, no escape.
+TEST_F(PhoneBookPrint, RuledRowsGiveARemarkOfTwoLinesOnOne) {
+  const QString entry = FieldsLine({{kFieldKana, "ｱ"}, {kFieldName, "山田"}, {kFieldBikou3, "一行目\\n二行目"}});
+  RuledPhoneBookOptions o;
+  o.extras = {0, 0, 0, 0, 1};
+  PrintRuledPhoneBook(newPage(paper).context(), 0, 0, QStringLiteral("全て"), 1, 8, 88, Lines({entry}), o);
+  const QString texts = page().printer().texts().join(u'|');
+  EXPECT_TRUE(texts.contains(QStringLiteral("一行目 二行目"))) << texts.toStdString();
+  EXPECT_FALSE(texts.contains(QStringLiteral("\\n")));
+}
+
 // A postal code an older file or another program kept with its mark and in
 // full-width digits prints as its seven digits, in the room the design
 // gives a code, on every ruled design that prints one.
