@@ -100,7 +100,17 @@ bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX
     PrintFactLine(pc, {}, parts.name, parts.rest, cellX + 1, ownLine, right - kTextClearanceMm, pc.pen().FontSize);
     return true;
   }
-  PrintFactLine(pc, {}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, pc.pen().FontSize);
+  if (beside.lines.size() == 1) {
+    PrintFactLine(pc, {}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, pc.pen().FontSize);
+  } else {
+    // A cell lower than any organiser size gives (a test's): the label's
+    // least start squeezed beside the number, so that the count of the
+    // entries keeps the line under it.
+    const QString least = NameLeastStart(parts.name) + parts.rest;
+    const FittedText squeezed =
+        FitText(least, {room, 0}, FitRule{pc.pen().FontSize, kLeastTextSize}, SurfaceTextMeasure(pc));
+    DrawFittedText(pc, squeezed, x0, y);
+  }
   pc.setCurrentY(float(y + pc.textHeightAt(pc.pen().FontSize)));
   return false;
 }
@@ -272,8 +282,12 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
         } else if (!facts.isEmpty()) {
           const double factsRoom = room - countLeast - kCountGapMm;
           const bool shared = !FactFitsAt(pc, facts, factsRoom, kLeastTextSize);
-          const FittedText fit = shared ? FitFactLine(pc, facts, {}, countMark, room, smaller)
-                                        : FitFactLine(pc, facts, {}, {}, factsRoom, smaller);
+          // A cell this low has no line to give the facts (a test's; no
+          // organiser size draws one): they stay beside the count, on one
+          // line, as small as it takes.
+          const FitRule squeezed{smaller, kLeastTextSize};
+          const FittedText fit = shared ? FitText(facts + countMark, {room, 0}, squeezed, SurfaceTextMeasure(pc))
+                                        : FitText(facts, {factsRoom, 0}, squeezed, SurfaceTextMeasure(pc));
           // The count takes what the facts leave (widths grow with the size).
           const double left = room - pc.textWidthAt(facts, fit.size);
           countCap = shared ? fit.size : std::max(smallest / 2, float(smaller * left / countWidth));
@@ -327,7 +341,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       const double width = pc.textWidth(annotation);
       if (width <= room)
         PrintTextFitOneLine(pc, annotation, float(cellX + cellW));
-      else if (width / 2 <= room)
+      else if (width * LegibleFloor(smallest) / smallest <= room)
         PrintTextWithin(pc, annotation, cellRight);
       else
         annotationBelow = !annotation.isEmpty();

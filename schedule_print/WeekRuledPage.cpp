@@ -205,24 +205,55 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
     if (!source.MoonMarkText.isEmpty()) lines << u' ' + source.MoonMarkText;
     constexpr double kGap = 0.2;
     const double y = pc.currentY();
-    // They are the day's facts: all of them, each whole, however small the
-    // band makes them; never counted away.
-    const StackedLines fit = FitStackedLines(pc, int(lines.size()), band.bottom - y - kGap * lines.size(),
-                                             ReducedFontSize(p.DefaultFontSize, 1), kLeastTextSize);
-    pc.setFontSize(fit.size);
+    // They are the day's facts: all of them, each whole, smaller where the
+    // band is low, but never below a legible size; never counted away.
+    // Those the column has no room for even so go to the first lines of the
+    // writing column, before the entries.
+    const float factSize = std::max(ReducedFontSize(p.DefaultFontSize, 1), kLegibleTextSize);
+    const float legible = LegibleFloor(factSize);
+    const StackedLines fit =
+        FitStackedLines(pc, int(lines.size()), band.bottom - y - kGap * lines.size(), factSize, legible);
+    float size = fit.size;
+    int inColumn = int(lines.size());
+    if (fit.hidden > 0) {
+      size = legible;
+      inColumn = std::max(0, LinesHeld(band.bottom - y, LineHeightMm(size) + kGap));
+    }
+    const bool hasLabel = !texts.value(0).isEmpty();
+    const int labelLine = hasLabel ? 1 : -1;
+    pc.setFontSize(size);
     pc.setForeColor(p.DataColor);
-    for (int k = 0; k < int(lines.size()); ++k) {
-      const double lineY = y + kGap + k * (fit.pitch + kGap);
+    double lineY = y + kGap;
+    for (int k = 0; k < inColumn; ++k) {
       const double lineX = k == 0 ? band.left + 1 : band.left + 0.5;
-      const bool label = k == 1 && !texts.value(0).isEmpty();
-      const DayLabelParts parts = label ? SplitDayLabel(lines[k]) : DayLabelParts{};
-      if (label)
-        PrintFactLine(pc, {}, parts.name, parts.rest, lineX, lineY, textLeft - kTextClearanceMm, fit.size);
-      else
-        PrintFactLine(pc, lines[k], {}, {}, lineX, lineY, textLeft - kTextClearanceMm, fit.size);
+      const DayLabelParts parts = k == labelLine ? SplitDayLabel(lines[k]) : DayLabelParts{};
+      const FittedText line =
+          k == labelLine ? FitFactLine(pc, {}, parts.name, parts.rest, textLeft - kTextClearanceMm - lineX, size)
+                         : FitFactLine(pc, lines[k], {}, {}, textLeft - kTextClearanceMm - lineX, size);
+      DrawFittedText(pc, line, lineX, lineY);
+      lineY += LineHeightMm(size) + double(line.lines.size() - 1) * line.pitch + kGap;
+    }
+    double writingTop = band.top;
+    if (inColumn < int(lines.size())) {
+      FactParts moved;
+      for (int k = inColumn; k < int(lines.size()); ++k) {
+        if (k == labelLine) {
+          const DayLabelParts parts = SplitDayLabel(lines[k]);
+          moved.name = parts.name;
+          moved.tail = parts.rest;
+        } else if (moved.name.isEmpty()) {
+          moved.lead += lines[k].trimmed() + u' ';
+        } else {
+          moved.tail += u' ' + lines[k].trimmed();
+        }
+      }
+      const double x = textLeft + 1, top = band.top + kTextClearanceMm;
+      const double right = corner.rightFor(top, top + pc.textHeightAt(factSize), band.right) - kTextClearanceMm;
+      PrintFactLine(pc, moved.lead, moved.name, moved.tail, x, top, right, factSize);
+      writingTop = pc.currentY();
     }
     pc.setFontSize(p.DefaultFontSize);
-    return band.top;
+    return writingTop;
   }
   if (day.month() != pageFirstDay.addDays(6).month()) {
     pc.setForeColor(p.DefaultColor);
@@ -245,8 +276,11 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
   // A label too long for the heading keeps the start of its name and the
   // day kinds after it.
   const DayLabelParts parts = SplitDayLabel(texts.value(0));
-  PrintFactLine(pc, QStringLiteral(" "), parts.name, parts.rest, pc.currentX(), lineTop, labelRight, p.DefaultFontSize);
-  pc.setCurrentY(float(lineTop + pc.textHeightAt(p.DefaultFontSize)));
+  // Where even its start does not hold there, it goes on under the heading
+  // from the band's left.
+  PrintFactLine(pc, QStringLiteral(" "), parts.name, parts.rest, pc.currentX(), lineTop, labelRight, p.DefaultFontSize,
+                band.left + 0.5);
+  pc.setCurrentY(float(std::max(double(pc.currentY()), lineTop + pc.textHeightAt(p.DefaultFontSize))));
   return pc.currentY();
 }
 
