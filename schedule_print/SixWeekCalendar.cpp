@@ -165,15 +165,24 @@ void DrawSixWeekCalendar(PageContext& pc, SchedulePrintSource& source, int kind,
       QString lead = shownRokuyou;
       if (!lead.isEmpty() && !source.WeekNumberText.isEmpty()) lead += u' ';
       lead += source.WeekNumberText;
-      const FittedText fit = FitFacts({lead, parts.name, parts.rest}, factsY - columnEnd, g.entrySize,
-                                      SurfaceTextMeasure(pc), entriesY - columnEnd);
+      const FactParts facts{lead, parts.name, parts.rest};
+      const double besideRoom = factsY - columnEnd, columnRoom = entriesY - columnEnd;
+      FittedText fit = FitFacts(facts, besideRoom, g.entrySize, SurfaceTextMeasure(pc), columnRoom);
+      // A low row leaves too little beside the number for even the first
+      // of them (the cycle's name and the week number, never cut): then
+      // they all go across the column, each line the column's whole length.
+      const bool besideNumber = FactFitsAt(pc, fit.lines.value(0), besideRoom, fit.size);
+      if (!besideNumber) fit = FitFacts(facts, columnRoom, g.entrySize, SurfaceTextMeasure(pc));
       pc.setFontSize(fit.size);
       const double nextX = std::max(entriesX, factX + fit.pitch);
-      for (qsizetype k = 0; k < fit.lines.size(); ++k)
-        PrintTurned(pc, k == 0 ? factX : nextX + double(k - 1) * fit.pitch, k == 0 ? factsY : entriesY,
+      const qsizetype across = besideNumber ? fit.lines.size() - 1 : fit.lines.size();
+      for (qsizetype k = 0; k < fit.lines.size(); ++k) {
+        const qsizetype column = besideNumber ? k - 1 : k;
+        PrintTurned(pc, column < 0 ? factX : nextX + double(column) * fit.pitch, column < 0 ? factsY : entriesY,
                     fit.lines.at(k));
+      }
       pc.setFontSize(g.entrySize);
-      if (fit.lines.size() > 1) entriesX = nextX + double(fit.lines.size() - 1) * fit.pitch;
+      if (across > 0) entriesX = nextX + double(across) * fit.pitch;
     }
     // One turned line an entry across the week's row, kept short of the
     // next week's row and of the next day's column: a busy day is printed
