@@ -159,11 +159,12 @@ QString NameLeastStart(const QString& name) {
 
 float LegibleFloor(float size) { return std::max(kLegibleTextSize, size / 2); }
 
-FittedText FitFacts(const FactParts& parts, double width0, float designSize, const TextMeasure& m, double nextWidth0) {
-  const float size = std::max(designSize, kLegibleTextSize);
+FittedText FitFacts(const FactParts& parts, double width0, float designSize, const TextMeasure& m, double nextWidth0,
+                    float most) {
+  const float floor = LegibleFloor(std::max(designSize, kLegibleTextSize));
+  const float size = std::max(most > 0 ? std::min(designSize, most) : designSize, floor);
   const double width = std::max(0.0, width0);
   const double nextWidth = nextWidth0 > 0 ? nextWidth0 : width;
-  const float floor = LegibleFloor(size);
   FitRule rule;
   rule.size = size;
   rule.smallest = floor;

@@ -156,7 +156,10 @@ QString NameLeastStart(const QString& name);
 // from size down to the floor at which each holds, the name cut as above. A
 // lead or tail too long for a line even at the floor is printed whole past
 // it: a fact is never cut; the caller keeps it in view by its own room.
-FittedText FitFacts(const FactParts& parts, double width, float size, const TextMeasure& measure, double nextWidth = 0);
+// Where most is given (> 0), no size above it is tried; the floor is still
+// that of size, the size the page prints such facts at elsewhere.
+FittedText FitFacts(const FactParts& parts, double width, float size, const TextMeasure& measure, double nextWidth = 0,
+                    float most = 0);
 
 // The mark that ends a cut line, and the line that counts hidden entries.
 QString CutMark();
