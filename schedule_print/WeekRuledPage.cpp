@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "CalendarFacts.h"
 #include "DayStyles.h"
@@ -213,25 +214,51 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
     const float legible = LegibleFloor(factSize);
     const StackedLines fit =
         FitStackedLines(pc, int(lines.size()), band.bottom - y - kGap * lines.size(), factSize, legible);
-    float size = fit.size;
-    int inColumn = int(lines.size());
-    if (fit.hidden > 0) {
-      size = legible;
-      inColumn = std::max(0, LinesHeld(band.bottom - y, LineHeightMm(size) + kGap));
-    }
     const bool hasLabel = !texts.value(0).isEmpty();
     const int labelLine = hasLabel ? 1 : -1;
+    const auto lineXOf = [&](int k) { return k == 0 ? band.left + 1 : band.left + 0.5; };
+    // Each fact at a size, no larger than it, by the rule of facts (a label
+    // too long for the column takes lines of its own), the floor that of
+    // the page's fact size.
+    const auto factAt = [&](int k, float most) {
+      const DayLabelParts parts = k == labelLine ? SplitDayLabel(lines[k]) : DayLabelParts{lines[k], {}};
+      const FactParts fact = k == labelLine ? FactParts{{}, parts.name, parts.rest} : FactParts{lines[k], {}, {}};
+      return FitFacts(fact, textLeft - kTextClearanceMm - lineXOf(k), factSize, SurfaceTextMeasure(pc), 0, most);
+    };
+    const auto heightOf = [&](const FittedText& f) {
+      return LineHeightMm(f.size) + double(f.lines.size() - 1) * f.pitch + kGap;
+    };
+    // The largest size from the stacked lines' own down to the floor at
+    // which every fact, with the lines it takes, keeps above the band's
+    // foot; where none does, those that hold at the floor stay and the
+    // rest go to the writing column.
+    // The first line starts a gap down; the last one's gap is not needed.
+    const double room = band.bottom - y;
+    constexpr double kSlackMm = 0.001;
+    std::vector<FittedText> fits;
+    const auto fitAll = [&](float most) {
+      fits.clear();
+      double height = 0;
+      for (int k = 0; k < int(lines.size()); ++k) {
+        fits.push_back(factAt(k, most));
+        height += heightOf(fits.back());
+      }
+      return height <= room + kSlackMm;
+    };
+    float size = fit.hidden > 0 ? legible : fit.size;
+    constexpr float kStep = 0.25f;
+    while (!fitAll(size) && size > legible) size = std::max(legible, size - kStep);
+    int inColumn = 0;
+    for (double used = 0; inColumn < int(fits.size()); ++inColumn) {
+      used += heightOf(fits[size_t(inColumn)]);
+      if (used > room + kSlackMm) break;
+    }
     pc.setFontSize(size);
     pc.setForeColor(p.DataColor);
     double lineY = y + kGap;
     for (int k = 0; k < inColumn; ++k) {
-      const double lineX = k == 0 ? band.left + 1 : band.left + 0.5;
-      const DayLabelParts parts = k == labelLine ? SplitDayLabel(lines[k]) : DayLabelParts{};
-      const FittedText line =
-          k == labelLine ? FitFactLine(pc, {}, parts.name, parts.rest, textLeft - kTextClearanceMm - lineX, size)
-                         : FitFactLine(pc, lines[k], {}, {}, textLeft - kTextClearanceMm - lineX, size);
-      DrawFittedText(pc, line, lineX, lineY);
-      lineY += LineHeightMm(size) + double(line.lines.size() - 1) * line.pitch + kGap;
+      DrawFittedText(pc, fits[size_t(k)], lineXOf(k), lineY);
+      lineY += heightOf(fits[size_t(k)]);
     }
     double writingTop = band.top;
     if (inColumn < int(lines.size())) {
