@@ -119,6 +119,31 @@ bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX
         return true;
       }
     }
+    // Else its first line beside the number (the name's start) and the rest
+    // on lines of their own under it, across the cell.
+    if (y < underNumber) {
+      for (const float most : {size, LegibleFloor(size)}) {
+        const FittedText split = FitFacts({{}, parts.name, parts.rest}, lineRight - x0, size, SurfaceTextMeasure(pc),
+                                          lineRight - cellX - 1, most);
+        const double pitch = pc.textHeightAt(split.size);
+        const double end = underNumber + double(split.lines.size() - 1) * pitch;
+        if (split.lines.size() < 2 || y + pitch > underNumber + kCellSlackMm ||
+            !FactFitsAt(pc, split.lines.first(), lineRight - x0, split.size) ||
+            end + after > below + kCellSlackMm)
+          continue;
+        pc.atSize(split.size, [&] {
+          pc.moveTo(x0, y);
+          PrintTextInline(pc, split.lines.first());
+          for (qsizetype i = 1; i < split.lines.size(); ++i) {
+            pc.moveTo(cellX + 1, underNumber + double(i - 1) * pitch);
+            PrintTextInline(pc, split.lines.at(i));
+          }
+        });
+        pc.setCurrentX(float(cellX + 1));
+        pc.setCurrentY(float(end));
+        return true;
+      }
+    }
   }
   if (beside.lines.size() == 1) {
     PrintFactLine(pc, {}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, pc.pen().FontSize);
@@ -287,6 +312,22 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     const double countLeast = countHere ? pc.textWidthAt(countMark, smallest / 2) : 0;
     bool factsOwnLine = false;
     float countCap = smaller;
+    if (countHere && annotated && pc.currentX() > cellX + 1) {
+      // Beside the number's foot the line may be too short for the facts at
+      // their floor and the count at its least: it then starts under the
+      // number, across the cell, where the cell is deep enough for it.
+      GetDayAnnotations(source, day);
+      const QString facts = (options.OptRokuyou == 1 ? source.RokuyouText : QString()) +
+                            (options.OptMoonPhase == 1 ? source.MoonMarkText : QString());
+      pc.setFontName(p.DefaultFontName);
+      const float floor = LegibleFloor(smaller);
+      const double under = std::max(lineTop, underNumber);
+      if (!FactFitsAt(pc, facts, lineRight - pc.currentX() - countLeast - kCountGapMm, floor) &&
+          under + pc.textHeightAt(floor) <= cellY + rowHeight - kTextClearanceMm + kCellSlackMm) {
+        pc.setCurrentX(float(cellX + 1));
+        pc.setCurrentY(float(under));
+      }
+    }
     if (annotated) {
       pc.setForeColor(p.DataColor);
       pc.setFontName(p.DefaultFontName);
