@@ -87,9 +87,10 @@ struct FactDesign {
   std::function<std::vector<FactPage>()> pages;
   const char* style = nullptr;  // the design style its pages are printed in, else the default
   // Read at every size; else only at ミニ, バイブル and the four-fold size:
-  // the day pages still drop a user's holiday after the law's name, the day
-  // spread's title its moon mark at ナロー, and two stacked months print a
-  // busy low cell's rokuyo at 1 pt beside its count at ポケット.
+  // two stacked months still print a busy low cell's label (a holiday with
+  // the user's own day kind after it) below a legible size beside its
+  // number at ミニ, ナロー, 手帳 and 手帳狭, and its facts a little under
+  // half their size beside the count.
   bool everySize = true;
 };
 constexpr int kSizesOfOldDayPages[] = {0, 2, 15};
@@ -193,8 +194,7 @@ const FactDesign kOtherDesigns[] = {
                {[day](print::PageContext& c, auto& s, double a, double b) { DrawTwoDayPage(c, s, 1, day, a, b); },
                 DaysFrom(day, 2), day.toString(Qt::ISODate)});
        return pages;
-     },
-     nullptr, false},
+     }},
     {"day spread title", true, true,
      [] {
        std::vector<FactPage> pages;
@@ -205,8 +205,7 @@ const FactDesign kOtherDesigns[] = {
                 {day},
                 day.toString(Qt::ISODate)});
        return pages;
-     },
-     nullptr, false},
+     }},
     {"five-year diary", true, false,
      [] {
        std::vector<FactPage> pages;
