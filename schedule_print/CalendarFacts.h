@@ -24,21 +24,20 @@ struct DayLabelParts {
 DayLabelParts SplitDayLabel(const QString& label);
 
 // The characters a cut holiday name keeps before its "…".
-constexpr int kHolidayNameKept = 2;
+constexpr int kHolidayNameKept = kFactNameKept;
 
-// lead, name and tail on one line width mm long, in the context's pen's
-// face: whole at size where they fit; else whole at a smaller size, down to
-// half; else lead and tail whole and the name's longest start with "…" at
-// half size, never fewer than two characters of it, the line set smaller
-// still (down to the least size that draws) where even that needs it.
+// lead, name and tail on a line width mm long, in the context's pen's face,
+// by the one rule of facts (FitFacts): whole, smaller down to the legible
+// floor, the name's start with "…", or lines of their own, never smaller.
 FittedText FitFactLine(print::PageContext& context, const QString& lead, const QString& name, const QString& tail,
                        double width, float size);
 
-// Prints such a line from (x, y), its top-left, to right; the context's
-// position is left at the start of the next line (x unchanged). Returns the
-// size it printed at; the font size is put back.
+// Prints such a line from (x, y), its top-left, to right; lines of their
+// own after the first start at nextX (below x when it is negative). The
+// context's position is left at the start of the line after the last one
+// (x unchanged). Returns the size it printed at; the font size is put back.
 float PrintFactLine(print::PageContext& context, const QString& lead, const QString& name, const QString& tail,
-                    double x, double y, double right, float size);
+                    double x, double y, double right, float size, double nextX = -1);
 
 // Whether the whole text fits width at size in the context's pen's face.
 bool FactFitsAt(print::PageContext& context, const QString& text, double width, float size);

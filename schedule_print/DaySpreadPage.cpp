@@ -27,27 +27,39 @@ constexpr int kHoursAPage = 12;
 // ruled for writing by hand and prints none of the day's entries: their
 // count follows the date, ahead of what a long title loses to its cut, so
 // that the page still says they are there.
+// Where the header has no room for the day's facts and label even with the
+// name's start, the title keeps the date, week and count, and the facts go
+// to a line of their own (below) at the top of the first hour's row.
 QString SpreadTitle(PageContext& pc, SchedulePrintSource& source, const QDate& day, const QString& label, int entries,
-                    double left, double right) {
+                    double left, double right, FactParts& below) {
   const ScheduleOptions& options = source.PrintOptions();
-  QString title = FormatDate(day, options.OptEnglish == 1 ? QStringLiteral(" yyyy\\/m/d ") : QStringLiteral(" ggge年m月d日 "));
-  if (options.OptWeekNumber == 1) title += DayTitleWeekText(options, day);
-  if (entries > 0) title += u' ' + HiddenCountMark(entries);
+  QString head = FormatDate(day, options.OptEnglish == 1 ? QStringLiteral(" yyyy\\/m/d ") : QStringLiteral(" ggge年m月d日 "));
+  if (options.OptWeekNumber == 1) head += DayTitleWeekText(options, day);
+  if (entries > 0) head += u' ' + HiddenCountMark(entries);
   GetDayAnnotations(source, day);
-  title += u' ' + source.RokuyouText + source.MoonMarkText;
-  if (label.isEmpty()) return title;
+  const QString facts = source.RokuyouText + source.MoonMarkText;
+  const QString title = head + u' ' + facts;
+  const auto holds = [&](const QString& shown) { return HeaderTitleWithin(pc, shown, left, right) == shown; };
+  const auto ownLine = [&](const QString& name, const QString& rest) {
+    if (!holds(head)) return title;
+    below = {facts.trimmed().isEmpty() ? QString() : facts + u' ', name, rest};
+    return head;
+  };
+  if (label.isEmpty()) return holds(title) ? title : ownLine({}, {});
   // The header cuts a long title at its end, which is where the label
   // stands: the holiday name gives way there, keeping its start, and the
   // day kinds the user added after it stay whole.
-  const auto holds = [&](const QString& shown) { return HeaderTitleWithin(pc, shown, left, right) == shown; };
   const QString lead = title + u' ';
   if (holds(lead + label)) return lead + label;
   const DayLabelParts parts = SplitDayLabel(label);
-  if (parts.name.size() <= kHolidayNameKept) return lead + parts.name + parts.rest;
+  if (parts.name.size() <= kHolidayNameKept) {
+    if (holds(lead + parts.name + parts.rest)) return lead + parts.name + parts.rest;
+    return ownLine(parts.name, parts.rest);
+  }
   const QString shown =
       KeepStartWithMark(parts.name, [&](const QString& s) { return holds(lead + s + parts.rest); });
-  if (shown.size() - 1 >= kHolidayNameKept) return lead + shown + parts.rest;
-  return lead + parts.name.left(kHolidayNameKept) + CutMark() + parts.rest;
+  if (shown.size() - 1 >= kHolidayNameKept && holds(lead + shown + parts.rest)) return lead + shown + parts.rest;
+  return ownLine(parts.name, parts.rest);
 }
 
 }  // namespace
@@ -63,7 +75,9 @@ void DrawDayHeader(PageContext& pc, SchedulePrintSource& source, int spreadHalf,
     const QString label = texts.isEmpty() ? QString() : texts[0];
     // Entries are counted only where the user asked for them (予定内容).
     const int entries = source.PrintControls().Chk_naiyou == 1 ? std::max(0, int(texts.size()) - 1) : 0;
-    DrawPageHeader(pc, spreadHalf == 1 ? SpreadTitle(pc, source, pageDay, label, entries, pageX1, pageX2) : QString(),
+    FactParts below;
+    DrawPageHeader(pc,
+                   spreadHalf == 1 ? SpreadTitle(pc, source, pageDay, label, entries, pageX1, pageX2, below) : QString(),
                    pageX1, pageX2);
 
     const double body = p.FootHeight - p.DataHeight;
@@ -80,6 +94,23 @@ void DrawDayHeader(PageContext& pc, SchedulePrintSource& source, int spreadHalf,
       pc.setCurrentX(pageX1);
       pc.setCurrentY(y + 0.5);
       PrintTextInline(pc, u' ' + QString::number(firstHour + k));
+    }
+    if (!below.lead.isEmpty() || !below.name.isEmpty()) {
+      // On the first hour's row, after its number and short of the middle
+      // rule, within the row: at the hour numbers' size or smaller, down to
+      // the facts' floor.
+      pc.setFontName(p.DefaultFontName);
+      pc.setForeColor(p.DataColor);
+      const double x = pageX1 + pc.textWidthAt(QStringLiteral(" 00 "), p.DefaultFontSize);
+      const double right = pageX1 + (pageX2 - pageX1) / 2 - kTextClearanceMm;
+      const double top = p.DataHeight + 1 + kTextClearanceMm / 2, rowEnd = p.DataHeight + 1 + row - kTextClearanceMm / 2;
+      for (const float most : {p.DefaultFontSize, LegibleFloor(p.DefaultFontSize)}) {
+        const FittedText fit = FitFacts(below, right - x, p.DefaultFontSize, SurfaceTextMeasure(pc), 0, most);
+        if (top + double(fit.lines.size()) * pc.textHeightAt(fit.size) > rowEnd && most > LegibleFloor(p.DefaultFontSize))
+          continue;
+        DrawFittedText(pc, fit, x, top);
+        break;
+      }
     }
     const double bandTop = p.FootHeight - band;
     DrawStyledLine(pc, 1, pageX1, bandTop, pageX2, bandTop, p.LineColor);

@@ -82,7 +82,7 @@ void DrawShadedNumberBox(PageContext& pc, const ScheduleOptions& options, DayKin
 // its own is taken wherever the cell has one. Returns whether it went
 // under the number; the position is at the start of the next line.
 bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX, float right, double underNumber,
-                   double below) {
+                   double below, double after) {
   const double room = right - kTextClearanceMm - x0;
   if (label.isEmpty() || FactFitsAt(pc, label, room, pc.pen().FontSize / 2)) {
     PrintTextFitTwoLines(pc, label + kCrLf, right);
@@ -91,16 +91,71 @@ bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX
   const DayLabelParts parts = SplitDayLabel(label);
   const double y = pc.currentY();
   const double ownLine = std::max(y, underNumber);
-  const FittedText beside =
-      FitFactLine(pc, {}, parts.name, parts.rest, right - kTextClearanceMm - x0, pc.pen().FontSize);
-  const QString kept = parts.name.left(kHolidayNameKept);
-  const bool besideKeepsFacts = beside.lines.value(0).startsWith(kept) && beside.lines.value(0).endsWith(parts.rest);
+  const float size = pc.pen().FontSize;
+  const double lineRight = right - kTextClearanceMm;
+  const FittedText beside = FitFactLine(pc, {}, parts.name, parts.rest, lineRight - x0, size);
+  // On one line beside the number it keeps its facts, legibly (the rule of
+  // facts gives more lines only where one does not hold them).
+  const bool besideKeepsFacts = beside.lines.size() == 1;
   const int linesWanted = besideKeepsFacts ? 2 : 1;
-  if (ownLine + linesWanted * pc.textHeightAt(pc.pen().FontSize) <= below + kCellSlackMm) {
-    PrintFactLine(pc, {}, parts.name, parts.rest, cellX + 1, ownLine, right - kTextClearanceMm, pc.pen().FontSize);
+  if (ownLine + linesWanted * pc.textHeightAt(size) <= below + kCellSlackMm &&
+      (besideKeepsFacts || ownLine + pc.textHeightAt(size) + after <= below + kCellSlackMm)) {
+    PrintFactLine(pc, {}, parts.name, parts.rest, cellX + 1, ownLine, lineRight, size);
     return true;
   }
-  PrintFactLine(pc, {}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, pc.pen().FontSize);
+  if (!besideKeepsFacts) {
+    // Its own line, as large as leaves the line after it (the day's facts
+    // or the count of its entries) its least size, never below the facts'
+    // legible floor.
+    const double heightPerPoint = pc.textHeightAt(size) / size;
+    const float most = float((below + kCellSlackMm - ownLine - after) / heightPerPoint);
+    if (most >= LegibleFloor(size)) {
+      const FittedText own =
+          FitFacts({{}, parts.name, parts.rest}, lineRight - cellX - 1, size, SurfaceTextMeasure(pc), 0, most);
+      if (ownLine + double(own.lines.size()) * pc.textHeightAt(own.size) + after <= below + kCellSlackMm) {
+        DrawFittedText(pc, own, cellX + 1, ownLine);
+        pc.setCurrentX(float(cellX + 1));
+        pc.setCurrentY(float(ownLine + double(own.lines.size()) * pc.textHeightAt(own.size)));
+        return true;
+      }
+    }
+    // Else its first line beside the number (the name's start) and the rest
+    // on lines of their own under it, across the cell.
+    if (y < underNumber) {
+      for (const float most : {size, LegibleFloor(size)}) {
+        const FittedText split = FitFacts({{}, parts.name, parts.rest}, lineRight - x0, size, SurfaceTextMeasure(pc),
+                                          lineRight - cellX - 1, most);
+        const double pitch = pc.textHeightAt(split.size);
+        const double end = underNumber + double(split.lines.size() - 1) * pitch;
+        if (split.lines.size() < 2 || y + pitch > underNumber + kCellSlackMm ||
+            !FactFitsAt(pc, split.lines.first(), lineRight - x0, split.size) ||
+            end + after > below + kCellSlackMm)
+          continue;
+        pc.atSize(split.size, [&] {
+          pc.moveTo(x0, y);
+          PrintTextInline(pc, split.lines.first());
+          for (qsizetype i = 1; i < split.lines.size(); ++i) {
+            pc.moveTo(cellX + 1, underNumber + double(i - 1) * pitch);
+            PrintTextInline(pc, split.lines.at(i));
+          }
+        });
+        pc.setCurrentX(float(cellX + 1));
+        pc.setCurrentY(float(end));
+        return true;
+      }
+    }
+  }
+  if (beside.lines.size() == 1) {
+    PrintFactLine(pc, {}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, pc.pen().FontSize);
+  } else {
+    // A cell lower than any organiser size gives (a test's): the label's
+    // least start squeezed beside the number, so that the count of the
+    // entries keeps the line under it.
+    const QString least = NameLeastStart(parts.name) + parts.rest;
+    const FittedText squeezed =
+        FitText(least, {room, 0}, FitRule{pc.pen().FontSize, kLeastTextSize}, SurfaceTextMeasure(pc));
+    DrawFittedText(pc, squeezed, x0, y);
+  }
   pc.setCurrentY(float(y + pc.textHeightAt(pc.pen().FontSize)));
   return false;
 }
@@ -225,8 +280,14 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     pc.setFontName(p.DataFontName);
     pc.setFontSize(smaller);
     const double underNumber = style == kLine ? boxBottom + kBelowRuleMm : cellY + 1 + LineHeightMm(p.DefaultFontSize);
-    const bool labelBelow =
-        PrintDayLabel(pc, texts[0], x0, cellX, float(cellX + cellW), underNumber, cellY + rowHeight - kTextClearanceMm);
+    // The line after the label: the day's facts at their legible floor, or
+    // the count of its entries at its least.
+    const bool annotatedCell = options.OptRokuyou == 1 || options.OptMoonPhase == 1;
+    const double afterLabel = annotatedCell            ? pc.textHeightAt(LegibleFloor(smaller))
+                              : texts.size() > 1 ? pc.textHeightAt(smallest / 2)
+                                                 : 0.0;
+    const bool labelBelow = PrintDayLabel(pc, texts[0], x0, cellX, float(cellX + cellW), underNumber,
+                                          cellY + rowHeight - kTextClearanceMm, afterLabel);
     pc.setCurrentX(labelBelow ? float(cellX + 1) : x0);
     const bool annotated = options.OptRokuyou == 1 || options.OptMoonPhase == 1;
     const float lineRight = float(cellX + cellW - kTextClearanceMm);
@@ -251,6 +312,22 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     const double countLeast = countHere ? pc.textWidthAt(countMark, smallest / 2) : 0;
     bool factsOwnLine = false;
     float countCap = smaller;
+    if (countHere && annotated && pc.currentX() > cellX + 1) {
+      // Beside the number's foot the line may be too short for the facts at
+      // their floor and the count at its least: it then starts under the
+      // number, across the cell, where the cell is deep enough for it.
+      GetDayAnnotations(source, day);
+      const QString facts = (options.OptRokuyou == 1 ? source.RokuyouText : QString()) +
+                            (options.OptMoonPhase == 1 ? source.MoonMarkText : QString());
+      pc.setFontName(p.DefaultFontName);
+      const float floor = LegibleFloor(smaller);
+      const double under = std::max(lineTop, underNumber);
+      if (!FactFitsAt(pc, facts, lineRight - pc.currentX() - countLeast - kCountGapMm, floor) &&
+          under + pc.textHeightAt(floor) <= cellY + rowHeight - kTextClearanceMm + kCellSlackMm) {
+        pc.setCurrentX(float(cellX + 1));
+        pc.setCurrentY(float(under));
+      }
+    }
     if (annotated) {
       pc.setForeColor(p.DataColor);
       pc.setFontName(p.DefaultFontName);
@@ -265,15 +342,26 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       if (countHere) {
         // The facts whole, smaller where they must be, beside the count at
         // the least size it is read at; where even the least sizes pass the
-        // line, the two share it at one size.
+        // line, the two share it at one size. The line keeps above the
+        // cell's foot: the facts shrink to its depth, down to their floor.
         const QString facts = rokuyou + moon;
-        if (pc.textWidth(facts) + countWidth <= room) {
+        const double depth = cellY + rowHeight - kTextClearanceMm + kCellSlackMm - pc.currentY();
+        const float factsSize = std::clamp(float(depth * smaller / pc.textHeightAt(smaller)),
+                                           std::min(LegibleFloor(smaller), smaller), smaller);
+        if (pc.textWidthAt(facts, factsSize) + countWidth * factsSize / smaller <= room) {
+          pc.setFontSize(factsSize);
           PrintTextInline(pc, facts);
+          countCap = factsSize;
+          pc.setFontSize(smaller);
         } else if (!facts.isEmpty()) {
           const double factsRoom = room - countLeast - kCountGapMm;
           const bool shared = !FactFitsAt(pc, facts, factsRoom, kLeastTextSize);
-          const FittedText fit = shared ? FitFactLine(pc, facts, {}, countMark, room, smaller)
-                                        : FitFactLine(pc, facts, {}, {}, factsRoom, smaller);
+          // A cell this low has no line to give the facts (a test's; no
+          // organiser size draws one): they stay beside the count, on one
+          // line, as small as it takes.
+          const FitRule squeezed{factsSize, kLeastTextSize};
+          const FittedText fit = shared ? FitText(facts + countMark, {room, 0}, squeezed, SurfaceTextMeasure(pc))
+                                        : FitText(facts, {factsRoom, 0}, squeezed, SurfaceTextMeasure(pc));
           // The count takes what the facts leave (widths grow with the size).
           const double left = room - pc.textWidthAt(facts, fit.size);
           countCap = shared ? fit.size : std::max(smallest / 2, float(smaller * left / countWidth));
@@ -327,7 +415,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       const double width = pc.textWidth(annotation);
       if (width <= room)
         PrintTextFitOneLine(pc, annotation, float(cellX + cellW));
-      else if (width / 2 <= room)
+      else if (width * LegibleFloor(smallest) / smallest <= room)
         PrintTextWithin(pc, annotation, cellRight);
       else
         annotationBelow = !annotation.isEmpty();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "CalendarFacts.h"
 #include "DayStyles.h"
 #include "MonthTitle.h"
 #include "StackedLines.h"
@@ -348,11 +349,11 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
       } else {
         const double room =
             (segments.isEmpty() ? rowRoom : rowRoom * kLabelShareOfRow) - pc.textWidth(QStringLiteral(" "));
-        FitRule rule;
-        rule.size = size;
-        rule.smallest = size;
-        const FittedText fit = FitText(texts[0], {room, 0}, rule, SurfaceTextMeasure(pc));
-        PrintTextInline(pc, fit.lines.value(0) + u' ');
+        // By the rule of facts: the day kinds the user added after the
+        // name stay whole; the name keeps its start.
+        const DayLabelParts parts = SplitDayLabel(texts[0]);
+        const FittedText fit = FitFactLine(pc, {}, parts.name, parts.rest, room, size);
+        pc.atSize(fit.size, [&] { PrintTextInline(pc, fit.lines.join(u' ') + u' '); });
       }
     }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "CalendarFacts.h"
 #include "DayStyles.h"
 #include "MiniCalendar.h"
 #include "MonthGridGeometry.h"
@@ -140,17 +141,55 @@ void DrawSixWeekCalendar(PageContext& pc, SchedulePrintSource& source, int kind,
       if (!shown.isEmpty()) PrintTurned(pc, x, y, shown);
       pc.setFontSize(g.entrySize);
     };
-    if (options.OptRokuyou == 1) printInColumn(x0 + d - e, y0 - 4 * d, rokuyou);
+    // The day's facts after its number: the cycle's name, then the week
+    // number and label 4.2 e further on, each in its place where it holds
+    // there at a legible size; else all of them fitted as one run of facts
+    // (the week number and the label's day kinds whole, the name keeping its
+    // start), its further lines across the column before the entries.
+    const double factX = x0 + d - e, factsY = y0 - 4 * d;
+    const QString shownRokuyou = options.OptRokuyou == 1 ? rokuyou : QString();
     const QString label = source.WeekNumberText + texts[0];
-    if (!label.isEmpty())
-      printInColumn(x0 + d - e, options.OptRokuyou == 1 ? y0 - 4 * d - 4.2 * e : y0 - 4 * d, label);
+    const double labelAt = options.OptRokuyou == 1 ? 4.2 * e : 0;
+    const float legible = LegibleFloor(g.entrySize);
+    const auto holds = [&](const QString& text, double room) {
+      return text.isEmpty() || FactFitsAt(pc, text, room, legible);
+    };
+    double entriesX = x0 + 2 * d;
+    const double entriesY = y0 - 0.3;
+    if (g.entrySize >= kLegibleTextSize && holds(shownRokuyou, factsY - columnEnd) &&
+        holds(label, factsY - labelAt - columnEnd)) {
+      if (options.OptRokuyou == 1) printInColumn(factX, factsY, rokuyou);
+      if (!label.isEmpty()) printInColumn(factX, factsY - labelAt, label);
+    } else {
+      const DayLabelParts parts = SplitDayLabel(texts[0]);
+      QString lead = shownRokuyou;
+      if (!lead.isEmpty() && !source.WeekNumberText.isEmpty()) lead += u' ';
+      lead += source.WeekNumberText;
+      const FactParts facts{lead, parts.name, parts.rest};
+      const double besideRoom = factsY - columnEnd, columnRoom = entriesY - columnEnd;
+      FittedText fit = FitFacts(facts, besideRoom, g.entrySize, SurfaceTextMeasure(pc), columnRoom);
+      // A low row leaves too little beside the number for even the first
+      // of them (the cycle's name and the week number, never cut): then
+      // they all go across the column, each line the column's whole length.
+      const bool besideNumber = FactFitsAt(pc, fit.lines.value(0), besideRoom, fit.size);
+      if (!besideNumber) fit = FitFacts(facts, columnRoom, g.entrySize, SurfaceTextMeasure(pc));
+      pc.setFontSize(fit.size);
+      const double nextX = std::max(entriesX, factX + fit.pitch);
+      const qsizetype across = besideNumber ? fit.lines.size() - 1 : fit.lines.size();
+      for (qsizetype k = 0; k < fit.lines.size(); ++k) {
+        const qsizetype column = besideNumber ? k - 1 : k;
+        PrintTurned(pc, column < 0 ? factX : nextX + double(column) * fit.pitch, column < 0 ? factsY : entriesY,
+                    fit.lines.at(k));
+      }
+      pc.setFontSize(g.entrySize);
+      if (across > 0) entriesX = nextX + double(across) * fit.pitch;
+    }
     // One turned line an entry across the week's row, kept short of the
     // next week's row and of the next day's column: a busy day is printed
     // smaller, then counted; an entry longer than the column is cut with "…".
     QStringList entries;
     for (qsizetype k = 1; k < texts.size(); ++k)
       if (texts[k].size() > 1) entries << texts[k];
-    const double entriesX = x0 + 2 * d, entriesY = y0 - 0.3;
     const StackedLines fit =
         FitStackedLines(pc, int(entries.size()), x0 + w - kTextClearanceMm - entriesX, g.entrySize, g.entrySize / 2);
     DrawTurnedFittedEntries(

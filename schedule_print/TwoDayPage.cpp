@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "CalendarFacts.h"
 #include "DayStyles.h"
 #include "PrintFontSize.h"
 #include "StackedLines.h"
@@ -71,8 +72,19 @@ void DrawTwoDayPage(PageContext& pc, SchedulePrintSource& source, int, const QDa
     PrintTextInline(pc, FormatDate(day, QStringLiteral("yyyy\\/mm")));
     pc.setCurrentX(xw);
     pc.setCurrentY(top + 2);
-    // The day's label, however long, ends short of the year and month.
-    PrintTextWithin(pc, WeekdayLabel(options, day, kind) + u' ' + texts[0], float(pageX2 - 15 - 1), true);
+    // The day's label, however long, ends short of the year and month: by
+    // the rule of facts where it does not hold whole at half size, the day
+    // kinds the user added after the name whole, on a line of their own
+    // where the heading's line has no room for them (the rows start well
+    // below it).
+    const QString weekday = WeekdayLabel(options, day, kind) + u' ';
+    const float labelRight = float(pageX2 - 15 - 1);
+    if (FactFitsAt(pc, weekday + texts[0], labelRight - xw, LegibleFloor(pc.pen().FontSize))) {
+      PrintTextWithin(pc, weekday + texts[0], labelRight, true);
+    } else {
+      const DayLabelParts parts = SplitDayLabel(texts[0]);
+      PrintFactLine(pc, weekday, parts.name, parts.rest, xw, pc.currentY(), labelRight, pc.pen().FontSize);
+    }
     pc.setCurrentX(xw);
     GetDayAnnotations(source, day);
     PrintTextInline(pc, source.RokuyouText + source.MoonMarkText);

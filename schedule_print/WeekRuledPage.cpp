@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "CalendarFacts.h"
 #include "DayStyles.h"
@@ -205,24 +206,81 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
     if (!source.MoonMarkText.isEmpty()) lines << u' ' + source.MoonMarkText;
     constexpr double kGap = 0.2;
     const double y = pc.currentY();
-    // They are the day's facts: all of them, each whole, however small the
-    // band makes them; never counted away.
-    const StackedLines fit = FitStackedLines(pc, int(lines.size()), band.bottom - y - kGap * lines.size(),
-                                             ReducedFontSize(p.DefaultFontSize, 1), kLeastTextSize);
-    pc.setFontSize(fit.size);
+    // They are the day's facts: all of them, each whole, smaller where the
+    // band is low, but never below a legible size; never counted away.
+    // Those the column has no room for even so go to the first lines of the
+    // writing column, before the entries.
+    const float factSize = std::max(ReducedFontSize(p.DefaultFontSize, 1), kLegibleTextSize);
+    const float legible = LegibleFloor(factSize);
+    const StackedLines fit =
+        FitStackedLines(pc, int(lines.size()), band.bottom - y - kGap * lines.size(), factSize, legible);
+    const bool hasLabel = !texts.value(0).isEmpty();
+    const int labelLine = hasLabel ? 1 : -1;
+    const auto lineXOf = [&](int k) { return k == 0 ? band.left + 1 : band.left + 0.5; };
+    // Each fact at a size, no larger than it, by the rule of facts (a label
+    // too long for the column takes lines of its own), the floor that of
+    // the page's fact size.
+    const auto factAt = [&](int k, float most) {
+      const DayLabelParts parts = k == labelLine ? SplitDayLabel(lines[k]) : DayLabelParts{lines[k], {}};
+      const FactParts fact = k == labelLine ? FactParts{{}, parts.name, parts.rest} : FactParts{lines[k], {}, {}};
+      return FitFacts(fact, textLeft - kTextClearanceMm - lineXOf(k), factSize, SurfaceTextMeasure(pc), 0, most);
+    };
+    const auto heightOf = [&](const FittedText& f) {
+      return LineHeightMm(f.size) + double(f.lines.size() - 1) * f.pitch + kGap;
+    };
+    // The largest size from the stacked lines' own down to the floor at
+    // which every fact, with the lines it takes, keeps above the band's
+    // foot; where none does, those that hold at the floor stay and the
+    // rest go to the writing column.
+    // The first line starts a gap down; the last one's gap is not needed.
+    const double room = band.bottom - y;
+    constexpr double kSlackMm = 0.001;
+    std::vector<FittedText> fits;
+    const auto fitAll = [&](float most) {
+      fits.clear();
+      double height = 0;
+      for (int k = 0; k < int(lines.size()); ++k) {
+        fits.push_back(factAt(k, most));
+        height += heightOf(fits.back());
+      }
+      return height <= room + kSlackMm;
+    };
+    float size = fit.hidden > 0 ? legible : fit.size;
+    constexpr float kStep = 0.25f;
+    while (!fitAll(size) && size > legible) size = std::max(legible, size - kStep);
+    int inColumn = 0;
+    for (double used = 0; inColumn < int(fits.size()); ++inColumn) {
+      used += heightOf(fits[size_t(inColumn)]);
+      if (used > room + kSlackMm) break;
+    }
+    pc.setFontSize(size);
     pc.setForeColor(p.DataColor);
-    for (int k = 0; k < int(lines.size()); ++k) {
-      const double lineY = y + kGap + k * (fit.pitch + kGap);
-      const double lineX = k == 0 ? band.left + 1 : band.left + 0.5;
-      const bool label = k == 1 && !texts.value(0).isEmpty();
-      const DayLabelParts parts = label ? SplitDayLabel(lines[k]) : DayLabelParts{};
-      if (label)
-        PrintFactLine(pc, {}, parts.name, parts.rest, lineX, lineY, textLeft - kTextClearanceMm, fit.size);
-      else
-        PrintFactLine(pc, lines[k], {}, {}, lineX, lineY, textLeft - kTextClearanceMm, fit.size);
+    double lineY = y + kGap;
+    for (int k = 0; k < inColumn; ++k) {
+      DrawFittedText(pc, fits[size_t(k)], lineXOf(k), lineY);
+      lineY += heightOf(fits[size_t(k)]);
+    }
+    double writingTop = band.top;
+    if (inColumn < int(lines.size())) {
+      FactParts moved;
+      for (int k = inColumn; k < int(lines.size()); ++k) {
+        if (k == labelLine) {
+          const DayLabelParts parts = SplitDayLabel(lines[k]);
+          moved.name = parts.name;
+          moved.tail = parts.rest;
+        } else if (moved.name.isEmpty()) {
+          moved.lead += lines[k].trimmed() + u' ';
+        } else {
+          moved.tail += u' ' + lines[k].trimmed();
+        }
+      }
+      const double x = textLeft + 1, top = band.top + kTextClearanceMm;
+      const double right = corner.rightFor(top, top + pc.textHeightAt(factSize), band.right) - kTextClearanceMm;
+      PrintFactLine(pc, moved.lead, moved.name, moved.tail, x, top, right, factSize);
+      writingTop = pc.currentY();
     }
     pc.setFontSize(p.DefaultFontSize);
-    return band.top;
+    return writingTop;
   }
   if (day.month() != pageFirstDay.addDays(6).month()) {
     pc.setForeColor(p.DefaultColor);
@@ -245,8 +303,11 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
   // A label too long for the heading keeps the start of its name and the
   // day kinds after it.
   const DayLabelParts parts = SplitDayLabel(texts.value(0));
-  PrintFactLine(pc, QStringLiteral(" "), parts.name, parts.rest, pc.currentX(), lineTop, labelRight, p.DefaultFontSize);
-  pc.setCurrentY(float(lineTop + pc.textHeightAt(p.DefaultFontSize)));
+  // Where even its start does not hold there, it goes on under the heading
+  // from the band's left.
+  PrintFactLine(pc, QStringLiteral(" "), parts.name, parts.rest, pc.currentX(), lineTop, labelRight, p.DefaultFontSize,
+                band.left + 0.5);
+  pc.setCurrentY(float(std::max(double(pc.currentY()), lineTop + pc.textHeightAt(p.DefaultFontSize))));
   return pc.currentY();
 }
 

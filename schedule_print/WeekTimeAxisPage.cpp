@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "CalendarFacts.h"
 #include "DayStyles.h"
 #include "FittedLines.h"
 #include "MiniCalendar.h"
@@ -106,13 +107,24 @@ double DrawHeading(PageContext& pc, const AxisPage& c, const Column& col, const 
   pc.setForeColor(DayKindTextColor(pc.paper(), c.options, dayKind));
   PrintTextInline(pc, QStringLiteral("%1").arg(day.day(), 2));
   PrintTextNewLine(pc, WeekdayLabel(c.options, day, dayKind));
-  pc.setFontSize(ReducedFontSize(p.DefaultFontSize, 1));
-  pc.setCurrentX(col.left);
-  PrintTextWithin(pc, u' ' + texts.value(0), float(col.right), true);
-  pc.setCurrentX(col.left);
+  const float size = ReducedFontSize(p.DefaultFontSize, 1);
+  pc.setFontSize(size);
+  // Each line as it stands where it holds the column at a legible size;
+  // else by the rule of facts (the label's day kinds whole, its name
+  // keeping its start).
+  const auto factLine = [&](const QString& lead, const QString& label) {
+    pc.setCurrentX(col.left);
+    if (FactFitsAt(pc, lead + label, col.right - col.left, LegibleFloor(size))) {
+      PrintTextWithin(pc, lead + label, float(col.right), true);
+      return;
+    }
+    const DayLabelParts parts = SplitDayLabel(label);
+    PrintFactLine(pc, lead, parts.name, parts.rest, col.left, pc.currentY(), col.right - kTextClearanceMm, size);
+  };
+  factLine(QStringLiteral(" "), texts.value(0));
   pc.setForeColor(p.DataColor);
   GetDayAnnotations(c.source, day);
-  PrintTextWithin(pc, u' ' + c.source.RokuyouText + u' ' + c.source.MoonMarkText, float(col.right), true);
+  factLine(u' ' + c.source.RokuyouText + u' ' + c.source.MoonMarkText, {});
   return scaleTop;
 }
 

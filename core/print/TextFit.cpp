@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "PageContext.h"
 #include "PrintSurface.h"
@@ -120,6 +121,107 @@ FittedText Overflowing(const QString& text, const TextBox& box, const FitRule& r
 }
 
 }  // namespace
+
+namespace {
+
+int CharactersIn(const QString& text) {
+  int n = 0;
+  for (qsizetype i = 0; i < text.size(); i = CharacterEnd(text, i)) ++n;
+  return n;
+}
+
+QString WithoutLeadingBlanks(const QString& text) {
+  qsizetype start = 0;
+  while (start < text.size() && text.at(start) == u' ') ++start;
+  return text.mid(start);
+}
+
+// The name's longest start that keeps kFactNameKept characters or more and
+// its "…" with before and after on the width at the size; empty when even
+// the least start does not hold.
+QString NameStartBeside(const QString& before, const QString& name, const QString& after, double width, float points,
+                        const TextMeasure& m) {
+  if (CharactersIn(name) <= kFactNameKept) return {};
+  const QString shown = KeepStartWithMark(
+      name, [&](const QString& start) { return MeasuredWithin(m, before + start + after, points, width); });
+  if (CharactersIn(shown) - 1 < kFactNameKept || !MeasuredWithin(m, before + shown + after, points, width)) return {};
+  return shown;
+}
+
+}  // namespace
+
+QString NameLeastStart(const QString& name) {
+  if (CharactersIn(name) <= kFactNameKept) return name;
+  qsizetype end = 0;
+  for (int k = 0; k < kFactNameKept; ++k) end = CharacterEnd(name, end);
+  return name.left(end) + CutMark();
+}
+
+float LegibleFloor(float size) { return std::max(kLegibleTextSize, size / 2); }
+
+FittedText FitFacts(const FactParts& parts, double width0, float designSize, const TextMeasure& m, double nextWidth0,
+                    float most) {
+  const float floor = LegibleFloor(std::max(designSize, kLegibleTextSize));
+  const float size = std::max(most > 0 ? std::min(designSize, most) : designSize, floor);
+  const double width = std::max(0.0, width0);
+  const double nextWidth = nextWidth0 > 0 ? nextWidth0 : width;
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = floor;
+  const QString whole = parts.lead + parts.name + parts.tail;
+  if (whole.isEmpty()) return Whole(whole, size, m, TextDirection::Horizontal);
+  // The blanks a name ends with space it from what follows: they go before
+  // any character of the name does.
+  const QString name = WithoutTrailingBlanks(parts.name);
+  for (const QString& text : {whole, parts.lead + name + parts.tail}) {
+    const float fitting = MeasuredSize(text, {width, 0}, rule, m);
+    if (fitting > 0) return Whole(text, fitting, m, TextDirection::Horizontal);
+  }
+  const QString beside = NameStartBeside(parts.lead, name, parts.tail, width, floor, m);
+  if (!beside.isEmpty()) {
+    FittedText fit = Whole(parts.lead + beside + parts.tail, floor, m, TextDirection::Horizontal);
+    fit.cut = true;
+    return fit;
+  }
+  // Lines of their own: each part on a line, at the largest size at which
+  // every part holds its line, the name cut where it holds at none.
+  struct Piece {
+    QString text;
+    bool isName;
+  };
+  std::vector<Piece> pieces;
+  for (const Piece& piece : {Piece{parts.lead, false}, Piece{name, true}, Piece{parts.tail, false}})
+    if (!piece.text.trimmed().isEmpty()) pieces.push_back(piece);
+  const auto lineWidth = [&](size_t line) { return line == 0 ? width : nextWidth; };
+  float points = size;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    const float fitting = MeasuredSize(pieces[k].text.trimmed(), {lineWidth(k), 0}, rule, m);
+    points = std::min(points, fitting > 0 ? fitting : floor);
+  }
+  FittedText fit{points, m.pitch(points), {}, {}, false, 0, {}, TextDirection::Horizontal};
+  QString line;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    const size_t at = size_t(fit.lines.size());
+    QString text = pieces[k].text;
+    // Beside the line before where both hold there.
+    if (!line.isEmpty() && MeasuredWithin(m, WithoutTrailingBlanks(line + text), points, lineWidth(at))) {
+      line += text;
+      continue;
+    }
+    if (!line.isEmpty()) fit.lines << WithoutTrailingBlanks(line);
+    text = WithoutLeadingBlanks(text);
+    const double room = lineWidth(size_t(fit.lines.size()));
+    if (pieces[k].isName && !MeasuredWithin(m, text, points, room)) {
+      const QString start = NameStartBeside({}, text, {}, room, points, m);
+      text = start.isEmpty() ? NameLeastStart(text) : start;
+      fit.cut = true;
+    }
+    line = text;
+  }
+  fit.lines << WithoutTrailingBlanks(line);
+  for (qsizetype i = 0; i < fit.lines.size(); ++i) fit.starts << 0;
+  return fit;
+}
 
 QString CutMark() { return QStringLiteral("…"); }
 

@@ -126,6 +126,41 @@ float SteppedSizeWhere(float size, float smallest, float step, const std::functi
 // every longer start once it fails for one.
 QString KeepStartWithMark(const QString& text, const std::function<bool(const QString& shown)>& holds);
 
+// The least size a fact of the calendar (a rokuyo, a moon mark, a week
+// number, a holiday's name) is printed at: below it the characters that
+// tell 先勝 from 先負 run into one blot on paper.
+constexpr float kLegibleTextSize = 2.5f;
+
+// The least a text meant at size may shrink to and still be read beside
+// its kind printed at size: half of it, never below kLegibleTextSize.
+float LegibleFloor(float size);
+
+// The facts a day shows on one line: lead and tail are read whole (a week
+// number, a rokuyo, the day kinds the user added), name is a holiday's name,
+// which may keep only its start: never fewer than kFactNameKept characters
+// before "…".
+struct FactParts {
+  QString lead, name, tail;
+};
+constexpr int kFactNameKept = 2;
+// A name's least start: its first kFactNameKept characters and "…" (a name
+// no longer stays whole).
+QString NameLeastStart(const QString& name);
+
+// Facts fitted to a line width mm long, at size (kLegibleTextSize where a
+// design's size is below it) or smaller down to LegibleFloor(size), never
+// smaller: whole on the line; else lead and tail
+// whole beside the name's longest start of kFactNameKept characters or more
+// with "…"; else on lines of their own (each further line nextWidth mm long,
+// 0: width), the parts that fit together sharing a line, at the largest size
+// from size down to the floor at which each holds, the name cut as above. A
+// lead or tail too long for a line even at the floor is printed whole past
+// it: a fact is never cut; the caller keeps it in view by its own room.
+// Where most is given (> 0), no size above it is tried; the floor is still
+// that of size, the size the page prints such facts at elsewhere.
+FittedText FitFacts(const FactParts& parts, double width, float size, const TextMeasure& measure, double nextWidth = 0,
+                    float most = 0);
+
 // The mark that ends a cut line, and the line that counts hidden entries.
 QString CutMark();
 QString HiddenCountMark(int hidden);

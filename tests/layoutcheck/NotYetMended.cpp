@@ -19,19 +19,18 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示1", "ポケット", "text-hidden", "new"},
     // はがき横 (94 mm high): the month list's rows, the year calendar's
     // months and the two-month grid's cells are lower than the day's facts
-    // (rokuyo, moon mark) at the size's fonts.
+    // (rokuyo, moon mark) at the size's fonts. The two-month grid's facts
+    // no longer print over its entries, but its cells still cross their
+    // rules and hide text under the next cell's shading.
     {"予定全サイズ 1 年カレンダー", "はがき横", "text-over-text", "new"},
     {"予定全サイズ 21 月間予定 横罫型", "はがき横", "text-over-text", "new"},
     {"予定全サイズ 31 月間予定 横罫型 メモ付", "はがき横", "text-over-text", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段", "はがき横", "text-across-rule", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段", "はがき横", "text-hidden", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段", "はがき横", "text-over-text", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示0", "はがき横", "text-across-rule", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示0", "はがき横", "text-hidden", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示0", "はがき横", "text-over-text", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示1", "はがき横", "text-across-rule", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示1", "はがき横", "text-hidden", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示1", "はがき横", "text-over-text", "new"},
     // 手帳大: the memo page's hour numbers on the rule along its foot.
     {"予定全サイズ 31 月間予定 横罫型 メモ付", "手帳大", "text-across-rule", "new"},
     // Ａ３'s large fonts: the two-day page's month title runs past the

@@ -149,6 +149,70 @@ TEST(TextFitTest, EntriesShrinkBeforeTheyAreCounted) {
   EXPECT_EQ(low.hidden, 3);
 }
 
+TEST(TextFitTest, FactsShrinkToALegibleFloorThenCutTheNameThenTakeLinesOfTheirOwn) {
+  EXPECT_FLOAT_EQ(LegibleFloor(10), 5);
+  EXPECT_FLOAT_EQ(LegibleFloor(4), kLegibleTextSize);  // not 2: unreadable
+  EXPECT_FLOAT_EQ(LegibleFloor(2), kLegibleTextSize);
+  const QString week = QStringLiteral("(18)"), name = QStringLiteral("憲法記念日");
+  struct Case {
+    const char* what;
+    FactParts parts;
+    double width;
+    float size;
+    QStringList lines;
+    float printedAt;  // 0: smaller than the size, above the floor
+    bool cut;
+  } cases[] = {
+      {"whole", {week, name, {}}, 9, 10, {week + name}, 10, false},
+      {"smaller, whole", {week, name, {}}, 6, 10, {week + name}, 0, false},
+      // At the floor 5 a character is 0.5 mm: 7 fit in 3.5 mm.
+      {"the name's start beside the week", {week, name, {}}, 3.5, 10, {QStringLiteral("(18)憲法…")}, 5, true},
+      // Not even two of its characters: the name goes on a line of its own,
+      // never cut together with the week into 「(18…」.
+      {"a line each", {week, name, {}}, 2.5, 10, {week, name}, 5, false},
+      {"the day kinds whole on their own line",
+       {{}, QStringLiteral("スポーツの日"), QStringLiteral(" 出勤")},
+       2,
+       10,
+       {QStringLiteral("スポー…"), QStringLiteral("出勤")},
+       5,
+       true},
+      // A small design size keeps 2.5 points: the facts take a line each.
+      {"a line each at a small size",
+       {QStringLiteral("先勝"), QStringLiteral("元日"), {}},
+       0.9,
+       4,
+       {QStringLiteral("先勝"), QStringLiteral("元日")},
+       4,
+       false},
+      // A design size below the legible one is raised to it.
+      {"raised to a legible size",
+       {QStringLiteral("先勝"), {}, {}},
+       5,
+       2,
+       {QStringLiteral("先勝")},
+       kLegibleTextSize,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FittedText fit = FitFacts(c.parts, c.width, c.size, FakeMeasure());
+    EXPECT_EQ(fit.lines, c.lines);
+    EXPECT_EQ(fit.cut, c.cut);
+    if (c.printedAt > 0)
+      EXPECT_FLOAT_EQ(fit.size, c.printedAt);
+    else
+      EXPECT_TRUE(fit.size < c.size && fit.size > LegibleFloor(c.size)) << fit.size;
+    EXPECT_GE(fit.size, LegibleFloor(c.size));
+    for (const QString& line : fit.lines)
+      EXPECT_LE(Characters(line) * fit.size / 10, c.width + kLineSlackMm) << qPrintable(line);
+  }
+  // Lines after the first may be longer (a turned column beyond the day's
+  // number): the name shares the second line with the day kinds.
+  const FittedText further = FitFacts({week, name, QStringLiteral(" 出勤")}, 2.5, 10, FakeMeasure(), 10);
+  EXPECT_EQ(further.lines, (QStringList{week, name + QStringLiteral(" 出勤")}));
+}
+
 TEST(TextFitTest, VerticalTextKeepsItsDirectionAndSurrogatePairsStayWhole) {
   FitRule rule = Rule(10, 10);
   rule.direction = TextDirection::Vertical;

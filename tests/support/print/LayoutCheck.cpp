@@ -480,13 +480,19 @@ constexpr int kWrapSeamChars = 8;
 // in the mark of a cut; and the next line's first character would have
 // taken the line past the end of the next line (a wrap breaks only where
 // that character passes the limit, and no line passes it).
-bool WrapsInto(const RecordedOp& line, const QRectF& lineBox, const RecordedOp& next, const QRectF& nextBox,
-               double nextFirstAdvance) {
+// lineStarts: where the texts joined into the line began; a line's start
+// may be a label's, set beside the list in the list's own size, the list
+// wrapping back to where it began after the label.
+bool WrapsInto(const RecordedOp& line, const QRectF& lineBox, const std::vector<double>& lineStarts,
+               const RecordedOp& next, const QRectF& nextBox, double nextFirstAdvance) {
   if (next.kind != RecordedOp::Text || line.fontSize != next.fontSize || line.fontName != next.fontName ||
       line.fontBold != next.fontBold)
     return false;
   const double em = double(line.fontSize) * 25.4 / 72;
-  if (std::abs(lineBox.left() - nextBox.left()) > 0.05) return false;
+  const bool sameLeft = std::abs(lineBox.left() - nextBox.left()) <= 0.05 ||
+                        std::any_of(lineStarts.begin(), lineStarts.end(),
+                                    [&](double x) { return std::abs(x - nextBox.left()) <= 0.05; });
+  if (!sameLeft) return false;
   const double step = nextBox.top() - lineBox.top();
   if (step < em * 0.9 || step > em * 1.6) return false;
   if (lineBox.right() + nextFirstAdvance < nextBox.right() - 0.05) return false;
@@ -599,7 +605,8 @@ std::vector<LayoutFinding> LayoutCheck::checkDropped(const std::vector<RecordedO
 // another on one baseline in one font, each starting where the one before
 // ends, join into one run (a wrapped text is printed a character at a
 // time). Rotated texts and empty pieces stand as they are.
-std::vector<RecordedOp> LayoutCheck::joinedTextRuns(const std::vector<RecordedOp>& ops) {
+std::vector<RecordedOp> LayoutCheck::joinedTextRuns(const std::vector<RecordedOp>& ops,
+                                                    std::vector<std::vector<double>>* starts) {
   constexpr double kSameLineMm = 0.01;
   constexpr double kAdjacentEm = 0.2;  // the printer's and the ink's measures differ by a hair
   std::vector<RecordedOp> runs;
@@ -607,7 +614,10 @@ std::vector<RecordedOp> LayoutCheck::joinedTextRuns(const std::vector<RecordedOp
   bool open = false;
   for (const RecordedOp& op : ops) {
     if (op.kind != RecordedOp::Text || op.text.isEmpty()) {
-      if (op.kind == RecordedOp::Text || op.kind == RecordedOp::RotatedText) runs.push_back(op);
+      if (op.kind == RecordedOp::Text || op.kind == RecordedOp::RotatedText) {
+        runs.push_back(op);
+        if (starts) starts->push_back({op.x1});
+      }
       open = false;
       continue;
     }
@@ -617,11 +627,13 @@ std::vector<RecordedOp> LayoutCheck::joinedTextRuns(const std::vector<RecordedOp
       if (std::abs(run.y1 - op.y1) < kSameLineMm && run.fontSize == op.fontSize && run.fontName == op.fontName &&
           run.fontBold == op.fontBold && std::abs(op.x1 - runEnd) < kAdjacentEm * em) {
         run.text += op.text;
+        if (starts) starts->back().push_back(op.x1);
         runEnd = op.x1 + ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), op.text);
         continue;
       }
     }
     runs.push_back(op);
+    if (starts) starts->push_back({op.x1});
     runEnd = op.x1 + ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), op.text);
     open = true;
   }
@@ -659,7 +671,11 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
   // was printed as (a run that ends in "…" is one text cut, not a list's
   // mark).
   std::vector<std::vector<RecordedOp>> runs;
-  for (const std::vector<RecordedOp>& page : pages) runs.push_back(joinedTextRuns(page));
+  std::vector<std::vector<std::vector<double>>> runStarts;
+  for (const std::vector<RecordedOp>& page : pages) {
+    runStarts.emplace_back();
+    runs.push_back(joinedTextRuns(page, &runStarts.back()));
+  }
   for (int p = 0; p < int(runs.size()); ++p) {
     // A wrapped item goes on in the lines right under its first one, from
     // the same left edge: they are the item's too.
@@ -667,7 +683,9 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
     QRectF goingBox;
     const RecordedOp* lineBefore = nullptr;
     QRectF lineBeforeBox;
-    for (const RecordedOp& op : runs[size_t(p)]) {
+    const std::vector<double>* lineBeforeStarts = nullptr;
+    for (size_t r = 0; r < runs[size_t(p)].size(); ++r) {
+      const RecordedOp& op = runs[size_t(p)][r];
       const QString text = op.text.trimmed();
       if (text.isEmpty()) continue;
       const QRectF box = boxOf(op, text);
@@ -679,7 +697,7 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
       // as one text: an item whose marker the wrap split is printed, on
       // both lines. A line that stops short of the one under it did not
       // wrap, and a line ending in its mark was cut, not wrapped.
-      if (lineBefore && WrapsInto(*lineBefore, lineBeforeBox, op, box,
+      if (lineBefore && WrapsInto(*lineBefore, lineBeforeBox, *lineBeforeStarts, op, box,
                                   ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), text.left(1)))) {
         const QString tail = lineBefore->text.right(kWrapSeamChars), head = op.text.left(kWrapSeamChars);
         for (auto it = marker.globalMatch(tail + head); it.hasNext();) {
@@ -691,6 +709,7 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
       }
       lineBefore = op.kind == RecordedOp::Text ? &op : nullptr;
       lineBeforeBox = box;
+      lineBeforeStarts = &runStarts[size_t(p)][r];
       const QRegularExpressionMatch count = counted.match(text);
       if (count.hasMatch()) marks.push_back({p, box, count.captured(1).toInt()});
       const bool goesOn = items.isEmpty() && !count.hasMatch() && !going.isEmpty() && op.kind == RecordedOp::Text &&

@@ -96,7 +96,10 @@ class LayoutCheck {
   struct Rule;
   struct Cover;
   bool keep(LayoutFinding& finding);
-  std::vector<RecordedOp> joinedTextRuns(const std::vector<RecordedOp>& ops);
+  // Runs of texts set side by side on one line in one face; where starts is
+  // given, it gets for each run the left edges of the texts joined into it.
+  std::vector<RecordedOp> joinedTextRuns(const std::vector<RecordedOp>& ops,
+                                         std::vector<std::vector<double>>* starts = nullptr);
   struct PageInk;
   void findTextOverText(const PageInk& ink, std::vector<LayoutFinding>& out);
   void findTextAcrossRules(const PageInk& ink, std::vector<LayoutFinding>& out);
