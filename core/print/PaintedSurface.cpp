@@ -67,6 +67,8 @@ QPointF PaintedSurface::toDevice(QPointF mm) const {
   return {mm.x() * pixelsPerMmX(), mm.y() * pixelsPerMmY()};
 }
 
+void PaintedSurface::forgetFonts() { std::vector<std::pair<FontKey, SurfaceFont>>().swap(fonts_); }
+
 const SurfaceFont& PaintedSurface::currentFont() { return fontFor(pen_->FontName, pen_->FontSize, pen_->FontBold); }
 
 const SurfaceFont& PaintedSurface::fontFor(const QString& name, float points, bool bold) {

@@ -367,6 +367,10 @@ void PrinterSurface::closeJob() {
   // mend keeps the text Qt's writer gave it.
   if (pdfJobOpen_) textLayer_.completeFile(pdfFile_);
   textLayer_.clear();
+  // Each font keeps the glyph runs and widths of up to hundreds of texts,
+  // which speeds a job's pages; kept from job to job they held every text
+  // a long session printed, some tens of kB a job until their bounds.
+  forgetFonts();
   pdfJobOpen_ = false;
   jobMarginFixed_ = false;
   // A queue the service did not answer about is asked again by the next job.

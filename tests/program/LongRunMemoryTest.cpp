@@ -144,17 +144,21 @@ TEST_F(LongRunMemoryTest, ManyJobsFromEveryKindOfPageLeaveTheHeapFlat) {
     QCoreApplication::processEvents();
   };
   bool ready[8] = {};
+  int memoRound = 0;
   const std::vector<std::function<void()>> prints = {
       [&] {
         auto* w = qobject_cast<TodoWindow*>(page("action"));
         print(w, ready[0], [w] { w->Chk_naiyo->setChecked(true); });  // the entries print on the page
       },
       [&] {
+        // A new memo each round: texts never printed before.
         auto* w = qobject_cast<MemoWindow*>(page("memo"));
-        print(w, ready[1], [w] {
-          w->Text1->setText(QStringLiteral("打ち合わせメモ"));
-          w->Text2->setPlainText(QStringLiteral("議題 𠮷野家で𩸽\r\n・来期の予算\r\n・新しい取引先\r\n").repeated(20));
-        });
+        QString memo = QStringLiteral("議題 𠮷野家で𩸽\r\n");
+        for (int line = 1; line <= 40; ++line)
+          memo += QStringLiteral("・第%1回 項目%2 予算%3円\r\n").arg(memoRound).arg(line).arg(memoRound * 1000 + line);
+        ++memoRound;
+        w->Text2->setPlainText(memo);
+        print(w, ready[1], [w] { w->Text1->setText(QStringLiteral("打ち合わせメモ")); });
       },
       [&] {
         auto* w = qobject_cast<AddressWindow*>(page("tel"));
