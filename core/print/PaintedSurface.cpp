@@ -67,7 +67,9 @@ QPointF PaintedSurface::toDevice(QPointF mm) const {
   return {mm.x() * pixelsPerMmX(), mm.y() * pixelsPerMmY()};
 }
 
-void PaintedSurface::forgetFonts() { std::vector<std::pair<FontKey, SurfaceFont>>().swap(fonts_); }
+void PaintedSurface::forgetFontTexts() {
+  for (auto& [key, font] : fonts_) font.forgetTexts();
+}
 
 const SurfaceFont& PaintedSurface::currentFont() { return fontFor(pen_->FontName, pen_->FontSize, pen_->FontBold); }
 
