@@ -67,6 +67,10 @@ QPointF PaintedSurface::toDevice(QPointF mm) const {
   return {mm.x() * pixelsPerMmX(), mm.y() * pixelsPerMmY()};
 }
 
+void PaintedSurface::forgetFontTexts() {
+  for (auto& [key, font] : fonts_) font.forgetTexts();
+}
+
 const SurfaceFont& PaintedSurface::currentFont() { return fontFor(pen_->FontName, pen_->FontSize, pen_->FontBold); }
 
 const SurfaceFont& PaintedSurface::fontFor(const QString& name, float points, bool bold) {

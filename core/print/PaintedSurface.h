@@ -53,6 +53,10 @@ class PaintedSurface : public PrintSurface {
   const SurfaceFont& currentFont();
   // A font by face name as the data gives it, sized for the metrics device.
   const SurfaceFont& fontFor(const QString& name, float points, bool bold);
+  // Lets go of what the fonts keep of the texts they drew and measured:
+  // called when a job ends, so that what the printer holds between jobs
+  // does not grow with every new text a job prints.
+  void forgetFontTexts();
 
  private:
   QPen pen(uint32_t rgb) const;

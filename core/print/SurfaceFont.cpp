@@ -162,6 +162,11 @@ QList<QGlyphRun> SurfaceFont::layOutInMainFace(const QString& text) const {
   return {run};
 }
 
+void SurfaceFont::forgetTexts() {
+  QHash<QString, QList<QGlyphRun>>().swap(laidOut_);
+  QHash<QString, double>().swap(advances_);
+}
+
 void SurfaceFont::draw(QPainter& painter, QPointF topLeft, const QString& text, PdfTextLayer* textLayer) const {
   if (text.contains(u'\t')) return draw(painter, topLeft, TabsAsBlanks(text), textLayer);
   auto found = laidOut_.constFind(text);

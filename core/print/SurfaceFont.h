@@ -49,6 +49,11 @@ class SurfaceFont {
   // position, in the painter's pen colour. A PDF's text layer notes what
   // it was drawn in.
   void draw(QPainter& painter, QPointF topLeft, const QString& text, PdfTextLayer* textLayer = nullptr) const;
+  // Lets go of the texts laid out and measured so far; the face and its
+  // characters' advances stay. What a job drew is then not carried into
+  // the next one: a long session would otherwise keep the last hundreds of
+  // texts of every font it printed in.
+  void forgetTexts();
 
  private:
   QList<QGlyphRun> layOut(const QString& text) const;

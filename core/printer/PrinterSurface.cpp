@@ -374,6 +374,11 @@ void PrinterSurface::closeJob() {
   // mend keeps the text Qt's writer gave it.
   if (pdfJobOpen_) textLayer_.completeFile(pdfFile_);
   textLayer_.clear();
+  // Each font keeps the glyph runs and widths of up to hundreds of texts,
+  // which speeds a job's pages; kept from job to job they held the last
+  // texts of every font a long session printed in, some tens of kB a job
+  // until their bounds. The fonts themselves stay for the next job.
+  forgetFontTexts();
   pdfJobOpen_ = false;
   jobMarginFixed_ = false;
   // A queue the service did not answer about is asked again by the next job.
