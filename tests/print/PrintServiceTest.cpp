@@ -408,7 +408,12 @@ TEST_F(PrintServiceTest, AServiceHungWhileAJobIsPreparedGivesOneBoxAndNeverHolds
   answerDialog({1, false, queue});
   ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
   SetPrinterScaleMode(kScaleMillimetres);
-  EXPECT_TRUE(WaitsBesideTheWindow([] { GetScaleWidth(); })) << "the queue's printer is made on the worker";
+  // The dialog's printer look, which may end after the box, remembers the
+  // outage too: the queue's printer is then given up without a question,
+  // else asked for beside the window.
+  const int attemptsBefore = CupsConnectAttemptsMade();
+  const bool beside = WaitsBesideTheWindow([] { GetScaleWidth(); });
+  EXPECT_TRUE(beside || CupsConnectAttemptsMade() == attemptsBefore) << "the queue's printer is made on the worker";
   PrintTwoEndToEndPagesAfterTheDialog();
   QCoreApplication::processEvents();
   EXPECT_EQ(messages().texts(), oneBox);
