@@ -37,6 +37,8 @@ QString UnescapeListField(const QString& text) {
 }
 
 QStringList EscapedValueLines(const QString& value) {
+  // Most fields hold no escape at all; every printed field comes here.
+  if (!value.contains(u'\\')) return {value};
   QStringList lines;
   QString line;
   for (qsizetype i = 0; i < value.size(); ++i) {
@@ -58,4 +60,6 @@ QStringList EscapedValueLines(const QString& value) {
   return lines;
 }
 
-QString EscapedValueText(const QString& value) { return EscapedValueLines(value).join(u' '); }
+QString EscapedValueText(const QString& value) {
+  return value.contains(u'\\') ? EscapedValueLines(value).join(u' ') : value;
+}
