@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -60,4 +61,9 @@ void ApplyImeMode(QWidget* window) {
       default: break;
     }
   }
+}
+
+void ShowWholeItems(QWidget* dialog) {
+  if (QLayout* layout = dialog->layout()) layout->activate();
+  dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
 }

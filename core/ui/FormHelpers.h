@@ -28,6 +28,12 @@ void ApplyImeMode(QWidget* window);
 // Name of the dynamic property that holds a text box's input-method mode.
 inline const char* kImeModeProperty = "ImeMode";
 
+// A dialog whose lists were filled in after it opened (the print service's
+// answer comes later) grows so that their longest items show whole: a shown
+// dialog keeps its size by itself. It never shrinks under the user's hand.
+// The lists ask for their items' width (QComboBox::AdjustToContents).
+void ShowWholeItems(QWidget* dialog);
+
 // The control with its object name, the name tests and the settings file know
 // it by, so that a window builds each control in one expression.
 template <typename Control>

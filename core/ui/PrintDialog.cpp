@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FormHelpers.h"
 #include "core/print/PrintDialogModel.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrinterInfo.h"
@@ -15,6 +16,9 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("印刷"));
   Chk_kakunin_msg = new QCheckBox(QStringLiteral("印刷確認メッセージボックス表示"), this);
   Combo1 = new QComboBox(this);
+  // The printer list fills in when the service answers: a queue's name,
+  // Japanese or long, is shown whole.
+  Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   const char* captions[] = {"ｷｬﾝｾﾙ", "印刷", "印刷イメージ"};
   auto* buttons = new QHBoxLayout;
   for (int i = 0; i < 3; ++i) {
@@ -59,6 +63,7 @@ void PrintDialog::ShowPrinterList(const PrintDialogView& view) {
   Combo1->addItems(view.printers);
   Combo1->setCurrentIndex(view.printers.indexOf(view.selected));
   listLoaded_ = 1;
+  ShowWholeItems(this);
 }
 
 void PrintDialog::showEvent(QShowEvent* event) {

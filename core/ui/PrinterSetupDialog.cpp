@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "FormHelpers.h"
 #include "core/print/PrinterInfo.h"
 #include "core/print/ServiceReasons.h"
 
@@ -103,6 +104,12 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetupChoice& choice, QWidget
   Cmb_resolution = new QComboBox(this);
   Cmb_resolution->setObjectName(QStringLiteral("Cmb_resolution"));
 
+  // The lists fill in when the service answers, with items longer than the
+  // ones the dialog opened with (a queue named in Japanese, 「片面（プリンター
+  // の既定）」): each list asks for its longest item, and the dialog grows
+  // to them once filled in (ShowWholeItems).
+  for (QComboBox* list : {Cmb_printer, Cmb_paper, Cmb_source, Cmb_sides, Cmb_resolution})
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* turn = new QHBoxLayout;
   turn->addWidget(Opt_portrait);
   turn->addWidget(Opt_landscape);
@@ -147,6 +154,7 @@ void PrinterSetupDialog::showPrinters(const QStringList& names, const QString& s
   // A printer not known yet (nothing read from the service) is not listed.
   if (!shown.isEmpty() && Cmb_printer->findText(shown) < 0) Cmb_printer->addItem(shown);
   Cmb_printer->setCurrentIndex(shown.isEmpty() ? -1 : Cmb_printer->findText(shown));
+  ShowWholeItems(this);
 }
 
 void PrinterSetupDialog::showPaperOf(std::optional<PaperChoice> chosen) {
@@ -200,6 +208,7 @@ void PrinterSetupDialog::showPaper(const QString& printer, const PaperChoice& pa
   ShowChoices(Cmb_resolution, resolutionItems, paper.resolution);
   Lbl_state->setText(state);
   Lbl_state->setVisible(!state.isEmpty());
+  ShowWholeItems(this);
 }
 
 // Another printer shows the paper its next job would get.

@@ -329,6 +329,19 @@ TEST_F(CupsJobTest, AQueuesPrintableAreaTraysSidesAndResolutionsComeFromTheServi
     EXPECT_EQ(setup.choice().paper.sides, "two-sided-short-edge");
     EXPECT_EQ(setup.choice().paper.resolution, QSize(600, 600));
   }
+  {
+    // Opened on the PDF printer, then the queue chosen: its longer items
+    // are shown whole, the dialog grown to them.
+    PrinterSetupDialog setup({kPdfPrinterName, ShownPaperChoice(kPdfPrinterName)}, nullptr);
+    setup.show();
+    QCoreApplication::processEvents();
+    setup.Cmb_printer->setCurrentIndex(setup.Cmb_printer->findText(queue));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(setup.Cmb_sides->count(), 3);
+    for (const QComboBox* list : {setup.Cmb_printer, setup.Cmb_source, setup.Cmb_sides, setup.Cmb_resolution})
+      for (const QString& item : ComboItems(*list))
+        EXPECT_GT(list->width(), list->fontMetrics().horizontalAdvance(item)) << item.toStdString();
+  }
 
   const int16_t marginBefore = PaperSettings.PrintMargin;
   PaperSettings.PrintMargin = 3;
