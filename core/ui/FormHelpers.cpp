@@ -64,6 +64,9 @@ void ApplyImeMode(QWidget* window) {
 }
 
 void ShowWholeItems(QWidget* dialog) {
+  // Before it is shown a dialog takes its layout's size by itself, and a
+  // size set then would be kept in its place.
+  if (!dialog->isVisible()) return;
   if (QLayout* layout = dialog->layout()) layout->activate();
   dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
 }
