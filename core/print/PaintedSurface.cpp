@@ -71,6 +71,12 @@ void PaintedSurface::forgetFontTexts() {
   for (auto& [key, font] : fonts_) font.forgetTexts();
 }
 
+qsizetype PaintedSurface::fontTextsKept() const {
+  qsizetype kept = 0;
+  for (const auto& [key, font] : fonts_) kept += font.textsKept();
+  return kept;
+}
+
 const SurfaceFont& PaintedSurface::currentFont() { return fontFor(pen_->FontName, pen_->FontSize, pen_->FontBold); }
 
 const SurfaceFont& PaintedSurface::fontFor(const QString& name, float points, bool bold) {

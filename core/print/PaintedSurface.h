@@ -23,6 +23,9 @@ class PaintedSurface : public PrintSurface {
   static QPen PenFor(uint32_t rgb, int16_t drawWidth, int16_t drawStyle, double dotSizePx = 0,
                      double dotPitchPx = 0);
 
+  // How many texts its fonts keep between jobs: none once a job has ended.
+  qsizetype fontTextsKept() const;
+
  protected:
   // The painter while a page can be drawn on, else nullptr (drawing is then
   // skipped, e.g. for a job whose printer could not be opened).

@@ -54,6 +54,8 @@ class SurfaceFont {
   // the next one: a long session would otherwise keep the last hundreds of
   // texts of every font it printed in.
   void forgetTexts();
+  // How many texts it keeps laid out or measured.
+  qsizetype textsKept() const { return laidOut_.size() + advances_.size(); }
 
  private:
   QList<QGlyphRun> layOut(const QString& text) const;

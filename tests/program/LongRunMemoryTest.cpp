@@ -24,11 +24,8 @@
 #include "PdfPrinterFixture.h"
 #include "address/windows/AddressWindow.h"
 #include "app/RegisterPages.h"
-#include "address/windows/AddressWindow.h"
 #include "charts/windows/GanttWindow.h"
 #include "charts/windows/TreeWindow.h"
-#include "core/dates/DateLists.h"
-#include "core/platform/Codec.h"
 #include "core/dates/DateLists.h"
 #include "core/platform/Codec.h"
 #include "core/platform/FileDialog.h"
@@ -36,8 +33,8 @@
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrinterInfo.h"
+#include "core/printer/PrinterSurface.h"
 #include "core/settings/AppGlobals.h"
-#include "core/settings/Ini.h"
 #include "core/settings/Ini.h"
 #include "core/ui/FileDialogWindow.h"
 #include "core/ui/FirstPaintDeferral.h"
@@ -47,13 +44,9 @@
 #include "schedule/DesignCatalog.h"
 #include "schedule/SchedulePrintSource.h"
 #include "schedule/windows/ScheduleWindow.h"
-#include "schedule/DesignCatalog.h"
-#include "schedule/SchedulePrintSource.h"
-#include "schedule/windows/ScheduleWindow.h"
 #include "schedule_print/SchedulePrinting.h"
 #include "tables_cards/windows/TableWindow.h"
 #include "todo_memo/windows/MemoWindow.h"
-#include "todo_memo/windows/TodoWindow.h"
 #include "todo_memo/windows/TodoWindow.h"
 
 namespace {
@@ -92,8 +85,6 @@ class LongRunMemoryTest : public PdfPrinterTest {
   }
 };
 
-// The to-do, memo, address, ruled-paper and schedule windows, with the
-// table, Gantt and tree windows, print in turn until 160 PDF jobs are done.
 // The to-do, memo, address, ruled-paper and schedule pages print in turn,
 // with the table, Gantt chart and tree pages, until 160 PDF jobs are done.
 TEST_F(LongRunMemoryTest, ManyJobsFromEveryKindOfPageLeaveTheHeapFlat) {
@@ -200,6 +191,9 @@ TEST_F(LongRunMemoryTest, ManyJobsFromEveryKindOfPageLeaveTheHeapFlat) {
     const DialogAnswers answers(pdf);
     prints[size_t(job - 1) % prints.size()]();
     written += QFile::exists(pdf);
+    // What a job laid out goes with it; the bounded caches alone would
+    // let the heap grow within the measure's margin and go unseen.
+    EXPECT_EQ(ThePrinter().fontTextsKept(), 0) << "the fonts kept the texts of job " << job;
     if (job == warmJobs) warm = LiveHeapBytes();
     if (job % 20 == 0) std::printf("job %d: %zu bytes live\n", job, LiveHeapBytes());
   }
