@@ -113,11 +113,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"ツリー 2段 3項目 上2列/連続/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
     {"ツリー 2段 3項目 下2列/最上位のみ別頁/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
     {"ツリー 2段 3項目 下2列/連続/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    // The Gantt chart: at Ａ３ the scale's captions and month numbers cross
-    // its rule and stand over the first rows' texts; at Letter, Ａ３, Ａ４, Ｂ５
-    // and Ｂ６ the same-row names cross their row's bars.
-    {"ガント 表", "Letter,Ａ３,Ａ４,Ｂ５,Ｂ６", "text-across-rule", "new"},
-    {"ガント 表", "Ａ３", "text-over-text", "new"},
     // The memo's two pages to an A4 front at the card and postcard sizes:
     // a text at the sheet's left edge (x 0) meets the 1 mm binder mark
     // drawn there.
