@@ -130,11 +130,25 @@ constexpr double kLeastMonthRulePitchMm = 1.0;
 // open on the same Januaries on every chart.
 int MonthIndex(const QDate& d) { return d.year() * 12 + d.month() - 1; }
 
-void DrawMonthAxis(PageContext& c, const GanttPageOptions& o, const GanttPageGeometry& g) {
+// The heading band's texts (the column captions and the scale's numbers)
+// stand this far into it.
+constexpr double kBandTextInsetMm = 0.3;
+
+// The size of the heading band's texts: the body's, or smaller where a line
+// of it would reach past the band's rule into the first row, down to half of
+// it, and past that as large as the band holds.
+float BandTextSize(PageContext& c, const GanttPageGeometry& g) {
+  c.setFontName(c.paper().DataFontName);
+  FitRule rule;
+  rule.size = c.paper().DataFontSize;
+  rule.smallest = rule.size / 2;
+  return FitEntries(1, g.xH - g.xT - kBandTextInsetMm, rule, SurfaceTextMeasure(c)).size;
+}
+
+void DrawMonthAxis(PageContext& c, const GanttPageOptions& o, const GanttPageGeometry& g, float size) {
   QDate d = o.PeriodStart;
   if (!d.isValid() || !o.PeriodEnd.isValid()) return;
   const QString& font = c.paper().DataFontName;
-  const float size = c.paper().DataFontSize;
   const bool namesYears = o.PeriodStart.addYears(1) < o.PeriodEnd;
   const int per = MonthsPerLabel(c, g, font, size, namesYears);
   const auto opensGroup = [per](const QDate& m) { return MonthIndex(m) % per == 0; };
@@ -151,7 +165,8 @@ void DrawMonthAxis(PageContext& c, const GanttPageOptions& o, const GanttPageGeo
                                      : QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
     if (per == 1) {
       const double w = static_cast<double>(d.daysTo(next)) * (g.yL - g.yR) / g.D;
-      TextAt(c, font, size, g.xT + 0.3, y - w / 2 + double(number.size()) * g.h / 2, number);
+      TextAt(c, font, size, g.xT + kBandTextInsetMm, y - w / 2 + double(number.size()) * HalfCharWidthMm(size) / 2,
+             number);
     } else if (first || opensGroup(d)) {
       // The group runs to the next month that opens one, or to the period's end.
       QDate end = next;
@@ -163,7 +178,7 @@ void DrawMonthAxis(PageContext& c, const GanttPageOptions& o, const GanttPageGeo
       // A group cut short by the period's start keeps no number it cannot hold.
       if (!label.cut) {
         const double length = SurfaceTextMeasure(c).length(number, size);
-        TextAt(c, font, size, g.xT + 0.3, y - (y - to) / 2 + length / 2, number);
+        TextAt(c, font, size, g.xT + kBandTextInsetMm, y - (y - to) / 2 + length / 2, number);
       }
     }
     d = next;
@@ -231,11 +246,12 @@ void DrawGanttPage(PageContext& c, const GanttPageOptions& o, int16_t& page, con
   else
     DrawAuthorLine(c, author, g);
   const QString& font = p.DataFontName;
-  const float size = p.DataFontSize;
-  TextAt(c, font, size, g.xT + 0.3, p.FootHeight - 1, QStringLiteral("項目"));
-  TextAt(c, font, size, g.xT + 0.3, g.yO - 0.3, QStringLiteral("担当"));
-  if (o.biko) TextAt(c, font, size, g.xT + 0.3, g.yR - 0.3, QStringLiteral("備考"));
-  DrawMonthAxis(c, o, g);
+  const float size = BandTextSize(c, g);
+  const double x = g.xT + kBandTextInsetMm;
+  TextAt(c, font, size, x, p.FootHeight - 1, QStringLiteral("項目"));
+  TextAt(c, font, size, x, g.yO - 0.3, QStringLiteral("担当"));
+  if (o.biko) TextAt(c, font, size, x, g.yR - 0.3, QStringLiteral("備考"));
+  DrawMonthAxis(c, o, g, size);
   DrawFrame(c, g);
   DrawGanttTaskRows(c, o, page, LinePage, lines, g);
   DrawOverallRemarks(c, o, g);

@@ -24,6 +24,8 @@ namespace {
 const int32_t kDefaultGrey = RgbValue(192, 192, 192);
 // The day a bar ends is printed this far past the bar's end.
 constexpr double kEndDayGapMm = 0.2;
+// A same-row line's name stands this far inside its row's rule.
+constexpr double kSameRowNameInsetMm = 0.3;
 
 // A text reading up the page from y, kept within room millimetres of it
 // (its column, or the time area): shrunk, then cut with the mark.
@@ -296,6 +298,16 @@ void DrawGanttTaskRows(PageContext& c, const GanttPageOptions& o, int16_t page, 
     onPage.push_back(std::move(l));
   }
 
+  // A same-row line's name stands above the row's bars, from just inside
+  // the row's rule to their tops (rowX + Q): where a line of its half size
+  // would reach into them, it is set smaller, down to half of it, and past
+  // that as large as the strip holds.
+  c.setFontName(paper.DataFontName);
+  FitRule strip;
+  strip.size = size / 2;
+  strip.smallest = size / 4;
+  const float nameSize = FitEntries(1, Q - kSameRowNameInsetMm, strip, SurfaceTextMeasure(c)).size;
+
   // The texts of each row's time area, fitted together.
   std::vector<TimeText> timeTexts;
   for (int row = 1; row <= n; ++row) {
@@ -307,8 +319,8 @@ void DrawGanttTaskRows(PageContext& c, const GanttPageOptions& o, int16_t page, 
       if ((l.sameRow || l.milestone) && l.t.PS.isValid()) {
         const QString name = l.milestone ? l.name : TrimBlanks(l.fields[0].mid(l.level + 1));
         if (!name.isEmpty())
-          texts.push_back(TimeTextOf(i, l.milestone ? rowX + 1 : rowX + 0.3, g.y(l.t.PS),
-                                     l.milestone ? size * 2 / 3 : size / 2, name, true));
+          texts.push_back(TimeTextOf(i, l.milestone ? rowX + 1 : rowX + kSameRowNameInsetMm, g.y(l.t.PS),
+                                     l.milestone ? size * 2 / 3 : nameSize, name, true));
       }
       if (o.endDay && !l.milestone && l.t.PE.isValid())
         texts.push_back(TimeTextOf(i, rowX + o.CellHeight / 2.0, g.y(l.t.PE) - kEndDayGapMm, size * 3 / 4,

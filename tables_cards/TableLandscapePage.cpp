@@ -212,13 +212,17 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
   if (o.coln == 1 && o.keisen != 1) DrawStyledLine(context, 1, leftX, foot - 5, rowsEnd, foot - 5, p.LineColor);
 
   context.setForeColor(p.DefaultColor);
+  // The headings stand 1 mm into the heading band and keep short of the
+  // first row's rule as the upright page's keep above theirs.
+  context.setFontName(p.DefaultFontName);
+  const TableLinesHeld heading = TableLinesInRow(context, 1, p.DefaultFontSize, rowsStart - leftX - 1);
   QList<double> kinds;
   for (int c = 0; c < ncols; ++c) {
     const QString raw = headings.value(c);
     kinds << ColumnKindFromHeading(raw);
     if (o.midasi != 1) {
       context.setFontName(p.DefaultFontName);
-      context.setFontSize(p.DefaultFontSize);
+      context.setFontSize(heading.size);
       context.setForeColor(p.DefaultColor);
       QString text = TablePrintedHeading(raw);
       ApplyColorTag(context, text);
@@ -226,7 +230,9 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
       // Shrunk, then cut with the mark, short of the column's far edge; one
       // with not one character shown is named after the job.
       const QString fitted =
-          FitTextToRoom(context, text, float(columns.edges[c] - 1 - columns.edges[c + 1] - kTurnedClearanceMm));
+          heading.kept == 0
+              ? QString()
+              : FitTextToRoom(context, text, float(columns.edges[c] - 1 - columns.edges[c + 1] - kTurnedClearanceMm));
       if (!fitted.isEmpty()) PrintTurnedAt(context, leftX + 1, columns.edges[c] - 1, fitted);
       if (!TableTextShown(fitted) && !text.isEmpty()) job.NoteLeftOutHeading(c, text);
     }

@@ -209,6 +209,19 @@ int TableRemarkLineCount(const TablePrintJob& job, int16_t page, double room, do
   return lines;
 }
 
+TableLinesHeld TableLinesInRow(PageContext& context, int lineCount, float size, double depth) {
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = size / 2;
+  rule.maxLines = 0;
+  const FittedEntries held = FitEntries(lineCount, depth, rule, SurfaceTextMeasure(context));
+  if (held.hidden == 0) return {held.size, held.shown};
+  // Past half size the row holds what it holds at half size, and no line
+  // at all where not even one fits.
+  if (held.size < size / 2) return {held.size, 0};
+  return {held.size, std::min(lineCount, LinesHeld(depth, held.pitch))};
+}
+
 void DrawTableTitleAndFooter(PageContext& c, const TableOptions& o, int16_t page, double leftX, double rightX) {
   if (o.notitle == 1) return;
   const PaperSettingsData& p = c.paper();
@@ -267,13 +280,17 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
   context.setForeColor(p.DefaultColor);
   if (o.coln == 1 && o.keisen != 1) DrawStyledLine(context, 1, leftX + 5, tableTop, leftX + 5, rowsBottom, p.LineColor);
 
+  // The headings start 1 mm below the table's top and keep above the
+  // heading row's rule as a row's cells keep above theirs.
+  context.setFontName(p.DefaultFontName);
+  const TableLinesHeld heading = TableLinesInRow(context, 1, p.DefaultFontSize, headingHeight - 1);
   QList<double> kinds;
   for (int c = 0; c < ncols; ++c) {
     const QString raw = headings.value(c);
     kinds << ColumnKindFromHeading(raw);
     if (o.midasi == 1) continue;
     context.setFontName(p.DefaultFontName);
-    context.setFontSize(p.DefaultFontSize);
+    context.setFontSize(heading.size);
     context.setCurrentX(columns.edges[c] + 1);
     context.setCurrentY(tableTop + 1);
     context.setForeColor(p.DefaultColor);
@@ -281,9 +298,10 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
     ApplyColorTag(context, text);
     text = TableVisibleText(text);
     // A heading with not one character shown is named after the job.
-    if (!TableTextShown(PrintTextWithin(context, text, float(columns.edges[c + 1] - kCellTextClearanceMm))) &&
-        !text.isEmpty())
-      job.NoteLeftOutHeading(c, text);
+    const QString shown = heading.kept == 0
+                              ? QString()
+                              : PrintTextWithin(context, text, float(columns.edges[c + 1] - kCellTextClearanceMm));
+    if (!TableTextShown(shown) && !text.isEmpty()) job.NoteLeftOutHeading(c, text);
   }
   if (o.midasi != 1) job.NoteHeadingsPastTheEdge(headings, ncols);
 
@@ -291,19 +309,10 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
   const int ruleEvery = o.keisenYoko;
   auto slotTop = [&](int slot) { return (slot - 1) * rowHeight + rowsTop; };
 
-  // A row's texts start 0.5 mm below its top and end, a line's height each
-  // (its descent included), at the rule below: lines that the row cannot
-  // hold at their size are set smaller, down to half of it; past that a
-  // cell keeps the lines that fit, the last with the mark, and is named
+  // A row's texts start 0.5 mm below its top; a cell the row cannot hold
+  // whole keeps the lines that fit, the last with the mark, and is named
   // after the job.
   const double rowRoom = rowHeight - 0.5;
-  auto fitInRow = [&](int lineCount, float size) {
-    FitRule rule;
-    rule.size = size;
-    rule.smallest = size / 2;
-    rule.maxLines = 0;
-    return FitEntries(lineCount, rowRoom, rule, SurfaceTextMeasure(context));
-  };
   auto drawRow = [&](const TableSlot& s) {
     job.NotePrinted(s);
     const double y = slotTop(s.slot);
@@ -312,8 +321,8 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
     context.setFontSize(p.DefaultFontSize);
     context.setForeColor(p.DataColor);
     if (o.coln == 1) {
-      const FittedEntries number = fitInRow(1, p.DefaultFontSize);
-      if (number.shown == 1) {
+      const TableLinesHeld number = TableLinesInRow(context, 1, p.DefaultFontSize, rowRoom);
+      if (number.kept == 1) {
         context.setCurrentX(leftX + 1);
         context.setCurrentY(y + 0.5);
         context.atSize(number.size, [&] {
@@ -342,12 +351,8 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
       const QStringList lines = TableCellLines(cells.value(c));
       const double left = columns.edges[c];
       const double right = columns.edges[c + 1];
-      const FittedEntries held = fitInRow(int(lines.size()), p.DataFontSize);
-      // Past half size the row holds what it holds at half size, and no line
-      // at all where not even one fits.
-      const int kept = held.hidden == 0            ? held.shown
-                       : held.size < p.DataFontSize / 2 ? 0
-                                                    : std::min<int>(int(lines.size()), LinesHeld(rowRoom, held.pitch));
+      const TableLinesHeld held = TableLinesInRow(context, int(lines.size()), p.DataFontSize, rowRoom);
+      const int kept = held.kept;
       context.setFontSize(held.size);
       bool leftOut = false;
       for (int i = 0; i < lines.size(); ++i) {

@@ -78,6 +78,18 @@ bool IsPlainTableNumber(const QString& text, double& value);
 double TableCellAddend(const QString& text);
 // The remark lines a page reserves: only those that fit in the room.
 int TableRemarkLineCount(const TablePrintJob& job, int16_t page, double room, double lineHeight);
+// How many of a cell's lines its row holds, and at what size, depth mm being
+// what the row leaves them from where its text starts to the rule below (a
+// line's height each, its descent included), measured in the context's face:
+// at size when all fit, else smaller down to half of it; past that the lines
+// that fit at half size, and none where not even one does. The upright
+// page's headings, running numbers and cells keep to it, and the turned
+// page's headings.
+struct TableLinesHeld {
+  float size = 0;
+  int kept = 0;
+};
+TableLinesHeld TableLinesInRow(print::PageContext& context, int lineCount, float size, double depth);
 // The upright title, date and page number, unless the table has no title.
 void DrawTableTitleAndFooter(print::PageContext& context, const TableOptions& options, int16_t page, double leftX,
                              double rightX);

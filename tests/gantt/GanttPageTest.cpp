@@ -10,6 +10,7 @@
 #include "charts/GanttPageGeometry.h"
 #include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
+#include "core/print/PrintUnits.h"
 #include "core/print/TextFit.h"
 #include "core/print/TextOutput.h"
 #include "core/text/ColorTable.h"
@@ -71,6 +72,15 @@ class GanttPageTest : public GanttTest {
     const auto pages = PrintedPages();
     EXPECT_EQ(pages.size(), 1u);
     return pages.empty() ? std::vector<RecordedOp>{} : pages[0];
+  }
+  // What the last print set of the options a page is drawn from.
+  GanttPageOptions PrintedOptions() {
+    GanttPageOptions o;
+    o.TitleBlockHeight = w().TitleBlockHeight;
+    o.RemarkLineCount = w().RemarkLineCount;
+    o.PeriodStart = w().PeriodStart;
+    o.PeriodEnd = w().PeriodEnd;
+    return o;
   }
   void Sample(int index) {
     w().Cmb_title->setCurrentIndex(index);
@@ -325,7 +335,8 @@ TEST_F(GanttPageTest, RowTextsMarksAndRules) {
   const auto& ops = pages[0];
   const float size = PaperSettings.DataFontSize;
   // The review on the last day of March reads up to the remarks column and
-  // is shrunk a little to end short of its rule.
+  // is shrunk a little to end short of its rule; the same-row name is set
+  // smaller than its half size to stand above its row's bars.
   const struct {
     const char* text;
     float size;
@@ -335,7 +346,7 @@ TEST_F(GanttPageTest, RowTextsMarksAndRules) {
       {" 基本設計", size, false},
       {"山田", size, false},
       {"遅れ気味", size, false},
-      {"１つめ", size / 2, false},
+      {"１つめ", size / 2, true},
       {"01", size * 3 / 4, false},
   };
   for (const auto& t : texts) {
@@ -463,14 +474,14 @@ TEST_F(GanttPageTest, NamesInTheTimeAreaEndBeforeTheNextNameOfTheirRow) {
     EXPECT_LE(limit + kTextClearanceMm - 0.01, names[i].to);
   }
   // Squeezed between its neighbours, the long step is shrunk and cut with
-  // the mark; the short one and the last keep their size.
+  // the mark; the short one and the last keep the size of the row's names.
   EXPECT_TRUE(names[0].text.endsWith(u'…'));
-  EXPECT_LT(names[0].size, size / 2);
   EXPECT_EQ(names[1].text, QStringLiteral("短い"));
-  EXPECT_NEAR(names[1].size, size / 2, 0.01);
+  EXPECT_LT(names[0].size, names[1].size);
+  EXPECT_LE(names[1].size, size / 2);
   EXPECT_TRUE(names[2].text.startsWith(QStringLiteral("▽京都府")));
   EXPECT_EQ(names[3].text, QStringLiteral("最後の工程"));
-  EXPECT_NEAR(names[3].size, size / 2, 0.01);
+  EXPECT_NEAR(names[3].size, names[1].size, 0.01);
 
   // With the end days printed, a name also ends before the day its own or
   // an earlier bar of the row ends on, and no text lies over another.
@@ -536,6 +547,67 @@ TEST_F(GanttPageTest, LongTitleAndLongPeriodLeaveTheTitleBlockAndTheMonthsReadab
   }
 }
 
+// The heading band is 5 mm deep whatever the size: its captions and the
+// scale's numbers keep their line (a line's height on the recording
+// surface) in it, set smaller where the body's size would reach past its
+// rule, and a plan of more than a year still names the year where one
+// begins. A same-row line's name stands in its row above the bars, set
+// smaller than its half size where the strip asks it. Nothing crosses a
+// rule or another text, at the bible's 9 pt, Letter's 12 pt or Ａ３'s 24 pt.
+TEST_F(GanttPageTest, TheBandsTextsAndTheSameRowNamesKeepToTheirPlaces) {
+  for (const int size : {0, 12, 11}) {
+    LoadPaperSettings(size);
+    Open();
+    SCOPED_TRACE(PaperSettings.DataFontSize);
+    w().txt_data->setPlainText(Tasks({QStringLiteral("移転準備,2008/01/01,2009/06/30"),
+                                      QStringLiteral("+見積と契約の取り交わし,2008/02/01,2008/09/30"),
+                                      QStringLiteral("+引越し,2008/10/01,2009/03/31")}));
+    w().Cmd_print_Click();
+    const auto ops = PrintedPages().back();
+    const GanttPageOptions o = PrintedOptions();
+    const GanttPageGeometry g =
+        MakeGanttPageGeometry(PaperSettings, o, PaperSettings.PageLeft, PaperSettings.PageWidth);
+    const float body = PaperSettings.DataFontSize;
+    const auto lineEnd = [](const RecordedOp& op) { return op.x1 + op.fontSize * kMmPerTypePoint; };
+
+    int bandTexts = 0;
+    for (const RecordedOp& op : ops) {
+      if (op.kind != RecordedOp::RotatedText || op.x1 < g.xT || op.x1 > g.xH) continue;
+      ++bandTexts;
+      EXPECT_LE(lineEnd(op), g.xH + kTextTol) << op.text.toStdString();
+      EXPECT_GE(op.fontSize, body / 2 - kTol) << op.text.toStdString();
+      if (body * kMmPerTypePoint <= 4.7) {
+        EXPECT_NEAR(op.fontSize, body, kTol) << op.text.toStdString();
+      }
+    }
+    EXPECT_GE(bandTexts, 4);
+    EXPECT_TRUE(Texts(ops).contains(QStringLiteral("2009")));
+    EXPECT_NE(TextOp(ops, QStringLiteral("項目")), nullptr);
+
+    // The bars' tops in the task's row.
+    double barTop = 1e9;
+    for (const RecordedOp& op : OfKind(ops, RecordedOp::Box))
+      if (op.x1 > g.xH && op.x1 < g.xH + (g.xB - g.xH) / 2 && std::abs(op.x2 - op.x1) > kTol)
+        barTop = std::min(barTop, op.x1);
+    for (const char* name : {"見積と契約の取り交わし", "引越し"}) {
+      const RecordedOp* op = nullptr;
+      for (const RecordedOp& t : ops)
+        if (t.kind == RecordedOp::RotatedText &&
+            QString::fromUtf8(name).startsWith(t.text.chopped(t.text.endsWith(u'…'))))
+          op = &t;
+      ASSERT_NE(op, nullptr) << name;
+      EXPECT_GT(op->x1, g.xH) << name;
+      EXPECT_LE(lineEnd(*op), barTop + kTextTol) << name;
+      EXPECT_LE(op->fontSize, body / 2 + kTol) << name;
+    }
+
+    LayoutCheck check;
+    for (const LayoutFinding& f : check.checkPage(ops, QSizeF(1000, 1000), 1))
+      EXPECT_TRUE(f.kind != LayoutFinding::TextAcrossRule && f.kind != LayoutFinding::TextOverText)
+          << f.describe().toStdString();
+  }
+}
+
 // A plan of any span has its month scale to the end of its axis: a rule
 // at the start of every group of months its numbers stand in, or of every
 // month where months are a millimetre wide or more, and a number in every
@@ -560,12 +632,9 @@ TEST_F(GanttPageTest, MonthScaleRunsToTheEndOfAnyPeriod) {
                                QString::fromUtf8(c.to) + QStringLiteral("\r\n"));
     w().Cmd_print_Click();
     const auto ops = PrintedPages().back();
-    GanttPageOptions o;
-    o.TitleBlockHeight = w().TitleBlockHeight;
-    o.RemarkLineCount = w().RemarkLineCount;
-    o.PeriodStart = w().PeriodStart;
-    o.PeriodEnd = w().PeriodEnd;
-    const GanttPageGeometry g = MakeGanttPageGeometry(PaperSettings, o, 8, 88);
+    const GanttPageOptions o = PrintedOptions();
+    const GanttPageGeometry g =
+        MakeGanttPageGeometry(PaperSettings, o, PaperSettings.PageLeft, PaperSettings.PageWidth);
     // The dotted rules across the chart, by their place on the time axis.
     std::map<long, int> dotsAt;
     for (const RecordedOp& p : OfKind(ops, RecordedOp::Point))

@@ -113,30 +113,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"ツリー 2段 3項目 上2列/連続/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
     {"ツリー 2段 3項目 下2列/最上位のみ別頁/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
     {"ツリー 2段 3項目 下2列/連続/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    // Ａ３'s 24 pt headings: the table's column captions stand across the
-    // heading row's rule and under its first row's texts; the Gantt chart's
-    // month numbers and captions across its scale's rules (Letter, Ａ４, Ｂ５,
-    // Ｂ６ too).
-    {"ガント 表", "Letter,Ａ３,Ａ４,Ｂ５,Ｂ６", "text-across-rule", "new"},
-    {"ガント 表", "Ａ３", "text-over-text", "new"},
-    {"表 紙幅表", "Ａ３", "text-across-rule", "new"},
-    {"表 紙幅表", "Ａ３", "text-over-text", "new"},
-    {"表 紙幅表裏", "Ａ３", "text-across-rule", "new"},
-    {"表 紙幅表裏", "Ａ３", "text-over-text", "new"},
-    {"表 表裏交互", "Ａ３", "text-across-rule", "new"},
-    {"表 表裏交互", "Ａ３", "text-over-text", "new"},
-    {"表 表裏交互 横", "Ａ３", "text-across-rule", "new"},
-    {"表 表裏交互 横", "Ａ３", "text-over-text", "new"},
-    {"表 表面のみ", "Ａ３", "text-across-rule", "new"},
-    {"表 表面のみ", "Ａ３", "text-over-text", "new"},
-    {"表 裏表交互", "Ａ３", "text-across-rule", "new"},
-    {"表 裏表交互", "Ａ３", "text-over-text", "new"},
-    {"表 裏面のみ", "Ａ３", "text-across-rule", "new"},
-    {"表 裏面のみ", "Ａ３", "text-over-text", "new"},
-    {"表 ２つ折り", "Ａ３", "text-across-rule", "new"},
-    {"表 ２つ折り", "Ａ３", "text-over-text", "new"},
-    {"表 Ａ４両面", "Ａ３", "text-across-rule", "new"},
-    {"表 Ａ４両面", "Ａ３", "text-over-text", "new"},
     // The memo's two pages to an A4 front at the card and postcard sizes:
     // a text at the sheet's left edge (x 0) meets the 1 mm binder mark
     // drawn there.

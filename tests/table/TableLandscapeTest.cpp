@@ -8,6 +8,7 @@
 #include "TablePage.h"
 #include "TablePrintTest.h"
 #include "TableTemplates.h"
+#include "core/print/PrintUnits.h"
 
 namespace {
 
@@ -169,6 +170,43 @@ TEST_F(TableLandscapeTest, ARowNarrowerThanALineKeepsItsTextInIt) {
   ASSERT_LT(rowPitch, 0.5 + 2 * HalfCharWidthMm(PaperSettings.DataFontSize));
   for (const RecordedOp& op : cells)
     EXPECT_LE(op.x1 + 2 * HalfCharWidthMm(op.fontSize), op.x1 + rowPitch + 1e-6) << op.text.toStdString();
+}
+
+// The heading row is 6 mm deep upright and its band 7 mm turned: Ａ３'s
+// 24 pt headings are set smaller to keep their line (a line's height on the
+// recording surface) short of the first row's rule, on both pages; the
+// bible's 9 pt ones keep their size.
+TEST_F(TableLandscapeTest, HeadingsKeepToTheHeadingRowAtEverySize) {
+  for (const int size : {0, 11}) {
+    LoadPaperSettings(size);
+    SCOPED_TRACE(PaperSettings.DefaultFontSize);
+    TableOptions o = Plain("a,b,c", 3, false);
+    o.heading = QStringLiteral("区間,乗物,金額");
+    o.colsPos = 2;
+    const double left = PaperSettings.PageLeft;
+    const double top = PaperSettings.DataHeight;
+    for (const Renderer render : {PrintTablePortrait, PrintTableLandscape}) {
+      const bool turned = render == PrintTableLandscape;
+      Draw(o, 1, render);
+      int headings = 0;
+      for (const RecordedOp& op : printer().opsOf(turned ? RecordedOp::RotatedText : RecordedOp::Text)) {
+        // The headings stand 1 mm into their row: across it on the upright
+        // page, up the band from the table's foot on the turned one.
+        const double start = turned ? op.x1 - left : op.y1 - top;
+        if (std::abs(start - 1) > 0.05 || op.text.trimmed().isEmpty()) continue;
+        ++headings;
+        SCOPED_TRACE(op.text.toStdString());
+        const double rule = turned ? left + 7 : top + 6;
+        // Turned text lands on whole device pixels of the 600 dpi recorder.
+        EXPECT_LE((turned ? op.x1 : op.y1) + op.fontSize * kMmPerTypePoint, rule + (turned ? 0.03 : 1e-3));
+        EXPECT_GE(op.fontSize, PaperSettings.DefaultFontSize / 2 - 1e-3);
+        if (PaperSettings.DefaultFontSize * kMmPerTypePoint <= 5) {
+          EXPECT_EQ(op.fontSize, PaperSettings.DefaultFontSize);
+        }
+      }
+      EXPECT_EQ(headings, 3) << (turned ? "turned" : "upright");
+    }
+  }
 }
 
 TEST_F(TableLandscapeTest, BadInputDrawsWithoutHanging) {
