@@ -197,6 +197,41 @@ TEST_F(RealData, LandscapeFieldsKeepToTheirStretchOfTheColumn) {
   }
 }
 
+// The ruled designs' rows at the small sizes, whose rows of one em a line
+// left no room for the half millimetre above the first line: every line
+// stands between its row's rules, none across the rule below it. Two
+// entries, so that a second row's rule lies under the first's lines.
+TEST_F(RealData, RuledLinesStayAboveTheirRowsRuleAtSmallSizes) {
+  const QString entry = FieldsLine({{kFieldKana, "ﾃｼｶﾞﾜﾗ"},
+                                    {kFieldName, QStringLiteral("勅使河原　左衛門三郎")},
+                                    {kFieldTel, "090" + Digits(17)},
+                                    {kFieldJitaku, QStringLiteral("075-123-4567")},
+                                    {kFieldKaisyaName, kCompany},
+                                    {kFieldKaisyaTel, QStringLiteral("06-6260-1300")},
+                                    {kFieldZip, "600-8216"},
+                                    {kFieldAddress1, kKyoto},
+                                    {kFieldAddress2, kLandmark}});
+  for (int size : {14, 17, 0})
+    for (int design : {2, 3, 6, 7, 11})
+      for (int address : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "size " << size << " design " << design << " address " << address);
+        paper = PaperOfSize(size);
+        RuledPhoneBookOptions o;
+        o.addressMode = address;
+        PrintRuledPhoneBook(newPage(paper).context(), design, 0, QStringLiteral("全て"), 1, 8, RightOf(paper),
+                            Lines({entry, entry}), o);
+        for (const RecordedOp& rule : printer().opsOf(RecordedOp::Line)) {
+          if (std::abs(rule.y1 - rule.y2) > kTol || rule.y1 <= paper.DataHeight + kTol) continue;
+          for (const TextBox& b : Boxes()) {
+            if (std::min(rule.x1, rule.x2) < b.x2 && std::max(rule.x1, rule.x2) > b.x1) {
+              EXPECT_FALSE(rule.y1 > b.y1 + 0.01 && rule.y1 < b.y2 - 0.01)
+                  << b.text.toStdString() << " across the rule at y " << rule.y1;
+            }
+          }
+        }
+      }
+}
+
 // The phone books' numbers on pages laid out narrower or wider than the
 // designs' fixed places assume: a wide organiser size on the A4 sheet folded
 // in four (a quarter of the sheet is half the Ａ５ page's width) and the
