@@ -197,6 +197,38 @@ TEST_F(RealData, LandscapeFieldsKeepToTheirStretchOfTheColumn) {
   }
 }
 
+// 横向き at Ａ３: the fields' heights grow with its 20-point type, so that a
+// name of ten characters stands whole in its stretch, as on the bible page,
+// rather than three characters a line.
+TEST_F(RealData, LandscapeFieldsGrowWithALargeType) {
+  const QString name = QStringLiteral("勅使河原　左衛門三郎");
+  const QStringList book{
+      FieldsLine({{kFieldKana, "ﾃｼｶﾞﾜﾗ"},
+                  {kFieldName, name},
+                  {kFieldTel, "090" + Digits(17)},
+                  {kFieldZip, "600-8216"},
+                  {kFieldAddress1, kKyoto},
+                  {kFieldMail, QStringLiteral("saemonsaburou.teshigawara@kyoto-branch.example.co.jp")}})};
+  for (int size : {11, 0}) {
+    SCOPED_TRACE(size);
+    paper = PaperOfSize(size);
+    const double right = RightOf(paper);
+    PrintLandscapePhoneBook(newPage(paper).context(), 12, 0, QStringLiteral("全て"), 1, 8, right, Lines(book));
+    ExpectNoTextOverText();
+    for (const TextBox& b : Boxes()) {
+      if (b.text.contains(QStringLiteral("電話帳"))) continue;
+      EXPECT_GE(b.y1, paper.DataHeight - kTol) << b.text.toStdString();
+      EXPECT_LE(b.y2, paper.FootHeight + kTol) << b.text.toStdString();
+    }
+    // Whole, its lines side by side in the column, with no mark.
+    if (size == 11) {
+      EXPECT_TRUE(Shown().contains(name)) << Shown().toStdString();
+      EXPECT_FALSE(Marked());
+    }
+    ExpectWholeOrMarked(kKyoto);
+  }
+}
+
 // The ruled designs' rows at the small sizes, whose rows of one em a line
 // left no room for the half millimetre above the first line: every line
 // stands between its row's rules, none across the rule below it. Two

@@ -69,10 +69,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // edge (x 0) meets the 1 mm binder mark drawn there.
     {"罫紙 ショップリスト/A4片面", "カード横", "text-across-rule", "new"},
     {"罫紙 囲碁用紙/A4片面", "カード", "text-across-rule", "new"},
-    // Ａ３: the landscape phone book's names, set down the page's foot,
-    // are cut at the page's edge without the mark.
-    {"住所 横向き/A4 両面", "Ａ３", "cut-without-mark", "new"},
-    {"住所 横向き/表裏交互", "Ａ３", "cut-without-mark", "new"},
     // カード, ポケット and ポケット狭: the two-tier tree's boxes are lower
     // than their item's text at its least size.
     {"ツリー 2段 2項目/最上位のみ別頁/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
