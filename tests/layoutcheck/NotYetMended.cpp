@@ -69,14 +69,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // edge (x 0) meets the 1 mm binder mark drawn there.
     {"罫紙 ショップリスト/A4片面", "カード横", "text-across-rule", "new"},
     {"罫紙 囲碁用紙/A4片面", "カード", "text-across-rule", "new"},
-    // カード, ポケット and ポケット狭: the two-tier tree's boxes are lower
-    // than their item's text at its least size.
-    {"ツリー 2段 2項目/最上位のみ別頁/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    {"ツリー 2段 2項目/連続/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    {"ツリー 2段 3項目 上2列/最上位のみ別頁/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    {"ツリー 2段 3項目 上2列/連続/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    {"ツリー 2段 3項目 下2列/最上位のみ別頁/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    {"ツリー 2段 3項目 下2列/連続/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
     // Ａ３'s 24 pt headings: the table's column captions stand across the
     // heading row's rule and under its first row's texts; the Gantt chart's
     // month numbers and captions across its scale's rules (Letter, Ａ４, Ｂ５,
