@@ -28,13 +28,18 @@ constexpr int kColumns = 30;
 // and running on to the top of the body. A body too short to leave the
 // address this much room (the mini page's reaches only 85 mm, so its
 // address would start above the page and its postcode run into the title)
-// has every height shortened in proportion; taller bodies keep them.
+// has every height shortened in proportion. The heights hold a name of
+// some eight characters at the type they were drawn for, the bible's; a
+// larger type (Ａ３'s 20 points left a name three characters a line in its
+// 14 mm) has them grown in proportion to it, as far as the body has room.
 constexpr double kAddressFromFootMm = 97;
 constexpr double kAddressRoomMm = 40;
+constexpr double kFieldsDrawnForPoints = 5;
 
-double FieldScale(const PaperSettingsData& p) {
+double FieldScale(const PaperSettingsData& p, float size) {
   const double body = p.FootHeight - p.DataHeight;
-  return std::clamp(body / (kAddressFromFootMm + kAddressRoomMm), 0.0, 1.0);
+  const double room = std::max(0.0, body / (kAddressFromFootMm + kAddressRoomMm));
+  return std::min(room, std::max(1.0, double(size) / kFieldsDrawnForPoints));
 }
 
 // Each field runs up the column from its own height to the next field's, and
@@ -65,7 +70,7 @@ void DrawColumn(PageContext& c, const AddressRecord& r, int column, double left,
     if (!font.isEmpty()) c.setFontName(p.DataFontName);
   };
   const double foot = p.FootHeight;
-  const double scale = FieldScale(p);
+  const double scale = FieldScale(p, size);
   auto from = [&](double mm) { return foot - mm * scale; };
   if (!TrimBlanks(PrintedField(r, kFieldName)).isEmpty())
     at(from(1), from(15), PrintedField(r, kFieldName), p.DefaultFontName);

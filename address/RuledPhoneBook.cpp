@@ -27,6 +27,10 @@ using print::PageContext;
 
 namespace {
 
+// A row's first line stands this far below the row's rule where the row has
+// the room.
+constexpr double kRowLineTopMm = 0.5;
+
 struct RuledLayout {
   int baseLines = 3;
   float size = 0;
@@ -35,6 +39,8 @@ struct RuledLayout {
   int rows = 0;
   double rowHeight = 0;
   double pageWidth = 0;  // the organiser page's, which places the number column
+  // How far below its rule a row's first line starts.
+  double lineTop = kRowLineTopMm;
 };
 
 RuledLayout LayoutOf(const PaperSettingsData& p, int design, const RuledPhoneBookOptions& o) {
@@ -63,6 +69,33 @@ RuledLayout LayoutOf(const PaperSettingsData& p, int design, const RuledPhoneBoo
   return l;
 }
 
+// The height a row's lines take, one under the other at the surface's line
+// pitch of the size each is printed at.
+double RowLinesHeight(const PageContext& c, const RuledLayout& l, const RuledPhoneBookOptions& o) {
+  const float f = c.paper().DefaultFontSize;
+  int atSize = l.baseLines;
+  for (int x : o.extras) atSize += x;
+  double height = atSize * double(c.textHeightAt(l.size));
+  if (l.addressMode == 1) height += double(c.textHeightAt(f - 2));
+  if (l.addressMode == 2) height += 2 * double(c.textHeightAt(f));
+  return height;
+}
+
+// The rows counted by the em keep their lines inside them only while the
+// half millimetre above the first line is small beside a line: at the small
+// sizes' 3 and 4 points it carried the last line across the rule below. A
+// row gives its lines that gap only as far as it has room beyond them, and a
+// surface whose lines stand further apart than an em gets fewer, taller rows.
+void FitRowsToLines(RuledLayout& l, double linesHeight, double body) {
+  if (l.rows <= 0) return;
+  if (linesHeight > l.rowHeight + kLineSlackMm) {
+    l.rows = std::min(l.rows, LinesHeld(body, linesHeight));
+    if (l.rows <= 0) return;
+    l.rowHeight = body / l.rows;
+  }
+  l.lineTop = std::clamp(l.rowHeight - linesHeight, 0.0, kRowLineTopMm);
+}
+
 class RowPrinter {
  public:
   RowPrinter(PageContext& c, int design, int sortIndex, double left, double right, const RuledLayout& l,
@@ -77,7 +110,7 @@ class RowPrinter {
     DrawStyledLine(c_, 1, left_, y, right_, y, p_.LineColor);
     c_.setForeColor(p_.DataColor);
     c_.setFont(p_.DataFontName, l_.size);
-    c_.moveTo(left_, y + 0.5);
+    c_.moveTo(left_, y + l_.lineTop);
     designLines(r);
     optionLines(r);
   }
@@ -402,10 +435,11 @@ int PrintRuledPhoneBook(PageContext& c, int design, int sortIndex, const QString
   } else if (lines.count() == 0) {
     return 1;
   }
-  const RuledLayout layout = LayoutOf(c.paper(), design, options);
+  c.setScaleMode(kScaleMillimetres);
+  RuledLayout layout = LayoutOf(c.paper(), design, options);
+  FitRowsToLines(layout, RowLinesHeight(c, layout, options), c.paper().FootHeight - c.paper().DataHeight - 1);
   // Not one row fits: nothing to draw, and no page would ever hold an entry.
   if (layout.rows <= 0) return 1;
-  c.setScaleMode(kScaleMillimetres);
   DrawPageFrame(c, left, right);
 
   RowPrinter printer(c, design, sortIndex, left, right, layout, options);

@@ -25,8 +25,10 @@ struct RuledPhoneBookOptions {
 QImage RuledPhoneBookMobileIcon();
 QImage RuledPhoneBookHomeIcon();
 
-// Rows per page for the design and options on the paper; 0 or less when not
-// one row fits.
+// Rows per page for the design and options on the paper, one em of the
+// design's size a line; 0 or less when not one row fits. A page drawn on a
+// surface whose lines stand further apart than an em holds fewer, so that
+// each row still holds its lines.
 int RuledRowsPerPage(const PaperSettingsData& paper, int design, const RuledPhoneBookOptions& options);
 
 // Draws the page between left and right through the context (the job's

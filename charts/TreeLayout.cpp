@@ -51,6 +51,7 @@ TreeMeasures MeasureTree(const PaperSettingsData& p, int boxLayout, const QStrin
   const double room = double(p.FootHeight) - p.DataHeight - 2 * kTreeCell - m.remarksHeight;
   m.rowsPerPage = room <= 0 ? 0 : int(std::floor(room / pitch));
   m.rowHeight = int(std::floor(pitch));
+  m.rowPitch = pitch;
   m.boxWidth = std::min(40, int(std::floor(double(p.PageWidth - p.PageLeft) / 3 * 2)));
   return m;
 }

@@ -29,6 +29,7 @@ struct TreeMeasures {
   int remarksHeight = 0;
   int rowsPerPage = 0;      // 0: the paper cannot hold one row
   int rowHeight = 0;
+  double rowPitch = 0;  // each row's share of the page, which rowsPerPage counts
   int boxWidth = 0;
 };
 // Measures for a box layout (0..7) on the paper given.

@@ -52,18 +52,64 @@ QString Field(const CsvFieldArray& fields, int n, int count) {
   return n <= count ? TrimBlanks(fields[n]) : QString();
 }
 
-void BoxTextAt(PageContext& c, const QString& text, double x, double y, double right, int32_t colour) {
+// The height from a text's top that a tier of a box of height H leaves it,
+// by layout: the whole box under the first text in the boxes of one tier,
+// the upper tier above its divider (the lower one, starting at the divider,
+// has more), and a third less the half millimetre its text stands below the
+// divider in the box of three.
+double TierRoom(int boxLayout, double H) {
+  const double C = kTreeCell;
+  switch (boxLayout) {
+    case 3:
+    case 4:
+    case 5: return H / 2 - C / 2;
+    case 7: return (H - C / 2) / 3 - 0.5;
+    default: return H - C / 4 - C / 2;
+  }
+}
+
+// The foot of a line's height that its characters leave empty, the face's
+// own margin under the ideographs: a tier that cuts into no more than this
+// still holds its line (the bible's upper tier, 3 mm under a 9-point line).
+constexpr double kEmptyFootShare = 0.08;
+
+bool TierHoldsLine(double room, double line) { return room + kEmptyFootShare * line >= line; }
+
+// Rows stand their whole millimetres apart. Where a tier of the box would
+// then be lower than a line of its text (the small sizes' two tiers, whose
+// millimetre cut off is a good share of a line, so that the second line of
+// a long text at half size stood across the divider), the row takes its
+// whole share of the page instead, which the count of rows a page has
+// already allowed it.
+double DrawnRowHeight(const PageContext& c, const TreeChart& chart) {
+  const TreeMeasures& m = chart.measures;
+  if (TierHoldsLine(TierRoom(chart.boxLayout, m.rowHeight), c.textHeightAt(c.paper().DataFontSize))) return m.rowHeight;
+  return std::max<double>(m.rowHeight, m.rowPitch);
+}
+
+// A box's text, fitted to its line by width (PrintTextFitTwoLines) and set
+// smaller where its tier is lower than a line of it even so (a surface whose
+// lines stand further apart than an em), no smaller than is read at a glance
+// beside the chart's other texts.
+void BoxTextAt(PageContext& c, const QString& text, double x, double y, double right, int32_t colour, double room) {
   c.setForeColor(colour);
   c.moveTo(x, y);
-  PrintTextFitTwoLines(c, text, float(right));
+  const float size = c.pen().FontSize;
+  const double line = c.textHeightAt(size);
+  if (line <= 0 || TierHoldsLine(room, line)) {
+    PrintTextFitTwoLines(c, text, float(right));
+    return;
+  }
+  const float fitted = std::max(LegibleFloor(size), float(size * room / line));
+  c.atSize(fitted, [&] { PrintTextFitTwoLines(c, text, float(right)); });
 }
 
 void DrawRow(PageContext& c, const TreeChart& chart, const QString& line, int level, double x0, double y0,
-             int32_t firstColour) {
+             int32_t firstColour, double H) {
   const PaperSettingsData& p = c.paper();
   const double W = chart.measures.boxWidth;
-  const double H = chart.measures.rowHeight;
   const double C = kTreeCell;
+  const double room = TierRoom(chart.boxLayout, H);
   const int lineWidth = chart.thinLines ? 1 : 2;
   DrawBox(c, lineWidth, x0, y0 + C / 4, x0 + W, y0 + H - C / 4, p.LineColor);
 
@@ -76,25 +122,25 @@ void DrawRow(PageContext& c, const TreeChart& chart, const QString& line, int le
   const double lower = y0 + H / 2 + 0.5;
   auto across = [&](double y) { DrawStyledLine(c, 1, x0, y, x0 + W, y, p.LineColor); };
   switch (chart.boxLayout) {
-    case 1: BoxTextAt(c, f1 + QStringLiteral(" ") + f2, x0 + 1, top, right, firstColour); break;
+    case 1: BoxTextAt(c, f1 + QStringLiteral(" ") + f2, x0 + 1, top, right, firstColour, room); break;
     case 3:
       across(y0 + H / 2);
-      BoxTextAt(c, f1, x0 + 1, top, right, firstColour);
-      BoxTextAt(c, f2, x0 + 1, lower, right, p.DataColor);
+      BoxTextAt(c, f1, x0 + 1, top, right, firstColour, room);
+      BoxTextAt(c, f2, x0 + 1, lower, right, p.DataColor, room);
       break;
     case 4:
       across(y0 + H / 2);
       DrawStyledLine(c, 1, mid, y0 + H / 2, mid, y0 + H - C / 4, p.LineColor);
-      BoxTextAt(c, f1, x0 + 1, top, right, firstColour);
-      BoxTextAt(c, f2, x0 + 1, lower, mid - 0.5, p.DataColor);
-      BoxTextAt(c, f3, mid + 1, lower, right, p.DataColor);
+      BoxTextAt(c, f1, x0 + 1, top, right, firstColour, room);
+      BoxTextAt(c, f2, x0 + 1, lower, mid - 0.5, p.DataColor, room);
+      BoxTextAt(c, f3, mid + 1, lower, right, p.DataColor, room);
       break;
     case 5:
       across(y0 + H / 2);
       DrawStyledLine(c, 1, mid, y0 + C / 4, mid, y0 + H / 2, p.LineColor);
-      BoxTextAt(c, f1, x0 + 1, top, mid - 0.5, firstColour);
-      BoxTextAt(c, f2, mid + 1, top, right, p.DataColor);
-      BoxTextAt(c, f3, x0 + 1, lower, right, p.DataColor);
+      BoxTextAt(c, f1, x0 + 1, top, mid - 0.5, firstColour, room);
+      BoxTextAt(c, f2, mid + 1, top, right, p.DataColor, room);
+      BoxTextAt(c, f3, x0 + 1, lower, right, p.DataColor, room);
       break;
     case 6:
       c.setForeColor(firstColour);
@@ -106,13 +152,13 @@ void DrawRow(PageContext& c, const TreeChart& chart, const QString& line, int le
       const double third = (H - C / 2) / 3;
       across(y0 + C / 4 + third);
       across(y0 + C / 4 + 2 * third);
-      BoxTextAt(c, f1, x0 + 1, y0 + C / 4 + 0.5, right, firstColour);
-      BoxTextAt(c, f2, x0 + 1, y0 + C / 4 + third + 0.5, right, p.DataColor);
-      BoxTextAt(c, f3, x0 + 1, y0 + C / 4 + 2 * third + 0.5, right, p.DataColor);
+      BoxTextAt(c, f1, x0 + 1, y0 + C / 4 + 0.5, right, firstColour, room);
+      BoxTextAt(c, f2, x0 + 1, y0 + C / 4 + third + 0.5, right, p.DataColor, room);
+      BoxTextAt(c, f3, x0 + 1, y0 + C / 4 + 2 * third + 0.5, right, p.DataColor, room);
       break;
     }
     default:  // 0 and 2: one text
-      BoxTextAt(c, f1, x0 + 1, top, right, firstColour);
+      BoxTextAt(c, f1, x0 + 1, top, right, firstColour, room);
       break;
   }
 }
@@ -124,7 +170,7 @@ void DrawTreePage(PageContext& c, int page, const TreeChart& chart, const TreeCo
   const PaperSettingsData& p = c.paper();
   c.setScaleMode(kScaleMillimetres);
   c.setFont(p.DataFontName, p.DataFontSize);
-  const double H = chart.measures.rowHeight;
+  const double H = DrawnRowHeight(c, chart);
   const double C = kTreeCell;
   const double I = kTreeIndent;
   const bool topPages = chart.paging == TreePaging::TopLevelPages;
@@ -154,7 +200,7 @@ void DrawTreePage(PageContext& c, int page, const TreeChart& chart, const TreeCo
       DrawStyledLine(c, 1, xl, y0 - C / 4, xl, y0 + H, p.LineColor);
     }
     const int32_t firstColour = chart.levelColours ? chart.LevelColour(level) : p.DataColor;
-    DrawRow(c, chart, chart.lines[int(i)], level, x0, y0, firstColour);
+    DrawRow(c, chart, chart.lines[int(i)], level, x0, y0, firstColour, H);
   }
   if (!chart.remarks.isEmpty()) {
     c.setForeColor(p.DefaultColor);

@@ -197,6 +197,73 @@ TEST_F(RealData, LandscapeFieldsKeepToTheirStretchOfTheColumn) {
   }
 }
 
+// 横向き at Ａ３: the fields' heights grow with its 20-point type, so that a
+// name of ten characters stands whole in its stretch, as on the bible page,
+// rather than three characters a line.
+TEST_F(RealData, LandscapeFieldsGrowWithALargeType) {
+  const QString name = QStringLiteral("勅使河原　左衛門三郎");
+  const QStringList book{
+      FieldsLine({{kFieldKana, "ﾃｼｶﾞﾜﾗ"},
+                  {kFieldName, name},
+                  {kFieldTel, "090" + Digits(17)},
+                  {kFieldZip, "600-8216"},
+                  {kFieldAddress1, kKyoto},
+                  {kFieldMail, QStringLiteral("saemonsaburou.teshigawara@kyoto-branch.example.co.jp")}})};
+  for (int size : {11, 0}) {
+    SCOPED_TRACE(size);
+    paper = PaperOfSize(size);
+    const double right = RightOf(paper);
+    PrintLandscapePhoneBook(newPage(paper).context(), 12, 0, QStringLiteral("全て"), 1, 8, right, Lines(book));
+    ExpectNoTextOverText();
+    for (const TextBox& b : Boxes()) {
+      if (b.text.contains(QStringLiteral("電話帳"))) continue;
+      EXPECT_GE(b.y1, paper.DataHeight - kTol) << b.text.toStdString();
+      EXPECT_LE(b.y2, paper.FootHeight + kTol) << b.text.toStdString();
+    }
+    // Whole, its lines side by side in the column, with no mark.
+    if (size == 11) {
+      EXPECT_TRUE(Shown().contains(name)) << Shown().toStdString();
+      EXPECT_FALSE(Marked());
+    }
+    ExpectWholeOrMarked(kKyoto);
+  }
+}
+
+// The ruled designs' rows at the small sizes, whose rows of one em a line
+// left no room for the half millimetre above the first line: every line
+// stands between its row's rules, none across the rule below it. Two
+// entries, so that a second row's rule lies under the first's lines.
+TEST_F(RealData, RuledLinesStayAboveTheirRowsRuleAtSmallSizes) {
+  const QString entry = FieldsLine({{kFieldKana, "ﾃｼｶﾞﾜﾗ"},
+                                    {kFieldName, QStringLiteral("勅使河原　左衛門三郎")},
+                                    {kFieldTel, "090" + Digits(17)},
+                                    {kFieldJitaku, QStringLiteral("075-123-4567")},
+                                    {kFieldKaisyaName, kCompany},
+                                    {kFieldKaisyaTel, QStringLiteral("06-6260-1300")},
+                                    {kFieldZip, "600-8216"},
+                                    {kFieldAddress1, kKyoto},
+                                    {kFieldAddress2, kLandmark}});
+  for (int size : {14, 17, 0})
+    for (int design : {2, 3, 6, 7, 11})
+      for (int address : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "size " << size << " design " << design << " address " << address);
+        paper = PaperOfSize(size);
+        RuledPhoneBookOptions o;
+        o.addressMode = address;
+        PrintRuledPhoneBook(newPage(paper).context(), design, 0, QStringLiteral("全て"), 1, 8, RightOf(paper),
+                            Lines({entry, entry}), o);
+        for (const RecordedOp& rule : printer().opsOf(RecordedOp::Line)) {
+          if (std::abs(rule.y1 - rule.y2) > kTol || rule.y1 <= paper.DataHeight + kTol) continue;
+          for (const TextBox& b : Boxes()) {
+            if (std::min(rule.x1, rule.x2) < b.x2 && std::max(rule.x1, rule.x2) > b.x1) {
+              EXPECT_FALSE(rule.y1 > b.y1 + 0.01 && rule.y1 < b.y2 - 0.01)
+                  << b.text.toStdString() << " across the rule at y " << rule.y1;
+            }
+          }
+        }
+      }
+}
+
 // The phone books' numbers on pages laid out narrower or wider than the
 // designs' fixed places assume: a wide organiser size on the A4 sheet folded
 // in four (a quarter of the sheet is half the Ａ５ page's width) and the

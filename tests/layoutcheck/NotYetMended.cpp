@@ -69,50 +69,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // edge (x 0) meets the 1 mm binder mark drawn there.
     {"罫紙 ショップリスト/A4片面", "カード横", "text-across-rule", "new"},
     {"罫紙 囲碁用紙/A4片面", "カード", "text-across-rule", "new"},
-    // カード and Ｂ７: the ruled phone books' address and number lines, set
-    // down to their least size, still reach the row's rule below them.
-    {"住所 横罫 住所+電話(3行)/A4 両面", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+電話(3行)/表のみ", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+電話(3行)/表裏交互", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+電話(3行)/裏表交互", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+電話(3行)/超整理型", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+電話(3行)/２つ折り", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+ﾒｰﾙ+誕生日/A4 両面", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+ﾒｰﾙ+誕生日/表のみ", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+ﾒｰﾙ+誕生日/表裏交互", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+ﾒｰﾙ+誕生日/裏表交互", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+ﾒｰﾙ+誕生日/超整理型", "カード", "text-across-rule", "new"},
-    {"住所 横罫 住所+ﾒｰﾙ+誕生日/２つ折り", "カード", "text-across-rule", "new"},
-    {"住所 横罫 携+自+会(1行)/A4 両面", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 携+自+会(1行)/表のみ", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 携+自+会(1行)/表裏交互", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 携+自+会(1行)/裏表交互", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 携+自+会(1行)/超整理型", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 携+自+会(1行)/２つ折り", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 自+携(1行)/A4 両面", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 自+携(1行)/表のみ", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 自+携(1行)/表裏交互", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 自+携(1行)/裏表交互", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 自+携(1行)/超整理型", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 横罫 自+携(1行)/２つ折り", "カード,Ｂ７", "text-across-rule", "new"},
-    {"住所 詰込(3行)/A4 両面", "カード", "text-across-rule", "new"},
-    {"住所 詰込(3行)/表のみ", "カード", "text-across-rule", "new"},
-    {"住所 詰込(3行)/表裏交互", "カード", "text-across-rule", "new"},
-    {"住所 詰込(3行)/裏表交互", "カード", "text-across-rule", "new"},
-    {"住所 詰込(3行)/超整理型", "カード", "text-across-rule", "new"},
-    {"住所 詰込(3行)/２つ折り", "カード", "text-across-rule", "new"},
-    // Ａ３: the landscape phone book's names, set down the page's foot,
-    // are cut at the page's edge without the mark.
-    {"住所 横向き/A4 両面", "Ａ３", "cut-without-mark", "new"},
-    {"住所 横向き/表裏交互", "Ａ３", "cut-without-mark", "new"},
-    // カード, ポケット and ポケット狭: the two-tier tree's boxes are lower
-    // than their item's text at its least size.
-    {"ツリー 2段 2項目/最上位のみ別頁/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    {"ツリー 2段 2項目/連続/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    {"ツリー 2段 3項目 上2列/最上位のみ別頁/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    {"ツリー 2段 3項目 上2列/連続/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    {"ツリー 2段 3項目 下2列/最上位のみ別頁/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
-    {"ツリー 2段 3項目 下2列/連続/表", "カード,ポケット,ポケット狭", "text-across-rule", "new"},
     // The memo's two pages to an A4 front at the card and postcard sizes:
     // a text at the sheet's left edge (x 0) meets the 1 mm binder mark
     // drawn there.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "LayoutCheck.h"
+#include "PageContextFixture.h"
 #include "TreeTest.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
@@ -358,7 +359,9 @@ TEST_F(TreeTest, DeepTreesStayOnThePage) {
 // than their boxes in every field, a tree deeper than the page has indents
 // for, and a parent with more children than a page has rows. Every page is
 // read by the layout check: nothing over anything, nothing across a rule or
-// off the printable area, every text in its box or cut with the mark.
+// off the printable area, every text in its box or cut with the mark. At
+// the bible size, and at the pocket and card sizes, whose whole-millimetre
+// rows left the two-tier boxes' upper tier lower than a line of their text.
 TEST_F(TreeTest, ExtremeChartsKeepEveryTextInItsBox) {
   const QString longText =
       QString(6, QChar(u'長')) + QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + QString(60, QChar(u'名'));
@@ -368,23 +371,25 @@ TEST_F(TreeTest, ExtremeChartsKeepEveryTextInItsBox) {
                  longText;
   for (int child = 0; child < 60; ++child)
     lines << QStringLiteral(" 子%1,%2,%3").arg(child).arg(child % 3 ? QString() : longText, longText);
-  for (int layout = 0; layout < 8; ++layout) {
-    SCOPED_TRACE(layout);
-    printer().clearOps();
-    setItems(lines, layout);
-    print();
-    std::vector<std::vector<RecordedOp>> pages;
-    for (const RecordedOp& op : printer().ops()) {
-      if (op.kind == RecordedOp::BeginDocument || op.kind == RecordedOp::NewPage)
-        pages.emplace_back();
-      else if (!pages.empty() && op.kind != RecordedOp::EndDocument && op.kind != RecordedOp::EndJob)
-        pages.back().push_back(op);
+  for (const int size : {0, 1, 14})
+    for (int layout = 0; layout < 8; ++layout) {
+      SCOPED_TRACE(testing::Message() << "size " << size << " layout " << layout);
+      PaperSettings = PaperOfSize(size);
+      printer().clearOps();
+      setItems(lines, layout);
+      print();
+      std::vector<std::vector<RecordedOp>> pages;
+      for (const RecordedOp& op : printer().ops()) {
+        if (op.kind == RecordedOp::BeginDocument || op.kind == RecordedOp::NewPage)
+          pages.emplace_back();
+        else if (!pages.empty() && op.kind != RecordedOp::EndDocument && op.kind != RecordedOp::EndJob)
+          pages.back().push_back(op);
+      }
+      ASSERT_GT(pages.size(), 3u);
+      LayoutCheck check;
+      for (size_t p = 0; p < pages.size(); ++p) {
+        const auto findings = check.checkPage(pages[p], QSizeF(204, 291), int(p) + 1);
+        EXPECT_TRUE(findings.empty()) << LayoutCheck::Report(findings).toStdString();
+      }
     }
-    ASSERT_GT(pages.size(), 3u);
-    LayoutCheck check;
-    for (size_t p = 0; p < pages.size(); ++p) {
-      const auto findings = check.checkPage(pages[p], QSizeF(204, 291), int(p) + 1);
-      EXPECT_TRUE(findings.empty()) << LayoutCheck::Report(findings).toStdString();
-    }
-  }
 }
