@@ -42,17 +42,6 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // The every-size sweep of the other windows and the address window
     // (PagesSweepTest.cpp, AddressSweepTest.cpp, all 25 sizes): what it
     // found that is not mended yet.
-    // はがき横 (94 mm high): the ruled to-do and health sheets' rows are
-    // lower than their captions at the size's fonts.
-    {"罫紙 ToDo/A4両面", "はがき横", "text-across-rule", "new"},
-    {"罫紙 ToDo/A4片面", "はがき横", "text-across-rule", "new"},
-    {"罫紙 ToDo/表", "はがき横", "text-across-rule", "new"},
-    {"罫紙 ToDo/裏", "はがき横", "text-across-rule", "new"},
-    {"罫紙 健康/ダイエット/A4両面", "はがき横", "text-across-rule", "new"},
-    {"罫紙 健康/ダイエット/A4片面", "はがき横", "text-across-rule", "new"},
-    {"罫紙 健康/ダイエット/表", "はがき横", "text-across-rule", "new"},
-    {"罫紙 健康/ダイエット/裏", "はがき横", "text-across-rule", "new"},
-    {"罫紙 健康/ダイエット/２つ折り用紙", "はがき横", "text-across-rule", "new"},
     // カード and Ｂ７: the ruled phone books' address and number lines, set
     // down to their least size, still reach the row's rule below them.
     {"住所 横罫 住所+電話(3行)/A4 両面", "カード", "text-across-rule", "new"},
