@@ -59,19 +59,23 @@ class HealthPage {
     QDate S = start.addDays(1 - WeekdayNumber(start));
     DrawPageFrame(c_, left_, right_);
     DrawPageHeader(c_, TrimmedTitle(o_.Txt_Title), left_, right_);
-    c_.setFontName(p.DefaultFontName);
-    c_.setFontSize(p.DefaultFontSize - 1);
     h_ = float(p.FootHeight - p.DataHeight) / 26;
+    // The texts stand 1 mm below their rules; rows too low for that at the
+    // sheet's size (a low page) take them higher and smaller.
+    const RowCaption caption = CaptionInRow(p.DefaultFontSize - 1, 1, h_);
+    top_ = float(caption.top);
+    c_.setFontName(p.DefaultFontName);
+    c_.setFontSize(caption.size);
     y_ = p.DataHeight;
 
     c_.setCurrentX(left_ + 1);
-    c_.setCurrentY(y_ + 1);
+    c_.setCurrentY(y_ + top_);
     PrintTextInline(c_, QStringLiteral("　　　　"));
     D_ = float(RoundHalfEven(c_.currentX() + 2));
     w_ = (right_ - D_) / 7;
 
     label(QStringLiteral("測定日付"));
-    text(left_ + 1, y_ + h_ + 1, QStringLiteral(" (曜日)"));
+    text(left_ + 1, y_ + h_ + top_, QStringLiteral(" (曜日)"));
     dayHeads(S);
     y_ += 2 * h_;
     rule(1);
@@ -121,7 +125,7 @@ class HealthPage {
     c_.setCurrentY(y);
     PrintTextNewLine(c_, s);
   }
-  void label(const QString& s) { text(left_ + 1, y_ + 1, s); }
+  void label(const QString& s) { text(left_ + 1, y_ + top_, s); }
   void rule(int style) { DrawStyledLine(c_, style, left_, y_, right_, y_, c_.paper().LineColor); }
   void dottedFromD() { DrawStyledLine(c_, -1, D_, y_, right_, y_, c_.paper().LineColor); }
   // A labelled row of the given number of row heights, optionally under a dotted rule.
@@ -136,20 +140,16 @@ class HealthPage {
     for (int k = 0; k <= 6; ++k) {
       const float x = D_ + float(k) * w_;
       switch (kind) {
-        case 0:
-          text(x, y_ + h_ + 1, QStringLiteral(" (") + kWeekdays.at(k) + u')');
-          break;
+        case 0: text(x, y_ + h_ + top_, QStringLiteral(" (") + kWeekdays.at(k) + u')'); break;
         case 1:
-          text(x + 1, y_ + 1, S.addDays(k).toString(QStringLiteral("MM/dd")));
-          text(x, y_ + h_ + 1, QStringLiteral(" (") + kWeekdays.at(k) + u')');
+          text(x + 1, y_ + top_, S.addDays(k).toString(QStringLiteral("MM/dd")));
+          text(x, y_ + h_ + top_, QStringLiteral(" (") + kWeekdays.at(k) + u')');
           break;
         case 2:
-          text(x + 1, y_ + 1, S.addDays(7 * k).toString(QStringLiteral("MM/dd")));
-          text(x, y_ + h_ + 1, QStringLiteral(" (日)"));
+          text(x + 1, y_ + top_, S.addDays(7 * k).toString(QStringLiteral("MM/dd")));
+          text(x, y_ + h_ + top_, QStringLiteral(" (日)"));
           break;
-        case 3:
-          text(x, y_ + h_ + 1, QStringLiteral(" (  )"));
-          break;
+        case 3: text(x, y_ + h_ + top_, QStringLiteral(" (  )")); break;
         default:
           break;
       }
@@ -209,6 +209,7 @@ class HealthPage {
   const RuledPaperOptions& o_;
   float left_, right_;
   float h_ = 0, y_ = 0, D_ = 0, w_ = 0;
+  float top_ = 1;  // a text's top below its row's rule
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
 #include "core/print/PageContext.h"
+#include "core/print/PageFooter.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
@@ -28,6 +29,11 @@ struct Placement {
   double left = 0;
   double right = 0;
 };
+
+// The designs whose pages print a text under their footer rule.
+bool PrintsFooterText(int design) {
+  return design == kDesignToDo || design == kDesignProject || design == kDesignRisk || design == kDesignAgeTable;
+}
 
 SheetPattern Pattern(int design, int side) {
   using P = SheetPattern;
@@ -148,7 +154,8 @@ class Job {
     return planned.renderer == kRuledKanjiPage && job_.kanjiPage == 0;
   }
 
-  void runPlan(const SheetPlan& plan) {
+  void runPlan(SheetPlan plan) {
+    if (PrintsFooterText(r_.design)) plan.footerTextPoints = FooterTextPoints(paper_);
     RunSheetPlan(plan, ContextDataPageDrawer([this](print::PageContext& context, const PlannedPage& planned) {
                    return draw(context, planned);
                  }));

@@ -94,16 +94,22 @@ void DrawToDoSheet(PageContext& c, RuledPaperOptions& o, int16_t kind, double le
 
   const double n = ClampedCount(o.Txt_KmkSu);
   const float pitch = float((p.FootHeight - p.DataHeight - 2) / n);
+  // Each number and box 2 mm below its rule (0.5 mm on a long list); a row
+  // too low for it at the sheet's size (a low page) takes it higher and
+  // smaller, never across the next rule.
+  const RowCaption caption = CaptionInRow(p.DefaultFontSize, n <= 20 ? 2 : 0.5, pitch);
   int i = 0;
   ForSingleSteps(float(p.DataHeight) + 1, p.FootHeight, pitch, [&](float y) {
     ++i;
     if (i > n) return;
     if (i >= 2) DrawStyledLine(c, 1, itemX, y, r, y, p.LineColor);
     c.setCurrentX(itemX);
-    c.setCurrentY(n <= 20 ? y + 2 : y + 0.5f);
+    c.setCurrentY(float(y + caption.top));
     c.setForeColor(p.DefaultColor);
-    PrintTextInline(c, u' ' + TwoPlaces(i));
-    PrintTextNewLine(c, QStringLiteral(" □"));
+    c.atSize(caption.size, [&] {
+      PrintTextInline(c, u' ' + TwoPlaces(i));
+      PrintTextNewLine(c, QStringLiteral(" □"));
+    });
   });
 
   // Without a known scale (nothing chosen) the items keep their place, unscaled.

@@ -1,7 +1,5 @@
 #include "MemoPrintJob.h"
 
-#include "LiftedPageFoot.h"
-
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
@@ -69,13 +67,11 @@ void RunMemoPrintJob(const MemoPageOptions& o, int layout, const QString& layout
   if (!supported) {
     platform::ShowMessage(QStringLiteral("「") + layoutText + QStringLiteral("」は未対応です"), platform::MsgButtons::Ok);
   } else {
-    RunSheetPlan(PlanMemoPrintJob(code, startPage, s, paper),
-                 ContextDataPageDrawer([&o, code](print::PageContext& c, const PlannedPage& page) {
-                   if (code != 8) return DrawMemoPage(c, o, page.item, page.x1, page.x2);
-                   // The date, time and page number in the footer's font.
-                   print::PageContext lifted(c.surface(), LiftedPageFoot(c.paper(), float(c.paper().DefaultFontSize - 2)),
-                                             c.job());
-                   return DrawMemoPage(lifted, o, page.item, page.x1, page.x2);
+    SheetPlan plan = PlanMemoPrintJob(code, startPage, s, paper);
+    // The date, time and page number hang from the footer rule in a font of their own.
+    plan.footerTextPoints = float(paper.DefaultFontSize - 2);
+    RunSheetPlan(plan, ContextDataPageDrawer([&o](print::PageContext& c, const PlannedPage& page) {
+                   return DrawMemoPage(c, o, page.item, page.x1, page.x2);
                  }));
   }
   EndPrintDocument();

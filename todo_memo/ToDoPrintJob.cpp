@@ -1,11 +1,10 @@
 #include "ToDoPrintJob.h"
 
-#include "LiftedPageFoot.h"
-
 #include "core/platform/MessageBox.h"
 #include "core/print/BinderMarks.h"
 #include "core/print/JobPaper.h"
 #include "core/print/PageContext.h"
+#include "core/print/PageFooter.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/SheetPlan.h"
@@ -56,19 +55,15 @@ void RunToDoPrintJob(const ToDoPageOptions& options, int sideMode, const QString
                      const PaperSettingsData& paper) {
   SetPrinterScaleMode(kScaleMillimetres);
   const int32_t code = ToDoPrintCode(paper.SuperOrganiserMode, sideMode);
-  const SheetPlan plan = PlanToDoPrintJob(code, paper);
+  SheetPlan plan = PlanToDoPrintJob(code, paper);
+  // The footer's text and the date stamp beside it, in the footer's font.
+  plan.footerTextPoints = FooterTextPoints(paper);
   if (plan.sides.empty()) {
     platform::ShowMessage(QStringLiteral("「") + sideModeText + QStringLiteral("」は未対応です"),
                           platform::MsgButtons::Ok);
   } else {
-    RunSheetPlan(plan, ContextDataPageDrawer([&options, code](print::PageContext& c, const PlannedPage& page) {
-                   if (code != 5) return DrawToDoPage(c, options, page.item, page.x1, page.x2);
-                   // The footer's text in the font DrawPageFooter gives it.
-                   const PaperSettingsData& paper = c.paper();
-                   print::PageContext lifted(c.surface(),
-                                             LiftedPageFoot(paper, float(double(paper.DefaultFontSize) * 0.7)),
-                                             c.job());
-                   return DrawToDoPage(lifted, options, page.item, page.x1, page.x2);
+    RunSheetPlan(plan, ContextDataPageDrawer([&options](print::PageContext& c, const PlannedPage& page) {
+                   return DrawToDoPage(c, options, page.item, page.x1, page.x2);
                  }));
   }
   EndPrintDocument();

@@ -8,6 +8,7 @@
 #include "PageContext.h"
 #include "PrintSurface.h"
 #include "SheetPlan.h"
+#include "TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kCutLineStyle = -1;     // dotted
 constexpr int kTickStyle = 1;
+// A centre tick's length, on the bound edge.
+constexpr float kEdgeTickMm = 1;
 // Colour index 7, grey, which the layouts with a page at each edge print black.
 constexpr int32_t kLightCutLineColorIndex = 7;
 // FillStyle 1: a circle's inside is left as it is.
@@ -153,10 +156,10 @@ void EdgePageMarks(int16_t side, Sheet s) {
   // The vertical centre of the page measured on the paper.
   const float yc = (s.height + s.margin) / 2 - s.margin;
   if (side == kFacingPages)
-    DrawStyledLine(s.c, kTickStyle, leftCut - 1, yc, leftCut, yc, s.colour);
+    DrawStyledLine(s.c, kTickStyle, leftCut - kEdgeTickMm, yc, leftCut, yc, s.colour);
   else
-    DrawStyledLine(s.c, kTickStyle, 0, yc, 1, yc, s.colour);
-  DrawStyledLine(s.c, kTickStyle, rightCut, yc, rightCut + 1, yc, s.colour);
+    DrawStyledLine(s.c, kTickStyle, 0, yc, kEdgeTickMm, yc, s.colour);
+  DrawStyledLine(s.c, kTickStyle, rightCut, yc, rightCut + kEdgeTickMm, yc, s.colour);
   if (p.BlankPaper == 1) BlankPage(s);
 }
 
@@ -194,6 +197,17 @@ HolePattern HolePatternOf(int16_t paperIndex) {
 bool HasCutLines(int16_t paperIndex) {
   static constexpr std::array<int16_t, 12> kSizes = {0, 1, 2, 3, 4, 5, 9, 18, 19, 20, 21, 24};
   return std::find(kSizes.begin(), kSizes.end(), paperIndex) != kSizes.end();
+}
+
+double LeastPageStartMm(int16_t side) { return side == kLeftBoundPages ? kEdgeTickMm + kTextClearanceMm : 0; }
+
+bool CutsAlongPageFoot(int16_t side, const PaperSettingsData& paper) {
+  switch (side) {
+    case kFacingPages:
+    case kLeftBoundPages: return HasCutLines(paper.PaperIndex);
+    case kSideBySidePages: return paper.PunchHoles == 1;
+    default: return false;
+  }
 }
 
 void DrawBinderMarks(PageContext& context, int16_t side) {

@@ -27,6 +27,17 @@ HolePattern HolePatternOf(int16_t paperIndex);
 // Whether the sheet layouts 0 and 4 draw cut lines for the size.
 bool HasCutLines(int16_t paperIndex);
 
+// How far from the sheet's left edge the first page of a side of the layout
+// starts at least, so that its text stands clear of the tick the marks draw
+// at that edge (the left-bound page's, from x 0 to 1); 0 for a layout that
+// draws nothing there.
+double LeastPageStartMm(int16_t side);
+
+struct PaperSettingsData;
+// Whether the marks of the layout draw a cut line along the pages' foot
+// (PageHeight) for the paper: a page's footer text must end above it.
+bool CutsAlongPageFoot(int16_t side, const PaperSettingsData& paper);
+
 namespace print {
 class PageContext;
 }

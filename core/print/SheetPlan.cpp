@@ -7,6 +7,7 @@
 #include "BinderMarks.h"
 #include "JobPaper.h"
 #include "PageContext.h"
+#include "PageFooter.h"
 #include "PrintJob.h"
 #include "PrintSurface.h"
 #include "core/settings/PaperSettings.h"
@@ -131,6 +132,22 @@ std::vector<PlannedPage> PagesBesideEachOther(std::vector<PlannedPage> pages, do
   return pages;
 }
 
+// A page planned from the sheet's left edge, on a side whose marks tick
+// that edge, moves right with its whole width until its text stands clear
+// of the tick (a size without a binding margin, PageLeft 0). A page planned
+// to reach past the edge (the part of a spread the sheet cuts) stays.
+std::vector<PlannedPage> PagesClearOfEdgeMarks(const PlannedSide& side) {
+  std::vector<PlannedPage> pages = side.pages;
+  const double least = LeastPageStartMm(side.binderMarks);
+  for (PlannedPage& page : pages) {
+    if (!(page.x1 >= 0 && page.x1 < least)) continue;
+    const double shift = least - page.x1;
+    page.x1 += shift;
+    if (!page.toSheetEdge) page.x2 += shift;
+  }
+  return pages;
+}
+
 }  // namespace
 
 namespace {
@@ -146,12 +163,23 @@ SurfaceState FreshPen(const PrintSurface& surface) {
   return pen;
 }
 
+// The paper the job's pages are drawn on: the record's, with the footer rule
+// lifted where a side is cut along the pages' foot and the pages hang a text
+// from the rule.
+PaperSettingsData JobPaperOfPlan(const SheetPlan& plan, const PaperSettingsData& record) {
+  if (!(plan.footerTextPoints > 0)) return record;
+  const bool cutAlongFoot = std::any_of(plan.sides.begin(), plan.sides.end(), [&](const PlannedSide& side) {
+    return !side.askOnly && CutsAlongPageFoot(side.binderMarks, record);
+  });
+  return cutAlongFoot ? LiftedPageFoot(record, plan.footerTextPoints) : record;
+}
+
 SheetPlanOutcome RunPlanPages(const SheetPlan& plan, const PageDraw& draw) {
   if (plan.sides.empty()) return SheetPlanOutcome::PlanDone;
   // The job's pages draw through one context, with the settings as they
   // were when the job started and a fresh pen.
   PrintSurface& surface = ActiveSurface();
-  PageContext context(surface, PaperSettings, CurrentPrintJob(), FreshPen(surface));
+  PageContext context(surface, JobPaperOfPlan(plan, PaperSettings), CurrentPrintJob(), FreshPen(surface));
   // The face goes to the preview picture too, which measures for a printer
   // that cannot yet.
   context.setFontName(context.pen().FontName);
@@ -174,7 +202,7 @@ SheetPlanOutcome RunPlanPages(const SheetPlan& plan, const PageDraw& draw) {
     context.job().previewOutlineKind = side.previewOutline;
     bool ends = endsAfterThisSide;
     endsAfterThisSide = false;
-    for (PlannedPage page : PagesBesideEachOther(side.pages, sheetEdge)) {
+    for (PlannedPage page : PagesBesideEachOther(PagesClearOfEdgeMarks(side), sheetEdge)) {
       if (datesBack != 0 && page.date.isValid()) page.date = page.date.addDays(-datesBack);
       if (!draw(context, page) || page.onDataEnd == DataEnd::Ignored) continue;
       if (page.onDataEnd == DataEnd::EndsAfterNextSide) {

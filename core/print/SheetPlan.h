@@ -108,6 +108,11 @@ struct SheetPlan {
   // paper must hold; false where a job gives them another meaning (bands
   // down the sheet).
   bool pagesLieAcross = true;
+  // The size of the text the job's pages hang from their footer rule (the
+  // footer's own, FooterTextPoints, or a larger one of the page's), 0 for
+  // pages that hang none: a job whose sides cut the pages along their foot
+  // lifts the rule to keep that text on the page.
+  float footerTextPoints = 0;
 
   bool operator==(const SheetPlan&) const = default;
 };
@@ -127,7 +132,10 @@ using ContextDataPageDrawer = std::function<bool(print::PageContext&, const Plan
 // false when the user stopped the job at a prompt.
 // The job's page context is made when the plan starts, with the job's copy
 // of the paper settings: a setting changed while a prompt waits reaches the
-// next job, not this one's later pages.
+// next job, not this one's later pages. Where a side's binder marks cut the
+// pages along their foot, every page of a job that hangs a text from its
+// footer rule has the rule lifted as far as that text needs (LiftedPageFoot),
+// so the pages of one job end alike.
 bool RunSheetPlan(const SheetPlan& plan, const ContextPageDrawer& draw);
 // How a data-driven job ended.
 enum class SheetPlanOutcome : int8_t {

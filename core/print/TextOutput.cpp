@@ -398,3 +398,10 @@ void DrawTurnedFittedEntries(PageContext& c, const FittedEntries& fitted, double
       [&](const QString& count, double offset) { PrintTurnedWithin(c, count, x + offset, bottom, room); });
 }
 
+RowCaption CaptionInRow(float size, double top, double room) {
+  const auto holds = [room](double from, float points) { return from + 2 * HalfCharWidthMm(points) <= room; };
+  if (holds(top, size)) return {top, size};
+  const double raised = std::min(top, kTextClearanceMm);
+  const float floor = std::min(size, LegibleFloor(size));
+  return {raised, SteppedSizeWhere(size, floor, 0.25f, [&](float points) { return holds(raised, points); })};
+}

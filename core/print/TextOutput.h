@@ -111,6 +111,19 @@ QList<WrappedLine> WrappedTextLines(print::PageContext& context, const QString& 
 // glyph touches it.
 constexpr double kTextClearanceMm = 0.5;
 
+// Where a caption of one line stands in a row of the rows a design divides
+// its body into, and its size: meant top mm below the row's rule at size, it
+// stays so where one em of it (its characters' ink and their own margin
+// below it) ends within the row, room mm below the rule; else it moves up to
+// kTextClearanceMm below the rule and, where it still does not hold, is set
+// smaller, in quarter points down to LegibleFloor(size) (the floor where
+// nothing holds).
+struct RowCaption {
+  double top = 0;
+  float size = 0;
+};
+RowCaption CaptionInRow(float size, double top, double room);
+
 // Whether the character is one of the colour codes 0..7, which print nothing.
 bool IsColourCode(QChar c);
 // The text with the colour codes 0..7 removed, as the fitting routines measure it.

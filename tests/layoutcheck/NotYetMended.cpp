@@ -42,37 +42,5 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // The every-size sweep of the other windows and the address window
     // (PagesSweepTest.cpp, AddressSweepTest.cpp, all 25 sizes): what it
     // found that is not mended yet.
-    // 手帳大's footer band is 1 mm (footer line at 149 mm, the page's foot
-    // at 150): on the sides with cut lines the footer's text hangs across
-    // the cut line along the page's foot.
-    {"ToDo Ａ４両面", "手帳大", "text-across-rule", "new"},
-    {"ToDo Ａ４両面 時間目盛", "手帳大", "text-across-rule", "new"},
-    {"メモ A4表に2枚", "手帳大", "text-across-rule", "new"},
-    {"メモ A4表に2枚 横向", "手帳大", "text-across-rule", "new"},
-    {"メモ Ａ４両面", "手帳大", "text-across-rule", "new"},
-    {"メモ Ａ４両面 横向", "手帳大", "text-across-rule", "new"},
-    {"罫紙 ToDo/A4両面", "手帳大", "text-across-rule", "new"},
-    {"罫紙 ToDo/A4片面", "手帳大", "text-across-rule", "new"},
-    {"罫紙 プロジェクト/A4片面", "手帳大", "text-across-rule", "new"},
-    // はがき横 (94 mm high): the ruled to-do and health sheets' rows are
-    // lower than their captions at the size's fonts.
-    {"罫紙 ToDo/A4両面", "はがき横", "text-across-rule", "new"},
-    {"罫紙 ToDo/A4片面", "はがき横", "text-across-rule", "new"},
-    {"罫紙 ToDo/表", "はがき横", "text-across-rule", "new"},
-    {"罫紙 ToDo/裏", "はがき横", "text-across-rule", "new"},
-    {"罫紙 健康/ダイエット/A4両面", "はがき横", "text-across-rule", "new"},
-    {"罫紙 健康/ダイエット/A4片面", "はがき横", "text-across-rule", "new"},
-    {"罫紙 健康/ダイエット/表", "はがき横", "text-across-rule", "new"},
-    {"罫紙 健康/ダイエット/裏", "はがき横", "text-across-rule", "new"},
-    {"罫紙 健康/ダイエット/２つ折り用紙", "はがき横", "text-across-rule", "new"},
-    // The small sizes' pages on an A4 sheet: a text at the sheet's left
-    // edge (x 0) meets the 1 mm binder mark drawn there.
-    {"罫紙 ショップリスト/A4片面", "カード横", "text-across-rule", "new"},
-    {"罫紙 囲碁用紙/A4片面", "カード", "text-across-rule", "new"},
-    // The memo's two pages to an A4 front at the card and postcard sizes:
-    // a text at the sheet's left edge (x 0) meets the 1 mm binder mark
-    // drawn there.
-    {"メモ A4表に2枚", "カード横", "text-across-rule", "new"},
-    {"メモ A4表に2枚 横向", "はがき横,カード,カード横", "text-across-rule", "new"},
 };
 // clang-format on

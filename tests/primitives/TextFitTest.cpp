@@ -213,6 +213,43 @@ TEST(TextFitTest, FactsShrinkToALegibleFloorThenCutTheNameThenTakeLinesOfTheirOw
   EXPECT_EQ(further.lines, (QStringList{week, name + QStringLiteral(" 出勤")}));
 }
 
+// A caption keeps its place and size in a row deep enough for it, moves up
+// to the clearance below the rule in one that is not, then shrinks no
+// further than it must and never below the legible floor.
+TEST(TextFitTest, CaptionInARowMovesUpThenShrinksToItsLegibleFloor) {
+  const auto em = [](float points) { return 2 * double(HalfCharWidthMm(points)); };
+  struct Case {
+    const char* what;
+    float size;
+    double top, room;
+    double wantTop;
+    bool shrunk;
+  } cases[] = {
+      {"room to spare", 9, 2, 7.25, 2, false},
+      {"exactly room at its place", 9, 2, 2 + em(9), 2, false},
+      {"room only higher up (はがき横's to-do rows)", 9, 2, 3.8, kTextClearanceMm, false},
+      {"room only smaller (はがき横's health rows)", 8, 1, 3, kTextClearanceMm, true},
+      {"already at the clearance", 9, 0.5, 3, 0.5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RowCaption caption = CaptionInRow(c.size, c.top, c.room);
+    EXPECT_DOUBLE_EQ(caption.top, c.wantTop);
+    if (!c.shrunk) {
+      EXPECT_EQ(caption.size, c.size);
+      continue;
+    }
+    EXPECT_LT(caption.size, c.size);
+    EXPECT_GE(caption.size, LegibleFloor(c.size));
+    EXPECT_LE(caption.top + em(caption.size), c.room);
+    EXPECT_GT(caption.top + em(caption.size + 0.25f), c.room);  // the largest that holds
+  }
+  // A row too low for a caption at the floor keeps it there, legible.
+  const RowCaption floor = CaptionInRow(9, 2, 1);
+  EXPECT_EQ(floor.size, LegibleFloor(9));
+  EXPECT_EQ(floor.top, kTextClearanceMm);
+}
+
 TEST(TextFitTest, VerticalTextKeepsItsDirectionAndSurrogatePairsStayWhole) {
   FitRule rule = Rule(10, 10);
   rule.direction = TextDirection::Vertical;

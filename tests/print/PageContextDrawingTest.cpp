@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GoldenDrawing.h"
@@ -15,6 +16,7 @@
 #include "core/print/BinderMarks.h"
 #include "core/print/PageContext.h"
 #include "core/print/PrintJob.h"
+#include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
 #include "core/print/SheetPlan.h"
 #include "core/print/SurfaceRecorder.h"
@@ -167,6 +169,93 @@ TEST_F(PageContextDrawingTest, AJobStartsWithAFreshPen) {
   EXPECT_EQ(started.ForeColor, fresh.ForeColor);
   EXPECT_EQ(started.DrawStyle, fresh.DrawStyle);
   EXPECT_EQ(started.DrawWidth, fresh.DrawWidth);
+}
+
+// A job whose marks cut its pages along their foot draws every page, on
+// every side, with its footer rule lifted far enough for the text the plan
+// says its pages hang from the rule to end above the cut; a job cut nowhere
+// there, or whose pages hang no text, keeps the configured rule, and so
+// does the settings record.
+TEST_F(PageContextDrawingTest, PagesCutAlongTheirFootKeepTheirFooterTextAboveTheCut) {
+  const float footer = 9 * 0.7f;  // the footer's own text at the sizes below
+  struct Case {
+    const char* what;
+    int size;
+    int16_t layout;
+    int16_t punchHoles;
+    float hung;  // the plan's footer text, 0: none
+    bool lifted;
+  } cases[] = {
+      {"手帳大, pages at each edge", 18, kFacingPages, 1, footer, true},
+      {"手帳大, both bound on the left", 18, kLeftBoundPages, 1, footer, true},
+      {"手帳大, a larger text hung from the rule", 18, kFacingPages, 1, 12, true},
+      {"手帳大, no text hung from the rule", 18, kFacingPages, 1, 0, false},
+      {"手帳大, one page a side", 18, kNoBinderMarks, 1, footer, false},
+      {"Ａ５, side by side", 6, kSideBySidePages, 1, footer, true},
+      {"Ａ５, side by side without the cut line", 6, kSideBySidePages, 0, footer, false},
+      {"Ａ５, pages at each edge (no cut lines at its size)", 6, kFacingPages, 1, footer, false},
+      {"バイブル, room enough below the rule", 0, kFacingPages, 1, footer, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PaperSettings = PaperOfSize(c.size);
+    PaperSettings.PunchHoles = c.punchHoles;
+    const PaperSettingsData record = PaperSettings;
+    SheetPlan plan;
+    plan.footerTextPoints = c.hung;
+    for (int side = 0; side < 2; ++side) {
+      PlannedSide planned = PlanSide(SheetPrompt{}, {PlannedPage{0, QDate(), side, 0, 50}});
+      if (side == 0) planned.binderMarks = c.layout;  // the marks on the front only
+      plan.sides.push_back(planned);
+    }
+    std::vector<int16_t> rules;
+    RunSheetPlan(plan, [&](PageContext& page, const PlannedPage&) { rules.push_back(page.paper().FootHeight); });
+    EndPrintDocument();
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[0], rules[1]);
+    EXPECT_EQ(PaperSettings.FootHeight, record.FootHeight);
+    if (!c.lifted) {
+      EXPECT_EQ(rules[0], record.FootHeight);
+      continue;
+    }
+    const double textEnd = rules[0] + 2 * HalfCharWidthMm(c.hung) + kTextClearanceMm;
+    EXPECT_LT(rules[0], record.FootHeight);
+    EXPECT_LE(textEnd, record.PageHeight);
+    EXPECT_GT(textEnd + 1, record.PageHeight);  // no higher than it must
+  }
+}
+
+// On a side whose marks tick the sheet's left edge (both pages bound on the
+// left), a page planned from that edge by a size without a binding margin
+// moves right, its width kept, until it stands clear of the tick; elsewhere
+// the page stays where it was planned.
+TEST_F(PageContextDrawingTest, APageAtTheTickedEdgeStandsClearOfTheTick) {
+  PaperSettings = PaperOfSize(14);  // カード: no binding margin
+  for (const int16_t layout : {int16_t(kLeftBoundPages), int16_t(kFacingPages), kNoBinderMarks}) {
+    SCOPED_TRACE(layout);
+    SheetPlan plan;
+    PlannedSide side =
+        PlanSide(SheetPrompt{}, {PlannedPage{0, QDate(), 1, 0, 55}, PlannedPage{0, QDate(), 2, 120, 175}});
+    side.binderMarks = layout;
+    plan.sides.push_back(side);
+    std::vector<std::pair<double, double>> drawn;
+    RunSheetPlan(plan, [&](PageContext&, const PlannedPage& page) { drawn.emplace_back(page.x1, page.x2); });
+    EndPrintDocument();
+    ASSERT_EQ(drawn.size(), 2u);
+    const double start = layout == kLeftBoundPages ? 1 + kTextClearanceMm : 0;
+    EXPECT_DOUBLE_EQ(drawn[0].first, start);
+    EXPECT_DOUBLE_EQ(drawn[0].second, start + 55);
+    EXPECT_EQ(drawn[1], std::make_pair(120.0, 175.0));
+  }
+  // A page planned to reach past the edge (the part of a spread the sheet
+  // cuts) keeps its place.
+  SheetPlan spread;
+  spread.sides.push_back(PlanSide(SheetPrompt{}, {PlannedPage{0, QDate(), 1, -20, 35}}));
+  spread.sides[0].binderMarks = kLeftBoundPages;
+  double x1 = 0;
+  RunSheetPlan(spread, [&](PageContext&, const PlannedPage& page) { x1 = page.x1; });
+  EndPrintDocument();
+  EXPECT_EQ(x1, -20);
 }
 
 // Each text routine handed a context draws on the context's surface, not on

@@ -15,7 +15,6 @@
 #include "core/print/SurfaceRecorder.h"
 #include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
-#include "todo_memo/LiftedPageFoot.h"
 #include "todo_memo/MemoPrintJob.h"
 #include "todo_memo/ToDoPrintJob.h"
 
@@ -101,7 +100,7 @@ struct JobCase {
 // The user changes the settings while a job waits at the paper prompt before
 // its second page: the job's later pages are drawn as they would have been,
 // and the next job takes the change. Fronts and backs in turn, and two pages
-// side by side on a sheet, whose footer rule is lifted on a page of its own.
+// side by side on a sheet, whose footer rule the job lifts on its own paper.
 TEST_F(ToDoMemoContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
   const JobCase cases[] = {
       {"to-do, fronts and backs",
@@ -136,7 +135,7 @@ TEST_F(ToDoMemoContextTest, SettingsChangedDuringAJobReachOnlyTheNextJob) {
       ASSERT_FALSE(after.isEmpty());
       EXPECT_NE(after[0], before[0]);
 
-      // A lifted footer rule is the page's own: the record keeps the rule
+      // A lifted footer rule is the job's own: the record keeps the rule
       // it was given.
       PaperSettings = record;
       Job(run);
