@@ -243,6 +243,15 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
   const double bodyHeight = foot - top - 1;
   const double h = bodyHeight / slotCount;
   const double textGap = foot > 121 ? 1.0 : 0.1;
+  // A row's texts stand no taller than the row: where 31 rows share a low
+  // body (はがき横), the number, weekday, facts and entries are set smaller
+  // so that no row's text reaches into the next; the facts never below
+  // their legible floor.
+  const double rowPitch = checkColumn && !half ? bodyHeight / 32 : h;
+  const float rowSize = float(rowPitch / LineHeightMm(1));
+  const float numberSize = std::min(p.DefaultFontSize, rowSize);
+  const float dataSize = std::min(p.DataFontSize, rowSize);
+  const float factSize = std::min(p.DataFontSize, std::max(rowSize, LegibleFloor(p.DataFontSize)));
 
   // Background of a row slot: kind fills under rules, alternate shading, or
   // a plain rule between rows.
@@ -284,7 +293,7 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
 
     const double textY = y + textGap;
     pc.setFontName(p.DefaultFontName);
-    pc.setFontSize(p.DefaultFontSize);
+    pc.setFontSize(numberSize);
     pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
     const QString number = QStringLiteral("%1").arg(day.day(), 2);
     pc.setCurrentX(pageX1 + 0.4);
@@ -303,13 +312,14 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
     pc.setCurrentX(pc.currentX() + 0.5);
     pc.setCurrentY(textY);
     pc.setFontName(p.DataFontName);
-    pc.setFontSize(p.DataFontSize);
+    pc.setFontSize(factSize);
     pc.setForeColor(p.DataColor);
     GetDayAnnotations(source, day);
     PrintTextInline(pc, source.RokuyouText);
     PrintTextInline(pc, source.MoonMarkText);
     if (!stacked) entryX = pc.currentX();
     if (!source.WeekNumberText.isEmpty()) PrintTextInline(pc, source.WeekNumberText);
+    pc.setFontSize(dataSize);
 
     const QStringList segments = EntrySegments(pc, options, texts);
     const QString line = segments.join(QString());
@@ -458,6 +468,17 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
     const double above = top - 2 * w;
     const double underTitle = std::max(above, title.bottom());
     const bool roomUnderTitle = LinesFit(1, top - underTitle, 5);
+    // The numbers under the body keep above the page's foot: where the band
+    // there is low (手帳大's is 1 mm), they are set as small as it asks, not
+    // below the legible floor; where it holds them at no legible size (Ａ３'s
+    // foot lies past the page's), the row above the body carries the scale
+    // alone when it holds every number, else they print as they always did.
+    const double footBand = p.PageHeight - foot;
+    const float footFit = float(footBand / (0.2 * HalfCharWidthMm(1) + LineHeightMm(1)));
+    const bool footLegible = footFit >= LegibleFloor(5);
+    const bool footRow = footLegible || !roomUnderTitle;
+    const float footSize = footLegible ? std::min(5.0f, footFit) : 5.0f;
+    const double footY = foot + 0.2 * HalfCharWidthMm(footSize);
     int hour = hours.start;
     ForEachStep(entryX + 1, pageX2, tickStep(), [&](double x) {
       const QString t = HourNumberText(hour, hours, options.OptDottedScale != 0);
@@ -468,9 +489,11 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
         pc.setCurrentY(roomUnderTitle ? underTitle : above);
         PrintTextInline(pc, t);
       }
-      pc.setCurrentX(x);
-      pc.setCurrentY(foot + 0.2 * w);
-      PrintTextInline(pc, t);
+      if (footRow)
+        pc.atSize(footSize, [&] {
+          pc.moveTo(x, footY);
+          PrintTextInline(pc, t);
+        });
       ++hour;
     });
   }

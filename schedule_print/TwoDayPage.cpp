@@ -67,9 +67,14 @@ void DrawTwoDayPage(PageContext& pc, SchedulePrintSource& source, int, const QDa
     pc.setForeColor(p.DataColor);
     PrintTextInline(pc, QStringLiteral(" "));
     const float xw = pc.currentX();
-    pc.setCurrentX(pageX2 - 15);
+    // The year and month stand 15 mm in from the page's right; a large head
+    // font would carry them past it (and past the sheet's printable edge), so
+    // they then end at the page's right instead, whole.
+    const QString yearMonth = FormatDate(day, QStringLiteral("yyyy\\/mm"));
+    const double yearX = std::min(pageX2 - 15, pageX2 - kTextClearanceMm - pc.textWidth(yearMonth));
+    pc.setCurrentX(yearX);
     pc.setCurrentY(top + 1.5);
-    PrintTextInline(pc, FormatDate(day, QStringLiteral("yyyy\\/mm")));
+    PrintTextInline(pc, yearMonth);
     pc.setCurrentX(xw);
     pc.setCurrentY(top + 2);
     // The day's label, however long, ends short of the year and month: by
@@ -78,7 +83,7 @@ void DrawTwoDayPage(PageContext& pc, SchedulePrintSource& source, int, const QDa
     // where the heading's line has no room for them (the rows start well
     // below it).
     const QString weekday = WeekdayLabel(options, day, kind) + u' ';
-    const float labelRight = float(pageX2 - 15 - 1);
+    const float labelRight = float(yearX - 1);
     if (FactFitsAt(pc, weekday + texts[0], labelRight - xw, LegibleFloor(pc.pen().FontSize))) {
       PrintTextWithin(pc, weekday + texts[0], labelRight, true);
     } else {

@@ -71,14 +71,26 @@ const QString& TwoPlaceDay(int d) {
   return kDays.at(d);
 }
 
-void DrawDays(PageContext& pc, SchedulePrintSource& source, const QDate& first, double x, double columnStep) {
+// The size of a block's days: a point under its title's, smaller still
+// where their columns are narrow, rather than closer together.
+float DaySize(float blockSize, double columnStep) {
+  const float fitting = float(PointsForHalfWidth(columnStep / kHalfWidthsPerDay));
+  return std::max(kSmallestPrintFontSize, std::min(ReducedFontSize(blockSize, 1), fitting));
+}
+
+// The lines of a month's days, one a week.
+int WeekLines(const QDate& first, bool sundayStart) {
+  const int lead = (WeekdayNumber(first) + (sundayStart ? 6 : 5)) % 7;
+  return (lead + first.daysInMonth() + 6) / 7;
+}
+
+void DrawDays(PageContext& pc, SchedulePrintSource& source, const QDate& first, double x, double columnStep,
+              float blockSize) {
   const ScheduleOptions& options = source.PrintOptions();
   const PaperSettingsData& p = pc.paper();
   const bool sunday = options.OptSundayStart != 0;
   pc.setFontName(p.DefaultFontName);
-  // Narrow pages print the days smaller rather than closer together.
-  const float fitting = float(PointsForHalfWidth(columnStep / kHalfWidthsPerDay));
-  pc.setFontSize(std::max(kSmallestPrintFontSize, std::min(ReducedFontSize(p.DefaultFontSize, 1), fitting)));
+  pc.setFontSize(DaySize(blockSize, columnStep));
   for (int d = 1; d <= first.daysInMonth(); ++d) {
     const QDate day = first.addDays(d - 1);
     const int c = (WeekdayNumber(day) + (sunday ? 6 : 5)) % 7;
@@ -143,17 +155,31 @@ void DrawYearCalendar(PageContext& pc, SchedulePrintSource& source, const QDate&
   }
 
   const double columnStep = w / (7.3 * columns);
-  for (int i = 1; i <= 12; ++i) {
-    const bool april = options.OptAprilStart == 1;
+  const bool april = options.OptAprilStart == 1;
+  const auto firstOfBlock = [&](int i) {
     const int month = april ? (i <= 9 ? i + 3 : i - 9) : i;
+    return QDate(april && i > 9 ? year + 1 : year, month, 1);
+  };
+  // Every block stands above the next one's title, and the last above the
+  // footer: on a low page (はがき横) the blocks' texts are set smaller
+  // together, all twelve alike.
+  const double rowStep = (p.FootHeight - p.DataHeight - 10.0) / rows;
+  const double blockRoom = std::min(rowStep, rowStep + 5 - headingShift);
+  int weeks = 0;
+  for (int i = 1; i <= 12; ++i) weeks = std::max(weeks, WeekLines(firstOfBlock(i), options.OptSundayStart != 0));
+  const float blockSize = SteppedSizeWhere(p.DefaultFontSize, kSmallestPrintFontSize, 0.5f, [&](float size) {
+    return 2 * (pc.textHeightAt(size) + 0.5) + weeks * pc.textHeightAt(DaySize(size, columnStep)) <= blockRoom;
+  });
+  for (int i = 1; i <= 12; ++i) {
+    const QDate first = firstOfBlock(i);
+    const int month = first.month();
     const bool nextYear = april && i > 9;
-    const QDate first(nextYear ? year + 1 : year, month, 1);
     const int col = (i - 1) % columns, row = (i - 1) / columns;
     const double x = pageX1 + col * (w / columns + w / (25.0 * columns));
     const double y = p.DataHeight + 5 + row * (p.FootHeight - p.DataHeight - 10.0) / rows + headingShift;
 
     pc.setFontName(p.DefaultFontName);
-    pc.setFontSize(p.DefaultFontSize);
+    pc.setFontSize(blockSize);
     pc.setForeColor(p.HeadColor);
     pc.setCurrentY(y);
     if (nextYear) {
@@ -167,7 +193,7 @@ void DrawYearCalendar(PageContext& pc, SchedulePrintSource& source, const QDate&
     }
     pc.setCurrentY(pc.currentY() + 0.5);
     DrawWeekdayRow(pc, options, x, columnStep, pc.surface().scaleWidth());
-    DrawDays(pc, source, first, x, columnStep);
+    DrawDays(pc, source, first, x, columnStep, blockSize);
   }
   DrawPageFooter(pc, QString(), pageX1, pageX2);
 }

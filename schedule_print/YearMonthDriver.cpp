@@ -2,6 +2,7 @@
 // prints, where each organiser page lies on them, which year or month it
 // shows and when the user is asked to load or turn the paper.
 #include <QString>
+#include <algorithm>
 
 #include "DayRowsPage.h"
 #include "MonthGridPage.h"
@@ -61,11 +62,14 @@ SheetRanges MonthSheetRangesAcross(const PaperSettingsData& paper, double sideWi
 // grid or list mode); the page's date is the year or month it shows.
 enum YearMonthRenderer : int16_t {
   kYearPage,
-  kMonthGridPage,   // item: grid mode
-  kMonthListPage,   // item: 0 whole month, 1 days 1 to 16, 2 the 17th to the end
+  kMonthGridPage,  // item: grid mode
+  kMonthListPage,  // item: 0 whole month, 1 days 1 to 16, 2 the 17th to the end
   kMonthMemoPage,
   kSixWeekPage,
-  kStripEndLine,    // the line closing the six-month strip at the range's right end
+  kStripEndLine,  // the line closing the six-month strip at the range's right end
+  // A month of the six-month strip (item: grid mode), its body ending by
+  // the strip's line.
+  kStripMonthPage,
 };
 
 struct YearMonthPage {
@@ -188,7 +192,8 @@ void PlanSixMonthStrip(const PaperSettingsData& paper, SheetPlan& plan, QDate& s
   plan.orientation = kLandscape;
   for (int sheet = 1; sheet <= sheets; ++sheet) {
     PlannedSide side = SharedSide(sheet > 1 ? SheetPrompt::PaperSet(2) : SheetPrompt{});
-    for (int k = 0; k < 3; ++k) side.pages.push_back(PlaceYearMonthPage(kind, MonthsLater(startDay, k), r.strip[k]));
+    for (int k = 0; k < 3; ++k)
+      side.pages.push_back(PlaceYearMonthPage({kStripMonthPage, kind.item}, MonthsLater(startDay, k), r.strip[k]));
     side.pages.push_back(PlaceYearMonthPage({kStripEndLine}, QDate(), r.strip[2]));
     plan.sides.push_back(std::move(side));
     startDay = MonthsLater(startDay, 3);
@@ -451,6 +456,16 @@ int PrintYearMonthDesigns(SchedulePrintSource& source, int16_t& designCode, QDat
                    case kMonthMemoPage: DrawDayRowsOrMemoPage(c, source, 4, page.date, page.x1, page.x2); break;
                    case kSixWeekPage: DrawSixWeekCalendar(c, source, 0, page.date, page.x1, page.x2); break;
                    case kStripEndLine: DrawStyledLine(c, 1, 0, p.PageHeight, page.x2, p.PageHeight, p.LineColor); break;
+                   case kStripMonthPage: {
+                     // The line closing the strip runs along the page's foot:
+                     // a body set to end below it (Ａ３'s foot lies past the
+                     // page's height) would put its last entries across it.
+                     PaperSettingsData strip = p;
+                     strip.FootHeight = std::min(strip.FootHeight, strip.PageHeight);
+                     print::PageContext month(c.surface(), strip, c.job());
+                     DrawMonthGridPage(month, source, page.item, page.date, page.x1, page.x2);
+                     break;
+                   }
                  }
                }));
   return 1;

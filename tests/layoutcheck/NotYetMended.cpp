@@ -17,28 +17,16 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"予定全サイズ 111 月間予定 格子型 ２段", "ポケット,ポケット狭", "text-hidden", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示0", "ポケット,ポケット狭", "text-hidden", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示1", "ポケット", "text-hidden", "new"},
-    // はがき横 (94 mm high): the month list's rows, the year calendar's
-    // months and the two-month grid's cells are lower than the day's facts
-    // (rokuyo, moon mark) at the size's fonts. The two-month grid's facts
-    // no longer print over its entries, but its cells still cross their
-    // rules and hide text under the next cell's shading.
-    {"予定全サイズ 1 年カレンダー", "はがき横", "text-over-text", "new"},
-    {"予定全サイズ 21 月間予定 横罫型", "はがき横", "text-over-text", "new"},
-    {"予定全サイズ 31 月間予定 横罫型 メモ付", "はがき横", "text-over-text", "new"},
+    // はがき横 (94 mm high): the two-month grid's cells are lower than the
+    // day's facts (rokuyo, moon mark) at the size's fonts. Its facts no
+    // longer print over its entries, but its cells still cross their rules
+    // and hide text under the next cell's shading.
     {"予定全サイズ 111 月間予定 格子型 ２段", "はがき横", "text-across-rule", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段", "はがき横", "text-hidden", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示0", "はがき横", "text-across-rule", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示0", "はがき横", "text-hidden", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示1", "はがき横", "text-across-rule", "new"},
     {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示1", "はがき横", "text-hidden", "new"},
-    // 手帳大: the memo page's hour numbers on the rule along its foot.
-    {"予定全サイズ 31 月間予定 横罫型 メモ付", "手帳大", "text-across-rule", "new"},
-    // Ａ３'s large fonts: the two-day page's month title runs past the
-    // paper's printable width, and a six-month strip's last entry line
-    // reaches the rule along the strip's foot.
-    {"予定全サイズ 231 日予定 １頁に２日", "Ａ３", "off-printable", "new"},
-    {"予定全サイズ 232 日予定 １頁に２日", "Ａ３", "off-printable", "new"},
-    {"予定全サイズ 11 年間６ヶ月予定 格子型", "Ａ３", "text-across-rule", "new"},
     // The every-size sweep of the other windows and the address window
     // (PagesSweepTest.cpp, AddressSweepTest.cpp, all 25 sizes): what it
     // found that is not mended yet.

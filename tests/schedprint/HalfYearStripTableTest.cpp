@@ -3,6 +3,8 @@
 // their ink clear of the header row's rules, above and below, as the face
 // draws it (not as the layout counts the em). At ミニ the rows are lower than
 // the default font, which once set the header on its rules.
+#include <algorithm>
+
 #include "LayoutCheckInk.h"
 #include "SchedulePrintKit.h"
 #include "core/print/TextOutput.h"
@@ -35,11 +37,14 @@ TEST_F(HalfYearStripTableTest, HeaderInkClearsTheHeaderRowRulesAtEverySize) {
     const auto pages = Pages(printer());
     ASSERT_FALSE(pages.empty());
     const std::vector<RecordedOp>& ops = pages.front();
-    // The header row is the frame the table draws first at the grid's foot.
-    const double top = PaperSettings.FootHeight * 3.0 / 5;
+    // The header row is the frame the table draws first at the grid's foot,
+    // which the strip's line along the page's foot ends (Ａ３'s foot lies
+    // past the page's).
+    const double foot = std::min(PaperSettings.FootHeight, PaperSettings.PageHeight);
+    const double top = foot * 3.0 / 5;
     std::optional<RecordedOp> row;
     for (const RecordedOp& op : ops)
-      if (op.kind == RecordedOp::Box && std::abs(op.y1 - top) < 1e-3 && op.y2 < PaperSettings.FootHeight - 1e-3) {
+      if (op.kind == RecordedOp::Box && std::abs(op.y1 - top) < 1e-3 && op.y2 < foot - 1e-3) {
         row = op;
         break;
       }

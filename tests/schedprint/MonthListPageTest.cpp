@@ -8,10 +8,11 @@
 #include <set>
 
 #include "SchedulePrintKit.h"
-#include "core/text/JapaneseText.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/JapaneseText.h"
 #include "schedule_print/MonthListPage.h"
 #include "schedule_print/MonthTitle.h"
 #include "schedule_print/SchedulePrintButton.h"
@@ -167,7 +168,7 @@ TEST_F(MonthListPageTest, HourNumbers) {
 // each other: a number above the body stands beside the title's text box or
 // under it, never in it nor across the body's top rule, on each month list
 // design at the bible size and at A5, whole page or half; the title keeps
-// its place, and the scale is whole at the body's foot.
+// its place, and the scale is whole at the body's foot, above the page's.
 TEST_F(SchedulePrintTest, MonthListHourNumbersStandBelowTheTitle) {
   for (const int paper : {0, 6}) {
     for (const int design : {2, 3, 4}) {
@@ -190,9 +191,16 @@ TEST_F(SchedulePrintTest, MonthListHourNumbersStandBelowTheTitle) {
             ++titles;
           }
         for (const RecordedOp& op : page) {
-          if (op.kind != RecordedOp::Text || op.fontSize != 5) continue;
-          if (op.y1 > PaperSettings.FootHeight) ++numbers;
-          if (op.y1 >= PaperSettings.DataHeight) continue;
+          if (op.kind != RecordedOp::Text || op.fontSize > 5) continue;
+          // Under the body they are set as small as the band above the
+          // page's foot asks (Ａ５'s is 1 mm), never past it.
+          if (op.y1 > PaperSettings.FootHeight) {
+            ++numbers;
+            EXPECT_GE(op.fontSize, kLegibleTextSize) << op.text.toStdString();
+            EXPECT_LE(op.y1 + op.fontSize * 25.4 / 72, PaperSettings.PageHeight + 1e-3) << op.text.toStdString();
+            continue;
+          }
+          if (op.fontSize != 5 || op.y1 >= PaperSettings.DataHeight) continue;
           const double right = op.x1 + AnsiByteLen(op.text) * op.fontSize / 5.67;
           EXPECT_TRUE(op.y1 >= titleBottom - 1e-4 || right <= titleLeft || op.x1 >= titleRight)
               << op.text.toStdString();
