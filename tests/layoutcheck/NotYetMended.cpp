@@ -10,18 +10,13 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // "<window>#<seed> <design>", and print from the seed's data
     // (GeneratedSweepTest.cpp, OtherWindowsSweepTest.cpp).
     // The busy year with a tab in an entry of every day, at all 25 sizes
-    // (ScheduleEverySizeSweepTest.cpp). The low cells of two months to a
-    // page at ポケット and ポケット狭: number, label and facts fill a cell,
-    // and the count of its entries set on the facts' line reaches a tenth
-    // of a millimetre into the cell below, whose shading covers it.
-    {"予定全サイズ 111 月間予定 格子型 ２段", "ポケット,ポケット狭", "text-hidden", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示0", "ポケット,ポケット狭", "text-hidden", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示1", "ポケット", "text-hidden", "new"},
+    // (ScheduleEverySizeSweepTest.cpp).
     // はがき横 (94 mm high): the month list's rows, the year calendar's
     // months and the two-month grid's cells are lower than the day's facts
     // (rokuyo, moon mark) at the size's fonts. The two-month grid's facts
-    // no longer print over its entries, but its cells still cross their
-    // rules and hide text under the next cell's shading.
+    // take the number's line, but where a label beside the number (代休 ◎)
+    // leaves them no room there at their floor they still go under it,
+    // across the row's rule and under the next cell's shading.
     {"予定全サイズ 1 年カレンダー", "はがき横", "text-over-text", "new"},
     {"予定全サイズ 21 月間予定 横罫型", "はがき横", "text-over-text", "new"},
     {"予定全サイズ 31 月間予定 横罫型 メモ付", "はがき横", "text-over-text", "new"},
