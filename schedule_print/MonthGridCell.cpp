@@ -429,7 +429,22 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
           if (fit.lines.size() > 1 || !HoldsOnLine(measure.length(fit.lines.first(), fit.size), factsRoom))
             fit = FitFacts({rokuyou, {}, moon}, room, smaller, measure, lineRight - cellX - 1, factsSize);
           const double x = pc.currentX(), y = pc.currentY();
-          const double lastX = fit.lines.size() > 1 ? cellX + 1 : x;
+          const auto lastXOf = [&](const FittedText& f) { return f.lines.size() > 1 ? cellX + 1 : x; };
+          const auto leftOf = [&](const FittedText& f) {
+            return lineRight - lastXOf(f) - pc.textWidthAt(f.lines.last(), f.size) - kCountGapMm;
+          };
+          // The line after them starts under the number.
+          const auto nextOf = [&](const FittedText& f) {
+            return std::max(y + double(f.lines.size()) * f.pitch, lastXOf(f) > cellX + 1 ? underNumber : 0.0);
+          };
+          const auto noLineAfter = [&](const FittedText& f) {
+            return nextOf(f) + LineHeightMm(kLeastTextSize) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
+          };
+          // With no line after them, they keep to their floor, so that the
+          // count has what they leave of theirs.
+          if (!HoldsOnLine(countLeast, leftOf(fit)) && noLineAfter(fit))
+            fit = FitFacts({rokuyou, {}, moon}, room, smaller, measure, lineRight - cellX - 1, LegibleFloor(smaller));
+          const double lastX = lastXOf(fit);
           const double lastY = y + double(fit.lines.size() - 1) * fit.pitch;
           pc.atSize(fit.size, [&] {
             for (qsizetype i = 0; i < fit.lines.size(); ++i) {
@@ -437,20 +452,16 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
               PrintTextInline(pc, fit.lines.at(i));
             }
           });
-          const double left = lineRight - lastX - pc.textWidthAt(fit.lines.last(), fit.size) - kCountGapMm;
-          // The line after them starts under the number.
-          const double next = std::max(lastY + fit.pitch, lastX > cellX + 1 ? underNumber : 0.0);
-          const bool noNextLine =
-              next + LineHeightMm(kLeastTextSize) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
+          const double left = leftOf(fit);
           const bool countBeside = HoldsOnLine(countLeast, left);
-          if (countBeside || (noNextLine && left > 0)) {
+          if (countBeside || (noLineAfter(fit) && left > 0)) {
             pc.setCurrentX(float(lineRight - left));
             pc.setCurrentY(float(lastY));
             countCap = std::min(
                 fit.size, std::max(countBeside ? smallest / 2 : kLeastTextSize, float(smaller * left / countWidth)));
           } else {
             pc.setCurrentX(float(cellX + 1));
-            pc.setCurrentY(float(next));
+            pc.setCurrentY(float(nextOf(fit)));
           }
           pc.setFontSize(smaller);
         }
