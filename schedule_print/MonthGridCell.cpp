@@ -83,10 +83,35 @@ void DrawShadedNumberBox(PageContext& pc, const ScheduleOptions& options, DayKin
 // hold legibly, and the label the line under it, as large as leaves the
 // count of the entries (countLine, its least line's height) its line.
 // Returns where it went; the position is at the start of the next line.
+// besideEnd is set where the label, beside the number, left the rest of
+// the number's line to the facts: where they start.
 enum class LabelPlace : uint8_t { BesideNumber, UnderNumber, UnderFactsBeside };
 LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts& facts, float x0, double cellX,
-                         float right, double underNumber, double below, double after, double countLine) {
+                         float right, double underNumber, double below, double after, double countLine,
+                         double& besideEnd) {
   const double room = right - kTextClearanceMm - x0;
+  const float size = pc.pen().FontSize;
+  // A cell with no line under its number for the facts (two months to a
+  // page at はがき横): the label beside the number leaves them their room
+  // there at their floor, smaller itself where it must be, down to its own.
+  const QString factsText = facts.lead + facts.tail;
+  if (!label.trimmed().isEmpty() && !factsText.isEmpty() &&
+      std::max(double(pc.currentY()), underNumber) + after > below + kCellSlackMm) {
+    const QString face = pc.pen().FontName;
+    pc.setFontName(pc.paper().DefaultFontName);
+    const double labelRoom =
+        room - pc.textWidthAt(factsText, LegibleFloor(size)) - pc.textWidthAt(QStringLiteral(" "), size);
+    pc.setFontName(face);
+    const DayLabelParts parts = SplitDayLabel(label.trimmed());
+    const FittedText fit = FitFacts({{}, parts.name, parts.rest}, labelRoom, size, SurfaceTextMeasure(pc));
+    if (fit.lines.size() == 1 && FactFitsAt(pc, fit.lines.first(), labelRoom, fit.size)) {
+      const double y = pc.currentY();
+      DrawFittedText(pc, fit, x0, y);
+      besideEnd = x0 + pc.textWidthAt(fit.lines.first() + u' ', fit.size);
+      pc.setCurrentY(float(y + pc.textHeightAt(size)));
+      return LabelPlace::BesideNumber;
+    }
+  }
   if (label.isEmpty() || FactFitsAt(pc, label, room, pc.pen().FontSize / 2)) {
     PrintTextFitTwoLines(pc, label + kCrLf, right);
     return LabelPlace::BesideNumber;
@@ -94,7 +119,6 @@ LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts&
   const DayLabelParts parts = SplitDayLabel(label);
   const double y = pc.currentY();
   const double ownLine = std::max(y, underNumber);
-  const float size = pc.pen().FontSize;
   const double lineRight = right - kTextClearanceMm;
   const FittedText beside = FitFactLine(pc, {}, parts.name, parts.rest, lineRight - x0, size);
   // On one line beside the number it keeps its facts, legibly (the rule of
@@ -317,9 +341,10 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       dayFacts.lead = options.OptRokuyou == 1 ? source.RokuyouText : QString();
       dayFacts.tail = options.OptMoonPhase == 1 ? source.MoonMarkText : QString();
     }
+    double besideEnd = -1;
     const LabelPlace place = PrintDayLabel(pc, texts[0], dayFacts, x0, cellX, float(cellX + cellW), underNumber,
                                            cellY + rowHeight - kTextClearanceMm, afterLabel,
-                                           texts.size() > 1 ? pc.textHeightAt(smallest / 2) : 0.0);
+                                           texts.size() > 1 ? pc.textHeightAt(smallest / 2) : 0.0, besideEnd);
     if (place == LabelPlace::UnderFactsBeside && pc.currentX() > cellX + 1) {
       // After the label's last line, as large as the line leaves it.
       const double depth = cellY + rowHeight - kTextClearanceMm - pc.currentY();
@@ -343,13 +368,13 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     // The line under the number would strike through annotations set on
     // the label's second line: they go below it instead.
     // A cell with no line under its number at the facts' floor (two months
-    // to a page at はがき横) gives them the number's line where nothing
-    // else stands beside the number.
+    // to a page at はがき横) gives them the number's line, after the label
+    // where one stands there and leaves them the room.
     const QString besideLabel = texts[0].trimmed().isEmpty() ? QString() : texts[0].trimmed() + u' ';
-    const double labelEnd = x0 + pc.textWidthAt(besideLabel, smaller);
+    const double labelEnd = besideEnd >= 0 ? besideEnd : x0 + pc.textWidthAt(besideLabel, smaller);
     const bool onNumberLine =
         annotated && place == LabelPlace::BesideNumber &&
-        (besideLabel.isEmpty() || FactFitsAt(pc, besideLabel, lineRight - x0, smaller)) &&
+        (besideEnd >= 0 || besideLabel.isEmpty() || FactFitsAt(pc, besideLabel, lineRight - x0, smaller)) &&
         pc.currentY() + pc.textHeightAt(LegibleFloor(smaller)) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm &&
         [&] {
           pc.setFontName(p.DefaultFontName);

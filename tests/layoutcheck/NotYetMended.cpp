@@ -11,21 +11,12 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // (GeneratedSweepTest.cpp, OtherWindowsSweepTest.cpp).
     // The busy year with a tab in an entry of every day, at all 25 sizes
     // (ScheduleEverySizeSweepTest.cpp).
-    // はがき横 (94 mm high): the month list's rows, the year calendar's
-    // months and the two-month grid's cells are lower than the day's facts
-    // (rokuyo, moon mark) at the size's fonts. The two-month grid's facts
-    // take the number's line, but where a label beside the number (代休 ◎)
-    // leaves them no room there at their floor they still go under it,
-    // across the row's rule and under the next cell's shading.
+    // はがき横 (94 mm high): the month list's rows and the year calendar's
+    // months are lower than the day's facts (rokuyo, moon mark) at the
+    // size's fonts.
     {"予定全サイズ 1 年カレンダー", "はがき横", "text-over-text", "new"},
     {"予定全サイズ 21 月間予定 横罫型", "はがき横", "text-over-text", "new"},
     {"予定全サイズ 31 月間予定 横罫型 メモ付", "はがき横", "text-over-text", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段", "はがき横", "text-across-rule", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段", "はがき横", "text-hidden", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示0", "はがき横", "text-across-rule", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示0", "はがき横", "text-hidden", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示1", "はがき横", "text-across-rule", "new"},
-    {"予定全サイズ 111 月間予定 格子型 ２段 ミニ 6週目枠非表示1", "はがき横", "text-hidden", "new"},
     // 手帳大: the memo page's hour numbers on the rule along its foot.
     {"予定全サイズ 31 月間予定 横罫型 メモ付", "手帳大", "text-across-rule", "new"},
     // Ａ３'s large fonts: the two-day page's month title runs past the
