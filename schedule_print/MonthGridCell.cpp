@@ -78,20 +78,47 @@ void DrawShadedNumberBox(PageContext& pc, const ScheduleOptions& options, DayKin
 // the day kinds after it: "憲法記念… 出勤", never "憲法記念…". A cell too
 // low for that line and the one after it (below: the lowest line's foot)
 // keeps the label beside the number, fitted so, unless the name's start and
-// the day kinds do not hold there even at the least size: then the line of
-// its own is taken wherever the cell has one. Returns whether it went
-// under the number; the position is at the start of the next line.
-bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX, float right, double underNumber,
-                   double below, double after) {
+// the day kinds do not hold there even at their legible floor: then the
+// day's facts (rokuyo, moon mark) take the number's line, where short facts
+// hold legibly, and the label the line under it, as large as leaves the
+// count of the entries (countLine, its least line's height) its line.
+// Returns where it went; the position is at the start of the next line.
+// besideEnd is set where the label, beside the number, left the rest of
+// the number's line to the facts: where they start.
+enum class LabelPlace : uint8_t { BesideNumber, UnderNumber, UnderFactsBeside };
+LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts& facts, float x0, double cellX,
+                         float right, double underNumber, double below, double after, double countLine,
+                         double& besideEnd) {
   const double room = right - kTextClearanceMm - x0;
+  const float size = pc.pen().FontSize;
+  // A cell with no line under its number for the facts (two months to a
+  // page at はがき横): the label beside the number leaves them their room
+  // there at their floor, smaller itself where it must be, down to its own.
+  const QString factsText = facts.lead + facts.tail;
+  if (!label.trimmed().isEmpty() && !factsText.isEmpty() &&
+      std::max(double(pc.currentY()), underNumber) + after > below + kCellSlackMm) {
+    const QString face = pc.pen().FontName;
+    pc.setFontName(pc.paper().DefaultFontName);
+    const double labelRoom =
+        room - pc.textWidthAt(factsText, LegibleFloor(size)) - pc.textWidthAt(QStringLiteral(" "), size);
+    pc.setFontName(face);
+    const DayLabelParts parts = SplitDayLabel(label.trimmed());
+    const FittedText fit = FitFacts({{}, parts.name, parts.rest}, labelRoom, size, SurfaceTextMeasure(pc));
+    if (fit.lines.size() == 1 && FactFitsAt(pc, fit.lines.first(), labelRoom, fit.size)) {
+      const double y = pc.currentY();
+      DrawFittedText(pc, fit, x0, y);
+      besideEnd = x0 + pc.textWidthAt(fit.lines.first() + u' ', fit.size);
+      pc.setCurrentY(float(y + pc.textHeightAt(size)));
+      return LabelPlace::BesideNumber;
+    }
+  }
   if (label.isEmpty() || FactFitsAt(pc, label, room, pc.pen().FontSize / 2)) {
     PrintTextFitTwoLines(pc, label + kCrLf, right);
-    return false;
+    return LabelPlace::BesideNumber;
   }
   const DayLabelParts parts = SplitDayLabel(label);
   const double y = pc.currentY();
   const double ownLine = std::max(y, underNumber);
-  const float size = pc.pen().FontSize;
   const double lineRight = right - kTextClearanceMm;
   const FittedText beside = FitFactLine(pc, {}, parts.name, parts.rest, lineRight - x0, size);
   // On one line beside the number it keeps its facts, legibly (the rule of
@@ -101,7 +128,7 @@ bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX
   if (ownLine + linesWanted * pc.textHeightAt(size) <= below + kCellSlackMm &&
       (besideKeepsFacts || ownLine + pc.textHeightAt(size) + after <= below + kCellSlackMm)) {
     PrintFactLine(pc, {}, parts.name, parts.rest, cellX + 1, ownLine, lineRight, size);
-    return true;
+    return LabelPlace::UnderNumber;
   }
   if (!besideKeepsFacts) {
     // Its own line, as large as leaves the line after it (the day's facts
@@ -116,7 +143,7 @@ bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX
         DrawFittedText(pc, own, cellX + 1, ownLine);
         pc.setCurrentX(float(cellX + 1));
         pc.setCurrentY(float(ownLine + double(own.lines.size()) * pc.textHeightAt(own.size)));
-        return true;
+        return LabelPlace::UnderNumber;
       }
     }
     // Else its first line beside the number (the name's start) and the rest
@@ -141,23 +168,45 @@ bool PrintDayLabel(PageContext& pc, const QString& label, float x0, double cellX
         });
         pc.setCurrentX(float(cellX + 1));
         pc.setCurrentY(float(end));
-        return true;
+        return LabelPlace::UnderNumber;
       }
     }
   }
   if (beside.lines.size() == 1) {
     PrintFactLine(pc, {}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, pc.pen().FontSize);
-  } else {
-    // A cell lower than any organiser size gives (a test's): the label's
-    // least start squeezed beside the number, so that the count of the
-    // entries keeps the line under it.
-    const QString least = NameLeastStart(parts.name) + parts.rest;
-    const FittedText squeezed =
-        FitText(least, {room, 0}, FitRule{pc.pen().FontSize, kLeastTextSize}, SurfaceTextMeasure(pc));
-    DrawFittedText(pc, squeezed, x0, y);
+    pc.setCurrentY(float(y + pc.textHeightAt(pc.pen().FontSize)));
+    return LabelPlace::BesideNumber;
   }
-  pc.setCurrentY(float(y + pc.textHeightAt(pc.pen().FontSize)));
-  return false;
+  // The low cells of the small sizes (two months to a page at ミニ, 手帳,
+  // はがき): the facts beside the number (in their own face), the label
+  // under it. Facts that would not hold there keep the line after the label.
+  const QString labelFace = pc.pen().FontName;
+  pc.setFontName(pc.paper().DefaultFontName);
+  const FittedText factsFit = FitFacts(facts, lineRight - x0, size, SurfaceTextMeasure(pc));
+  const bool noFacts = facts.lead.isEmpty() && facts.tail.isEmpty();
+  const bool factsBeside = noFacts || y + double(factsFit.lines.size()) * factsFit.pitch <= underNumber + kCellSlackMm;
+  if (factsBeside && !noFacts) DrawFittedText(pc, factsFit, x0, y);
+  pc.setFontName(labelFace);
+  const double heightPerPoint = pc.textHeightAt(size) / size;
+  const float most = float((below + kCellSlackMm - ownLine - (factsBeside ? countLine : after)) / heightPerPoint);
+  FittedText own = FitFacts({{}, parts.name, parts.rest}, lineRight - cellX - 1, size, SurfaceTextMeasure(pc), 0, most);
+  if (own.lines.size() > 1) {
+    // On lines of their own each line is smaller, so that the count keeps
+    // its line after them (the floor still holds).
+    const float shared = most / float(own.lines.size());
+    own = FitFacts({{}, parts.name, parts.rest}, lineRight - cellX - 1, size, SurfaceTextMeasure(pc), 0, shared);
+  }
+  DrawFittedText(pc, own, cellX + 1, ownLine);
+  const double end = ownLine + double(own.lines.size()) * own.pitch;
+  if (factsBeside && countLine > 0 && end + countLine > below + kCellSlackMm) {
+    // No line left for the count: it goes after the label's last line.
+    pc.setCurrentX(float(cellX + 1 + pc.textWidthAt(own.lines.last(), own.size) + kCountGapMm));
+    pc.setCurrentY(float(end - own.pitch));
+    return LabelPlace::UnderFactsBeside;
+  }
+  pc.setCurrentX(float(cellX + 1));
+  pc.setCurrentY(float(end));
+  return factsBeside ? LabelPlace::UnderFactsBeside : LabelPlace::UnderNumber;
 }
 
 // One entry on one line that ends within the cell: as it stands when it
@@ -286,15 +335,57 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     const double afterLabel = annotatedCell            ? pc.textHeightAt(LegibleFloor(smaller))
                               : texts.size() > 1 ? pc.textHeightAt(smallest / 2)
                                                  : 0.0;
-    const bool labelBelow = PrintDayLabel(pc, texts[0], x0, cellX, float(cellX + cellW), underNumber,
-                                          cellY + rowHeight - kTextClearanceMm, afterLabel);
+    FactParts dayFacts;
+    if (annotatedCell) {
+      GetDayAnnotations(source, day);
+      dayFacts.lead = options.OptRokuyou == 1 ? source.RokuyouText : QString();
+      dayFacts.tail = options.OptMoonPhase == 1 ? source.MoonMarkText : QString();
+    }
+    double besideEnd = -1;
+    const LabelPlace place = PrintDayLabel(pc, texts[0], dayFacts, x0, cellX, float(cellX + cellW), underNumber,
+                                           cellY + rowHeight - kTextClearanceMm, afterLabel,
+                                           texts.size() > 1 ? pc.textHeightAt(smallest / 2) : 0.0, besideEnd);
+    if (place == LabelPlace::UnderFactsBeside && pc.currentX() > cellX + 1) {
+      // After the label's last line, as large as the line leaves it.
+      const double depth = cellY + rowHeight - kTextClearanceMm - pc.currentY();
+      pc.setFontName(p.DataFontName);
+      pc.atSize(std::clamp(float(depth / LineHeightMm(1)), kLeastTextSize, smallest), [&] {
+        PrintTextWithin(pc, HiddenCountMark(int(texts.size()) - 1), float(cellX + cellW - kTextClearanceMm));
+      });
+      return;
+    }
+    if (place == LabelPlace::UnderFactsBeside) {
+      // The entries (or their count, as large as the rest of the cell
+      // allows) under the label.
+      DrawCellEntries(pc, options, texts, cellX + 1, pc.currentY(), cellX + cellW, cellY + rowHeight - kTextClearanceMm,
+                      smallest);
+      return;
+    }
+    const bool labelBelow = place == LabelPlace::UnderNumber;
     pc.setCurrentX(labelBelow ? float(cellX + 1) : x0);
-    const bool annotated = options.OptRokuyou == 1 || options.OptMoonPhase == 1;
+    const bool annotated = annotatedCell;
     const float lineRight = float(cellX + cellW - kTextClearanceMm);
     // The line under the number would strike through annotations set on
     // the label's second line: they go below it instead.
-    const bool belowRule = !labelBelow && style == kLine && pc.currentY() + LineHeightMm(smaller) > boxBottom;
-    const double lineTop = belowRule ? boxBottom + kBelowRuleMm : pc.currentY();
+    // A cell with no line under its number at the facts' floor (two months
+    // to a page at はがき横) gives them the number's line, after the label
+    // where one stands there and leaves them the room.
+    const QString besideLabel = texts[0].trimmed().isEmpty() ? QString() : texts[0].trimmed() + u' ';
+    const double labelEnd = besideEnd >= 0 ? besideEnd : x0 + pc.textWidthAt(besideLabel, smaller);
+    const bool onNumberLine =
+        annotated && place == LabelPlace::BesideNumber &&
+        (besideEnd >= 0 || besideLabel.isEmpty() || FactFitsAt(pc, besideLabel, lineRight - x0, smaller)) &&
+        pc.currentY() + pc.textHeightAt(LegibleFloor(smaller)) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm &&
+        [&] {
+          pc.setFontName(p.DefaultFontName);
+          const bool fits = FactFitsAt(pc, dayFacts.lead + dayFacts.tail, lineRight - labelEnd, LegibleFloor(smaller));
+          pc.setFontName(p.DataFontName);
+          return fits;
+        }();
+    if (onNumberLine) pc.setCurrentX(float(labelEnd));
+    const bool belowRule =
+        !onNumberLine && !labelBelow && style == kLine && pc.currentY() + LineHeightMm(smaller) > boxBottom;
+    const double lineTop = onNumberLine ? cellY + 1 : belowRule ? boxBottom + kBelowRuleMm : pc.currentY();
     // A label and annotations can use up a low cell: where the entries would
     // not get one line even at their least size, their count goes on this
     // line, where it is read, rather than shrunk under the next cell.
@@ -341,9 +432,8 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       const double room = lineRight - pc.currentX();
       if (countHere) {
         // The facts whole, smaller where they must be, beside the count at
-        // the least size it is read at; where even the least sizes pass the
-        // line, the two share it at one size. The line keeps above the
-        // cell's foot: the facts shrink to its depth, down to their floor.
+        // the least size it is read at. The line keeps above the cell's
+        // foot: the facts shrink to its depth, down to their floor.
         const QString facts = rokuyou + moon;
         const double depth = cellY + rowHeight - kTextClearanceMm + kCellSlackMm - pc.currentY();
         const float factsSize = std::clamp(float(depth * smaller / pc.textHeightAt(smaller)),
@@ -354,19 +444,50 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
           countCap = factsSize;
           pc.setFontSize(smaller);
         } else if (!facts.isEmpty()) {
+          // The facts keep their legible size: beside the count at its
+          // least where they hold there, else alone on the line (or on lines
+          // of their own, by the rule of facts), the count after them or on
+          // the line after.
           const double factsRoom = room - countLeast - kCountGapMm;
-          const bool shared = !FactFitsAt(pc, facts, factsRoom, kLeastTextSize);
-          // A cell this low has no line to give the facts (a test's; no
-          // organiser size draws one): they stay beside the count, on one
-          // line, as small as it takes.
-          const FitRule squeezed{factsSize, kLeastTextSize};
-          const FittedText fit = shared ? FitText(facts + countMark, {room, 0}, squeezed, SurfaceTextMeasure(pc))
-                                        : FitText(facts, {factsRoom, 0}, squeezed, SurfaceTextMeasure(pc));
-          // The count takes what the facts leave (widths grow with the size).
-          const double left = room - pc.textWidthAt(facts, fit.size);
-          countCap = shared ? fit.size : std::max(smallest / 2, float(smaller * left / countWidth));
-          pc.setFontSize(fit.size);
-          PrintTextInline(pc, facts);
+          const TextMeasure measure = SurfaceTextMeasure(pc);
+          FittedText fit = FitFacts({rokuyou, {}, moon}, factsRoom, smaller, measure, 0, factsSize);
+          if (fit.lines.size() > 1 || !HoldsOnLine(measure.length(fit.lines.first(), fit.size), factsRoom))
+            fit = FitFacts({rokuyou, {}, moon}, room, smaller, measure, lineRight - cellX - 1, factsSize);
+          const double x = pc.currentX(), y = pc.currentY();
+          const auto lastXOf = [&](const FittedText& f) { return f.lines.size() > 1 ? cellX + 1 : x; };
+          const auto leftOf = [&](const FittedText& f) {
+            return lineRight - lastXOf(f) - pc.textWidthAt(f.lines.last(), f.size) - kCountGapMm;
+          };
+          // The line after them starts under the number.
+          const auto nextOf = [&](const FittedText& f) {
+            return std::max(y + double(f.lines.size()) * f.pitch, lastXOf(f) > cellX + 1 ? underNumber : 0.0);
+          };
+          const auto noLineAfter = [&](const FittedText& f) {
+            return nextOf(f) + LineHeightMm(kLeastTextSize) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
+          };
+          // With no line after them, they keep to their floor, so that the
+          // count has what they leave of theirs.
+          if (!HoldsOnLine(countLeast, leftOf(fit)) && noLineAfter(fit))
+            fit = FitFacts({rokuyou, {}, moon}, room, smaller, measure, lineRight - cellX - 1, LegibleFloor(smaller));
+          const double lastX = lastXOf(fit);
+          const double lastY = y + double(fit.lines.size() - 1) * fit.pitch;
+          pc.atSize(fit.size, [&] {
+            for (qsizetype i = 0; i < fit.lines.size(); ++i) {
+              pc.moveTo(i == 0 ? x : cellX + 1, y + double(i) * fit.pitch);
+              PrintTextInline(pc, fit.lines.at(i));
+            }
+          });
+          const double left = leftOf(fit);
+          const bool countBeside = HoldsOnLine(countLeast, left);
+          if (countBeside || (noLineAfter(fit) && left > 0)) {
+            pc.setCurrentX(float(lineRight - left));
+            pc.setCurrentY(float(lastY));
+            countCap = std::min(
+                fit.size, std::max(countBeside ? smallest / 2 : kLeastTextSize, float(smaller * left / countWidth)));
+          } else {
+            pc.setCurrentX(float(cellX + 1));
+            pc.setCurrentY(float(nextOf(fit)));
+          }
           pc.setFontSize(smaller);
         }
       } else if (pc.textWidth(rokuyou + moon) <= room) {
@@ -381,10 +502,11 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       }
     }
     if (countHere) {
-      // Smaller where the line would reach below the cell, never below the
-      // entries' least size.
+      // Smaller where the line would reach below the cell: below the
+      // entries' least size too where the cell has no more, as FitEntries
+      // sets the count in a box too low.
       const double depth = cellY + rowHeight - kTextClearanceMm - pc.currentY();
-      const float countSize = std::min(countCap, std::clamp(float(depth / LineHeightMm(1)), smallest / 2, smaller));
+      const float countSize = std::min(countCap, std::clamp(float(depth / LineHeightMm(1)), kLeastTextSize, smaller));
       pc.setForeColor(p.DataColor);
       pc.setFontName(p.DataFontName);
       pc.setFontSize(countSize);
@@ -394,7 +516,11 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       return;
     }
     if (!factsOwnLine) PrintTextNewLine(pc, QString());
-    pc.setCurrentY(pc.currentY() + 1);
+    // The gap under the facts is given up where the entries would not get
+    // their least line after it: their count then stays in the cell.
+    const double gapEnd = pc.currentY() + 1;
+    if (entries == 0 || gapEnd + LineHeightMm(smallest / 2) <= cellY + rowHeight - kTextClearanceMm + kCellSlackMm)
+      pc.setCurrentY(float(gapEnd));
     entryX = cellX + 1;
   } else {
     // The lines under the double-size number start below it, not through it.

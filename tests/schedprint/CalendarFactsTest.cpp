@@ -6,7 +6,6 @@
 // "…", no fact counted away, and each printed no smaller than a legible size
 // nor than half the size the same page prints that kind of fact at.
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <map>
@@ -86,14 +85,7 @@ struct FactDesign {
   bool weeks;
   std::function<std::vector<FactPage>()> pages;
   const char* style = nullptr;  // the design style its pages are printed in, else the default
-  // Read at every size; else only at ミニ, バイブル and the four-fold size:
-  // two stacked months still print a busy low cell's label (a holiday with
-  // the user's own day kind after it) below a legible size beside its
-  // number at ミニ, ナロー, 手帳 and 手帳狭, and its facts a little under
-  // half their size beside the count.
-  bool everySize = true;
 };
-constexpr int kSizesOfOldDayPages[] = {0, 2, 15};
 
 std::vector<FactPage> Monthly(const std::function<void(std::vector<FactPage>&, const QDate&)>& add) {
   std::vector<FactPage> pages;
@@ -168,9 +160,7 @@ const FactDesign kOtherDesigns[] = {
               TwoMonthsOf(first), first.toString(Qt::ISODate)});
        }
        return pages;
-     },
-     nullptr,
-     false},
+     }},
     // The grid numbers its weeks in the big-number style only.
     {"wall and stacked calendars, big numbers", true, true,
      [] {
@@ -456,13 +446,6 @@ TEST_P(CalendarFactsAtSize, EveryOtherDesignPrintsItsFactsWholeAndLegible) {
   // A day kind of the user's own on a holiday, beside the longest name.
   source.lines << QStringLiteral("%1/05/03 出勤").arg(kYear) << QStringLiteral("%1/02/11 出勤").arg(kYear);
   for (const FactDesign& design : kOtherDesigns) {
-    if (!design.everySize && std::ranges::find(kSizesOfOldDayPages, GetParam()) == std::end(kSizesOfOldDayPages))
-      continue;
-    // Those read at the three sizes only are read on quiet days.
-    const QStringList busyLines = source.lines;
-    if (!design.everySize)
-      source.lines = QStringList(HolidayLines(kYear, kYear)) << busyLines.filter(QStringLiteral("出勤"));
-    const auto restore = qScopeGuard([&] { source.lines = busyLines; });
     source.options.DesignStyleText = QString::fromUtf8(design.style ? design.style : "ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
     int failed = 0;
     for (const FactPage& page : design.pages()) {

@@ -5,6 +5,7 @@
 #include "SchedulePrintKit.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
+#include "core/print/TextFit.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/ColorTable.h"
 #include "core/text/JapaneseText.h"
@@ -215,8 +216,9 @@ TEST_F(MonthGridPageTest, DayStylesShadingAndInversion) {
 }
 
 // A low cell whose number, label and annotations leave its entries no line:
-// the count of the entries stays inside the cell at a size that is read,
-// not shrunk to a point below the cell's foot.
+// the count of the entries stays inside the cell, not below its foot, at a
+// size that is read where the day's facts leave it the room; where they do
+// not, the facts keep their legible size and the count takes what is left.
 TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
   const float hw = HalfCharWidthMm(paper.DefaultFontSize);
   const double cx = 20, cy = 40;
@@ -237,7 +239,11 @@ TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
     DrawMonthGridCell(newPage(paper).context(), source, QDate(2009, 3, 20), cx, cy, cellW, layout);
     const auto count = FindText(page().printer().ops(), QStringLiteral("…他3件"));
     ASSERT_TRUE(count);
-    EXPECT_GE(count->fontSize, ReducedFontSize(paper.DataFontSize, 2) / 2);
+    const auto rokuyo = FindText(page().printer().ops(), QStringLiteral("先勝"));
+    ASSERT_TRUE(rokuyo);
+    EXPECT_GE(rokuyo->fontSize, LegibleFloor(ReducedFontSize(paper.DataFontSize, 1)));
+    EXPECT_GE(count->fontSize, cellW > 10 ? ReducedFontSize(paper.DataFontSize, 2) / 2 : kLeastTextSize);
+    EXPECT_LE(count->x1, cx + cellW);
     EXPECT_GE(count->x1, cx);
     EXPECT_GE(count->y1, cy);
     EXPECT_LE(count->y1 + count->fontSize * 25.4 / 72, cy + rowH);
