@@ -84,11 +84,12 @@ void DrawShadedNumberBox(PageContext& pc, const ScheduleOptions& options, DayKin
 // count of the entries (countLine, its least line's height) its line.
 // Returns where it went; the position is at the start of the next line.
 // besideEnd is set where the label, beside the number, left the rest of
-// the number's line to the facts: where they start.
+// the number's line to the facts: where they start; besideFoot where its
+// line ends below.
 enum class LabelPlace : uint8_t { BesideNumber, UnderNumber, UnderFactsBeside };
 LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts& facts, float x0, double cellX,
                          float right, double underNumber, double below, double after, double countLine,
-                         double& besideEnd) {
+                         double& besideEnd, double& besideFoot) {
   const double room = right - kTextClearanceMm - x0;
   const float size = pc.pen().FontSize;
   // A cell with no line under its number for the facts (two months to a
@@ -108,6 +109,7 @@ LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts&
       const double y = pc.currentY();
       DrawFittedText(pc, fit, x0, y);
       besideEnd = x0 + pc.textWidthAt(fit.lines.first() + u' ', fit.size);
+      besideFoot = y + pc.textHeightAt(fit.size);
       pc.setCurrentY(float(y + pc.textHeightAt(size)));
       return LabelPlace::BesideNumber;
     }
@@ -342,9 +344,10 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       dayFacts.tail = options.OptMoonPhase == 1 ? source.MoonMarkText : QString();
     }
     double besideEnd = -1;
+    double besideFoot = -1;
     const LabelPlace place = PrintDayLabel(pc, texts[0], dayFacts, x0, cellX, float(cellX + cellW), underNumber,
                                            cellY + rowHeight - kTextClearanceMm, afterLabel,
-                                           texts.size() > 1 ? pc.textHeightAt(smallest / 2) : 0.0, besideEnd);
+                                           texts.size() > 1 ? pc.textHeightAt(smallest / 2) : 0.0, besideEnd, besideFoot);
     if (place == LabelPlace::UnderFactsBeside && pc.currentX() > cellX + 1) {
       // After the label's last line, as large as the line leaves it.
       const double depth = cellY + rowHeight - kTextClearanceMm - pc.currentY();
@@ -479,7 +482,18 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
           });
           const double left = leftOf(fit);
           const bool countBeside = HoldsOnLine(countLeast, left);
-          if (countBeside || (noLineAfter(fit) && left > 0)) {
+          // A cell whose one line holds the number and, beside it, two
+          // lines of the facts' size (はがき横): the count takes the second,
+          // under the label and the facts, rather than a speck after them.
+          const double besideNext = std::max(lastY + fit.pitch, besideFoot);
+          const bool countUnderFacts =
+              !countBeside && noLineAfter(fit) && lastXOf(fit) > cellX + 1 && HoldsOnLine(countLeast, lineRight - x0) &&
+              besideNext + LineHeightMm(smallest / 2) <= cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
+          if (countUnderFacts) {
+            pc.setCurrentX(x0);
+            pc.setCurrentY(float(besideNext));
+            countCap = std::max(smallest / 2, std::min(smaller, float(smaller * (lineRight - x0) / countWidth)));
+          } else if (countBeside || (noLineAfter(fit) && left > 0)) {
             pc.setCurrentX(float(lineRight - left));
             pc.setCurrentY(float(lastY));
             countCap = std::min(

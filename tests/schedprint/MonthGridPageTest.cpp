@@ -250,6 +250,37 @@ TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
   }
 }
 
+// Two months to a page at はがき横: a cell is one line of the number's size,
+// and beside the number a holiday worked, its rokuyo and moon mark fill the
+// line. The count of the day's entries takes the line under them, beside
+// the number, at a size it is read at, rather than a speck after them.
+TEST_F(MonthGridPageTest, ACellOfOneLineCountsItsEntriesUnderItsFacts) {
+  paper = PaperOfSize(22);
+  source.options.OptRokuyou = 1;
+  source.options.OptMoonPhase = 1;
+  source.options.OptMiniCalendar = 0;
+  source.options.DesignStyleText = QStringLiteral("ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
+  source.lines = {QStringLiteral("2020/02/11 祝日 建国記念の日"), QStringLiteral("2020/02/11 出勤")};
+  for (int i = 1; i <= 6; ++i) source.lines << QStringLiteral("2020/02/11 予定 打合せ%1").arg(i);
+  DrawMonthGridPage(newPage(paper).context(), source, 21, QDate(2020, 1, 1), paper.PageLeft, paper.PageWidth);
+  const auto& ops = page().printer().ops();
+  // February's numbers, the lower month's.
+  const auto lastText = [&](const QString& text) {
+    std::optional<RecordedOp> found;
+    for (const RecordedOp& op : ops)
+      if (op.kind == RecordedOp::Text && op.text == text) found = op;
+    return found;
+  };
+  const auto number = lastText(QStringLiteral(" 11 "));
+  const auto nextWeek = lastText(QStringLiteral(" 18 "));
+  const auto count = FindText(ops, QStringLiteral("…他6件"));
+  ASSERT_TRUE(number && nextWeek && count);
+  EXPECT_GE(count->fontSize, ReducedFontSize(paper.DataFontSize, 2) / 2);
+  EXPECT_GE(count->y1, number->y1);
+  EXPECT_LE(count->y1 + count->fontSize * 25.4 / 72, nextWeek->y1 - 1 + 0.1);
+  EXPECT_GT(count->x1, number->x1);
+}
+
 TEST_F(MonthGridPageTest, MemoTableBelowAShortenedGrid) {
   source.options.OptMemo = 1;
   const double foot = paper.FootHeight;
