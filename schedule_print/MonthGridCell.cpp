@@ -366,7 +366,6 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     }
     const bool labelBelow = place == LabelPlace::UnderNumber;
     pc.setCurrentX(labelBelow ? float(cellX + 1) : x0);
-    const bool annotated = annotatedCell;
     const float lineRight = float(cellX + cellW - kTextClearanceMm);
     // The line under the number would strike through annotations set on
     // the label's second line: they go below it instead.
@@ -376,7 +375,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     const QString besideLabel = texts[0].trimmed().isEmpty() ? QString() : texts[0].trimmed() + u' ';
     const double labelEnd = besideEnd >= 0 ? besideEnd : x0 + pc.textWidthAt(besideLabel, smaller);
     const bool onNumberLine =
-        annotated && place == LabelPlace::BesideNumber &&
+        annotatedCell && place == LabelPlace::BesideNumber &&
         (besideEnd >= 0 || besideLabel.isEmpty() || FactFitsAt(pc, besideLabel, lineRight - x0, smaller)) &&
         pc.currentY() + pc.textHeightAt(LegibleFloor(smaller)) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm &&
         [&] {
@@ -396,17 +395,17 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     const double entriesTop = lineTop + pc.textHeightAt(smaller) + 1;
     const bool countHere =
         entries > 0 && entriesTop + LineHeightMm(smallest / 2) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
-    if (annotated || countHere) pc.setCurrentY(float(lineTop));
+    if (annotatedCell || countHere) pc.setCurrentY(float(lineTop));
     // Below the rule the line is the cell's own, from its left as the
     // entries are, not only the corner beside the number.
-    if (belowRule && (annotated || countHere)) pc.setCurrentX(float(cellX + 1));
+    if (belowRule && (annotatedCell || countHere)) pc.setCurrentX(float(cellX + 1));
     const QString countMark = HiddenCountMark(entries);
     // In the entries' face, which the label left set.
     const double countWidth = countHere ? pc.textWidthAt(countMark, smaller) : 0;
     const double countLeast = countHere ? pc.textWidthAt(countMark, smallest / 2) : 0;
     bool factsOwnLine = false;
     float countCap = smaller;
-    if (countHere && annotated && pc.currentX() > cellX + 1) {
+    if (countHere && annotatedCell && pc.currentX() > cellX + 1) {
       // Beside the number's foot the line may be too short for the facts at
       // their floor and the count at its least: it then starts under the
       // number, across the cell, where the cell is deep enough for it.
@@ -422,7 +421,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
         pc.setCurrentY(float(under));
       }
     }
-    if (annotated) {
+    if (annotatedCell) {
       pc.setForeColor(p.DataColor);
       pc.setFontName(p.DefaultFontName);
       pc.setFontSize(smaller);

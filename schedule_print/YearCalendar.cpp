@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DayStyles.h"
+#include "MonthGridGeometry.h"
 #include "PrintFontSize.h"
 #include "WeekdayMarks.h"
 #include "core/dates/Calendar.h"
@@ -80,8 +81,7 @@ float DaySize(float blockSize, double columnStep) {
 
 // The lines of a month's days, one a week.
 int WeekLines(const QDate& first, bool sundayStart) {
-  const int lead = (WeekdayNumber(first) + (sundayStart ? 6 : 5)) % 7;
-  return (lead + first.daysInMonth() + 6) / 7;
+  return (GridColumnOf(first, sundayStart) + first.daysInMonth() + 6) / 7;
 }
 
 void DrawDays(PageContext& pc, SchedulePrintSource& source, const QDate& first, double x, double columnStep,
@@ -93,7 +93,7 @@ void DrawDays(PageContext& pc, SchedulePrintSource& source, const QDate& first, 
   pc.setFontSize(DaySize(blockSize, columnStep));
   for (int d = 1; d <= first.daysInMonth(); ++d) {
     const QDate day = first.addDays(d - 1);
-    const int c = (WeekdayNumber(day) + (sunday ? 6 : 5)) % 7;
+    const int c = GridColumnOf(day, sunday);
     if (d > 1 && c == 0) PrintTextNewLine(pc, QString());
     QStringList texts;
     DayKind kind = DayKind::Ordinary;
