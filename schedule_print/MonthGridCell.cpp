@@ -471,7 +471,6 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
           // count has what they leave of theirs.
           if (!HoldsOnLine(countLeast, leftOf(fit)) && noLineAfter(fit))
             fit = FitFacts({rokuyou, {}, moon}, room, smaller, measure, lineRight - cellX - 1, LegibleFloor(smaller));
-          const double lastX = lastXOf(fit);
           const double lastY = y + double(fit.lines.size() - 1) * fit.pitch;
           pc.atSize(fit.size, [&] {
             for (qsizetype i = 0; i < fit.lines.size(); ++i) {
