@@ -484,13 +484,16 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
           // lines of the facts' size (はがき横): the count takes the second,
           // under the label and the facts, rather than a speck after them.
           const double besideNext = std::max(lastY + fit.pitch, besideFoot);
+          // Down to the size any text of the page is read at, where the
+          // entries' least does not hold there (a label of two lines' worth).
+          const float countLegible = std::min(smallest / 2, kLegibleTextSize);
           const bool countUnderFacts =
               !countBeside && noLineAfter(fit) && lastXOf(fit) > cellX + 1 && HoldsOnLine(countLeast, lineRight - x0) &&
-              besideNext + LineHeightMm(smallest / 2) <= cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
+              besideNext + LineHeightMm(countLegible) <= cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
           if (countUnderFacts) {
             pc.setCurrentX(x0);
             pc.setCurrentY(float(besideNext));
-            countCap = std::max(smallest / 2, std::min(smaller, float(smaller * (lineRight - x0) / countWidth)));
+            countCap = std::max(countLegible, std::min(smaller, float(smaller * (lineRight - x0) / countWidth)));
           } else if (countBeside || (noLineAfter(fit) && left > 0)) {
             pc.setCurrentX(float(lineRight - left));
             pc.setCurrentY(float(lastY));

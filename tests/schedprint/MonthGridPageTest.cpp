@@ -251,34 +251,55 @@ TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
 }
 
 // Two months to a page at はがき横: a cell is one line of the number's size,
-// and beside the number a holiday worked, its rokuyo and moon mark fill the
-// line. The count of the day's entries takes the line under them, beside
-// the number, at a size it is read at, rather than a speck after them.
+// and beside the number a holiday worked, or a rest day of the user's own
+// with the day's mark, its rokuyo and moon mark fill the line. The count of
+// the day's entries takes the line under them, beside the number, at a size
+// it is read at, rather than a speck after them or a lone "…".
 TEST_F(MonthGridPageTest, ACellOfOneLineCountsItsEntriesUnderItsFacts) {
   paper = PaperOfSize(22);
   source.options.OptRokuyou = 1;
   source.options.OptMoonPhase = 1;
   source.options.OptMiniCalendar = 0;
   source.options.DesignStyleText = QStringLiteral("ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
-  source.lines = {QStringLiteral("2020/02/11 祝日 建国記念の日"), QStringLiteral("2020/02/11 出勤")};
-  for (int i = 1; i <= 6; ++i) source.lines << QStringLiteral("2020/02/11 予定 打合せ%1").arg(i);
-  DrawMonthGridPage(newPage(paper).context(), source, 21, QDate(2020, 1, 1), paper.PageLeft, paper.PageWidth);
-  const auto& ops = page().printer().ops();
-  // February's numbers, the lower month's.
-  const auto lastText = [&](const QString& text) {
-    std::optional<RecordedOp> found;
-    for (const RecordedOp& op : ops)
-      if (op.kind == RecordedOp::Text && op.text == text) found = op;
-    return found;
+  const struct {
+    QDate day;
+    QStringList kinds;
+    float least;  // the count's least size
+  } kCases[] = {
+      {QDate(2020, 2, 11),
+       {QStringLiteral("2020/02/11 祝日 建国記念の日"), QStringLiteral("2020/02/11 出勤")},
+       ReducedFontSize(paper.DataFontSize, 2) / 2},
+      // A full moon, and the label two lines' worth of the cell: the count
+      // at the size any text is read at.
+      {QDate(2008, 3, 22),
+       {QStringLiteral("2008/03/22 公休 代休"), QStringLiteral("2008/03/22 記号 ◎打合せ")},
+       kLegibleTextSize},
   };
-  const auto number = lastText(QStringLiteral(" 11 "));
-  const auto nextWeek = lastText(QStringLiteral(" 18 "));
-  const auto count = FindText(ops, QStringLiteral("…他6件"));
-  ASSERT_TRUE(number && nextWeek && count);
-  EXPECT_GE(count->fontSize, ReducedFontSize(paper.DataFontSize, 2) / 2);
-  EXPECT_GE(count->y1, number->y1);
-  EXPECT_LE(count->y1 + count->fontSize * 25.4 / 72, nextWeek->y1 - 1 + 0.1);
-  EXPECT_GT(count->x1, number->x1);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
+    source.lines = c.kinds;
+    for (int i = 1; i <= 6; ++i)
+      source.lines << c.day.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" 予定 打合せ%1").arg(i);
+    // The day's month is the lower of the page's two.
+    DrawMonthGridPage(newPage(paper).context(), source, 21, QDate(c.day.year(), c.day.month(), 1).addMonths(-1),
+                      paper.PageLeft, paper.PageWidth);
+    const auto& ops = page().printer().ops();
+    const auto lastNumber = [&](int day) {
+      std::optional<RecordedOp> found;
+      for (const RecordedOp& op : ops)
+        if (op.kind == RecordedOp::Text && QString(op.text).remove(u'[').remove(u']').trimmed() == QString::number(day))
+          found = op;
+      return found;
+    };
+    const auto number = lastNumber(c.day.day());
+    const auto nextWeek = lastNumber(c.day.day() + 7);
+    const auto count = FindText(ops, QStringLiteral("…他6件"));
+    ASSERT_TRUE(number && nextWeek && count);
+    EXPECT_GE(count->fontSize, c.least);
+    EXPECT_GE(count->y1, number->y1);
+    EXPECT_LE(count->y1 + count->fontSize * 25.4 / 72, nextWeek->y1 - 1 + 0.1);
+    EXPECT_GT(count->x1, number->x1);
+  }
 }
 
 TEST_F(MonthGridPageTest, MemoTableBelowAShortenedGrid) {
