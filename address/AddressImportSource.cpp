@@ -17,7 +17,7 @@
 namespace {
 
 // The header is looked for in this many lines at the top.
-constexpr int kHeaderSearchLines = 3;
+constexpr int kImportHeaderSearchLines = 20;
 
 // A line of separators and empty quotes only would give an entry with no
 // name, reading or number at all.
@@ -81,8 +81,8 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   // export is UTF-8, Excel's "Unicode text" is UTF-16. Read as code page 932
   // they would be imported as garbage, so the file is read as what it holds.
   const QStringList lines = platform::DecodeLinesIn(bytes, form);
-  const int header = FindImportHeader(lines.mid(0, kHeaderSearchLines));
-  file.skippedHeaderLines = header >= 0 ? header : int(std::min<qsizetype>(kHeaderSearchLines, lines.size()));
+  const int header = FindImportHeader(lines.mid(0, kImportHeaderSearchLines));
+  file.skippedHeaderLines = header >= 0 ? header : int(std::min<qsizetype>(kImportHeaderSearchLines, lines.size()));
   if (header < 0) return file;
   file.hasHeader = true;
   const AddressImportColumns columns = AddressImportColumns::FromHeader(lines.at(header));
@@ -96,7 +96,10 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
       if (record.problem != CsvRecordProblem::None) {
         file.skipped.add(record.firstLine, CsvRecordProblemReason(record.problem), record.firstLineText);
       } else if (HasData(record.fields)) {
-        file.records.append(BuildImportedRecord(record.fields, columns, lookup));
+        QStringList changes;
+        file.records.append(BuildImportedRecord(record.fields, columns, lookup, &changes));
+        for (const QString& change : changes)
+          file.changes << ImportChange{record.firstLine, QString(), change};
         file.recordLines.append(record.firstLine);
         file.leftOutValues.append(leftOut.add(record.fields));
       }
@@ -196,6 +199,20 @@ QString NotImportedMessage(const QList<NotImportedEntry>& entries, int importing
          QStringLiteral("（「いいえ」なら住所録は変更しません。）");
 }
 
+QString ImportChangesQuestion(const QList<ImportChange>& changes) {
+  constexpr int kNamedChanges = 20;
+  QString text = QStringLiteral("次の%1件は、ファイルに書かれたとおりではなく、読み替えるか備考3に残してインポートします。")
+                     .arg(changes.size()) +
+                 kCrLf;
+  for (qsizetype i = 0; i < changes.size() && i < kNamedChanges; ++i) {
+    const ImportChange& c = changes.at(i);
+    text += QStringLiteral("　%1行目 %2：%3").arg(QString::number(c.line), c.name, c.text) + kCrLf;
+  }
+  if (changes.size() > kNamedChanges) text += QStringLiteral("　ほか%1件").arg(changes.size() - kNamedChanges) + kCrLf;
+  return text + kCrLf + QStringLiteral("このままインポートしますか？") + kCrLf +
+         QStringLiteral("（「いいえ」なら住所録は変更しません。）");
+}
+
 QString UnkeepableImportMessage(const QString& path, const AddressImportFile& file) {
   constexpr int kNamedEntries = 10;
   const QString crlf = QStringLiteral("\r\n");
@@ -226,7 +243,8 @@ bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records,
   QByteArray content;
   if (!platform::ReadWholeFileOrReport(path, content)) return false;
   AddressImportFile file = ReadAddressImportFile(content, LookUpPostalLine, platform::TextFormOfFile(path, content));
-  for (int n = 1; n <= file.skippedHeaderLines; ++n) platform::ShowMessage(SkippedHeaderLineMessage(n));
+  // Without a header the message says the rest: no line of the top read as one.
+  if (file.hasHeader && file.skippedHeaderLines > 0) platform::ShowMessage(SkippedHeaderLinesMessage(file.skippedHeaderLines));
   if (!file.hasHeader) {
     platform::ShowMessage(NoImportHeaderMessage(path), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     return false;
@@ -254,6 +272,18 @@ bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records,
         record.setField(kFieldBikou3, (remarks.isEmpty() ? QString() : remarks + lineBreak) + kept.join(lineBreak));
       }
     }
+  }
+  if (!file.changes.isEmpty() && !file.records.isEmpty()) {
+    QList<ImportChange> changes = file.changes;
+    for (ImportChange& change : changes) {
+      const qsizetype i = file.recordLines.indexOf(change.line);
+      if (i >= 0) change.name = EntryName(file.records.at(i));
+    }
+    platform::MessageRequest question;
+    question.text = ImportChangesQuestion(changes);
+    question.buttons = platform::MsgButtons::YesNo;
+    question.icon = platform::MsgIcon::Question;
+    if (platform::ShowMessage(question) != platform::MsgResult::Yes) return false;
   }
   AddressImportChoice choice = ChooseImportedEntries(file, bookLines);
   if (!choice.notImported.isEmpty()) {
