@@ -251,6 +251,12 @@ QString TakePostalCodeFromAddress(QString& addressLine) {
       QStringLiteral("^[\\s\u3000]*[\u3012\u3036][\\s\u3000]*([0-9０-９]{3})[-－‐−ー―ｰ]?([0-9０-９]{4})(?![0-9０-９])[\\s\u3000]*"));
   static const QRegularExpression bare(
       QStringLiteral("^[\\s\u3000]*([0-9０-９]{3})[-－‐−ー―ｰ]([0-9０-９]{4})(?:[\\s\u3000]+|$)"));
+  // Most lines begin with the prefecture: they are not matched at all.
+  qsizetype at = 0;
+  while (at < addressLine.size() && addressLine.at(at).isSpace()) ++at;
+  if (at == addressLine.size()) return {};
+  const QChar head = addressLine.at(at);
+  if (!head.isDigit() && head != QChar(0x3012) && head != QChar(0x3036)) return {};
   QRegularExpressionMatch m = marked.match(addressLine);
   if (!m.hasMatch()) m = bare.match(addressLine);
   if (!m.hasMatch()) return {};
@@ -534,6 +540,26 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
   QStringList remarks;
   if (!otherNames[0].isEmpty() && gathered[kFieldHandle].empty()) r.setField(kFieldHandle, otherNames[0].join(u' '));
   else remarks << otherNames[0];
+  // A formatted address stands aside for the parts beside it, which it is
+  // made of; a word of it they do not hold is the user's and is kept.
+  for (const int n : {kFieldAddress1, kFieldKaisyaAddress1}) {
+    const QStringList formatted = gathered[n].of(ImportPart::FormattedAddress);
+    if (formatted.isEmpty()) continue;
+    const QString zip = gathered[n == kFieldAddress1 ? kFieldZip : kFieldKaisyaZip].of(ImportPart::None).join(u' ');
+    const QString held = r.field(n) + u' ' + r.field(n + 1) + u' ' + zip + u' ' + gathered[n].of(ImportPart::Country).join(u' ');
+    static const QRegularExpression gaps(QStringLiteral("[\\s,、，\u3000]+|\\\\n"));
+    for (const QString& whole : formatted) {
+      bool same = true;
+      for (QString word : whole.split(gaps, Qt::SkipEmptyParts)) {
+        if (word.startsWith(QChar(0x3012))) word.remove(0, 1);
+        if (!word.isEmpty() && !held.contains(word) && !IsJapanCountry(word)) same = false;
+      }
+      if (same) continue;
+      const QString caption = n == kFieldAddress1 ? QStringLiteral("住所") : QStringLiteral("会社住所");
+      remarks << KeptValueText(caption, 0, QString(whole).replace(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")), QStringLiteral(" ")));
+      told << QStringLiteral("まとめて書かれた%1「%2」は分けて書かれた%1と違うので、備考3に残します").arg(caption, remarks.last().section(u'：', 1, -1));
+    }
+  }
   remarks << otherNames[1] << keptNumbers;
   if (!remarks.isEmpty()) {
     remarks.prepend(r.field(kFieldBikou3));
@@ -652,7 +678,7 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
 
 QString AddressImportKey(const AddressRecord& record) {
   return PadCutBytes(TrimBlanks(HalfWidthReading(record.field(kFieldKana))), kKeyPartBytes) +
-         PadCutBytes(TrimBlanks(record.field(kFieldName)), kKeyPartBytes) +
+         PadCutBytes(TrimBlanks(record.field(kFieldName).section(QStringLiteral("\\n"), 0, 0)), kKeyPartBytes) +
          PadCutBytes(TrimBlanks(record.field(kFieldHandle)), kKeyPartBytes);
 }
 

@@ -108,7 +108,9 @@ RestoredZero RestorePostalCodeZero(const QString& code);
 RestoredZero RestorePhoneZero(const QString& number);
 
 // The order key of the import: reading, name and nickname, each trimmed and
-// cut or padded to 20 code page 932 bytes.
+// cut or padded to 20 code page 932 bytes. The name is the entry's own,
+// its household's names (連名) after it aside: the same person imported
+// again with them is the entry the book holds already.
 QString AddressImportKey(const AddressRecord& record);
 
 // 予備 as the address file keeps a date: "yyyymmdd" (with "00yy" for an era

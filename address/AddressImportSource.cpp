@@ -37,7 +37,7 @@ class LeftOutCount {
     QStringList kept;
     bool pastLimitSeen = false;
     for (int col = 1; col <= fields.size(); ++col) {
-      if (columns_.takes(col)) continue;
+      if (columns_.takes(col) && !placesNothing(fields, col)) continue;
       QString value = fields.at(col - 1);
       if (!columns_.prefix.isEmpty() && value.startsWith(columns_.prefix)) value.remove(0, columns_.prefix.size());
       if (TrimBlanks(value).isEmpty()) continue;
@@ -64,6 +64,26 @@ class LeftOutCount {
   }
 
  private:
+  // A telephone's label beside no number, and an honorific of no joint
+  // name (連名2敬称 with 連名2 empty), place nothing: their values are left
+  // out as any column's.
+  bool placesNothing(const QStringList& fields, int col) const {
+    const auto blank = [&](qsizetype i) {
+      QString value = fields.value(i);
+      if (!columns_.prefix.isEmpty() && value.startsWith(columns_.prefix)) value.remove(0, columns_.prefix.size());
+      return TrimBlanks(value).isEmpty();
+    };
+    if (columns_.labels.value(col - 1)) {
+      const qsizetype number = columns_.labelColumns.indexOf(col);
+      return number < 0 || blank(number);
+    }
+    if (columns_.parts.value(col - 1) != ImportPart::JointHonorific) return false;
+    for (qsizetype i = 0; i < columns_.parts.size(); ++i)
+      if (columns_.parts.at(i) == ImportPart::JointName && columns_.indexes.value(i) == columns_.indexes.value(col - 1) &&
+          !blank(i))
+        return false;
+    return true;
+  }
   const AddressImportColumns& columns_;
   std::map<int, int> values_;  // column -> entries with a value
 };
@@ -120,7 +140,8 @@ namespace {
 // How a message names an entry: its name, else what else it is known by.
 QString EntryName(const AddressRecord& record) {
   for (const int field : {kFieldName, kFieldHandle, kFieldKana, kFieldKaisyaName, kFieldMail}) {
-    const QString name = TrimBlanks(record.field(field));
+    // The entry's own name, without its household's (連名) after it.
+    const QString name = TrimBlanks(record.field(field).section(QStringLiteral("\\n"), 0, 0));
     if (!name.isEmpty()) return name;
   }
   return QStringLiteral("（名前なし）");

@@ -261,7 +261,8 @@ TEST(AddressImportLayouts, NoValueOrContactIsLostWhateverTheLayout) {
                          "都道府県", "市区町村", "建物名", "電話 (自宅)", "電話 (会社)", "TEL", "FAX", "携帯", "ファックス (会社)",
                          "E-mail", "メール", "N", "FN", "ADR;TYPE=WORK", "TEL;TYPE=CELL", "Home Phone", "Notes", "謎", "",
                          "Company", "分類", "郵便番号", "住所1", "住所2", "愛称", "Phonetic Last Name", "Given Name", "備考",
-                         "誕生日", "敬称", "Address 1 - Country", "Home Street 2"};
+                         "誕生日", "敬称", "Address 1 - Country", "Home Street 2", "連名", "連名2", "連名2敬称",
+                         "Phone 1 - Label", "Phone 1 - Value", "Address 1 - Formatted", "Address 1 - Street"};
   QRandomGenerator random(20261213);
   for (int round = 0; round < 200; ++round) {
     const int columns = 4 + random.bounded(10);

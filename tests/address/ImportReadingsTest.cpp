@@ -200,6 +200,24 @@ TEST(ImportReadings, APostalCodeIsTakenOffTheHeadOfAnAddressOnly) {
   }
 }
 
+// The formatted address is the parts written together; a word of it the
+// parts do not hold is kept and told, never dropped.
+TEST(ImportReadings, AFormattedAddressSayingMoreThanItsPartsIsKept) {
+  const AddressImportColumns columns = AddressImportColumns::FromHeader(
+      QStringLiteral("Name,Phone 1 - Value,Address 1 - Formatted,Address 1 - Street,Address 1 - City,Address 1 - Region"));
+  QStringList changes;
+  const AddressRecord same = BuildImportedRecord(
+      QStringLiteral("A,1,\"東京都港区\n六本木1-1\",六本木1-1,港区,東京都"), columns, kNoPostal, &changes);
+  EXPECT_EQ(same.field(kFieldAddress1), QStringLiteral("東京都港区六本木1-1"));
+  EXPECT_EQ(same.field(kFieldBikou3), QString());
+  EXPECT_TRUE(changes.isEmpty());
+  const AddressRecord more = BuildImportedRecord(
+      QStringLiteral("A,1,\"東京都港区\n六本木1-1 裏口\",六本木1-1,港区,東京都"), columns, kNoPostal, &changes);
+  EXPECT_EQ(more.field(kFieldAddress1), QStringLiteral("東京都港区六本木1-1"));
+  EXPECT_EQ(more.field(kFieldBikou3), QStringLiteral("住所：東京都港区 六本木1-1 裏口"));
+  EXPECT_EQ(changes.size(), 1);
+}
+
 // One 連名 column of several names, joined as programs join them; a foreign
 // name written with ・ stays one.
 TEST(ImportReadings, JointNamesInOneColumnAreEachAName) {
@@ -217,6 +235,19 @@ TEST(ImportReadings, JointNamesInOneColumnAreEachAName) {
   for (const auto& r : rows)
     EXPECT_EQ(BuildImportedRecord(QString::fromUtf8(r.line), columns, kNoPostal).field(kFieldName), QString::fromUtf8(r.name))
         << r.line;
+}
+
+// The book's entry for a person is that person imported again with the
+// household's names: named as held already, not added a second time.
+TEST(ImportReadings, APersonWithJointNamesIsTheEntryTheBookHolds) {
+  const QStringList book{kAddressHeader, QStringLiteral("\"ｽｽﾞｷ\",\"私用\",\"鈴木 一郎\",\"\",\"03-1234-5678\"")};
+  const AddressImportChoice choice =
+      ChooseImportedEntries(ReadAddressImportFile(FixtureText("joint-names.csv").toUtf8(), kNoPostal), book);
+  ASSERT_EQ(choice.notImported.size(), 1);
+  EXPECT_EQ(choice.notImported.at(0).line, 2);
+  EXPECT_EQ(choice.notImported.at(0).reason, QStringLiteral("同じ名前の人が住所録に登録済みです"));
+  ASSERT_EQ(choice.records.size(), 1);
+  EXPECT_EQ(choice.records.at(0).field(kFieldName), QStringLiteral("佐藤 健"));
 }
 
 class ImportReadingsTold : public RingpadTest {
