@@ -294,19 +294,24 @@ bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records,
       }
     }
   }
-  if (!file.changes.isEmpty() && !file.records.isEmpty()) {
-    QList<ImportChange> changes = file.changes;
-    for (ImportChange& change : changes) {
-      const qsizetype i = file.recordLines.indexOf(change.line);
-      if (i >= 0) change.name = EntryName(file.records.at(i));
-    }
+  AddressImportChoice choice = ChooseImportedEntries(file, bookLines);
+  // Of the contacts imported: one that is not is named for that alone.
+  QSet<int> notImportedLines;
+  for (const NotImportedEntry& entry : choice.notImported) notImportedLines.insert(entry.line);
+  QList<ImportChange> changes;
+  for (ImportChange change : file.changes) {
+    if (notImportedLines.contains(change.line)) continue;
+    const qsizetype i = file.recordLines.indexOf(change.line);
+    if (i >= 0) change.name = EntryName(file.records.at(i));
+    changes << change;
+  }
+  if (!changes.isEmpty()) {
     platform::MessageRequest question;
     question.text = ImportChangesQuestion(changes);
     question.buttons = platform::MsgButtons::YesNo;
     question.icon = platform::MsgIcon::Question;
     if (platform::ShowMessage(question) != platform::MsgResult::Yes) return false;
   }
-  AddressImportChoice choice = ChooseImportedEntries(file, bookLines);
   if (!choice.notImported.isEmpty()) {
     platform::MessageRequest told;
     told.text = NotImportedMessage(choice.notImported, int(choice.records.size()));

@@ -282,6 +282,18 @@ TEST_F(ImportReadingsTold, ChangesAreNamedBeforeAnythingIsWritten) {
   ASSERT_EQ(records.size(), 3);
   EXPECT_EQ(records.at(0).field(kFieldZip), QStringLiteral("060-0042"));
 
+  // A contact the book holds already is not imported: its changes are not
+  // asked about, the contact is named for not being imported.
+  messages().clear();
+  const AddressImportFile file = ReadAddressImportFile(FixtureText("stripped-zeros.csv").toUtf8(), kNoPostal);
+  EXPECT_TRUE(ReadAddressImportSource(copy("stripped-zeros.csv"), records, skipped,
+                                      {kAddressHeader, file.records.at(2).toLine()}));
+  ASSERT_EQ(messages().texts().size(), 2);
+  EXPECT_TRUE(messages().texts().at(0).startsWith(QStringLiteral("次の6件は"))) << messages().texts().at(0).toStdString();
+  EXPECT_FALSE(messages().texts().at(0).contains(QStringLiteral("林 誠")));
+  EXPECT_TRUE(messages().texts().at(1).contains(QStringLiteral("　4行目 林 誠：同じ名前の人が住所録に登録済みです")));
+  EXPECT_EQ(records.size(), 2);
+
   messages().clear();
   EXPECT_TRUE(ReadAddressImportSource(copy("title-block.csv"), records, skipped));
   EXPECT_EQ(records.size(), 2);
