@@ -1,6 +1,7 @@
 #include "AddressCsvImport.h"
 
 #include <QDate>
+#include <map>
 #include <QSet>
 #include <QRegularExpression>
 
@@ -70,7 +71,7 @@ QStringList VCardComponents(const QString& value) {
   return out;
 }
 
-constexpr int kPartCount = static_cast<int>(ImportPart::Units) + 1;
+constexpr int kPartCount = static_cast<int>(ImportPart::PhoneLabel) + 1;
 
 // The values of one field of the entry, by the part each is.
 struct FieldParts {
@@ -123,11 +124,25 @@ QString JapaneseAddress(const QStringList& parts) {
   return line;
 }
 
+void FormattedAddressLines(const QString& text, QString& first, QString& second);
+
 // The two lines of an address from its parts: a Japanese address from the
 // prefecture down to the street, the building on the second line; a country
 // other than Japan is kept, first as Japanese writes it, last after an
 // address written in Latin letters, which runs from the street up.
 void ComposeAddress(const FieldParts& line1, const FieldParts& line2, QString& first, QString& second) {
+  // A formatted address repeats the parts beside it: it stands for the
+  // address only where they are empty.
+  const QStringList formatted = line1.of(ImportPart::FormattedAddress);
+  if (!formatted.isEmpty()) {
+    bool parts = !line2.empty();
+    for (int p = 0; p < kPartCount; ++p)
+      if (p != static_cast<int>(ImportPart::FormattedAddress) && !line1.byPart[p].isEmpty()) parts = true;
+    if (!parts) {
+      FormattedAddressLines(formatted.join(QStringLiteral("\\n")), first, second);
+      return;
+    }
+  }
   const QStringList street = line1.of(ImportPart::Street) + line1.of(ImportPart::None);
   const QStringList building = line2.of(ImportPart::Building) + line2.of(ImportPart::None);
   const QString country = line1.of(ImportPart::Country).join(u' ');
@@ -162,7 +177,123 @@ int ChooseField(const ImportColumnMeaning& meaning, QSet<int>& taken, bool later
   return 0;
 }
 
+// The lines of an address written as one text (a phone's formatted
+// address): the first line, the rest after it; a line that is only the
+// postal code is put before the first as a 〒 so that it is taken out as
+// any address's is, and a last line that is Japan is left out.
+void FormattedAddressLines(const QString& text, QString& first, QString& second) {
+  static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\n|\\r|\\\\n"));
+  QStringList lines;
+  QString code;
+  for (const QString& raw : text.split(breaks)) {
+    QString line = TrimBlanks(raw);
+    if (line.isEmpty() || IsJapanCountry(line)) continue;
+    QString rest = line;
+    const QString lineCode = TakePostalCodeFromAddress(rest);
+    if (!lineCode.isEmpty() && TrimBlanks(rest).isEmpty() && code.isEmpty()) {
+      code = lineCode;
+      continue;
+    }
+    lines << line;
+  }
+  const QString separator = IsLatin(lines) ? QStringLiteral(", ") : QStringLiteral(" ");
+  first = lines.value(0);
+  second = lines.mid(1).join(separator);
+  if (!code.isEmpty()) first = QStringLiteral("〒") + code + u' ' + first;
+}
+
+// Several names of one household in one cell: 花子、一郎 or 花子・一郎. A
+// name of katakana only with ・ in it is one foreign name (ジョン・スミス).
+QStringList JointNamesOf(const QString& cell) {
+  static const QRegularExpression commas(QStringLiteral("[、，,]"));
+  QStringList names;
+  for (const QString& part : cell.split(commas)) {
+    const QStringList dotted = part.split(u'・');
+    bool katakana = true;
+    for (QChar c : part)
+      if (!(c == u'・' || (c.unicode() >= 0x30A0 && c.unicode() <= 0x30FF) || c.isSpace())) katakana = false;
+    for (const QString& name : katakana ? QStringList{part} : dotted)
+      if (!TrimBlanks(name).isEmpty()) names << TrimBlanks(name);
+  }
+  return names;
+}
+
+// The field as the entry editor names it, for the messages.
+QString FieldCaption(int field) {
+  switch (field) {
+    case kFieldTel: return QStringLiteral("電話");
+    case kFieldJitaku: return QStringLiteral("自宅電話");
+    case kFieldKaisyaTel: return QStringLiteral("会社ＴＥＬ");
+    case kFieldKaisyaFax: return QStringLiteral("会社ＦＡＸ");
+    case kFieldYobi: return QStringLiteral("予備");
+    case kFieldKaisyaZip: return QStringLiteral("会社〒");
+    default: return QStringLiteral("〒");
+  }
+}
+
+bool IsPhoneField(int field) {
+  return field == kFieldTel || field == kFieldJitaku || field == kFieldKaisyaTel || field == kFieldKaisyaFax;
+}
+
+QString AsciiDigitsOf(const QString& text) {
+  QString out;
+  for (QChar c : text)
+    if (c.isDigit()) out += QChar(u'0' + c.digitValue());
+  return out;
+}
+
 }  // namespace
+
+QString TakePostalCodeFromAddress(QString& addressLine) {
+  // 〒 (or the 〶 some fonts give) and the code; without the mark only a
+  // code written as postal codes are, with its dash, and set off by a blank.
+  static const QRegularExpression marked(
+      QStringLiteral("^[\\s\u3000]*[\u3012\u3036][\\s\u3000]*([0-9０-９]{3})[-－‐−ー―ｰ]?([0-9０-９]{4})(?![0-9０-９])[\\s\u3000]*"));
+  static const QRegularExpression bare(
+      QStringLiteral("^[\\s\u3000]*([0-9０-９]{3})[-－‐−ー―ｰ]([0-9０-９]{4})(?:[\\s\u3000]+|$)"));
+  // Most lines begin with the prefecture: they are not matched at all.
+  qsizetype at = 0;
+  while (at < addressLine.size() && addressLine.at(at).isSpace()) ++at;
+  if (at == addressLine.size()) return {};
+  const QChar head = addressLine.at(at);
+  if (!head.isDigit() && head != QChar(0x3012) && head != QChar(0x3036)) return {};
+  QRegularExpressionMatch m = marked.match(addressLine);
+  if (!m.hasMatch()) m = bare.match(addressLine);
+  if (!m.hasMatch()) return {};
+  const QString code = AsciiDigitsOf(m.captured(1)) + u'-' + AsciiDigitsOf(m.captured(2));
+  addressLine = TrimBlanks(addressLine.mid(m.capturedEnd()));
+  return code;
+}
+
+RestoredZero RestorePostalCodeZero(const QString& code) {
+  const QString digits = TrimBlanks(code);
+  if (digits.size() != 6 || AsciiDigitsOf(digits) != digits) return {};
+  // No postal code has six digits: one that began with 0 (Hokkaido's) and
+  // was read as a number.
+  return {QStringLiteral("0") + digits.left(2) + u'-' + digits.mid(2), true};
+}
+
+RestoredZero RestorePhoneZero(const QString& number) {
+  const QString digits = TrimBlanks(number);
+  if ((digits.size() != 9 && digits.size() != 10) || AsciiDigitsOf(digits) != digits || digits.startsWith(u'0')) return {};
+  const QString two = digits.left(2);
+  if (digits.size() == 10) {
+    // Eleven digits with the 0: 0800, mobiles, IP and M2M numbers.
+    if (digits.startsWith(QStringLiteral("800"))) return {u'0' + digits.left(3) + u'-' + digits.mid(3, 3) + u'-' + digits.mid(6), true};
+    if (two == QStringLiteral("90") || two == QStringLiteral("80") || two == QStringLiteral("70") ||
+        two == QStringLiteral("50") || two == QStringLiteral("20"))
+      return {u'0' + two + u'-' + digits.mid(2, 4) + u'-' + digits.mid(6), true};
+    return {digits, false};
+  }
+  // Ten digits with the 0: a fixed line (its area code's length is not
+  // known here, so it keeps no dashes), 0120 and 0570.
+  if (digits.startsWith(QStringLiteral("120")) || digits.startsWith(QStringLiteral("570")))
+    return {u'0' + digits.left(3) + u'-' + digits.mid(3, 3) + u'-' + digits.mid(6), true};
+  if (two == QStringLiteral("90") || two == QStringLiteral("80") || two == QStringLiteral("70") ||
+      two == QStringLiteral("50") || two == QStringLiteral("20") || two == QStringLiteral("60"))
+    return {digits, false};
+  return {u'0' + digits, true};
+}
 
 int ImportHeaderScore(const QString& line) {
   if (!HoldsCsvSeparator(line)) return 0;
@@ -221,6 +352,23 @@ AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine)
 
   columns.map = QList<int>(meanings.size(), 0);
   columns.parts = QList<ImportPart>(meanings.size(), ImportPart::None);
+  columns.indexes = QList<int>(meanings.size(), 0);
+  columns.labelColumns = QList<int>(meanings.size(), 0);
+  columns.labels = QList<bool>(meanings.size(), false);
+  for (qsizetype i = 0; i < meanings.size(); ++i) {
+    columns.indexes[i] = meanings.at(i).index;
+    if (meanings.at(i).part != ImportPart::LabelledPhone) continue;
+    for (qsizetype j = 0; j < meanings.size(); ++j) {
+      if (meanings.at(j).part != ImportPart::PhoneLabel || columns.labels.at(j) ||
+          meanings.at(j).pairKey != meanings.at(i).pairKey)
+        continue;
+      columns.labelColumns[i] = int(j) + 1;
+      columns.labels[j] = true;
+      break;
+    }
+    // Without its label the number is a telephone of no stated kind.
+    if (columns.labelColumns.at(i) == 0) meanings[i].part = ImportPart::None;
+  }
   // Columns named for one place or kind choose first, then the others take
   // their own fields, and last a column whose own field is held takes the
   // next its meaning allows.
@@ -230,6 +378,13 @@ AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine)
     for (qsizetype i = 0; i < meanings.size(); ++i) {
       const ImportColumnMeaning& m = meanings.at(i);
       if (placed.at(i) || m.fields.isEmpty()) continue;
+      if (m.part == ImportPart::LabelledPhone) {
+        // Its field is chosen in each line by the label beside it.
+        columns.map[i] = m.fields.first();
+        columns.parts[i] = m.part;
+        placed[i] = true;
+        continue;
+      }
       if (round == 0 && !m.specific) continue;
       if (m.category) {
         // The last category column is the one read, as the file's own
@@ -262,21 +417,32 @@ QString ImportedDateText(const QString& value) {
 }
 
 AddressRecord BuildImportedRecord(const QString& line, const AddressImportColumns& columns,
-                                  const PostalLineLookup& lookup) {
-  return BuildImportedRecord(ReadCsvLine(line, columns.separator).fields, columns, lookup);
+                                  const PostalLineLookup& lookup, QStringList* changes) {
+  return BuildImportedRecord(ReadCsvLine(line, columns.separator).fields, columns, lookup, changes);
 }
 
 AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImportColumns& columns,
-                                  const PostalLineLookup& lookup) {
+                                  const PostalLineLookup& lookup, QStringList* changes) {
   const QStringList fields = allFields.mid(0, kImportMaxColumns);
+  QStringList told;
   AddressRecord r;
   for (int n = 1; n <= kFieldKaisyaAddress2; ++n) r.setField(n, QString());
 
+  const auto valueAt = [&](int col) {
+    QString value = fields.value(col - 1);
+    if (!columns.prefix.isEmpty() && value.startsWith(columns.prefix)) value.remove(0, columns.prefix.size());
+    return value;
+  };
   FieldParts gathered[kFieldKaisyaAddress2 + 1];
   QStringList otherNames[2];  // of the name, of the reading
+  struct Joint {
+    QStringList names;
+    QString honorific;
+  };
+  std::map<int, Joint> joints;                           // by their number
+  QList<std::pair<QString, QString>> labelledNumbers;    // label, number
   for (int col = 1; col <= fields.size(); ++col) {
-    QString value = fields.at(col - 1);
-    if (!columns.prefix.isEmpty() && value.startsWith(columns.prefix)) value.remove(0, columns.prefix.size());
+    const QString value = valueAt(col);
     if (col == columns.categoryColumn) {
       r.setField(kFieldBunrui, CategoryOf(value));
       continue;
@@ -285,6 +451,18 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
     if (field <= 0 || field > kFieldKaisyaAddress2) continue;
     const ImportPart part = columns.parts.value(col - 1);
     switch (part) {
+      case ImportPart::JointName:
+        if (!TrimBlanks(value).isEmpty()) joints[columns.indexes.value(col - 1)].names << TrimBlanks(value);
+        break;
+      case ImportPart::JointHonorific:
+        joints[columns.indexes.value(col - 1)].honorific = TrimBlanks(value);
+        break;
+      case ImportPart::LabelledPhone:
+        // A phone writes every number of one kind in one cell.
+        for (const QString& number : value.split(QStringLiteral(":::")))
+          if (!TrimBlanks(number).isEmpty())
+            labelledNumbers.append({valueAt(columns.labelColumns.value(col - 1)), TrimBlanks(number)});
+        break;
       case ImportPart::StructuredName: {
         const QStringList c = VCardComponents(value);
         gathered[field].add(ImportPart::Surname, c.value(0));
@@ -311,6 +489,34 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
         break;
     }
   }
+  // Each number where its label says, as a vCard's typed column would be;
+  // one of no stated kind where a telephone of no kind goes first; a kind
+  // no field takes, or a second number of a kind, stays in the remarks.
+  QStringList keptNumbers;
+  for (const auto& [rawLabel, number] : labelledNumbers) {
+    QString label = TrimBlanks(rawLabel);
+    while (label.startsWith(u'*')) label = TrimBlanks(label.mid(1));
+    const ImportColumnMeaning meaning = PhoneLabelMeaning(label);
+    const QList<int> choices = label.isEmpty() ? meaning.fields : meaning.fields.mid(0, 1);
+    int target = 0;
+    bool held = false;
+    for (int f = kFieldTel; f <= kFieldKaisyaFax; ++f)
+      if (IsPhoneField(f) && gathered[f].of(ImportPart::None).contains(number)) held = true;
+    if (held) continue;
+    for (const int f : choices)
+      if (IsPhoneField(f) && gathered[f].empty()) {
+        target = f;
+        break;
+      }
+    if (target != 0) {
+      gathered[target].add(ImportPart::None, number);
+      continue;
+    }
+    const QString shown = label.isEmpty() ? QStringLiteral("電話") : label;
+    keptNumbers << KeptValueText(shown, 0, number);
+    told << QStringLiteral("「%1」の番号 %2 は入れる欄が無いので、備考3に残します").arg(shown, number);
+  }
+
   for (int n = 1; n <= kFieldKaisyaAddress2; ++n) {
     if (n == kFieldAddress2 || n == kFieldKaisyaAddress2 || gathered[n].empty()) continue;
     if (n == kFieldAddress1 || n == kFieldKaisyaAddress1) {
@@ -334,7 +540,27 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
   QStringList remarks;
   if (!otherNames[0].isEmpty() && gathered[kFieldHandle].empty()) r.setField(kFieldHandle, otherNames[0].join(u' '));
   else remarks << otherNames[0];
-  remarks << otherNames[1];
+  // A formatted address stands aside for the parts beside it, which it is
+  // made of; a word of it they do not hold is the user's and is kept.
+  for (const int n : {kFieldAddress1, kFieldKaisyaAddress1}) {
+    const QStringList formatted = gathered[n].of(ImportPart::FormattedAddress);
+    if (formatted.isEmpty()) continue;
+    const QString zip = gathered[n == kFieldAddress1 ? kFieldZip : kFieldKaisyaZip].of(ImportPart::None).join(u' ');
+    const QString held = r.field(n) + u' ' + r.field(n + 1) + u' ' + zip + u' ' + gathered[n].of(ImportPart::Country).join(u' ');
+    static const QRegularExpression gaps(QStringLiteral("[\\s,、，\u3000]+|\\\\n"));
+    for (const QString& whole : formatted) {
+      bool same = true;
+      for (QString word : whole.split(gaps, Qt::SkipEmptyParts)) {
+        if (word.startsWith(QChar(0x3012))) word.remove(0, 1);
+        if (!word.isEmpty() && !held.contains(word) && !IsJapanCountry(word)) same = false;
+      }
+      if (same) continue;
+      const QString caption = n == kFieldAddress1 ? QStringLiteral("住所") : QStringLiteral("会社住所");
+      remarks << KeptValueText(caption, 0, QString(whole).replace(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")), QStringLiteral(" ")));
+      told << QStringLiteral("まとめて書かれた%1「%2」は分けて書かれた%1と違うので、備考3に残します").arg(caption, remarks.last().section(u'：', 1, -1));
+    }
+  }
+  remarks << otherNames[1] << keptNumbers;
   if (!remarks.isEmpty()) {
     remarks.prepend(r.field(kFieldBikou3));
     remarks.removeAll(QString());
@@ -351,6 +577,15 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
   for (int n = 1; n <= r.fieldCount(); ++n) r.setField(n, TrimBlanks(r.field(n)));
   r.setField(kFieldKana, HalfWidthReading(r.field(kFieldKana)));
   if (columns.categoryColumn == 0) r.setField(kFieldBunrui, QStringLiteral("私用"));
+  // The household's other names follow the entry's own, one a line, each
+  // with its honorific, as postcards and labels print them.
+  QStringList names;
+  if (!r.field(kFieldName).isEmpty()) names << r.field(kFieldName);
+  for (const auto& [index, joint] : joints)
+    for (const QString& cell : joint.names)
+      for (const QString& name : JointNamesOf(cell))
+        names << (joint.honorific.isEmpty() || name.endsWith(joint.honorific) ? name : name + joint.honorific);
+  r.setField(kFieldName, names.join(QStringLiteral("\\n")));
   if (r.field(kFieldName).isEmpty()) r.setField(kFieldName, r.field(kFieldKaisyaName));
   for (int n : {kFieldTel, kFieldJitaku, kFieldKaisyaTel, kFieldZip, kFieldKaisyaFax, kFieldYobi})
     r.setField(n, NormalizePhoneChars(r.field(n)));
@@ -363,6 +598,54 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
   if (cut >= 0 && TrimBlanks(r.field(kFieldAddress2)).isEmpty()) {
     r.setField(kFieldAddress2, r.field(kFieldAddress1).mid(cut + escapedBreak.size()));
     r.setField(kFieldAddress1, r.field(kFieldAddress1).left(cut));
+  }
+
+  // A spreadsheet reads a code or number as a number and drops its leading
+  // 0: put back where the digits can be nothing else, said where not.
+  for (const int n : {kFieldZip, kFieldKaisyaZip}) {
+    const QString code = r.field(n);
+    RestoredZero restored = RestorePostalCodeZero(code);
+    if (restored.value.isEmpty()) continue;
+    // Where the postal data is at hand, a code it does not know is no
+    // sure reading.
+    if (lookup) {
+      const std::optional<QString> line = lookup(AsciiDigitsOf(restored.value));
+      if (line && line->isEmpty()) restored.certain = false;
+    }
+    if (restored.certain) {
+      r.setField(n, restored.value);
+      told << QStringLiteral("%1 %2 を、先頭の0を補って %3 としました").arg(FieldCaption(n), code, restored.value);
+    } else {
+      told << QStringLiteral("%1 %2 は6桁です。先頭の0が落ちていないか確かめてください").arg(FieldCaption(n), code);
+    }
+  }
+  // A code written at the head of the address line goes to the code's
+  // field; one unlike the field's is kept in the remarks and told.
+  for (const auto& [address, zip] : {std::pair{kFieldAddress1, kFieldZip}, std::pair{kFieldKaisyaAddress1, kFieldKaisyaZip}}) {
+    QString line = r.field(address);
+    const QString code = TakePostalCodeFromAddress(line);
+    if (code.isEmpty()) continue;
+    r.setField(address, line);
+    const QString own = r.field(zip);
+    if (own.isEmpty()) {
+      r.setField(zip, code);
+    } else if (AsciiDigitsOf(own) != AsciiDigitsOf(code)) {
+      const QString kept = KeptValueText(QStringLiteral("住所の") + FieldCaption(zip), 0, code);
+      r.setField(kFieldBikou3, r.field(kFieldBikou3).isEmpty() ? kept : r.field(kFieldBikou3) + QStringLiteral("\\n") + kept);
+      told << QStringLiteral("%1欄の %2 と住所の中の〒 %3 が違います（%1欄を使い、住所の〒は備考3に残します）")
+                  .arg(FieldCaption(zip), own, code);
+    }
+  }
+  for (const int n : {kFieldTel, kFieldJitaku, kFieldKaisyaTel, kFieldKaisyaFax, kFieldYobi}) {
+    const QString number = r.field(n);
+    const RestoredZero restored = RestorePhoneZero(number);
+    if (restored.value.isEmpty()) continue;
+    if (restored.certain) {
+      r.setField(n, restored.value);
+      told << QStringLiteral("%1 %2 を、先頭の0を補って %3 としました").arg(FieldCaption(n), number, restored.value);
+    } else {
+      told << QStringLiteral("%1 %2 は先頭の0が落ちているかもしれません。確かめてください").arg(FieldCaption(n), number);
+    }
   }
 
   if (!r.field(kFieldZip).isEmpty() && r.field(kFieldAddress1).isEmpty() && lookup) {
@@ -378,7 +661,8 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
   if (r.field(kFieldName).isEmpty() && r.field(kFieldHandle).isEmpty() && !r.field(kFieldMail).isEmpty())
     r.setField(kFieldHandle, r.field(kFieldMail));
   if (r.field(kFieldKana).isEmpty()) {
-    QString reading = GuessSurnameKana(r.field(kFieldName));
+    // The reading is the entry's own name's, not its household's.
+    QString reading = GuessSurnameKana(r.field(kFieldName).section(QStringLiteral("\\n"), 0, 0));
     if (reading.isEmpty()) {
       reading = InitialReading(r.field(kFieldName));
       if (reading.isEmpty()) reading = InitialReading(r.field(kFieldHandle));
@@ -388,12 +672,13 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
     r.setField(kFieldKana, reading);
   }
   if (r.field(kFieldHandle) == r.field(kFieldKana)) r.setField(kFieldHandle, QString());
+  if (changes) *changes << told;
   return r;
 }
 
 QString AddressImportKey(const AddressRecord& record) {
   return PadCutBytes(TrimBlanks(HalfWidthReading(record.field(kFieldKana))), kKeyPartBytes) +
-         PadCutBytes(TrimBlanks(record.field(kFieldName)), kKeyPartBytes) +
+         PadCutBytes(TrimBlanks(record.field(kFieldName).section(QStringLiteral("\\n"), 0, 0)), kKeyPartBytes) +
          PadCutBytes(TrimBlanks(record.field(kFieldHandle)), kKeyPartBytes);
 }
 
@@ -431,9 +716,11 @@ QString KeptValueText(const QString& heading, int column, const QString& value) 
   return label + QStringLiteral("：") + TrimBlanks(value);
 }
 
-QString SkippedHeaderLineMessage(int lineNumber) {
-  return QStringLiteral("「") + QString::number(lineNumber) + QStringLiteral("行目」は、見出し行と違うので読み飛ばします。") +
-         kCrLf + QStringLiteral("見出し行には、「電話」の項目が必要です。");
+QString SkippedHeaderLinesMessage(int lines) {
+  const QString which = lines == 1 ? QStringLiteral("「1行目」は")
+                                   : QStringLiteral("「1行目」から「%1行目」までは").arg(lines);
+  return which + QStringLiteral("、見出し行と違うので読み飛ばします。") + kCrLf +
+         QStringLiteral("見出し行には、「電話」の項目が必要です。");
 }
 
 QString NoImportHeaderMessage(const QString& path) {

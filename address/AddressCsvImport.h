@@ -48,8 +48,19 @@ struct AddressImportColumns {
   // what the user is told of a column that is left out.
   QStringList headings;
 
-  // Whether the 1-based column's values go into the entry.
-  bool takes(int column) const { return column <= map.size() && map.at(column - 1) != 0; }
+  // Per column: of a joint name (連名) or its honorific, which one it is.
+  QList<int> indexes;
+  // Per column: for a telephone placed by the kind written beside it in
+  // each line, the 1-based column of that label; 0 for none.
+  QList<int> labelColumns;
+  // Per column: whether it is such a label.
+  QList<bool> labels;
+
+  // Whether the 1-based column's values go into the entry (a label, by
+  // placing the number beside it).
+  bool takes(int column) const {
+    return column <= map.size() && (map.at(column - 1) != 0 || labels.at(column - 1));
+  }
   // How many headings a meaning of ours was found for, and whether one of
   // them is a telephone's.
   int knownHeadings = 0;
@@ -68,14 +79,38 @@ using PostalLineLookup = std::function<std::optional<QString>(const QString& cod
 // category, name from the company, phone characters, dates, the address
 // looked up from the postal code, a nickname from the mail address, a
 // reading. Every field trimmed.
+// What was read otherwise than the file writes it, or kept in 備考3 for want
+// of a field, is added to `changes` (one Japanese sentence each) for the
+// user to be told before anything is written: a postal code or telephone
+// number whose leading 0 a spreadsheet dropped, a 〒 in the address unlike
+// the 〒 column's, a number whose label no field takes.
 AddressRecord BuildImportedRecord(const QStringList& fields, const AddressImportColumns& columns,
-                                  const PostalLineLookup& lookup);
+                                  const PostalLineLookup& lookup, QStringList* changes = nullptr);
 // The same for one line of the file.
 AddressRecord BuildImportedRecord(const QString& line, const AddressImportColumns& columns,
-                                  const PostalLineLookup& lookup);
+                                  const PostalLineLookup& lookup, QStringList* changes = nullptr);
+
+// A postal code written at the head of an address line ("〒106-0032 東京都…",
+// as label spreadsheets write it): taken off the line, given back as
+// "NNN-NNNN"; empty, the line unchanged, when it has none.
+QString TakePostalCodeFromAddress(QString& addressLine);
+
+// A postal code or telephone number as a spreadsheet that read it as a
+// number left it: the code or number with its leading 0 back ("600042" is
+// 060-0042, "9011110001" 090-1111-0001), `certain` false where the digits
+// do not read surely as a Japanese one missing its 0 (then the caller keeps
+// them and says so). Empty for a value that lost nothing.
+struct RestoredZero {
+  QString value;
+  bool certain = false;
+};
+RestoredZero RestorePostalCodeZero(const QString& code);
+RestoredZero RestorePhoneZero(const QString& number);
 
 // The order key of the import: reading, name and nickname, each trimmed and
-// cut or padded to 20 code page 932 bytes.
+// cut or padded to 20 code page 932 bytes. The name is the entry's own,
+// its household's names (連名) after it aside: the same person imported
+// again with them is the entry the book holds already.
 QString AddressImportKey(const AddressRecord& record);
 
 // 予備 as the address file keeps a date: "yyyymmdd" (with "00yy" for an era
@@ -103,6 +138,7 @@ QString LeftOutColumnsQuestion(const QList<LeftOutColumn>& columns);
 // number for a column without a heading.
 QString KeptValueText(const QString& heading, int column, const QString& value);
 
-// The messages of the header search.
-QString SkippedHeaderLineMessage(int lineNumber);
+// The messages of the header search: the lines above the header, one
+// message for all of them.
+QString SkippedHeaderLinesMessage(int lines);
 QString NoImportHeaderMessage(const QString& path);

@@ -17,7 +17,7 @@
 namespace {
 
 // The header is looked for in this many lines at the top.
-constexpr int kHeaderSearchLines = 3;
+constexpr int kImportHeaderSearchLines = 20;
 
 // A line of separators and empty quotes only would give an entry with no
 // name, reading or number at all.
@@ -37,7 +37,7 @@ class LeftOutCount {
     QStringList kept;
     bool pastLimitSeen = false;
     for (int col = 1; col <= fields.size(); ++col) {
-      if (columns_.takes(col)) continue;
+      if (columns_.takes(col) && !placesNothing(fields, col)) continue;
       QString value = fields.at(col - 1);
       if (!columns_.prefix.isEmpty() && value.startsWith(columns_.prefix)) value.remove(0, columns_.prefix.size());
       if (TrimBlanks(value).isEmpty()) continue;
@@ -64,6 +64,26 @@ class LeftOutCount {
   }
 
  private:
+  // A telephone's label beside no number, and an honorific of no joint
+  // name (連名2敬称 with 連名2 empty), place nothing: their values are left
+  // out as any column's.
+  bool placesNothing(const QStringList& fields, int col) const {
+    const auto blank = [&](qsizetype i) {
+      QString value = fields.value(i);
+      if (!columns_.prefix.isEmpty() && value.startsWith(columns_.prefix)) value.remove(0, columns_.prefix.size());
+      return TrimBlanks(value).isEmpty();
+    };
+    if (columns_.labels.value(col - 1)) {
+      const qsizetype number = columns_.labelColumns.indexOf(col);
+      return number < 0 || blank(number);
+    }
+    if (columns_.parts.value(col - 1) != ImportPart::JointHonorific) return false;
+    for (qsizetype i = 0; i < columns_.parts.size(); ++i)
+      if (columns_.parts.at(i) == ImportPart::JointName && columns_.indexes.value(i) == columns_.indexes.value(col - 1) &&
+          !blank(i))
+        return false;
+    return true;
+  }
   const AddressImportColumns& columns_;
   std::map<int, int> values_;  // column -> entries with a value
 };
@@ -81,8 +101,8 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   // export is UTF-8, Excel's "Unicode text" is UTF-16. Read as code page 932
   // they would be imported as garbage, so the file is read as what it holds.
   const QStringList lines = platform::DecodeLinesIn(bytes, form);
-  const int header = FindImportHeader(lines.mid(0, kHeaderSearchLines));
-  file.skippedHeaderLines = header >= 0 ? header : int(std::min<qsizetype>(kHeaderSearchLines, lines.size()));
+  const int header = FindImportHeader(lines.mid(0, kImportHeaderSearchLines));
+  file.skippedHeaderLines = header >= 0 ? header : int(std::min<qsizetype>(kImportHeaderSearchLines, lines.size()));
   if (header < 0) return file;
   file.hasHeader = true;
   const AddressImportColumns columns = AddressImportColumns::FromHeader(lines.at(header));
@@ -96,7 +116,10 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
       if (record.problem != CsvRecordProblem::None) {
         file.skipped.add(record.firstLine, CsvRecordProblemReason(record.problem), record.firstLineText);
       } else if (HasData(record.fields)) {
-        file.records.append(BuildImportedRecord(record.fields, columns, lookup));
+        QStringList changes;
+        file.records.append(BuildImportedRecord(record.fields, columns, lookup, &changes));
+        for (const QString& change : changes)
+          file.changes << ImportChange{record.firstLine, QString(), change};
         file.recordLines.append(record.firstLine);
         file.leftOutValues.append(leftOut.add(record.fields));
       }
@@ -117,7 +140,8 @@ namespace {
 // How a message names an entry: its name, else what else it is known by.
 QString EntryName(const AddressRecord& record) {
   for (const int field : {kFieldName, kFieldHandle, kFieldKana, kFieldKaisyaName, kFieldMail}) {
-    const QString name = TrimBlanks(record.field(field));
+    // The entry's own name, without its household's (連名) after it.
+    const QString name = TrimBlanks(record.field(field).section(QStringLiteral("\\n"), 0, 0));
     if (!name.isEmpty()) return name;
   }
   return QStringLiteral("（名前なし）");
@@ -196,6 +220,20 @@ QString NotImportedMessage(const QList<NotImportedEntry>& entries, int importing
          QStringLiteral("（「いいえ」なら住所録は変更しません。）");
 }
 
+QString ImportChangesQuestion(const QList<ImportChange>& changes) {
+  constexpr int kNamedChanges = 20;
+  QString text = QStringLiteral("次の%1件は、ファイルに書かれたとおりではなく、読み替えるか備考3に残してインポートします。")
+                     .arg(changes.size()) +
+                 kCrLf;
+  for (qsizetype i = 0; i < changes.size() && i < kNamedChanges; ++i) {
+    const ImportChange& c = changes.at(i);
+    text += QStringLiteral("　%1行目 %2：%3").arg(QString::number(c.line), c.name, c.text) + kCrLf;
+  }
+  if (changes.size() > kNamedChanges) text += QStringLiteral("　ほか%1件").arg(changes.size() - kNamedChanges) + kCrLf;
+  return text + kCrLf + QStringLiteral("このままインポートしますか？") + kCrLf +
+         QStringLiteral("（「いいえ」なら住所録は変更しません。）");
+}
+
 QString UnkeepableImportMessage(const QString& path, const AddressImportFile& file) {
   constexpr int kNamedEntries = 10;
   const QString crlf = QStringLiteral("\r\n");
@@ -226,7 +264,8 @@ bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records,
   QByteArray content;
   if (!platform::ReadWholeFileOrReport(path, content)) return false;
   AddressImportFile file = ReadAddressImportFile(content, LookUpPostalLine, platform::TextFormOfFile(path, content));
-  for (int n = 1; n <= file.skippedHeaderLines; ++n) platform::ShowMessage(SkippedHeaderLineMessage(n));
+  // Without a header the message says the rest: no line of the top read as one.
+  if (file.hasHeader && file.skippedHeaderLines > 0) platform::ShowMessage(SkippedHeaderLinesMessage(file.skippedHeaderLines));
   if (!file.hasHeader) {
     platform::ShowMessage(NoImportHeaderMessage(path), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     return false;
@@ -256,6 +295,23 @@ bool ReadAddressImportSource(const QString& path, QList<AddressRecord>& records,
     }
   }
   AddressImportChoice choice = ChooseImportedEntries(file, bookLines);
+  // Of the contacts imported: one that is not is named for that alone.
+  QSet<int> notImportedLines;
+  for (const NotImportedEntry& entry : choice.notImported) notImportedLines.insert(entry.line);
+  QList<ImportChange> changes;
+  for (ImportChange change : file.changes) {
+    if (notImportedLines.contains(change.line)) continue;
+    const qsizetype i = file.recordLines.indexOf(change.line);
+    if (i >= 0) change.name = EntryName(file.records.at(i));
+    changes << change;
+  }
+  if (!changes.isEmpty()) {
+    platform::MessageRequest question;
+    question.text = ImportChangesQuestion(changes);
+    question.buttons = platform::MsgButtons::YesNo;
+    question.icon = platform::MsgIcon::Question;
+    if (platform::ShowMessage(question) != platform::MsgResult::Yes) return false;
+  }
   if (!choice.notImported.isEmpty()) {
     platform::MessageRequest told;
     told.text = NotImportedMessage(choice.notImported, int(choice.records.size()));

@@ -11,9 +11,18 @@
 #include "core/platform/TextEncoding.h"
 #include "core/text/SkippedCsvRecords.h"
 
+// A value of the file that an entry holds otherwise than the file writes
+// it, or keeps in its remarks for want of a field, by the line its contact
+// begins on.
+struct ImportChange {
+  int line = 0;
+  QString name;
+  QString text;
+};
+
 // What the bytes of such a file hold. The header is the one of the first
-// three lines with the most headings the import knows; each line above it
-// is one the user is told of.
+// twenty lines with the most headings the import knows (a spreadsheet's
+// report puts a title and a date above it); the lines above it are told of.
 // A record that cannot be read is left out and named.
 struct AddressImportFile {
   int skippedHeaderLines = 0;
@@ -24,6 +33,8 @@ struct AddressImportFile {
   // the user may keep in the remarks instead of dropping.
   QList<QStringList> leftOutValues;
   SkippedCsvRecords skipped;
+  // In file order.
+  QList<ImportChange> changes;
   // The columns whose values the entries leave out, those holding a value
   // only, in column order.
   QList<LeftOutColumn> leftOut;
@@ -68,11 +79,16 @@ AddressImportChoice ChooseImportedEntries(const AddressImportFile& file, const Q
 // import, word that the book stays as it is.
 QString NotImportedMessage(const QList<NotImportedEntry>& entries, int importing);
 
+// The one message, before anything is written, that names every value
+// read otherwise than written or kept in the remarks, asking whether to
+// import so.
+QString ImportChangesQuestion(const QList<ImportChange>& changes);
+
 // The entries of the file in file order. Bytes that read both ways are asked
 // about as every data file's are (TextFormOfFile), and values the entries
 // would leave out are named before anything is written, the user choosing
-// whether to go on. False when the file cannot be read, has no header in its
-// first three lines, holds characters the book cannot keep (the user has
+// whether to go on, as are values read otherwise than the file writes them.
+// False when the file cannot be read, has no header in its first twenty lines, holds characters the book cannot keep (the user has
 // been told why) or the user stops.
 // The contacts that are not imported are named in one message with the
 // book's lines, and the user may stop there.

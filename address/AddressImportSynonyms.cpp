@@ -289,6 +289,9 @@ ImportPart AddressPartOf(const QString& words) {
   static const QStringList country{QStringLiteral("国"), QStringLiteral("国地域"), QStringLiteral("COUNTRY"),
                                    QStringLiteral("COUNTRYREGION"), QStringLiteral("国名")};
   if (country.contains(rest) || ContainsAny(words, {QStringLiteral("COUNTRY")})) return ImportPart::Country;
+  // The whole address a phone writes beside the parts it made it from.
+  if (ContainsAny(words, {QStringLiteral("FORMATTED"), QStringLiteral("FULLADDRESS"), QStringLiteral("整形")}))
+    return ImportPart::FormattedAddress;
   static const QStringList lineWords{QStringLiteral("ADDRESSLINE"), QStringLiteral("住所"), QStringLiteral("番地"),
                                      QStringLiteral("STREET"), QStringLiteral("ADDRESS")};
   QString word = rest;
@@ -298,7 +301,7 @@ ImportPart AddressPartOf(const QString& words) {
     word.chop(1);
   }
   if (ContainsAny(words, {QStringLiteral("建物"), QStringLiteral("ﾋﾞﾙ"), QStringLiteral("ﾏﾝｼｮﾝ"), QStringLiteral("ｱﾊﾟｰﾄ"),
-                         QStringLiteral("部屋"), QStringLiteral("号室"), QStringLiteral("BUILDING")}) ||
+                         QStringLiteral("部屋"), QStringLiteral("号室"), QStringLiteral("BUILDING"), QStringLiteral("EXTENDED")}) ||
       (number >= 2 && lineWords.contains(word)))
     return ImportPart::Building;
   if (ContainsAny(words, {QStringLiteral("都道府県"), QStringLiteral("STATE"), QStringLiteral("PROVINCE"),
@@ -370,9 +373,54 @@ std::optional<ImportColumnMeaning> VCardMeaning(const QString& folded) {
   if (property == QStringLiteral("EMAIL")) return MailMeaning();
   if (property == QStringLiteral("ADR")) return AddressMeaning(ImportPart::StructuredAddress, place);
   if (property == QStringLiteral("TEL")) {
-    if (typed("FAX")) return FaxMeaning(place);
-    if (typed("CELL") || typed("MOBILE") || typed("IPHONE")) return MobileMeaning();
-    return PhoneMeaning(place);
+    // A column of its own goes where a telephone goes whatever its kind.
+    ImportColumnMeaning m = PhoneLabelMeaning(types.join(u' '));
+    return m.fields.isEmpty() ? PhoneMeaning(place) : m;
+  }
+  return std::nullopt;
+}
+
+// A name of the household beside the entry's own (連名, 連名2, 氏名(連名1))
+// or its honorific (連名敬称, 連名1敬称, 敬称(連名1)): the names a postcard
+// is addressed to, one a line. Nothing for another heading, a joint
+// name's reading among them.
+std::optional<ImportColumnMeaning> JointMeaning(const QString& bare) {
+  const QString plain = Plain(bare);
+  if (!plain.contains(QStringLiteral("連名")) || ContainsAny(bare, ReadingWords())) return std::nullopt;
+  ImportColumnMeaning m =
+      Meaning({kFieldName}, plain.contains(QStringLiteral("敬称")) ? ImportPart::JointHonorific : ImportPart::JointName);
+  bool inNumber = false;
+  for (QChar c : plain) {
+    if (c.isDigit()) {
+      m.index = m.index * 10 + c.digitValue();
+      inNumber = true;
+    } else if (inNumber) {
+      break;
+    }
+  }
+  return m;
+}
+
+// A column of a numbered telephone whose kind another column says in each
+// line (Phone 1 - Value beside Phone 1 - Label or Phone 1 - Type): the
+// value column, or the label column, with what pairs them.
+std::optional<ImportColumnMeaning> LabelledPhoneMeaning(const QString& bare) {
+  if (!ContainsAny(bare, {QStringLiteral("PHONE"), QStringLiteral("TEL"), QStringLiteral("電話")})) return std::nullopt;
+  if (ContainsAny(bare, {QStringLiteral("FAX"), QStringLiteral("ﾌｧｯｸｽ")})) return std::nullopt;
+  const QString plain = Plain(bare);
+  for (const QString& suffix : {QStringLiteral("LABEL"), QStringLiteral("TYPE"), QStringLiteral("種類"), QStringLiteral("ﾗﾍﾞﾙ")}) {
+    if (!plain.endsWith(suffix)) continue;
+    ImportColumnMeaning m;
+    m.part = ImportPart::PhoneLabel;
+    m.pairKey = plain.chopped(suffix.size());
+    return m;
+  }
+  for (const QString& suffix : {QStringLiteral("VALUE"), QStringLiteral("値")}) {
+    if (!plain.endsWith(suffix)) continue;
+    ImportColumnMeaning m = PhoneMeaning(Place::Any);
+    m.part = ImportPart::LabelledPhone;
+    m.pairKey = plain.chopped(suffix.size());
+    return m;
   }
   return std::nullopt;
 }
@@ -426,7 +474,9 @@ ImportColumnMeaning ListedMeaning(int list, const QString& folded) {
         part = list == kFieldAddress1 || list == kImportListCompanyAddress1 ? ImportPart::Street : ImportPart::Building;
       return AddressMeaning(part, company ? Place::Company : Place::Home);
     }
-    default: return Meaning({list});
+    default:
+      if (const std::optional<ImportColumnMeaning> joint = JointMeaning(bare)) return *joint;
+      return Meaning({list});
   }
 }
 
@@ -441,15 +491,16 @@ ImportColumnMeaning MeaningByWords(const QString& folded) {
     const ImportPart part = ReadingPartOf(bare);
     return part == ImportPart::None ? ImportColumnMeaning{} : Meaning({kFieldKana}, part);
   }
-  // The kind or label of the column beside it (E-mail Type, Phone 1 - Type)
-  // is no value of ours.
+  if (const std::optional<ImportColumnMeaning> phone = LabelledPhoneMeaning(bare)) return *phone;
+  // The kind or label of the column beside it (E-mail Type, Address 1 -
+  // Type) is no value of ours.
   if (bare.endsWith(QStringLiteral("TYPE")) || bare.endsWith(QStringLiteral("LABEL"))) return {};
   if (ContainsAny(bare, {QStringLiteral("DISPLAYNAME"), QStringLiteral("NICKNAME"), QStringLiteral("ﾆｯｸﾈｰﾑ")}))
     return Meaning({kFieldHandle});
   if (ContainsAny(bare, {QStringLiteral("URL"), QStringLiteral("WEB"), QStringLiteral("HOMEPAGE"), QStringLiteral("ﾎｰﾑﾍﾟｰｼﾞ"),
                          QStringLiteral("ｳｪﾌﾞ")}))
     return Meaning({kFieldUrl});
-  if (ContainsAny(bare, {QStringLiteral("連名")})) return Meaning({kFieldBikou2});
+  if (const std::optional<ImportColumnMeaning> joint = JointMeaning(bare)) return *joint;
   const bool companyName = ContainsAny(bare, {QStringLiteral("ORGANIZATION"), QStringLiteral("ORGANISATION"), QStringLiteral("DEPARTMENT"),
                                               QStringLiteral("部署"), QStringLiteral("所属")});
   if (companyName && ContainsAny(bare, {QStringLiteral("TITLE"), QStringLiteral("役職")})) return Meaning({kFieldPost});
@@ -490,6 +541,26 @@ ImportColumnMeaning MeaningOfImportHeading(const QString& heading) {
   if (const int list = AddressImportListOf(QStringLiteral(",") + folded + u','); list != 0) return ListedMeaning(list, folded);
   if (const std::optional<ImportColumnMeaning> vcard = VCardMeaning(folded)) return *vcard;
   return MeaningByWords(folded);
+}
+
+ImportColumnMeaning PhoneLabelMeaning(const QString& label) {
+  // A phone marks the number it calls first with "* " before its label.
+  QString text = TrimBlanks(label);
+  while (text.startsWith(u'*')) text = TrimBlanks(text.mid(1));
+  QString bare = BareHeading(FoldedHeading(text));
+  const Place place = TakePlace(bare);
+  if (ContainsAny(bare, {QStringLiteral("FAX"), QStringLiteral("ﾌｧｯｸｽ"), QStringLiteral("ﾌｧｸｽ"), QStringLiteral("ﾌｧｸｼﾐﾘ")}))
+    return FaxMeaning(place);
+  if (ContainsAny(bare, {QStringLiteral("携帯"), QStringLiteral("MOBILE"), QStringLiteral("CELL"), QStringLiteral("IPHONE"),
+                         QStringLiteral("PHS")}))
+    return MobileMeaning();
+  // What is left may only say that it is a telephone.
+  static const QStringList plainPhone{QStringLiteral("TYPE"), QStringLiteral("PREF"), QStringLiteral("VOICE"),
+                                      QStringLiteral("PHONE"), QStringLiteral("TEL"), QStringLiteral("電話"),
+                                      QStringLiteral("番号"), QStringLiteral("電話番号")};
+  for (const QString& word : bare.split(u'|', Qt::SkipEmptyParts))
+    if (!plainPhone.contains(word)) return {};
+  return PhoneMeaning(place);
 }
 
 bool IsJapanCountry(const QString& value) {

@@ -44,6 +44,18 @@ enum class ImportPart {
   Building,
   StructuredAddress,  // "box;extended;street;city;region;code;country"
   Units,              // "organisation;unit": joined with blanks
+  // The address as one text, as a phone's export writes it beside the parts
+  // it was made of: taken only where the parts are empty.
+  FormattedAddress,
+  // A name of the household the entry is addressed to beside its own (連名),
+  // and that name's honorific; `index` pairs them (0 for a column of several
+  // names joined by 、 or ・).
+  JointName,
+  JointHonorific,
+  // A telephone number whose kind the column beside it says in each line
+  // (Phone 1 - Value beside Phone 1 - Label), and that label column.
+  LabelledPhone,
+  PhoneLabel,
 };
 
 // What a column means: the fields that can take its values, the one it
@@ -57,6 +69,11 @@ struct ImportColumnMeaning {
   bool category = false;  // TRUE/FALSE values become 私用/仕事
   bool telephone = false;  // the heading is TEL alone
   bool fax = false;        // the heading is FAX alone
+  // Of a joint name or its honorific: which of them (連名2 is 2).
+  int index = 0;
+  // Of a labelled telephone and its label: what the two headings share
+  // (PHONE1 for Phone 1 - Value and Phone 1 - Label).
+  QString pairKey;
 };
 
 // The meaning of a heading, as the vocabulary lists name it or, for a
@@ -64,6 +81,13 @@ struct ImportColumnMeaning {
 // ファックス (会社), 都道府県, 建物名, Home Phone, Phonetic Last Name, ヨミ,
 // the properties of a vCard such as TEL;TYPE=CELL or ADR;TYPE=WORK).
 ImportColumnMeaning MeaningOfImportHeading(const QString& heading);
+
+// The meaning of a telephone's kind as a phone writes its label (Mobile,
+// Work Fax, 携帯, 自宅) or a vCard its types (CELL, WORK FAX): the one
+// reading of a number's kind, for a column's heading and a line's label
+// alike. No fields for a kind no field of ours takes (Pager, Main, Other);
+// an empty label is a telephone of no stated kind.
+ImportColumnMeaning PhoneLabelMeaning(const QString& label);
 
 // Whether a country value is Japan, whose addresses are written without it.
 bool IsJapanCountry(const QString& value);

@@ -85,12 +85,12 @@ std::vector<Layout> Layouts() {
                      Csv({"姓,名,姓ヨミ,名ヨミ,敬称,郵便番号,都道府県,市区町村,番地,建物名,電話番号,連名,連名敬称,誕生日,グループ",
                           "鈴木,一郎,すずき,いちろう,様,106-0032,東京都,港区,六本木６－１０－１,六本木ヒルズ,03-1234-5678,花子,様,19700101,友人",
                           "小鳥遊,次郎,,,様,,大阪府,大阪市北区,梅田2-2,,06-1234-5678,,,,"}),
-                     {3, 3, 1, 1, 0, 10, 11, 11, 11, 12, 5, 15, 15, 17, 0},
-                     {{0, kFieldName, "鈴木 一郎"},
+                     {3, 3, 1, 1, 0, 10, 11, 11, 11, 12, 5, 3, 3, 17, 0},
+                     {{0, kFieldName, "鈴木 一郎\\n花子様"},
                       {0, kFieldKana, "ｽｽﾞｷ ｲﾁﾛｳ"},
                       {0, kFieldAddress1, "東京都港区六本木６－１０－１"},
                       {0, kFieldAddress2, "六本木ヒルズ"},
-                      {0, kFieldBikou2, "花子 様"},
+                      {0, kFieldBikou2, ""},
                       {0, kFieldYobi, "1970/01/01"},
                       {1, kFieldAddress1, "大阪府大阪市北区梅田2-2"}},
                      2,
@@ -154,16 +154,19 @@ std::vector<Layout> Layouts() {
                           "高橋 美咲,美咲,,高橋,たかはし みさき,みさき,,たかはし,,,電話は夜に,* Home,misaki@example.jp,Mobile,090-1,Home,03-2,"
                           "六本木6-10-1,港区,東京都,106-0032,日本,株式会社ミチ,課長",
                           "小鳥遊 一郎,一郎,,小鳥遊,,,,,,,,,,,090-3,,,,,,,,,"}),
-                     {3, 3, 3, 3, 1, 1, 1, 1, 4, 17, 19, 0, 13, 0, 5, 0, 6, 11, 11, 11, 10, 11, 8, 21},
+                     {3, 3, 3, 3, 1, 1, 1, 1, 4, 17, 19, 0, 13, 0, 5, 0, 5, 11, 11, 11, 10, 11, 8, 21},
                      {{0, kFieldName, "高橋 美咲"},
                       {0, kFieldKana, "ﾀｶﾊｼ ﾐｻｷ"},
                       {0, kFieldBikou3, "電話は夜に"},
                       {0, kFieldAddress1, "東京都港区六本木6-10-1"},
                       {0, kFieldPost, "課長"},
-                      {1, kFieldName, "小鳥遊 一郎"}},
+                      {0, kFieldTel, "090-1"},
+                      {0, kFieldJitaku, "03-2"},
+                      {1, kFieldName, "小鳥遊 一郎"},
+                      {1, kFieldTel, "090-3"}},
                      2,
                      {},
-                     {"E-mail 1 - Type", "Phone 1 - Type", "Phone 2 - Type"}});
+                     {"E-mail 1 - Type"}});
   // A bare reading column; people of one name; a contact without a name; one
   // the book holds already.
   layouts.push_back({"people of one name",
@@ -258,7 +261,8 @@ TEST(AddressImportLayouts, NoValueOrContactIsLostWhateverTheLayout) {
                          "都道府県", "市区町村", "建物名", "電話 (自宅)", "電話 (会社)", "TEL", "FAX", "携帯", "ファックス (会社)",
                          "E-mail", "メール", "N", "FN", "ADR;TYPE=WORK", "TEL;TYPE=CELL", "Home Phone", "Notes", "謎", "",
                          "Company", "分類", "郵便番号", "住所1", "住所2", "愛称", "Phonetic Last Name", "Given Name", "備考",
-                         "誕生日", "敬称", "Address 1 - Country", "Home Street 2"};
+                         "誕生日", "敬称", "Address 1 - Country", "Home Street 2", "連名", "連名2", "連名2敬称",
+                         "Phone 1 - Label", "Phone 1 - Value", "Address 1 - Formatted", "Address 1 - Street"};
   QRandomGenerator random(20261213);
   for (int round = 0; round < 200; ++round) {
     const int columns = 4 + random.bounded(10);

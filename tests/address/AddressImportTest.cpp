@@ -320,8 +320,9 @@ TEST(AddressImportMerge, DropsEntriesAlreadyThereAndCountsThem) {
   EXPECT_EQ(fresh.takeLines(), Encoded({kAddressHeader, Line("ｱ", "A")}));
 }
 
-// The header is looked for in the first three lines, each line passed over
-// counted for its message; lines without data give no entry.
+// The header is looked for in the first twenty lines (a report's title and
+// date stand above it), each line passed over counted for its message;
+// lines without data give no entry.
 TEST(AddressImportFileBytes, HeaderSearchAndEntries) {
   struct {
     const char* text;
@@ -331,7 +332,11 @@ TEST(AddressImportFileBytes, HeaderSearchAndEntries) {
   } rows[] = {
       {"氏名,電話\r\nA,1\r\n,\r\n\r\nB,2\r\n", 0, true, {"A", "B"}},
       {"x\r\ny\n氏名,電話\nA,1", 2, true, {"A"}},
-      {"a\r\nb\r\nc\r\n氏名,電話\r\nA,1\r\n", 3, false, {}},
+      {"a\r\nb\r\nc\r\n氏名,電話\r\nA,1\r\n", 3, true, {"A"}},
+      {"t\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\n氏名,電話\r\nA,1\r\n",
+       19, true, {"A"}},
+      {"t\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\nt\r\n氏名,電話\r\nA,1\r\n",
+       20, false, {}},
       {"a,b\r\n", 1, false, {}},
       {"", 0, false, {}},
   };
@@ -449,14 +454,15 @@ TEST(AddressImportFileBytes, OtherProgramsColumnsLandOrAreNamed) {
   } books[] = {
       {"postcard.csv",
        {{QStringLiteral("敬称"), 3, 3}, {QStringLiteral("グループ"), 14, 2}},
-       {{0, kFieldName, "髙橋 美咲"},
+       {
         {0, kFieldKana, "ﾀｶﾊｼ ﾐｻｷ"},
         {0, kFieldTel, "03-3213-0001"},
         {0, kFieldKaisyaFax, "03-3213-0002"},
         {0, kFieldMail, "misaki@example.jp"},
         {0, kFieldYobi, "1980/04/15"},
         {0, kFieldBikou, "年賀状 \"済\""},
-        {0, kFieldBikou2, "健太"},
+        {0, kFieldName, "髙橋 美咲\\n健太"},
+        {0, kFieldBikou2, ""},
         {0, kFieldAddress2, "丸の内ビル3階"},
         {1, kFieldKana, "ﾀｶﾅｼ ｲﾁﾛｳ"},
         {2, kFieldTel, "045-222-0003"}}},

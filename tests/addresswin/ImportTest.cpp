@@ -110,15 +110,19 @@ TEST_F(AddressImport, FilesWithoutAHeaderChangeNothing) {
   longLine += ",TE";
   QByteArray binary;
   for (int i = 0; i < 4096; ++i) binary += char(i * 37 % 256);
+  // The header is looked for in the first twenty lines: on line 21 it is
+  // none. Without a header only the one message is shown.
+  QString belowTwenty;
+  for (int n = 1; n <= 20; ++n) belowTwenty += QStringLiteral("title %1\r\n").arg(n);
+  belowTwenty += QStringLiteral("氏名,電話\r\nA,1\r\n");
   struct {
     const char* what;
     QByteArray bytes;
-    int skipped;  // messages for lines 1 to 3 before the last one
   } rows[] = {
-      {"empty", "", 0},
-      {"binary", binary, 3},
-      {"one long line", longLine, 1},
-      {"header on line 4", platform::ToSjis(QStringLiteral("a\r\nb\r\nc\r\n氏名,電話\r\nA,1\r\n")), 3},
+      {"empty", ""},
+      {"binary", binary},
+      {"one long line", longLine},
+      {"header on line 21", platform::ToSjis(belowTwenty)},
   };
   AddressWindow& w = Open();
   const QByteArray before = ReadBytes(homeFile("doZir.csv"));
@@ -129,7 +133,7 @@ TEST_F(AddressImport, FilesWithoutAHeaderChangeNothing) {
     ChooseFile(path);
     w.Cmd_Fileimport->click();
     const QStringList texts = messages().texts();
-    ASSERT_EQ(texts.size(), 2 + r.skipped) << r.what;
+    ASSERT_EQ(texts.size(), 2) << r.what;
     EXPECT_EQ(texts.last(), QStringLiteral("このファイル(") + path +
                                 QStringLiteral(")には、見出し項目が無いようです。\r\n見出し付きのＣＳＶファイル形式を読み込ませてください。"))
         << r.what;
@@ -211,10 +215,41 @@ TEST_F(AddressImport, ColumnsLeftOutAreToldBeforeAnythingIsWritten) {
   QStringList remarks;
   for (const QString& line : BookLines()) {
     const AddressRecord r = AddressRecord::FromLine(line);
-    if (r.field(kFieldName) == QStringLiteral("髙橋 美咲") || r.field(kFieldName) == QStringLiteral("山田 花子"))
+    // 髙橋 美咲's household name (連名1) follows hers on a line of its own.
+    const QString own = r.field(kFieldName).section(QStringLiteral("\\n"), 0, 0);
+    if (own == QStringLiteral("髙橋 美咲") || own == QStringLiteral("山田 花子"))
       remarks << r.field(kFieldBikou3);
   }
   EXPECT_EQ(remarks, (QStringList{"敬称：様\r\nグループ：友人", "敬称：先生\r\nグループ：恩師"}));
+}
+
+// 連名 columns become the entry's joint names, each with its honorific; a
+// code and a number whose leading 0 a spreadsheet dropped are named before
+// the book is written, いいえ leaving it as it was.
+TEST_F(AddressImport, JointNamesAndRestoredZerosReachTheBookOnlyOnceTold) {
+  const QString source = homeFile("labels.csv");
+  WriteBytes(source, platform::ToSjis(QStringLiteral("氏名,郵便番号,住所,電話,連名1,連名1敬称,連名2\r\n"
+                                                     "大野 健,600042,北海道札幌市中央区大通西1,9011110001,花子,様,翔ちゃん\r\n")));
+  AddressWindow& w = Open();
+  const QByteArray before = ReadBytes(homeFile("doZir.csv"));
+  for (const platform::MsgResult answer : {platform::MsgResult::No, platform::MsgResult::Yes}) {
+    messages().clear();
+    messages().answer(platform::MsgResult::Ok);
+    messages().answer(answer);
+    ChooseFile(source);
+    w.Cmd_Fileimport->click();
+    ASSERT_EQ(messages().texts().size(), 2) << messages().texts().join(u'\n').toStdString();
+    EXPECT_TRUE(messages().texts().at(1).contains(QStringLiteral("　2行目 大野 健：〒 600042 を、先頭の0を補って 060-0042 としました\r\n"
+                                                                 "　2行目 大野 健：電話 9011110001 を、先頭の0を補って 090-1111-0001 としました\r\n")))
+        << messages().texts().at(1).toStdString();
+    if (answer == platform::MsgResult::No) EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+  }
+  QStringList added;
+  for (const QString& line : BookLines()) {
+    const AddressRecord r = AddressRecord::FromLine(line);
+    if (r.field(kFieldTel) == QStringLiteral("090-1111-0001")) added << r.field(kFieldName) + u'/' + r.field(kFieldZip);
+  }
+  EXPECT_EQ(added, QStringList{QStringLiteral("大野 健\\n花子様\\n翔ちゃん/060-0042")});
 }
 
 // An English-headed export whose first contact works at a hotel: its line
