@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "ProblemReport.h"
 #include "SystemError.h"
@@ -37,7 +38,27 @@ bool WriteAll(int fd, const QByteArray& content) {
   return true;
 }
 
+thread_local FileReplaceWatch* innermostWatch = nullptr;
+thread_local bool tellingWatches = false;
+
 }  // namespace
+
+FileReplaceWatch::FileReplaceWatch(Told told) : told_(std::move(told)), outer_(innermostWatch) {
+  innermostWatch = this;
+}
+
+FileReplaceWatch::~FileReplaceWatch() {
+  // Watches end in the order they began (each is a scope).
+  innermostWatch = outer_;
+}
+
+void TellFileReplaceWatches(const QString& path, const QByteArray& content) {
+  if (tellingWatches || !innermostWatch) return;
+  tellingWatches = true;
+  for (FileReplaceWatch* watch = innermostWatch; watch; watch = watch->outer_)
+    if (watch->told_) watch->told_(path, content);
+  tellingWatches = false;
+}
 
 // After a rename or a removal the folder holds its new entry whatever happens
 // here; some file systems cannot sync a folder at all, so a failure only
@@ -89,6 +110,7 @@ bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFail
   }
   if (::fdatasync(fd) != 0) return abandon(Step::Sync, errno, true);
   if (::close(fd) != 0) return abandon(Step::Sync, errno, false);
+  TellFileReplaceWatches(info.absoluteFilePath(), content);
   if (::rename(temp.constData(), target.constData()) != 0) return abandon(Step::Rename, errno, false);
   SyncFolder(folder);
   return true;

@@ -5,6 +5,7 @@
 // temporary file is left behind.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -32,6 +33,26 @@ struct SaveFailure {
 };
 // As SaveFileAtomically, telling the failure as that.
 bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFailure& failure);
+
+// Told of each file an atomic save is about to put in place: its new
+// content is written and synced beside it, the rename comes next. While a
+// watch lives, every save on this thread tells it the file's absolute path
+// and that content, the newest watch first; a save made from within a watch
+// tells nobody. A recovery copy's restore uses it to say, before the rename,
+// what the file will hold once its save has gone through.
+class FileReplaceWatch {
+ public:
+  using Told = std::function<void(const QString& path, const QByteArray& content)>;
+  explicit FileReplaceWatch(Told told);
+  ~FileReplaceWatch();
+  FileReplaceWatch(const FileReplaceWatch&) = delete;
+  FileReplaceWatch& operator=(const FileReplaceWatch&) = delete;
+
+ private:
+  Told told_;
+  FileReplaceWatch* outer_;
+  friend void TellFileReplaceWatches(const QString&, const QByteArray&);
+};
 
 // The file a path names: a symbolic link is followed to the file it names
 // (also when that file is not there yet), anything else is the path itself.

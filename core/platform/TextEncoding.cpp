@@ -422,13 +422,13 @@ QStringList DecodeLinesIn(const QByteArray& content, const TextForm& form) {
 QByteArray JoinLinesIn(const QStringList& lines, const QList<QByteArray>& original, const TextForm& form) {
   const TextEncoding encoding = form.encoding;
   // Only lines that would not come back from their own text need a lookup;
-  // in a file of plain code page 932, UTF-8 or UTF-16 there are none.
-  QList<QString> texts;
-  texts.reserve(original.size());
+  // in a file of plain code page 932, UTF-8 or UTF-16 there are none. The
+  // texts are not kept: a large file's lines as text would take some three
+  // times its size again, beside the caller's own.
   QSet<QString> foreignTexts;
   for (const QByteArray& raw : original) {
-    texts.append(DecodeLineIn(raw, encoding));
-    if (EncodeLineIn(texts.last(), encoding) != raw) foreignTexts.insert(texts.last());
+    const QString text = DecodeLineIn(raw, encoding);
+    if (EncodeLineIn(text, encoding) != raw) foreignTexts.insert(text);
   }
   // Several byte sequences can read as one text (every undefined pair reads
   // as the same mark), so each text keeps the bytes of all its lines in file
@@ -439,10 +439,16 @@ QByteArray JoinLinesIn(const QStringList& lines, const QList<QByteArray>& origin
     qsizetype next = 0;
   };
   QHash<QString, Queue> byText;
-  for (qsizetype i = 0; i < original.size(); ++i)
-    if (foreignTexts.contains(texts.at(i))) byText[texts.at(i)].raws.append(original.at(i));
+  if (!foreignTexts.isEmpty())
+    for (const QByteArray& raw : original)
+      if (const QString text = DecodeLineIn(raw, encoding); foreignTexts.contains(text)) byText[text].raws.append(raw);
   const QByteArray end = LineEndOf(encoding);
   QByteArray out = ByteOrderMarkOf(form);
+  // Grown by doubling, a large file's new content would stand twice over
+  // for a moment: room for about what the file held, and the lines added.
+  qsizetype room = out.size() + lines.size() * end.size();
+  for (const QByteArray& raw : original) room += raw.size();
+  out.reserve(room + qMax<qsizetype>(0, lines.size() - original.size()) * 64);
   for (const QString& line : lines) {
     const auto it = byText.find(line);
     if (it != byText.end() && it->next < it->raws.size())

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "AppGlobals.h"
 #include "core/platform/CodePageChecks.h"
@@ -77,13 +78,19 @@ LockedPass LockedPassOnce(const QString& path, const QString& target, const Data
     return LockedPass::AskEncoding;
   }
   const platform::TextForm form = platform::TextFormOfFile(path, content, false);
-  QList<QByteArray> raw = platform::SplitLinesIn(content, form);
+  // The lines as views into the read, which lives as long as this pass: a
+  // large file's lines are not held as copies beside it. Only the lines
+  // that leave the pass (to be asked about) are copied.
+  QList<QByteArray> raw;
+  platform::ForEachRawLineIn(content, form,
+                             [&raw](const char* line, qsizetype size) { raw.append(QByteArray::fromRawData(line, size)); });
   // Bytes a rewrite would not keep: a code page 932 file's that do not
   // survive the round trip, a UTF-8 or UTF-16 file's lines with bad bytes.
   const bool unkept = form.holdsAnyText() ? !platform::LinesWithBadBytes(raw, form.encoding).isEmpty()
                                           : !platform::SurvivesCodePageRoundTrip(raw);
   if (exists && options.confirmForeignBytes && !bytesAgreed && unkept) {
-    *toAskAbout = std::move(raw);
+    toAskAbout->reserve(raw.size());
+    for (const QByteArray& line : raw) toAskAbout->append(QByteArray(line.constData(), line.size()));
     *askedForm = form;
     return LockedPass::AskFirst;
   }
@@ -125,15 +132,17 @@ bool LockedCycle(const QString& path, const DataFileWriteOptions& options, const
   }
 }
 
-// The edit sees the lines as text whatever the file's encoding.
-bool Cycle(const QString& path, const std::function<bool(const QStringList& now, QStringList&)>& build,
+// The edit sees the lines as text whatever the file's encoding. It is given
+// them to keep (an edit of a large file holds its lines as text once, not
+// once more beside them).
+bool Cycle(const QString& path, const std::function<bool(QStringList&& now, QStringList&)>& build,
            const DataFileWriteOptions& options) {
   return LockedCycle(path, options, [&](const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after) {
     QStringList now;
     now.reserve(raw.size() + 1);
     for (const QByteArray& line : raw) now.append(platform::DecodeLineIn(line, form.encoding));
     QStringList lines;
-    if (!build(now, lines)) return false;
+    if (!build(std::move(now), lines)) return false;
     after = options.keepEncoding || !form.holdsAnyText() ? platform::JoinLinesIn(lines, raw, form)
                                                          : platform::JoinLinesIn(lines, {}, platform::TextForm());
     return true;
@@ -144,8 +153,8 @@ bool Cycle(const QString& path, const std::function<bool(const QStringList& now,
 
 bool RewriteDataFile(const QString& path, const DataFileEdit& edit, const DataFileWriteOptions& options) {
   return Cycle(path,
-               [&](const QStringList& now, QStringList& lines) {
-                 lines = now;
+               [&](QStringList&& now, QStringList& lines) {
+                 lines = std::move(now);
                  return edit(lines);
                },
                options);
@@ -153,7 +162,7 @@ bool RewriteDataFile(const QString& path, const DataFileEdit& edit, const DataFi
 
 bool WriteDataFile(const QString& path, const QStringList& lines, const DataFileWriteOptions& options) {
   return Cycle(path,
-               [&](const QStringList&, QStringList& out) {
+               [&](QStringList&&, QStringList& out) {
                  out = lines;
                  return true;
                },

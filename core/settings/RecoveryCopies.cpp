@@ -179,6 +179,7 @@ QByteArray WriteRecoveryCopy(const RecoveryCopy& copy) {
   if (copy.restoring) {
     line(QStringLiteral("restoring"), copy.restoringStamp);
     line(QStringLiteral("restoringfiles"), copy.restoringFiles.join(u'\n'));
+    if (!copy.restoringSavedStamp.isEmpty()) line(QStringLiteral("restoringsaved"), copy.restoringSavedStamp);
   }
   text += kEndLine + QStringLiteral("\r\n");
   return kUtf8Mark + kRecoveryHeader + QByteArrayLiteral("\r\n") + text.toUtf8();
@@ -229,7 +230,9 @@ std::optional<RecoveryCopy> ReadRecoveryCopy(const QByteArray& bytes, bool whole
     else if (key == QLatin1String("restoring")) {
       copy.restoring = true;
       copy.restoringStamp = *value;
-    } else if (key == QLatin1String("restoringfiles"))
+    } else if (key == QLatin1String("restoringsaved"))
+      copy.restoringSavedStamp = *value;
+    else if (key == QLatin1String("restoringfiles"))
       copy.restoringFiles = value->isEmpty() ? QStringList() : value->split(u'\n');
   }
   if (wholeOnly && (!ended || !bytes.endsWith('\n'))) return std::nullopt;
@@ -391,11 +394,27 @@ bool RewriteRecoveryCopy(const RecoveryCopy& copy) {
 
 }  // namespace
 
+namespace {
+
+// A file's stamp not known yet in a restore's mark.
+const QString kNotYetWritten = QStringLiteral("-");
+
+// Paths as the same file: the folder canonically, the name as it is (the
+// file itself may not be there yet).
+QString SameFileKey(const QString& path) {
+  const QFileInfo info(path);
+  const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+  return (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName();
+}
+
+}  // namespace
+
 bool MarkRecoveryCopyRestoring(RecoveryCopy& copy, const QStringList& files) {
   RecoveryCopy marked = copy;
   marked.restoring = true;
   marked.restoringFiles = files;
   marked.restoringStamp = DataFilesStamp(files);
+  marked.restoringSavedStamp = QStringList(files.size(), kNotYetWritten).join(u' ');
   if (!RewriteRecoveryCopy(marked)) return false;
   copy = marked;
   return true;
@@ -406,14 +425,62 @@ bool UnmarkRecoveryCopyRestoring(RecoveryCopy& copy) {
   unmarked.restoring = false;
   unmarked.restoringFiles.clear();
   unmarked.restoringStamp.clear();
+  unmarked.restoringSavedStamp.clear();
   if (!RewriteRecoveryCopy(unmarked)) return false;
   copy = unmarked;
   return true;
 }
 
-bool RestoredSinceMarked(const RecoveryCopy& copy) {
-  return copy.restoring && !copy.restoringFiles.isEmpty() &&
-         !DataFilesChangedSince(copy.restoringFiles, copy.restoringStamp).isEmpty();
+bool NoteRestoringFileWritten(RecoveryCopy& copy, const QString& path, const QByteArray& content) {
+  if (!copy.restoring) return false;
+  const QString key = SameFileKey(path);
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < copy.restoringFiles.size() && at < 0; ++i)
+    if (SameFileKey(copy.restoringFiles[i]) == key) at = i;
+  if (at < 0) return false;
+  QStringList saved = copy.restoringSavedStamp.split(u' ');
+  if (saved.size() != copy.restoringFiles.size()) saved = QStringList(copy.restoringFiles.size(), kNotYetWritten);
+  saved[at] = QStringLiteral("sha256:") +
+              QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+  RecoveryCopy noted = copy;
+  noted.restoringSavedStamp = saved.join(u' ');
+  if (!RewriteRecoveryCopy(noted)) return false;
+  copy = noted;
+  return true;
+}
+
+RestoreSinceMarked RestoreStateSinceMarked(const RecoveryCopy& copy) {
+  using State = RestoreSinceMarked::State;
+  RestoreSinceMarked found;
+  if (!copy.restoring || copy.restoringFiles.isEmpty()) return found;
+  const QStringList& files = copy.restoringFiles;
+  const QStringList before = copy.restoringStamp.split(u' ');
+  QStringList after = copy.restoringSavedStamp.split(u' ');
+  // A mark from before the saved states were kept knows none of them.
+  if (after.size() != files.size()) after = QStringList(files.size(), kNotYetWritten);
+  bool allSaved = true;
+  QStringList notAsBefore;
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString now = DataFileStamp(files[i]);
+    const bool readable = now != QLatin1String("unreadable");
+    const bool asSaved = readable && after[i] != kNotYetWritten && now == after[i];
+    const bool asBefore = readable && before.size() == files.size() && now == before[i];
+    allSaved = allSaved && asSaved;
+    if (!asBefore) notAsBefore << files[i];
+    if (!asBefore && !asSaved) found.changedFiles << files[i];
+  }
+  if (allSaved) {
+    found.state = State::Saved;
+    found.changedFiles.clear();
+  } else if (notAsBefore.isEmpty()) {
+    found.state = State::NotSaved;
+  } else {
+    // Written by someone else: those files are named. Otherwise a kill came
+    // between the files of one save: the ones it had replaced.
+    found.state = State::Changed;
+    if (found.changedFiles.isEmpty()) found.changedFiles = notAsBefore;
+  }
+  return found;
 }
 
 QList<HalfWrittenRecoveryCopy> SettleHalfWrittenRecoveryCopies() {

@@ -48,11 +48,14 @@ struct RecoveryCopy {
   // What the window needs to take the work back, in its own keys.
   QList<QPair<QString, QString>> fields;
   // Set while the copy's work is being saved back (MarkRecoveryCopyRestoring):
-  // the files that save writes and their state just before it, so that a
-  // start after a kill can tell whether the save went through.
+  // the files that save writes, their state just before it, and the state
+  // each is to have once the save has put it in place (NoteRestoringFileWritten,
+  // told just before that; "-" while not yet), so that a start after a kill
+  // can tell whether the save went through.
   bool restoring = false;
   QStringList restoringFiles;
   QString restoringStamp;
+  QString restoringSavedStamp;
   QString path;  // where the copy lies, once saved or read
 
   QString field(const QString& key) const;
@@ -149,9 +152,24 @@ bool RemoveRecoveryCopy(const QString& path);
 // was).
 bool MarkRecoveryCopyRestoring(RecoveryCopy& copy, const QStringList& files);
 bool UnmarkRecoveryCopyRestoring(RecoveryCopy& copy);
-// True when the marked copy's files are no longer as they were before its
-// save: that save wrote them.
-bool RestoredSinceMarked(const RecoveryCopy& copy);
+// Told by the save (platform::FileReplaceWatch) just before one of the
+// marked files is replaced: the copy is rewritten with what that file will
+// hold, synced before the file's rename. False when the path is none of the
+// copy's files or the copy could not be rewritten (a later start then finds
+// the file in neither state and asks).
+bool NoteRestoringFileWritten(RecoveryCopy& copy, const QString& path, const QByteArray& content);
+// What a start finds of a marked copy's save. Saved only when every file
+// holds what that save was to write; not saved when every file is as it was
+// before; anything else (another program wrote a file since, a kill between
+// two files of one save) is a change since the copy: the files not as
+// before are named and the copy is offered with that question, never
+// removed.
+struct RestoreSinceMarked {
+  enum class State { NotMarked, NotSaved, Saved, Changed };
+  State state = State::NotMarked;
+  QStringList changedFiles;
+};
+RestoreSinceMarked RestoreStateSinceMarked(const RecoveryCopy& copy);
 
 // A copy a kill cut short while it was written is the atomic save's hidden
 // temporary file in the folder. Each whole one takes its place as a copy

@@ -12,6 +12,7 @@
 #include "FirstPaintDeferral.h"
 #include "PageWindow.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/SafeSave.h"
 #include "core/settings/AppGlobals.h"
 
 namespace {
@@ -134,29 +135,42 @@ QString RecoveredWorkQuestion(const RecoveryCopy& copy) {
 }
 
 QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QStringList& changedFiles,
-                                     const QString& newName) {
+                                     const QString& newName, bool merges) {
+  // A window that merges into its file as it is then loses nothing of it.
+  const QString intoIt = merges ? QStringLiteral("いいえ：このファイルの今の内容に加えて保存します"
+                                                 "（同じ内容が二度入ることがあります）\r\n")
+                                : QString();
   const auto what = [](const QString& file) {
     return QFileInfo::exists(file) ? QStringLiteral("変更されています") : QStringLiteral("削除されています");
   };
+  // Its work goes into a copy of the file as it is now.
+  const auto yesLine = [merges](QString question) {
+    if (merges) question.replace(QStringLiteral("はい：別のファイル"), QStringLiteral("はい：今のファイルを写した別のファイル"));
+    return question;
+  };
   if (changedFiles.size() == 1) {
     const QString& file = changedFiles.first();
-    return QStringLiteral(
+    return yesLine(QStringLiteral(
                "「%1」の復元用のコピーを残したあと（%2）で、ファイル\r\n　%3\r\nが%4。\r\n"
-               "このファイルに保存すると、そのあとの変更は失われます。\r\n\r\n"
+               "%6"
                "はい：別のファイル\r\n　%5\r\nに保存します（両方残ります）\r\n"
-               "いいえ：このファイルに上書きして保存します（そのあとの変更は失われます）\r\n"
+               "%7"
                "キャンセル：今は復元しません（次の起動時にもう一度確認します）")
-        .arg(copy.windowName, ShownTime(copy.savedAt), file, what(file), DiskPathOf(newName));
+        .arg(copy.windowName, ShownTime(copy.savedAt), file, what(file), DiskPathOf(newName),
+             merges ? QStringLiteral("\r\n") : QStringLiteral("このファイルに保存すると、そのあとの変更は失われます。\r\n\r\n"),
+             merges ? intoIt : QStringLiteral("いいえ：このファイルに上書きして保存します（そのあとの変更は失われます）\r\n")));
   }
   QStringList lines;
   for (const QString& file : changedFiles) lines << QStringLiteral("　%1（%2）").arg(file, what(file));
-  return QStringLiteral(
+  return yesLine(QStringLiteral(
              "「%1」の復元用のコピーを残したあと（%2）で、次のファイルが変わっています。\r\n%3\r\n"
-             "これらのファイルに保存すると、そのあとの変更は失われます。\r\n\r\n"
+             "%5"
              "はい：別のファイル\r\n　%4\r\nに保存します（両方残ります）\r\n"
-             "いいえ：これらのファイルに上書きして保存します（そのあとの変更は失われます）\r\n"
+             "%6"
              "キャンセル：今は復元しません（次の起動時にもう一度確認します）")
-      .arg(copy.windowName, ShownTime(copy.savedAt), lines.join(QStringLiteral("\r\n")), DiskPathOf(newName));
+      .arg(copy.windowName, ShownTime(copy.savedAt), lines.join(QStringLiteral("\r\n")), DiskPathOf(newName),
+           merges ? QStringLiteral("\r\n") : QStringLiteral("これらのファイルに保存すると、そのあとの変更は失われます。\r\n\r\n"),
+           merges ? intoIt : QStringLiteral("いいえ：これらのファイルに上書きして保存します（そのあとの変更は失われます）\r\n")));
 }
 
 QString HalfWrittenWorkMessage(const HalfWrittenRecoveryCopy& copy) {
@@ -225,9 +239,12 @@ void OfferRecoveredWork(const RecoveryPageOpener& openPage) {
       TellUnreadableCopy(path, error);
       continue;
     }
-    // Its save went through before a kill took the program: offered again,
-    // it would be saved twice.
-    if (RestoredSinceMarked(*copy)) {
+    // A restore of it was under way when a kill took the program. Its save
+    // went through when its files hold what that save was to write: offered
+    // again, it would be saved twice. A file in neither state was written by
+    // someone else since: the copy is offered with that file named.
+    const RestoreSinceMarked restore = RestoreStateSinceMarked(*copy);
+    if (restore.state == RestoreSinceMarked::State::Saved) {
       platform::ShowMessage(RestoredBeforeMessage(*copy), platform::MsgButtons::Ok, platform::MsgIcon::Information);
       if (!RemoveRecoveryCopy(path)) TellUnreadableCopy(path, QStringLiteral("削除できません"));
       continue;
@@ -255,18 +272,33 @@ void OfferRecoveredWork(const RecoveryPageOpener& openPage) {
       continue;
     }
     RecoveryCopy taken = *copy;
-    const QStringList changed = work->hooks().replacesFile && !copy->dataFile.isEmpty() && !copy->fileStamp.isEmpty()
-                                    ? DataFilesChangedSince(SavedFilesOf(*work, copy->dataFile), copy->fileStamp)
-                                    : QStringList();
-    if (!changed.isEmpty()) {
+    const QStringList changed =
+        restore.state == RestoreSinceMarked::State::Changed ? restore.changedFiles
+        : work->hooks().replacesFile && !copy->dataFile.isEmpty() && !copy->fileStamp.isEmpty()
+            ? DataFilesChangedSince(SavedFilesOf(*work, copy->dataFile), copy->fileStamp)
+            : QStringList();
+    if (!changed.isEmpty() && !copy->dataFile.isEmpty()) {
       const QString newName = RecoveredFileNewName(copy->dataFile);
-      const platform::MsgResult where =
-          platform::ShowMessage(RecoveredFileChangedQuestion(*copy, changed, newName),
+      const platform::MsgResult where = platform::ShowMessage(
+          RecoveredFileChangedQuestion(*copy, changed, newName, !work->hooks().replacesFile),
                                 platform::MsgButtons::YesNoCancel, platform::MsgIcon::Exclamation);
-      if (where == platform::MsgResult::Yes)
+      if (where == platform::MsgResult::Yes) {
         taken.dataFile = newName;
-      else if (where != platform::MsgResult::No)
+        // A window that merges its work into the file as it is merges it
+        // into a copy of that file: both keep what the other program wrote.
+        const QString from = DiskPathOf(copy->dataFile);
+        QString error;
+        if (!work->hooks().replacesFile && QFileInfo::exists(from) &&
+            !platform::CopyFileAtomically(from, DiskPathOf(newName), &error)) {
+          platform::ShowMessage(QStringLiteral("「%1」の内容を別のファイル\r\n　%2\r\nに保存できませんでした。(%3)\r\n"
+                                               "復元用のコピーはそのまま残します。")
+                                    .arg(copy->windowName, DiskPathOf(newName), error),
+                                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+          continue;
+        }
+      } else if (where != platform::MsgResult::No) {
         continue;
+      }
     }
     const QPointer<PageWindow> alive(page);
     if (!work->hooks().take || !work->hooks().take(taken)) continue;
@@ -280,7 +312,15 @@ void OfferRecoveredWork(const RecoveryPageOpener& openPage) {
     RecoveryCopy onDisk = *copy;
     const bool marked =
         MarkRecoveryCopyRestoring(onDisk, taken.dataFile.isEmpty() ? QStringList() : SavedFilesOf(*work, taken.dataFile));
-    if (!work->hooks().save || !work->hooks().save() || !alive) {
+    bool saved = false;
+    {
+      // And, just before each of those files is replaced, what it will hold.
+      const platform::FileReplaceWatch watch([&onDisk, marked](const QString& file, const QByteArray& content) {
+        if (marked) NoteRestoringFileWritten(onDisk, file, content);
+      });
+      saved = work->hooks().save && work->hooks().save();
+    }
+    if (!saved || !alive) {
       // Not written: the work is in the window and the copy as it was.
       if (marked) UnmarkRecoveryCopyRestoring(onDisk);
       continue;

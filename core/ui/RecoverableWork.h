@@ -106,8 +106,11 @@ void OfferRecoveredWork(const RecoveryPageOpener& openPage);
 QString RecoveredWorkQuestion(const RecoveryCopy& copy);
 // The question asked before a copy is saved over a data file (or a file
 // saved with it) that changed after the copy was kept, naming those files;
-// yes saves to newName beside it.
-QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QStringList& changedFiles, const QString& newName);
+// yes saves to newName beside it. A window that merges into its file (merges)
+// is asked the same when its restore's save was cut short by a kill and the
+// file changed since.
+QString RecoveredFileChangedQuestion(const RecoveryCopy& copy, const QStringList& changedFiles, const QString& newName,
+                                     bool merges = false);
 // The message of a copy that could not be kept.
 QString UnkeptWorkMessage(const UnkeptRecoveryNote& note);
 // The message of a copy a kill cut short while it was written.

@@ -297,6 +297,12 @@ class ScheduleWindow : public PageWindow, public SchedulePrintSource {
   QByteArray openingBytes_;
   platform::TextForm openingForm_;
   QString openingStamp_;
+  // What the month list shows: the file, its change stamp taken before the
+  // read the list was built from, the year, the month and the options. An
+  // activation (the window coming back after a dialog, the version box at
+  // start) that finds them all as they are now would build the same list:
+  // it keeps it rather than read a large file whole once more.
+  QString listBuiltFrom_;
   // ScheduleWindowLayout.cpp
   void buildControls();
   QWidget* buildEntryPanel();

@@ -44,10 +44,25 @@ void ScheduleWindow::RefreshScheduleList() {
   auto builder = std::make_unique<MonthListBuilder>(yearText, monthText, options);
   QString error;
   const QString path = ScheduleFileLocalPath();
+  const QString stampNow = DaySchedule::FileChangeStamp(path);
+  const QString builtFrom = stampNow.isEmpty() ? QString()
+                                               : QStringList{path, stampNow, yearText, monthText,
+                                                             QString::number(options.listDays),
+                                                             QString::number(options.designHasTimes),
+                                                             QString::number(options.optDetailEntries),
+                                                             ScheduleToday().toString(Qt::ISODate)}
+                                                     .join(u'\n');
+  if (!builtFrom.isEmpty() && builtFrom == listBuiltFrom_ && !listReadFailureShown_) {
+    List1->setCurrentRow(-1);
+    return;
+  }
+  listBuiltFrom_.clear();
+  bool builtWhole = false;
   const QByteArray opening = std::exchange(openingBytes_, {});
-  if (!opening.isEmpty() && openingStamp_ == DaySchedule::FileChangeStamp(path)) {
+  if (!opening.isEmpty() && openingStamp_ == stampNow) {
     platform::ForEachTextLineIn(opening, openingForm_, [&](const QString& line) { builder->add(line); });
     listReadFailureShown_ = false;
+    builtWhole = true;
   } else if (QFileInfo::exists(path) &&
              !platform::ForEachTextLine(
                  path, [&](const QString& line) { builder->add(line); },
@@ -60,7 +75,9 @@ void ScheduleWindow::RefreshScheduleList() {
     listReadFailureShown_ = true;
   } else {
     listReadFailureShown_ = false;
+    builtWhole = true;
   }
+  if (builtWhole) listBuiltFrom_ = builtFrom;
   const QSignalBlocker quiet(List1);
   List1->clear();
   for (const MonthListRow& row : builder->take()) {

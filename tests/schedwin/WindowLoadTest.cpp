@@ -1,5 +1,8 @@
 // Opening the schedule window: the settings section, the schedule file and
 // its backup, the lists, and what a second opening repeats.
+#include <fstream>
+#include <string>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -106,6 +109,53 @@ TEST_F(WindowLoad, TodayAlwaysHasAYearInTheList) {
     EXPECT_EQ(w.Cmb_Nen->currentText(), QLatin1String(r.shown)) << r.today.toString().toStdString();
     EXPECT_EQ(w.Cmb_Tuki->currentIndex(), r.today.month() - 1);
     EXPECT_EQ(w.Cmb_Hi->currentIndex(), r.today.day() - 1);
+  }
+}
+
+// Bytes this process has read so far.
+long long BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string line;
+  while (std::getline(io, line))
+    if (line.rfind("rchar:", 0) == 0) return std::stoll(line.substr(6));
+  return 0;
+}
+
+// A large schedule is read whole once as the window opens, in either
+// encoding: the window coming back after the version box (or any dialog)
+// finds the file and its choices as they were and keeps its month list.
+// Changed meanwhile, by the window or another program, or another month
+// chosen, the list is built again from the file as it is.
+TEST_F(WindowLoad, ALargeScheduleIsReadOnceAsTheWindowOpensAndComesBack) {
+  for (const bool utf8 : {false, true}) {
+    SCOPED_TRACE(utf8 ? "UTF-8" : "Shift-JIS");
+    QString text;
+    for (int i = 0; i < 60000; ++i)
+      text += QStringLiteral("2025/06/%1,　　,打ち合わせ その%2\r\n").arg(i % 28 + 1, 2, 10, QChar(u'0')).arg(i);
+    const QByteArray bytes = utf8 ? text.toUtf8() : platform::ToSjis(text);
+    WriteBytes(homeFile(QStringLiteral("diduvuv.txt")), bytes);
+    const long long before = BytesReadSoFar();
+    ScheduleWindow& w = Open();
+    // The version box closed: the window is activated again.
+    w.Form_Activate();
+    w.Form_Activate();
+    const double reads = double(BytesReadSoFar() - before) / double(bytes.size());
+    EXPECT_LT(reads, 1.5) << reads;
+    EXPECT_GT(reads, 0.5) << reads;
+    const int rows = w.List1->count();
+    EXPECT_EQ(rows, 60000);
+
+    // Another program adds an entry: the next activation shows it.
+    WriteBytes(homeFile(QStringLiteral("diduvuv.txt")),
+               bytes + (utf8 ? QStringLiteral("2025/06/30,　　,追加\r\n").toUtf8()
+                             : platform::ToSjis(QStringLiteral("2025/06/30,　　,追加\r\n"))));
+    w.Form_Activate();
+    EXPECT_EQ(w.List1->count(), rows + 1);
+    EXPECT_TRUE(ListTexts(w).last().contains(QStringLiteral("追加"))) << ListTexts(w).last().toStdString();
+    // Another month: built for it.
+    w.Cmb_Tuki->setCurrentIndex(6);
+    EXPECT_LT(w.List1->count(), 100);
+    Close();
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 
+#include "LiveHeap.h"
 #include "SettingsTestSupport.h"
 #include "core/platform/CodePageChecks.h"
 #include "core/platform/FileLock.h"
@@ -58,6 +59,38 @@ TEST_F(DataFileRewriteTest, EditSeesTheFileAsItStandsAndKeepsACopy) {
   EXPECT_EQ(ReadBytes(temp()), sjis("一\r\n二\n"));
   EXPECT_TRUE(messages().shown().empty());
   EXPECT_FALSE(QFile::exists(platform::FileLock::LockPathOf(path()))) << "the lock goes with the cycle";
+}
+
+// One entry added to a large file, as the schedule window adds one: the
+// most the cycle holds on the heap at once (its read, the lines, the new
+// content), over the file's size, in code page 932 and in UTF-8. The
+// file's lines are held as text once, not a second time by the join that
+// keeps untouched lines' bytes; their bytes are views into the one read,
+// and the new content is not grown by doubling. (It was 12 times the file.)
+TEST_F(DataFileRewriteTest, AddingALineToALargeFileHoldsItsLinesAsTextOnce) {
+  for (const bool utf8 : {false, true}) {
+    SCOPED_TRACE(utf8 ? "UTF-8" : "code page 932");
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+      text += QStringLiteral("2025/%1/%2,　　,打ち合わせ その%3\r\n")
+                  .arg(i % 12 + 1, 2, 10, QChar(u'0'))
+                  .arg(i % 28 + 1, 2, 10, QChar(u'0'))
+                  .arg(i);
+    const QByteArray bytes = utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : sjis(text);
+    text.clear();
+    text.squeeze();
+    WriteBytes(path(), bytes);
+    const size_t before = LiveHeapBytes();
+    if (!StartPeakHeapWatch()) GTEST_SKIP() << "the heap's peak is watched under AddressSanitizer only";
+    ASSERT_TRUE(RewriteDataFile(path(), [](QStringList& lines) {
+      lines.insert(lines.size() / 2, QStringLiteral("2025/06/15,　　,追加"));
+      return true;
+    }));
+    const double perFile = double(PeakHeapBytes() - before) / double(bytes.size());
+    std::printf("held at most %.2f times the file (%lld bytes)\n", perFile, qint64(bytes.size()));
+    EXPECT_LT(perFile, 7.0);
+    EXPECT_TRUE(ReadBytes(path()).contains(utf8 ? QStringLiteral("追加").toUtf8() : sjis(QStringLiteral("追加"))));
+  }
 }
 
 TEST_F(DataFileRewriteTest, DeclinedEditAndMissingFile) {

@@ -206,6 +206,54 @@ TEST_F(RecoveryCopiesTest, AFailedSaveIsToldByItsKind) {
   QFile::remove(ProgramFolder + QStringLiteral("recover"));
 }
 
+// A restore's save over two files (a picture and its side file), and what a
+// start after a kill finds: told saved only when both hold what the save
+// was to write; offered as before while both are as they were; anything
+// else names the files not as before, and the copy is asked about.
+TEST_F(RecoveryCopiesTest, AMarkedRestoreIsToldSavedOnlyWhenTheFilesHoldWhatItWrote) {
+  using State = RestoreSinceMarked::State;
+  const QString picture = ProgramFolder + QStringLiteral("shashin.png");
+  const QString side = ProgramFolder + QStringLiteral("shashin.png.txt");
+  struct Case {
+    const char* what;
+    int noted;                // files the save told before the kill
+    QByteArray picture, side;  // the files at the next start (empty: missing)
+    State state;
+    QStringList changed;
+  };
+  const Case cases[] = {
+      {"killed before any replace", 0, "old", "", State::NotSaved, {}},
+      {"killed just before the replace", 2, "old", "", State::NotSaved, {}},
+      {"saved", 2, "new", "side", State::Saved, {}},
+      {"saved, then written by another program", 2, "new+", "side", State::Changed, {picture}},
+      {"written by another program, the save never reached", 0, "old+", "", State::Changed, {picture}},
+      {"killed between the two files", 1, "new", "", State::Changed, {picture}},
+      {"the save's state, but not noted", 0, "new", "side", State::Changed, {picture, side}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(picture, "old");
+    QFile::remove(side);
+    RecoveryCopy copy;
+    copy.pageKind = QStringLiteral("picture");
+    ASSERT_TRUE(SaveRecoveryCopy(copy));
+    ASSERT_TRUE(MarkRecoveryCopyRestoring(copy, {picture, side}));
+    if (c.noted >= 1) EXPECT_TRUE(NoteRestoringFileWritten(copy, picture, "new"));
+    if (c.noted >= 2) EXPECT_TRUE(NoteRestoringFileWritten(copy, side, "side"));
+    EXPECT_FALSE(NoteRestoringFileWritten(copy, ProgramFolder + QStringLiteral("other.png"), "x"));
+    WriteBytes(picture, c.picture);
+    if (!c.side.isEmpty()) WriteBytes(side, c.side);
+    const std::optional<RecoveryCopy> found = LoadRecoveryCopy(copy.path);
+    ASSERT_TRUE(found);
+    const RestoreSinceMarked restore = RestoreStateSinceMarked(*found);
+    EXPECT_EQ(int(restore.state), int(c.state));
+    EXPECT_EQ(restore.changedFiles, c.changed);
+    ASSERT_TRUE(UnmarkRecoveryCopyRestoring(copy));
+    EXPECT_EQ(int(RestoreStateSinceMarked(*LoadRecoveryCopy(copy.path)).state), int(State::NotMarked));
+    RemoveRecoveryCopy(copy.path);
+  }
+}
+
 TEST(DataFileStampTest, TellsAChangedMissingOrUnreadableFile) {
   const QString path = QDir::tempPath() + QStringLiteral("/ringpad-stamp-%1.txt").arg(QCoreApplication::applicationPid());
   QFile::remove(path);

@@ -454,49 +454,122 @@ TEST_F(RecoveredWorkTest, DeclinedCopiesAreRemovedAndTheFilesKeepTheirBytes) {
 }
 
 // A kill can come between a restore's save and the copy's removal, or just
-// before that save. The copies as such a kill leaves them (taken while each
-// save asks its question or its file) are told as saved and go in the
-// first case, with every file holding the work once, and offered again in
-// the second. A copy a kill cut short while it was written is told, once.
+// before that save's files are replaced. The copies as such a kill leaves
+// them (taken while each save asks its question or its file, and just
+// before each file it writes is put in place) are told as saved and go when
+// every file holds what the save wrote, with the work in it once, and are
+// offered again while the files are as they were. A file another program
+// changed meanwhile (an entry appended to the shared memo, a sync) holds
+// neither: the copy is offered with the changed-file question, every kind
+// of window alike, and never removed unasked. A copy a kill cut short while
+// it was written is told, once.
 TEST_F(RecoveredWorkTest, ARestoreKilledAtAnyStepIsNeitherSavedTwiceNorLost) {
   ASSERT_EQ(endChild("SIGTERM").exitCode, 128 + SIGTERM);
   ASSERT_EQ(copies().size(), std::size(kWindows));
-  std::map<QString, QByteArray> atSave;
-  const auto takeMarkedCopies = [this, &atSave] {
+  std::map<QString, QByteArray> atAsk;
+  std::map<QString, QByteArray> atReplace;
+  const auto takeMarkedCopies = [this](std::map<QString, QByteArray>& into, bool latest) {
     for (const QString& name : copies()) {
       const QByteArray bytes = ReadBytes(homeFile("recover/") + name);
-      if (bytes.contains("\r\nrestoring=")) atSave[name] = bytes;
+      if (!bytes.contains("\r\nrestoring=")) continue;
+      if (latest)
+        into[name] = bytes;
+      else
+        into.try_emplace(name, bytes);
     }
   };
-  onQuestion = takeMarkedCopies;
+  onQuestion = [&] { takeMarkedCopies(atAsk, false); };
   platform::SetFileDialogHandler([&](const platform::FileDialogRequest& r) {
-    takeMarkedCopies();
+    takeMarkedCopies(atAsk, false);
     return ProposedFile(r);
   });
-  startAnswering(platform::MsgResult::Yes);
+  {
+    const platform::FileReplaceWatch watch([&](const QString& path, const QByteArray&) {
+      if (!path.contains(QStringLiteral("/recover/"))) takeMarkedCopies(atReplace, true);
+    });
+    startAnswering(platform::MsgResult::Yes);
+  }
   onQuestion = nullptr;
-  ASSERT_EQ(atSave.size(), std::size(kWindows));
+  ASSERT_EQ(atAsk.size(), std::size(kWindows));
+  ASSERT_EQ(atReplace.size(), std::size(kWindows));
   ASSERT_TRUE(copies().isEmpty());
   for (const Window& w : kWindows) ASSERT_TRUE(holdsTyping(w)) << w.page;
+  const auto putBack = [this](const std::map<QString, QByteArray>& kept) {
+    for (const auto& [name, bytes] : kept) WriteBytes(homeFile("recover/") + name, bytes);
+  };
+  // Another program writes each file: an entry appended to the memo, a line
+  // to the others, another picture.
+  const auto changeEveryFile = [this] {
+    for (const Window& w : kWindows) {
+      const QString path = homeFile(w.file);
+      if (QByteArray(w.page) == "picture")
+        WriteBytes(path, PngBytes(Qt::red));
+      else if (QByteArray(w.page) == "memo")
+        WriteBytes(path, ReadBytes(path) + platform::ToSjis(QStringLiteral("@TITLE(2025/01/04 10:00:00)=追記\r\n別の端末\r\n")));
+      else
+        WriteBytes(path, ReadBytes(path) + "\r\n");
+    }
+  };
+  const auto toldSaved = [this] { return others.filter(QStringLiteral("に保存されていました")); };
 
   // Killed after each save.
-  for (const auto& [name, bytes] : atSave) WriteBytes(homeFile("recover/") + name, bytes);
+  putBack(atReplace);
   startAnswering(platform::MsgResult::Yes);
   EXPECT_TRUE(asked.isEmpty()) << asked.join(u'\n').toStdString();
-  EXPECT_EQ(others.filter(QStringLiteral("に保存されていました")).size(), std::size(kWindows))
-      << others.join(u'\n').toStdString();
+  EXPECT_EQ(toldSaved().size(), std::size(kWindows)) << others.join(u'\n').toStdString();
   EXPECT_TRUE(copies().isEmpty());
   EXPECT_EQ(platform::FromSjis(ReadBytes(homeFile("dudezu.txt"))).count(kTypedMemoLine), 1);
   EXPECT_TRUE(holdsTyping(kWindows[1]));
 
-  // Killed before each save: offered again, and saved once.
-  writeDataFiles();
-  for (const auto& [name, bytes] : atSave) WriteBytes(homeFile("recover/") + name, bytes);
-  startAnswering(platform::MsgResult::Yes);
+  // Killed after each save, and each file written by someone else since:
+  // asked, not told as saved.
+  putBack(atReplace);
+  changeEveryFile();
+  startAnswering(platform::MsgResult::Yes, platform::MsgResult::Cancel);
+  EXPECT_TRUE(toldSaved().isEmpty()) << toldSaved().join(u'\n').toStdString();
   EXPECT_EQ(asked.size(), std::size(kWindows));
-  EXPECT_TRUE(copies().isEmpty());
-  for (const Window& w : kWindows) EXPECT_TRUE(holdsTyping(w)) << w.page;
-  EXPECT_EQ(platform::FromSjis(ReadBytes(homeFile("dudezu.txt"))).count(kTypedMemoLine), 1);
+  EXPECT_EQ(changedAsked.size(), std::size(kWindows)) << changedAsked.join(u'\n').toStdString();
+  EXPECT_EQ(copies().size(), std::size(kWindows));
+  QDir(homeFile("recover")).removeRecursively();
+
+  // Killed before each file was replaced, at either step.
+  for (const std::map<QString, QByteArray>* kept : {&atAsk, &atReplace}) {
+    SCOPED_TRACE(kept == &atAsk ? "killed at the save's question" : "killed just before the replace");
+    // The files as they were: offered again, and saved once.
+    writeDataFiles();
+    putBack(*kept);
+    startAnswering(platform::MsgResult::Yes);
+    EXPECT_EQ(asked.size(), std::size(kWindows));
+    EXPECT_TRUE(changedAsked.isEmpty()) << changedAsked.join(u'\n').toStdString();
+    EXPECT_TRUE(copies().isEmpty());
+    for (const Window& w : kWindows) EXPECT_TRUE(holdsTyping(w)) << w.page;
+    EXPECT_EQ(platform::FromSjis(ReadBytes(homeFile("dudezu.txt"))).count(kTypedMemoLine), 1);
+
+    // The files changed by someone else before the next start: each copy
+    // offered with the file named, and kept while that is put off.
+    writeDataFiles();
+    putBack(*kept);
+    changeEveryFile();
+    std::map<QString, QByteArray> changedHashes;
+    for (const Window& w : kWindows) changedHashes[w.page] = Hash(homeFile(w.file));
+    startAnswering(platform::MsgResult::Yes, platform::MsgResult::Cancel);
+    EXPECT_TRUE(toldSaved().isEmpty()) << toldSaved().join(u'\n').toStdString();
+    ASSERT_EQ(changedAsked.size(), std::size(kWindows)) << changedAsked.join(u'\n').toStdString();
+    for (const Window& w : kWindows)
+      EXPECT_EQ(changedAsked.filter(homeFile(w.file)).size(), 1) << w.page;
+    EXPECT_EQ(copies().size(), std::size(kWindows));
+    for (const Window& w : kWindows) EXPECT_EQ(Hash(homeFile(w.file)), changedHashes[w.page]) << w.page;
+    // Saved beside: the work in a file of its own, the changed file as it is.
+    std::map<QString, QString> beside;
+    for (const Window& w : kWindows) beside[w.page] = RecoveredFileNewName(w.file);
+    startAnswering(platform::MsgResult::Yes, platform::MsgResult::Yes);
+    EXPECT_EQ(changedAsked.size(), std::size(kWindows));
+    EXPECT_TRUE(copies().isEmpty()) << copies().join(u' ').toStdString();
+    for (const Window& w : kWindows) {
+      EXPECT_TRUE(holdsTyping(w, beside[w.page])) << w.page;
+      EXPECT_EQ(Hash(homeFile(w.file)), changedHashes[w.page]) << w.page;
+    }
+  }
 
   // Killed while a copy was written: told once, nothing left behind.
   WriteBytes(homeFile("recover/.20250102-100000-000-4242-memo.txt.Ab12Cd"), "\xEF\xBB\xBFRingpad recovery copy 1\r\npage=me");

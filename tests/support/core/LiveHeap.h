@@ -4,3 +4,10 @@
 #include <cstddef>
 
 size_t LiveHeapBytes();
+
+// The most the heap held at any allocation since the last
+// StartPeakHeapWatch: a figure no load can move, for a test that holds a
+// routine to what it keeps at once. Only under AddressSanitizer, whose
+// allocator tells each allocation; false elsewhere (the test skips).
+bool StartPeakHeapWatch();
+size_t PeakHeapBytes();
