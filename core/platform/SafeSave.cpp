@@ -22,7 +22,7 @@ bool Fail(SaveFailure& failure, SaveFailure::Step step, int code) {
   return false;
 }
 
-bool WriteAll(int fd, const QByteArray& content) {
+bool WriteAll(int fd, QByteArrayView content) {
   const char* p = content.constData();
   qsizetype left = content.size();
   while (left > 0) {
@@ -59,6 +59,18 @@ bool SaveFileAtomically(const QString& path, const QByteArray& content, QString*
 }
 
 bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFailure& failure) {
+  const QByteArrayView parts[] = {content};
+  return SavePartsAtomically(path, parts, failure);
+}
+
+bool SavePartsAtomically(const QString& path, std::span<const QByteArrayView> parts, QString* error) {
+  SaveFailure failure;
+  if (SavePartsAtomically(path, parts, failure)) return true;
+  if (error) *error = SystemErrorText(failure.code);
+  return false;
+}
+
+bool SavePartsAtomically(const QString& path, std::span<const QByteArrayView> parts, SaveFailure& failure) {
   using Step = SaveFailure::Step;
   const QFileInfo info(path);
   const QByteArray target = QFile::encodeName(info.absoluteFilePath());
@@ -77,7 +89,8 @@ bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFail
     ::unlink(temp.constData());
     return Fail(failure, step, code);
   };
-  if (!WriteAll(fd, content)) return abandon(Step::Write, errno, true);
+  for (const QByteArrayView part : parts)
+    if (!WriteAll(fd, part)) return abandon(Step::Write, errno, true);
   // mkostemp makes the file private; a replaced file keeps its permissions,
   // a new one gets the usual ones.
   if (replacesFile) {

@@ -5,6 +5,7 @@
 // temporary file is left behind.
 #include <QByteArray>
 #include <QString>
+#include <span>
 
 namespace platform {
 
@@ -32,6 +33,12 @@ struct SaveFailure {
 };
 // As SaveFileAtomically, telling the failure as that.
 bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFailure& failure);
+
+// As SaveFileAtomically, the content given in parts written one after
+// another: a file that grows by an appended part (a PDF's update) is
+// written from where it lies, never copied whole into memory first.
+bool SavePartsAtomically(const QString& path, std::span<const QByteArrayView> parts, QString* error = nullptr);
+bool SavePartsAtomically(const QString& path, std::span<const QByteArrayView> parts, SaveFailure& failure);
 
 // The file a path names: a symbolic link is followed to the file it names
 // (also when that file is not there yet), anything else is the path itself.
