@@ -2,6 +2,7 @@
 #include <QFont>
 
 #include "RegisterPages.h"
+#include "ScriptedSteps.h"
 #include "core/platform/LeakCheck.h"
 #include "core/platform/ProgramExit.h"
 #include "core/print/FontMapping.h"
@@ -52,8 +53,10 @@ int main(int argc, char* argv[]) {
   StartupArgs args;
   args.argv0 = argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString();
   args.arguments = QCoreApplication::arguments().mid(1);
+  const bool scripted = PrepareScriptedSteps();
   MainWindow window(args);
   window.MDIForm_Load();
   if (window.ProgramEnded()) return 0;
+  if (scripted) StartScriptedSteps(window);
   return app.exec();
 }

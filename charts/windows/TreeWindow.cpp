@@ -49,8 +49,10 @@ TreeWindow::TreeWindow(QWidget* parent) : PageWindow(parent) {
   Txt_Title = new QLineEdit(this);
   Txt_Title->setObjectName(QStringLiteral("Txt_Title"));
   txt_data = new QPlainTextEdit(this);
+  txt_data->setObjectName(QStringLiteral("txt_data"));
   txt_data->setLineWrapMode(QPlainTextEdit::NoWrap);
   txt_biko = new QPlainTextEdit(this);
+  txt_biko->setObjectName(QStringLiteral("txt_biko"));
   Cmb_Type = new QListWidget(this);
   Cmb_Type->installEventFilter(this);
   cmb_box = new QComboBox(this);

@@ -23,7 +23,7 @@ bool Fail(SaveFailure& failure, SaveFailure::Step step, int code) {
   return false;
 }
 
-bool WriteAll(int fd, const QByteArray& content) {
+bool WriteAll(int fd, QByteArrayView content) {
   const char* p = content.constData();
   qsizetype left = content.size();
   while (left > 0) {
@@ -60,6 +60,17 @@ void TellFileReplaceWatches(const QString& path, const QByteArray& content) {
   tellingWatches = false;
 }
 
+namespace {
+// A restore's watch is told what the file will hold; a save with no watch
+// (a PDF's parts) is never joined into one copy for it.
+void TellWatchesOfParts(const QString& path, std::span<const QByteArrayView> parts) {
+  if (tellingWatches || !innermostWatch) return;
+  QByteArray content;
+  for (const QByteArrayView part : parts) content.append(part);
+  TellFileReplaceWatches(path, content);
+}
+}  // namespace
+
 // After a rename or a removal the folder holds its new entry whatever happens
 // here; some file systems cannot sync a folder at all, so a failure only
 // costs durability.
@@ -80,6 +91,18 @@ bool SaveFileAtomically(const QString& path, const QByteArray& content, QString*
 }
 
 bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFailure& failure) {
+  const QByteArrayView parts[] = {content};
+  return SavePartsAtomically(path, parts, failure);
+}
+
+bool SavePartsAtomically(const QString& path, std::span<const QByteArrayView> parts, QString* error) {
+  SaveFailure failure;
+  if (SavePartsAtomically(path, parts, failure)) return true;
+  if (error) *error = SystemErrorText(failure.code);
+  return false;
+}
+
+bool SavePartsAtomically(const QString& path, std::span<const QByteArrayView> parts, SaveFailure& failure) {
   using Step = SaveFailure::Step;
   const QFileInfo info(path);
   const QByteArray target = QFile::encodeName(info.absoluteFilePath());
@@ -98,7 +121,8 @@ bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFail
     ::unlink(temp.constData());
     return Fail(failure, step, code);
   };
-  if (!WriteAll(fd, content)) return abandon(Step::Write, errno, true);
+  for (const QByteArrayView part : parts)
+    if (!WriteAll(fd, part)) return abandon(Step::Write, errno, true);
   // mkostemp makes the file private; a replaced file keeps its permissions,
   // a new one gets the usual ones.
   if (replacesFile) {
@@ -110,7 +134,7 @@ bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFail
   }
   if (::fdatasync(fd) != 0) return abandon(Step::Sync, errno, true);
   if (::close(fd) != 0) return abandon(Step::Sync, errno, false);
-  TellFileReplaceWatches(info.absoluteFilePath(), content);
+  TellWatchesOfParts(info.absoluteFilePath(), parts);
   if (::rename(temp.constData(), target.constData()) != 0) return abandon(Step::Rename, errno, false);
   SyncFolder(folder);
   return true;

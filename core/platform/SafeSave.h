@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <span>
 
 namespace platform {
 
@@ -33,6 +34,12 @@ struct SaveFailure {
 };
 // As SaveFileAtomically, telling the failure as that.
 bool SaveFileAtomically(const QString& path, const QByteArray& content, SaveFailure& failure);
+
+// As SaveFileAtomically, the content given in parts written one after
+// another: a file that grows by an appended part (a PDF's update) is
+// written from where it lies, never copied whole into memory first.
+bool SavePartsAtomically(const QString& path, std::span<const QByteArrayView> parts, QString* error = nullptr);
+bool SavePartsAtomically(const QString& path, std::span<const QByteArrayView> parts, SaveFailure& failure);
 
 // Told of each file an atomic save is about to put in place: its new
 // content is written and synced beside it, the rename comes next. While a

@@ -45,74 +45,294 @@ bool IsBeyondBmp(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isHighSurrogate(); });
 }
 
-// One indirect object of the file: where its body (after "obj") starts and
-// ends (before "endobj").
-struct PdfObject {
-  qsizetype begin = 0;
+// A value of the file, as much of it as the update reads: numbers,
+// references, names, arrays and dictionaries; strings are skipped over.
+struct PdfValue {
+  enum class Kind { Other, Number, Reference, Name, Array, Dictionary };
+  Kind kind = Kind::Other;
+  qint64 number = 0;  // a number's value, a reference's object
+  QByteArray name;
+  QList<PdfValue> items;                           // an array's
+  QList<std::pair<QByteArray, PdfValue>> entries;  // a dictionary's
+  qsizetype begin = 0;                             // where it lies in the file
   qsizetype end = 0;
+
+  const PdfValue* operator[](QByteArrayView key) const {
+    for (const auto& [name, value] : entries)
+      if (QByteArrayView(name) == key) return &value;
+    return nullptr;
+  }
 };
 
-// The objects of a file as Qt's writer lays them out, "N 0 obj" at the
-// start of a line; a later one of a number stands for an earlier one.
-QHash<int, PdfObject> ObjectsOf(const QByteArray& pdf) {
-  QHash<int, PdfObject> objects;
-  qsizetype at = 0;
-  while ((at = pdf.indexOf(" 0 obj", at)) >= 0) {
-    qsizetype start = at;
-    while (start > 0 && pdf[start - 1] >= '0' && pdf[start - 1] <= '9') --start;
-    const bool lineStart = start == 0 || pdf[start - 1] == '\n' || pdf[start - 1] == '\r';
-    const qsizetype body = at + 6;
-    const qsizetype end = pdf.indexOf("endobj", body);
-    if (end < 0) break;
-    bool ok = false;
-    const int number = pdf.mid(start, at - start).toInt(&ok);
-    if (lineStart && ok && start < at) objects[number] = {body, end};
-    at = end;
+bool IsPdfSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
+bool IsPdfDelimiter(char c) { return QByteArrayView("()<>[]{}/%").contains(c); }
+
+// The parts of a file the update needs, found as a reader of PDF finds them:
+// the offset after "startxref", the cross-reference table there (and the
+// earlier ones its trailer names), and each object at the offset the table
+// gives. Nothing is searched for in the bytes, so a font program or a
+// picture that happens to hold "12 0 obj" is never taken for an object.
+// Only the classic table Qt's writer makes is read; a file it cannot read
+// is refused as a whole.
+class PdfFileReader {
+ public:
+  explicit PdfFileReader(QByteArrayView pdf) : pdf_(pdf) { ok_ = readCrossReferences(); }
+  bool ok() const { return ok_; }
+  const PdfValue& trailer() const { return trailer_; }
+  // Where the newest table lies, for the update's /Prev.
+  qint64 lastTable() const { return lastTable_; }
+
+  // An object's value; a stream's dictionary without its data.
+  std::optional<PdfValue> object(qint64 number) const {
+    const auto found = offsets_.constFind(number);
+    if (found == offsets_.constEnd() || *found < 0) return std::nullopt;
+    qsizetype at = *found;
+    const std::optional<qint64> own = integerAt(at);
+    const std::optional<qint64> generation = own ? integerAt(at) : std::nullopt;
+    if (!own || *own != number || !generation || !keywordAt(at, "obj")) return std::nullopt;
+    return valueAt(at, 0);
   }
-  return objects;
+  // A dictionary, given in place or by reference.
+  std::optional<PdfValue> dictionary(const PdfValue* value) const {
+    if (!value) return std::nullopt;
+    if (value->kind == PdfValue::Kind::Dictionary) return *value;
+    if (value->kind != PdfValue::Kind::Reference) return std::nullopt;
+    std::optional<PdfValue> target = object(value->number);
+    if (!target || target->kind != PdfValue::Kind::Dictionary) return std::nullopt;
+    return target;
+  }
+  // The data of a stream object the writer left unfiltered; nothing for a
+  // filtered one or one whose length does not hold.
+  std::optional<QByteArray> plainStream(qint64 number) const {
+    const std::optional<PdfValue> dict = object(number);
+    if (!dict || dict->kind != PdfValue::Kind::Dictionary || (*dict)["Filter"]) return std::nullopt;
+    const PdfValue* length = (*dict)["Length"];
+    std::optional<PdfValue> lengthValue;
+    if (length && length->kind == PdfValue::Kind::Reference) {
+      lengthValue = object(length->number);
+      length = lengthValue ? &*lengthValue : nullptr;
+    }
+    if (!length || length->kind != PdfValue::Kind::Number || length->number < 0) return std::nullopt;
+    qsizetype at = dict->end;
+    if (!keywordAt(at, "stream")) return std::nullopt;
+    if (pdf_.sliced(at).startsWith("\r\n"))
+      at += 2;
+    else if (at < pdf_.size() && pdf_[at] == '\n')
+      at += 1;
+    else
+      return std::nullopt;
+    if (length->number > pdf_.size() - at) return std::nullopt;
+    qsizetype after = at + qsizetype(length->number);
+    if (!keywordAt(after, "endstream")) return std::nullopt;
+    return pdf_.sliced(at, qsizetype(length->number)).toByteArray();
+  }
+  QByteArrayView bytes(const PdfValue& value) const { return pdf_.sliced(value.begin, value.end - value.begin); }
+
+ private:
+  static constexpr int kDeepest = 32;
+
+  void skipSpace(qsizetype& at) const {
+    while (at < pdf_.size()) {
+      if (IsPdfSpace(pdf_[at])) {
+        ++at;
+      } else if (pdf_[at] == '%') {
+        while (at < pdf_.size() && pdf_[at] != '\n' && pdf_[at] != '\r') ++at;
+      } else {
+        return;
+      }
+    }
+  }
+  QByteArrayView tokenAt(qsizetype& at) const {
+    skipSpace(at);
+    const qsizetype start = at;
+    while (at < pdf_.size() && !IsPdfSpace(pdf_[at]) && !IsPdfDelimiter(pdf_[at])) ++at;
+    return pdf_.sliced(start, at - start);
+  }
+  bool keywordAt(qsizetype& at, QByteArrayView keyword) const {
+    qsizetype next = at;
+    if (tokenAt(next) != keyword) return false;
+    at = next;
+    return true;
+  }
+  std::optional<qint64> integerAt(qsizetype& at) const {
+    qsizetype next = at;
+    const QByteArrayView token = tokenAt(next);
+    if (token.isEmpty() || token.size() > 18) return std::nullopt;
+    for (const char c : token)
+      if (c < '0' || c > '9') return std::nullopt;
+    at = next;
+    return token.toLongLong();
+  }
+
+  std::optional<PdfValue> valueAt(qsizetype& at, int depth) const {
+    if (depth > kDeepest) return std::nullopt;
+    skipSpace(at);
+    if (at >= pdf_.size()) return std::nullopt;
+    PdfValue value;
+    value.begin = at;
+    const char c = pdf_[at];
+    if (pdf_.sliced(at).startsWith("<<")) {
+      value.kind = PdfValue::Kind::Dictionary;
+      at += 2;
+      for (;;) {
+        skipSpace(at);
+        if (pdf_.sliced(at).startsWith(">>")) break;
+        if (at >= pdf_.size() || pdf_[at] != '/') return std::nullopt;
+        ++at;
+        const QByteArray key = tokenAt(at).toByteArray();
+        std::optional<PdfValue> item = valueAt(at, depth + 1);
+        if (!item) return std::nullopt;
+        value.entries.append({key, std::move(*item)});
+      }
+      at += 2;
+    } else if (c == '[') {
+      value.kind = PdfValue::Kind::Array;
+      ++at;
+      for (;;) {
+        skipSpace(at);
+        if (at < pdf_.size() && pdf_[at] == ']') break;
+        std::optional<PdfValue> item = valueAt(at, depth + 1);
+        if (!item) return std::nullopt;
+        value.items.append(std::move(*item));
+      }
+      ++at;
+    } else if (c == '/') {
+      value.kind = PdfValue::Kind::Name;
+      ++at;
+      value.name = tokenAt(at).toByteArray();
+    } else if (c == '(') {
+      int open = 0;
+      for (; at < pdf_.size(); ++at) {
+        if (pdf_[at] == '\\')
+          ++at;
+        else if (pdf_[at] == '(')
+          ++open;
+        else if (pdf_[at] == ')' && --open == 0)
+          break;
+      }
+      if (at >= pdf_.size()) return std::nullopt;
+      ++at;
+    } else if (c == '<') {
+      const qsizetype close = pdf_.sliced(at).indexOf('>');
+      if (close < 0) return std::nullopt;
+      at += close + 1;
+    } else if (const std::optional<qint64> number = integerAt(at)) {
+      value.kind = PdfValue::Kind::Number;
+      value.number = *number;
+      qsizetype next = at;
+      if (integerAt(next) && keywordAt(next, "R")) {
+        value.kind = PdfValue::Kind::Reference;
+        at = next;
+      }
+    } else {
+      // A real number, true, false or null: never one the update reads.
+      const QByteArrayView token = tokenAt(at);
+      if (token.isEmpty() || token == "endobj" || token == "stream") return std::nullopt;
+    }
+    value.end = at;
+    return value;
+  }
+
+  bool readCrossReferences() {
+    const qsizetype tailStart = std::max<qsizetype>(0, pdf_.size() - 1024);
+    const qsizetype found = pdf_.sliced(tailStart).lastIndexOf("startxref");
+    if (found < 0) return false;
+    qsizetype at = tailStart + found + 9;
+    const std::optional<qint64> first = integerAt(at);
+    if (!first) return false;
+    lastTable_ = *first;
+    QSet<qint64> tablesRead;
+    for (std::optional<qint64> table = first; table;) {
+      if (*table >= pdf_.size() || tablesRead.contains(*table) || tablesRead.size() > 64) return false;
+      tablesRead.insert(*table);
+      std::optional<PdfValue> trailer = readTable(qsizetype(*table));
+      if (!trailer) return false;
+      table = std::nullopt;
+      if (const PdfValue* previous = (*trailer)["Prev"]) {
+        if (previous->kind != PdfValue::Kind::Number) return false;
+        table = previous->number;
+      }
+      if (tablesRead.size() == 1) trailer_ = std::move(*trailer);
+    }
+    return true;
+  }
+
+  // One table and its trailer; a newer table's entry stands for an older
+  // one's of the same number.
+  std::optional<PdfValue> readTable(qsizetype at) {
+    if (!keywordAt(at, "xref")) return std::nullopt;  // a cross-reference stream is not read
+    while (!keywordAt(at, "trailer")) {
+      const std::optional<qint64> start = integerAt(at);
+      const std::optional<qint64> count = start ? integerAt(at) : std::nullopt;
+      // Each entry takes 20 bytes: a count beyond the file is no table.
+      if (!count || *count > (pdf_.size() - at) / 18 + 1) return std::nullopt;
+      for (qint64 i = 0; i < *count; ++i) {
+        const std::optional<qint64> offset = integerAt(at);
+        const std::optional<qint64> generation = offset ? integerAt(at) : std::nullopt;
+        const QByteArrayView kind = generation ? tokenAt(at) : QByteArrayView();
+        if (kind != "n" && kind != "f") return std::nullopt;
+        if (kind == "n" && (*offset <= 0 || *offset >= pdf_.size())) return std::nullopt;
+        if (!offsets_.contains(*start + i)) offsets_.insert(*start + i, kind == "n" ? *offset : -1);
+      }
+    }
+    std::optional<PdfValue> trailer = valueAt(at, 0);
+    if (!trailer || trailer->kind != PdfValue::Kind::Dictionary) return std::nullopt;
+    return trailer;
+  }
+
+  QByteArrayView pdf_;
+  QHash<qint64, qint64> offsets_;  // -1 for a free entry
+  PdfValue trailer_;
+  qint64 lastTable_ = 0;
+  bool ok_ = false;
+};
+
+// The Type0 fonts the pages use, by object number, found from the catalog
+// through the page tree and each page's resources (inherited ones too).
+QList<qint64> PageFontsOf(const PdfFileReader& file) {
+  QList<qint64> fonts;
+  const std::optional<PdfValue> catalog = file.dictionary(file.trailer()["Root"]);
+  if (!catalog) return fonts;
+  const PdfValue* pages = (*catalog)["Pages"];
+  if (!pages || pages->kind != PdfValue::Kind::Reference) return fonts;
+  QSet<qint64> visited;
+  struct Node {
+    qint64 number;
+    std::optional<PdfValue> resources;  // inherited
+  };
+  QList<Node> todo{{pages->number, std::nullopt}};
+  while (!todo.isEmpty() && visited.size() < 100000) {
+    Node node = todo.takeLast();
+    if (visited.contains(node.number)) continue;
+    visited.insert(node.number);
+    const std::optional<PdfValue> dict = file.object(node.number);
+    if (!dict || dict->kind != PdfValue::Kind::Dictionary) continue;
+    std::optional<PdfValue> resources = file.dictionary((*dict)["Resources"]);
+    if (!resources) resources = node.resources;
+    if (const PdfValue* kids = (*dict)["Kids"]; kids && kids->kind == PdfValue::Kind::Array) {
+      for (const PdfValue& kid : kids->items)
+        if (kid.kind == PdfValue::Kind::Reference) todo.append({kid.number, resources});
+      continue;
+    }
+    const std::optional<PdfValue> fontsOfPage = resources ? file.dictionary((*resources)["Font"]) : std::nullopt;
+    if (!fontsOfPage) continue;
+    for (const auto& [name, font] : fontsOfPage->entries)
+      if (font.kind == PdfValue::Kind::Reference && !fonts.contains(font.number)) fonts.append(font.number);
+  }
+  return fonts;
 }
 
-// The number of "/Key N 0 R" in a dictionary's text, or of "/Key [N 0 R".
-std::optional<int> ReferenceIn(const QByteArray& text, const QByteArray& key) {
-  qsizetype at = text.indexOf("/" + key);
-  if (at < 0) return std::nullopt;
-  at += key.size() + 1;
-  while (at < text.size() && (text[at] == ' ' || text[at] == '[' || text[at] == '\n' || text[at] == '\r')) ++at;
-  qsizetype end = at;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  bool ok = false;
-  const int number = text.mid(at, end - at).toInt(&ok);
-  if (!ok || !text.mid(end).startsWith(" 0 R")) return std::nullopt;
-  return number;
+std::optional<qint64> ReferenceIn(const PdfValue& dict, QByteArrayView key) {
+  const PdfValue* value = dict[key];
+  // "/DescendantFonts [N 0 R]" as well as "/Key N 0 R"
+  if (value && value->kind == PdfValue::Kind::Array && value->items.size() == 1) value = &value->items[0];
+  if (!value || value->kind != PdfValue::Kind::Reference) return std::nullopt;
+  return value->number;
 }
 
-QByteArray NameIn(const QByteArray& text, const QByteArray& key) {
-  qsizetype at = text.indexOf("/" + key + " /");
-  if (at < 0) return {};
-  at += key.size() + 3;
-  qsizetype end = at;
-  while (end < text.size() && !QByteArrayView(" \r\n/<>[]()").contains(text[end])) ++end;
-  return text.mid(at, end - at);
-}
-
-// The data of a stream object the writer left uncompressed; nothing for a
-// filtered one.
-std::optional<QByteArray> PlainStreamOf(const QByteArray& body) {
-  const qsizetype dictEnd = body.indexOf("stream");
-  if (dictEnd < 0 || body.left(dictEnd).contains("/Filter")) return std::nullopt;
-  qsizetype data = dictEnd + 6;
-  if (body.mid(data).startsWith("\r\n"))
-    data += 2;
-  else if (body.mid(data).startsWith('\n'))
-    data += 1;
-  else
-    return std::nullopt;
-  const qsizetype stop = body.lastIndexOf("endstream");
-  if (stop < data) return std::nullopt;
-  qsizetype end = stop;
-  if (end > data && body[end - 1] == '\n') --end;
-  if (end > data && body[end - 1] == '\r') --end;
-  return body.mid(data, end - data);
+QByteArray NameIn(const PdfValue& dict, QByteArrayView key) {
+  const PdfValue* value = dict[key];
+  return value && value->kind == PdfValue::Kind::Name ? value->name : QByteArray();
 }
 
 // The codes a character map already maps, from its bfchar and bfrange lines.
@@ -209,33 +429,34 @@ void PdfTextLayer::clear() {
   missing_ = false;
 }
 
-QByteArray PdfTextLayer::completed(const QByteArray& pdf) const {
-  if (!missing_) return pdf;
-  const QHash<int, PdfObject> objects = ObjectsOf(pdf);
-  const auto bodyOf = [&](int number) -> QByteArray {
-    const auto found = objects.constFind(number);
-    return found == objects.constEnd() ? QByteArray() : pdf.mid(found->begin, found->end - found->begin);
-  };
+QByteArray PdfTextLayer::updateOf(QByteArrayView pdf) const {
+  if (!missing_) return {};
+  const PdfFileReader file(pdf);
+  if (!file.ok()) return {};
+  const QList<qint64> fonts = PageFontsOf(file);
   // The new maps, by the number of the object they stand for.
-  QMap<int, QByteArray> maps;
+  QMap<qint64, QByteArray> maps;
   for (const Face& face : faces_) {
     if (face.text.isEmpty() || face.postscriptName.isEmpty()) continue;
     int fontsOfFace = 0;
-    int mapObject = -1;
+    qint64 mapObject = -1;
     QByteArray map;
-    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
-      const QByteArray body = pdf.mid(it->begin, it->end - it->begin);
-      const qsizetype dictEnd = body.indexOf(">>");
-      const QByteArray dict = body.left(dictEnd < 0 ? 0 : dictEnd);
-      if (!dict.contains("/Subtype /Type0") || NameIn(dict, "BaseFont") != face.postscriptName) continue;
+    for (const qint64 number : fonts) {
+      const std::optional<PdfValue> dict = file.object(number);
+      if (!dict || dict->kind != PdfValue::Kind::Dictionary || NameIn(*dict, "Subtype") != "Type0" ||
+          NameIn(*dict, "BaseFont") != face.postscriptName)
+        continue;
       ++fontsOfFace;
-      const std::optional<int> descendant = ReferenceIn(dict, "DescendantFonts");
-      const std::optional<int> toUnicode = ReferenceIn(dict, "ToUnicode");
+      const std::optional<qint64> descendant = ReferenceIn(*dict, "DescendantFonts");
+      const std::optional<qint64> toUnicode = ReferenceIn(*dict, "ToUnicode");
       if (!descendant || !toUnicode) continue;
-      const std::optional<int> descriptor = ReferenceIn(bodyOf(*descendant), "FontDescriptor");
-      const std::optional<int> cidSet = descriptor ? ReferenceIn(bodyOf(*descriptor), "CIDSet") : std::nullopt;
-      const std::optional<QByteArray> glyphsHeld = cidSet ? PlainStreamOf(bodyOf(*cidSet)) : std::nullopt;
-      const std::optional<QByteArray> cmap = PlainStreamOf(bodyOf(*toUnicode));
+      const std::optional<PdfValue> descendantDict = file.object(*descendant);
+      const std::optional<qint64> descriptor =
+          descendantDict ? ReferenceIn(*descendantDict, "FontDescriptor") : std::nullopt;
+      const std::optional<PdfValue> descriptorDict = descriptor ? file.object(*descriptor) : std::nullopt;
+      const std::optional<qint64> cidSet = descriptorDict ? ReferenceIn(*descriptorDict, "CIDSet") : std::nullopt;
+      const std::optional<QByteArray> glyphsHeld = cidSet ? file.plainStream(*cidSet) : std::nullopt;
+      const std::optional<QByteArray> cmap = file.plainStream(*toUnicode);
       // The subset must hold just the glyphs drawn, or the numbering is not ours.
       if (!glyphsHeld || !cmap || BitsSet(*glyphsHeld) != face.order.size()) continue;
       const qsizetype end = cmap->lastIndexOf("endcmap");
@@ -262,50 +483,59 @@ QByteArray PdfTextLayer::completed(const QByteArray& pdf) const {
     // Two subsets of one name cannot be told apart.
     if (fontsOfFace == 1 && mapObject >= 0) maps.insert(mapObject, map);
   }
-  if (maps.isEmpty()) return pdf;
+  if (maps.isEmpty()) return {};
 
-  // The last cross-reference section and its trailer, which the update
-  // appends to.
-  const qsizetype startxref = pdf.lastIndexOf("startxref");
-  const qsizetype trailer = pdf.lastIndexOf("trailer");
-  if (startxref < 0 || trailer < 0 || trailer > startxref) return pdf;
-  bool ok = false;
-  const qulonglong previous = pdf.mid(startxref + 9).trimmed().split('\n').value(0).trimmed().toULongLong(&ok);
-  const QByteArray trailerDict = pdf.mid(trailer, startxref - trailer);
-  const std::optional<int> root = ReferenceIn(trailerDict, "Root");
-  const qsizetype sizeAt = trailerDict.indexOf("/Size");
-  bool sizeOk = false;
-  const int size = sizeAt < 0 ? 0 : trailerDict.mid(sizeAt + 5).trimmed().split('\n').value(0).split(' ').value(0).toInt(&sizeOk);
-  if (!ok || !root || !sizeOk) return pdf;
-  const std::optional<int> info = ReferenceIn(trailerDict, "Info");
+  const PdfValue& trailer = file.trailer();
+  const PdfValue* size = trailer["Size"];
+  const std::optional<qint64> root = ReferenceIn(trailer, "Root");
+  if (!size || size->kind != PdfValue::Kind::Number || !root) return {};
+  const std::optional<qint64> info = ReferenceIn(trailer, "Info");
+  const PdfValue* id = trailer["ID"];
 
-  QByteArray out = pdf;
-  if (!out.endsWith('\n')) out += '\n';
-  QMap<int, qsizetype> offsets;
+  QByteArray update;
+  if (!pdf.endsWith('\n')) update += '\n';
+  QMap<qint64, qsizetype> offsets;
   for (auto it = maps.constBegin(); it != maps.constEnd(); ++it) {
-    offsets.insert(it.key(), out.size());
-    out += QByteArray::number(it.key()) + " 0 obj\n<< /Length " + QByteArray::number(it.value().size()) +
-           " >>\nstream\n" + it.value() + "\nendstream\nendobj\n";
+    offsets.insert(it.key(), pdf.size() + update.size());
+    update += QByteArray::number(it.key()) + " 0 obj\n<< /Length " + QByteArray::number(it.value().size()) +
+              " >>\nstream\n" + it.value() + "\nendstream\nendobj\n";
   }
-  const qsizetype xref = out.size();
-  out += "xref\n0 1\n0000000000 65535 f \n";
+  const qsizetype xref = pdf.size() + update.size();
+  update += "xref\n0 1\n0000000000 65535 f \n";
   for (auto it = offsets.constBegin(); it != offsets.constEnd(); ++it)
-    out += QByteArray::number(it.key()) + " 1\n" + QByteArray::number(qulonglong(it.value())).rightJustified(10, '0') +
-           " 00000 n \n";
-  out += "trailer\n<< /Size " + QByteArray::number(size) + " /Root " + QByteArray::number(*root) + " 0 R";
-  if (info) out += " /Info " + QByteArray::number(*info) + " 0 R";
-  out += " /Prev " + QByteArray::number(previous) + " >>\nstartxref\n" + QByteArray::number(qulonglong(xref)) +
-         "\n%%EOF\n";
-  return out;
+    update += QByteArray::number(it.key()) + " 1\n" +
+              QByteArray::number(qulonglong(it.value())).rightJustified(10, '0') + " 00000 n \n";
+  update += "trailer\n<< /Size " + QByteArray::number(size->number) + " /Root " + QByteArray::number(*root) + " 0 R";
+  if (info) update += " /Info " + QByteArray::number(*info) + " 0 R";
+  // A file keeps its identity across an update.
+  if (id && id->kind == PdfValue::Kind::Array) update += " /ID " + file.bytes(*id).toByteArray();
+  update += " /Prev " + QByteArray::number(file.lastTable()) + " >>\nstartxref\n" +
+            QByteArray::number(qulonglong(xref)) + "\n%%EOF\n";
+  return update;
+}
+
+QByteArray PdfTextLayer::completed(const QByteArray& pdf) const {
+  const QByteArray update = updateOf(pdf);
+  return update.isEmpty() ? pdf : pdf + update;
 }
 
 bool PdfTextLayer::completeFile(const QString& path) const {
   if (!missing_) return true;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray pdf = file.readAll();
-  if (file.error() != QFileDevice::NoError || pdf.size() != file.size()) return false;
-  file.close();
-  const QByteArray done = completed(pdf);
-  return done.size() == pdf.size() || platform::SaveFileAtomically(path, done);
+  // The file is read where it lies, mapped rather than copied: a job of
+  // photo pages is as large as its pictures.
+  QByteArray read;
+  QByteArrayView pdf;
+  if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+    pdf = QByteArrayView(reinterpret_cast<const char*>(mapped), file.size());
+  } else {
+    read = file.readAll();
+    if (file.error() != QFileDevice::NoError || read.size() != file.size()) return false;
+    pdf = read;
+  }
+  const QByteArray update = updateOf(pdf);
+  if (update.isEmpty()) return true;
+  const QByteArrayView parts[] = {pdf, update};
+  return platform::SavePartsAtomically(path, parts);
 }

@@ -12,8 +12,10 @@
 // an update appended to the file, and the bytes before it stay as written.
 //
 // A face whose subset in the file does not hold exactly the glyphs noted is
-// left as the writer made it: a wrong map would be worse than a gap.
+// left as the writer made it: a wrong map would be worse than a gap. So is
+// a file whose cross-reference table cannot be followed to its objects.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
@@ -48,6 +50,9 @@ class PdfTextLayer {
     QHash<quint32, QString> text;  // glyphs that stand for characters beyond U+10000
   };
   Face& faceOf(const QRawFont& font);
+  // What is appended to the document: nothing when nothing is missing or
+  // the file is not as the notes expect or cannot be read.
+  QByteArray updateOf(QByteArrayView pdf) const;
 
   std::vector<Face> faces_;
   // Each font drawn with and its face: a face comes at many sizes.

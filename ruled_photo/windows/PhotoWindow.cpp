@@ -74,6 +74,7 @@ PhotoWindow::PhotoWindow(QWidget* parent) : PageWindow(parent) {
   txt_title->setObjectName(QStringLiteral("txt_title"));
   lbl_setumei = new QLabel(QStringLiteral("写真の説明"), this);
   txt_data = new QPlainTextEdit(this);
+  txt_data->setObjectName(QStringLiteral("txt_data"));
   Picture1 = new QLabel(this);
   Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Picture1->setFixedSize(TwipsToPixelsX(94 * kTwipsPerMm), TwipsToPixelsY(177 * kTwipsPerMm));
