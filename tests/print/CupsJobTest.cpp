@@ -23,6 +23,7 @@
 #include "PrivateCups.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/PaperChoice.h"
+#include "core/print/PrintDialogModel.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
@@ -525,13 +526,20 @@ TEST_F(CupsJobTest, AServiceThatNeverAnswersIsToldOnceAndTheWindowPaints) {
   EXPECT_TRUE(cups.jobs(queue).isEmpty());
 }
 
-// The print service stopped after the dialog, then started again: the job
-// while it is down is told (the service named as not reached), and the next one prints without a restart of
-// the program.
+// The print service stopped, then started again: a job while it is down is
+// told (the service named as not reached), and the next job, or the next
+// press of 印刷, is tried and prints, however the outage was found: an
+// outage remembered never decides a job, only its own attempt does.
 TEST_F(CupsJobTest, PrintingWorksAgainOnceTheServiceIsBack) {
   START_PRIVATE_CUPS(cups);
   const QString queue = QStringLiteral("Restarted");
   ASSERT_TRUE(cups.addQueue(queue));
+  printTwoPages(queue);
+  ASSERT_EQ(told(), QStringList{"prompt"});
+  const QString me = QString::fromUtf8(cupsUser());
+
+  // Found by the job's own questions, after the dialog.
+  messages().clear();
   answerDialog({1, true, queue});
   ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
   cups.stop();
@@ -543,20 +551,26 @@ TEST_F(CupsJobTest, PrintingWorksAgainOnceTheServiceIsBack) {
   EndPrintDocument();
   // Nothing listens on its socket now: not reached, rather than silent.
   EXPECT_EQ(messages().texts(), QStringList{Silent(queue, ServiceHeard::Unreachable)});
-
   ASSERT_TRUE(cups.start());
-  // Remembered as out, the queue's state is told at once without asking.
-  EXPECT_EQ(QueueStateOf(queue), QueueState::Unanswered);
-  // Back within a few seconds: the program's next look at the printer list
-  // (a dialog's, a job's first) finds the service again itself.
-  QElapsedTimer back;
-  back.start();
-  while (AskInstalledPrintersUntold().heard != ServiceHeard::Answered && back.elapsed() < 15000) QThread::msleep(200);
-  ASSERT_EQ(QueueStateOf(queue), QueueState::Ready);
+  EXPECT_EQ(QueueStateOf(queue), QueueState::Ready) << "asked, not remembered";
   messages().clear();
   printTwoPages(queue);
   EXPECT_EQ(told(), QStringList{"prompt"});
-  EXPECT_EQ(cups.jobs(queue).size(), 2);
+  EXPECT_EQ(cups.jobs(queue).size(), 4);
+
+  // Found by 印刷 in the print dialog (the printer list asked).
+  cups.stop();
+  SetCurrentPrinter(queue);
+  messages().clear();
+  EXPECT_EQ(PrintDialogMayPrint(), PrintPress::JobStopped);
+  EXPECT_EQ(messages().texts(), QStringList{Silent(queue, ServiceHeard::Unreachable)});
+  ASSERT_TRUE(cups.start());
+  messages().clear();
+  EXPECT_EQ(PrintDialogMayPrint(), PrintPress::Print) << "the press asks again";
+  EXPECT_EQ(messages().texts(), QStringList());
+  printTwoPages(queue);
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  EXPECT_EQ(cups.jobs(queue), QStringList(6, me + " 9"));
 }
 
 // A service that goes silent between two jobs of one session is told
