@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -128,15 +127,11 @@ void KeepPrinterList(const PrinterListAnswer& answer) {
 }
 
 // The printer list's last outage that cost a wait (silent, not reached),
-// until the list is answered again, the answer that found it, and how many
-// answers the list has had: a look posted before it was found is not made
-// again, and a press in a dialog is told it at once only when a look the
-// dialog posted found it (listLookPostedAt). An outage found before is a
-// memory, never the present: the press asks again.
+// until the list is answered again, and how many answers the list has had:
+// a look posted before it was found is not made again (it would only wait
+// a second time for the same answer); one posted after asks again.
 std::atomic<ServiceHeard> listOutage{ServiceHeard::Answered};
-std::atomic<int> listOutageFoundBy{0};
 std::atomic<int> listAnswers{0};
-std::atomic<int> listLookPostedAt{std::numeric_limits<int>::max()};  // none
 
 PrinterListAnswer WithListOutage(ServiceHeard out) {
   PrinterListAnswer answer;
@@ -150,7 +145,6 @@ PrinterListAnswer AskedPrinterList(int answersBefore) {
     return WithListOutage(out);
   const PrinterListAnswer answer = printerSystem.printers();
   const bool waitedOut = answer.heard == ServiceHeard::Silent || answer.heard == ServiceHeard::Unreachable;
-  listOutageFoundBy = listAnswers + 1;
   listOutage = waitedOut ? answer.heard : ServiceHeard::Answered;
   ++listAnswers;
   return answer;
@@ -164,12 +158,14 @@ PrinterListAnswer AskPrinterList() {
   return PrintService::instance().ask<PrinterListAnswer>(QStringLiteral("printers"), PrinterListQuestion());
 }
 
-// The same, but told at once an outage the dialog's own look found (the
-// press would only wait for it a second time); a look on its way is waited
-// for, and an outage found before the dialog's look is asked about again.
+// The same, but told at once while the list's outage lasts, unless a look is
+// on its way (it is waited for): only for what no job waits on (the default
+// printer's name, read for the dialogs), never for a press of 印刷.
 PrinterListAnswer AskPrinterListUnlessOut() {
   const ServiceHeard out = listOutage;
-  if (out != ServiceHeard::Answered && listOutageFoundBy > listLookPostedAt) return WithListOutage(out);
+  PrintService& service = PrintService::instance();
+  if (out != ServiceHeard::Answered && (service.onWorker() || !service.asking(QStringLiteral("printers"))))
+    return WithListOutage(out);
   return AskPrinterList();
 }
 
@@ -315,7 +311,7 @@ QStringList InstalledPrinterNames() {
 InstalledPrinters AskInstalledPrintersUntold() {
   if (const std::optional<QStringList>& queues = InstalledQueuesOverride()) return {WithPdfPrinter(*queues)};
   if (!printerSystem.printers) return {WithPdfPrinter({})};
-  const PrinterListAnswer answer = AskPrinterListUnlessOut();
+  const PrinterListAnswer answer = AskPrinterList();
   if (answer.heard == ServiceHeard::Answered) TellHeard(answer.heard);
   if (answer.heard == ServiceHeard::Failed) failedReason = answer.reason;
   KeepPrinterList(answer);
@@ -336,7 +332,6 @@ void AskInstalledPrinterNames(QObject* receiver, std::function<void(const QStrin
   // that asked is still there: a dialog closed meanwhile (印刷 pressed on the
   // PDF printer) must not leave the outage it found for the next dialog to
   // find again, a whole silence limit later.
-  listLookPostedAt = int(listAnswers);
   PrintService::instance().post<PrinterListAnswer>(
       QStringLiteral("printers"), PrinterListQuestion(), QCoreApplication::instance(),
       [asker = QPointer<QObject>(receiver), done = std::move(done)](const PrinterListAnswer& answer) {
@@ -465,7 +460,6 @@ void ForgetPrintersRead() {
     known().papers.clear();
   }
   listOutage = ServiceHeard::Answered;
-  listLookPostedAt = std::numeric_limits<int>::max();
   outageTold = false;
   currentPrinter.clear();
   currentChosen = false;

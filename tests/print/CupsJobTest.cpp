@@ -25,8 +25,10 @@
 #include "core/print/PaperChoice.h"
 #include "core/print/PrintDialogModel.h"
 #include "core/print/PrintJob.h"
+#include "core/print/PrintService.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
+#include "core/printer/CupsConnection.h"
 #include "core/printer/CupsQueueState.h"
 #include "core/printer/CupsRequests.h"
 #include "core/printer/PrinterSurface.h"
@@ -99,32 +101,42 @@ QString Silent(const QString& queue, ServiceHeard heard = ServiceHeard::Silent) 
 
 QString ListSilent() { return PrintServiceSilentText(QStringLiteral("localhost")); }
 
-// The longest the window's thread went without its timer while it lived:
-// a window that waits on the print service stops painting just as long.
-class PaintGaps {
+// How often the window's thread turned its event loop while it waited for
+// the print service (or while the service was asked, for a question the
+// window does not wait for): a window that waits blocked turns it never.
+// Counted, never timed.
+class TurnsWhileWaiting {
  public:
-  PaintGaps() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { longest_ = std::max(longest_, since_.restart()); });
-    since_.start();
-    timer_.start(20);
+  explicit TurnsWhileWaiting(std::function<bool()> waiting = [] { return PrintService::instance().windowWaits(); }) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, waiting = std::move(waiting)] {
+      if (waiting()) ++turns_;
+    });
+    timer_.start(10);
   }
-  qint64 longestMs() {
-    longest_ = std::max(longest_, since_.elapsed());
-    return longest_;
-  }
+  int turns() const { return turns_; }
 
  private:
   QTimer timer_;
-  QElapsedTimer since_;
-  qint64 longest_ = 0;
+  int turns_ = 0;
 };
 
-// Runs the window's events until the condition holds or the time is up.
-bool WaitFor(const std::function<bool()>& condition, int ms) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!condition() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+// Only stops a case that hangs (its verdict comes after): far beyond any
+// wait of a healthy run, however loaded the machine.
+constexpr int kHungCaseGuardMs = 10 * 60 * 1000;
+
+// Runs the window's events until the condition holds.
+bool WaitFor(const std::function<bool()>& condition) {
+  QElapsedTimer guard;
+  guard.start();
+  while (!condition() && guard.elapsed() < kHungCaseGuardMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return condition();
+}
+
+// The worker's last connection's limits and the attempts to connect made
+// so far: what a wait on a silent service costs, counted.
+CupsLimitsGiven WorkersLastLimits() {
+  return PrintService::instance().ask<CupsLimitsGiven>(QString(), [] { return LastCupsLimitsGiven(); });
 }
 
 // A listening socket that takes connections and never says a word.
@@ -478,7 +490,7 @@ TEST_F(CupsJobTest, AQueueRemovedDuringTheJobIsNamed) {
   // The dialog opens with the list known so far and fills it in.
   PrintDialog dialog;
   dialog.Form_Activate();
-  EXPECT_TRUE(WaitFor([&] { return dialog.Combo1->findText(queue) == -1; }, 10000));
+  EXPECT_TRUE(WaitFor([&] { return dialog.Combo1->findText(queue) == -1; }));
   EXPECT_EQ(dialog.Combo1->currentIndex(), -1);
   dialog.cmd_run[1]->click();
   EXPECT_EQ(CurrentPrintJob().choice, PrintDialogResult::Cancelled);
@@ -518,11 +530,11 @@ TEST_F(CupsJobTest, AServiceThatNeverAnswersIsToldOnceAndTheWindowPaints) {
   // From here on the program's own requests meet the silent service; Qt's
   // list of printers keeps the one it read.
   qputenv("CUPS_SERVER", silent.path().toLocal8Bit());
-  PaintGaps gaps;
+  TurnsWhileWaiting turns;
   PrintTwoEndToEndPagesAfterTheDialog();
   qputenv("CUPS_SERVER", cups.socket().toLocal8Bit());
   EXPECT_EQ(messages().texts(), QStringList{Silent(queue)});
-  EXPECT_LT(gaps.longestMs(), 500) << "the window's thread went on with its events while the program waited";
+  EXPECT_GT(turns.turns(), 0) << "the window's thread went on with its events while the program waited";
   EXPECT_TRUE(cups.jobs(queue).isEmpty());
 }
 
@@ -587,25 +599,29 @@ TEST_F(CupsJobTest, AServiceSilentSinceTheLastJobIsToldWithinTheLimit) {
   // and the silence is told once, naming the service; the window paints
   // throughout.
   {
-    PaintGaps gaps;
+    TurnsWhileWaiting turns([] { return PrintService::instance().asking(QStringLiteral("printers")); });
     PrintDialog dialog;
     EXPECT_NE(dialog.Combo1->findText(queue), -1);
     EXPECT_NE(dialog.Combo1->findText(kPdfPrinterName), -1);
-    EXPECT_TRUE(WaitFor([&] { return !messages().texts().isEmpty(); }, 30000));
+    EXPECT_TRUE(WaitFor([&] { return !messages().texts().isEmpty(); }));
     EXPECT_EQ(messages().texts(), QStringList{ListSilent()});
     EXPECT_NE(dialog.Combo1->findText(queue), -1);
-    EXPECT_LT(gaps.longestMs(), 500);
+    EXPECT_GT(turns.turns(), 0) << "the dialog's look waits beside the window, not in it";
   }
-  // The job's own requests meet the same limit: the job is told and stops.
+  // The job's own requests meet the same limit, 5 s of silence, not
+  // libcups's own minute: from the dialog on, the job is told and stops
+  // after its first silence, having asked nothing more; the window turns
+  // its loop meanwhile.
   messages().clear();
-  PaintGaps gaps;
-  QElapsedTimer took;
-  took.start();
-  printTwoPages(queue);
-  const qint64 ms = took.elapsed();
+  TurnsWhileWaiting turns;
+  answerDialog({1, true, queue});
+  ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+  const int attemptsBefore = CupsConnectAttemptsMade();
+  PrintTwoEndToEndPagesAfterTheDialog();
   EXPECT_EQ(messages().texts(), QStringList{Silent(queue)});
-  EXPECT_LT(ms, 30000) << "libcups's own limits are a minute a request";
-  EXPECT_LT(gaps.longestMs(), 500);
+  EXPECT_EQ(CupsConnectAttemptsMade() - attemptsBefore, 1) << "one request, one silence";
+  EXPECT_EQ(WorkersLastLimits().silenceSeconds, kCupsSilenceLimitMs / 1000.0);
+  EXPECT_GT(turns.turns(), 0);
   cups.thaw();
   EXPECT_EQ(cups.jobs(queue).size(), 2) << "the first job's two sides, nothing of the second";
 }

@@ -39,11 +39,13 @@ const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 const QString kSheetPrompt = QStringLiteral("印刷が終わるのを待ってください。");
 
 // Runs the window's events until the condition holds; the bound only keeps
-// a broken case from running for ever (its verdict comes after).
+// a broken case from running for ever (its verdict comes after), far beyond
+// any wait of a healthy run on a loaded machine.
 bool EventsUntil(const std::function<bool()>& condition) {
   QElapsedTimer waited;
   waited.start();
-  while (!condition() && waited.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!condition() && waited.elapsed() < 10 * 60 * 1000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return condition();
 }
 

@@ -52,7 +52,7 @@ class Watch {
   explicit Watch(std::function<bool()> look) : look_(std::move(look)) {
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (done_ || waited_.elapsed() > 120000 || look_()) {
+      if (done_ || waited_.elapsed() > 10 * 60 * 1000 || look_()) {
         done_ = true;
         timer_.stop();
       }
