@@ -73,10 +73,20 @@ bool jobAsking = false;
 ServiceHeard jobOutage = ServiceHeard::Answered;
 bool jobStopTold = false;
 
+// The service's own words for the last question it answered with an error
+// (Failed), told with it. Touched on the window's thread only.
+QString failedReason;
+
+// Whether the dialogs show a list the service gave before.
+bool ListReadBefore() {
+  const std::lock_guard lock(known().mutex);
+  return known().queues.has_value();
+}
+
 // Only the window's thread tells; the start-up's lookup leaves it to the
 // first question the user waits for. A question of a job only (a queue's
 // state) keeps an outage for the job and shows nothing itself.
-void TellHeard(ServiceHeard heard, bool jobOnly = false) {
+void TellHeard(ServiceHeard heard, bool jobOnly = false, const QString& reason = {}) {
   if (!OnWindowThread()) return;
   if (heard == ServiceHeard::Answered) {
     outageTold = false;
@@ -85,14 +95,15 @@ void TellHeard(ServiceHeard heard, bool jobOnly = false) {
   // The user cancelled the service's question for a password, or the
   // service refuses this user: nothing to tell beyond what the user did.
   if (!IsServiceOutage(heard)) return;
+  if (heard == ServiceHeard::Failed) failedReason = reason;
   if (jobAsking) {
     if (jobOutage == ServiceHeard::Answered) jobOutage = heard;
     return;
   }
   if (outageTold || jobOnly) return;
   outageTold = true;
-  platform::ShowMessage(PrintServiceHeardText(heard, ServiceName()), platform::MsgButtons::Ok,
-                        platform::MsgIcon::Exclamation);
+  platform::ShowMessage(PrintServiceHeardText(heard, ServiceName(), ListReadBefore(), failedReason),
+                        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 }
 
 QStringList WithPdfPrinter(QStringList names) {
@@ -117,9 +128,8 @@ void KeepPrinterList(const PrinterListAnswer& answer) {
 
 // The printer list's last outage that cost a wait (silent, not reached),
 // until the list is answered again, and how many answers the list has had:
-// a question someone waits for is told that outage at once, and a look
-// posted before it was found is not made again; the dialogs' looks posted
-// after it ask again, so a service that is back is found.
+// a look posted before it was found is not made again (it would only wait
+// a second time for the same answer); one posted after asks again.
 std::atomic<ServiceHeard> listOutage{ServiceHeard::Answered};
 std::atomic<int> listAnswers{0};
 
@@ -149,7 +159,8 @@ PrinterListAnswer AskPrinterList() {
 }
 
 // The same, but told at once while the list's outage lasts, unless a look is
-// on its way (it is waited for).
+// on its way (it is waited for): only for what no job waits on (the default
+// printer's name, read for the dialogs), never for a press of 印刷.
 PrinterListAnswer AskPrinterListUnlessOut() {
   const ServiceHeard out = listOutage;
   PrintService& service = PrintService::instance();
@@ -184,8 +195,23 @@ QueuePapersAnswer AskQueuePapers(const QString& queue) {
 
 }  // namespace
 
-QString PrintServiceHeardText(ServiceHeard heard, const QString& service) {
-  const QString kept = QStringLiteral("\r\nプリンターの一覧と用紙は、前に読んだものを表示しています。");
+namespace {
+// What the dialogs show meanwhile.
+QString ListShownLine(bool readBefore) {
+  return readBefore ? QStringLiteral("\r\nプリンターの一覧と用紙は、前に読んだものを表示しています。")
+                    : QStringLiteral("\r\nプリンターの一覧と用紙は、まだ一度も読めていません。");
+}
+
+QString FailedText(const QString& service, const QString& reason) {
+  QString text = QStringLiteral("印刷サービス（CUPS：%1）は、プリンターの一覧を求める問い合わせに誤りを答えました。").arg(service);
+  if (!reason.isEmpty()) text += QStringLiteral("\r\n理由：") + reason;
+  return text + QStringLiteral(
+                    "\r\nサーバー名（CUPS_SERVER、client.conf）が印刷サービスを指しているかを確かめてください。");
+}
+}  // namespace
+
+QString PrintServiceHeardText(ServiceHeard heard, const QString& service, bool readBefore, const QString& reason) {
+  const QString kept = ListShownLine(readBefore);
   switch (heard) {
     case ServiceHeard::Busy:
       return QStringLiteral("印刷サービス（CUPS：%1）は混み合っていて、いまは応じられないと答えました。").arg(service) +
@@ -198,16 +224,17 @@ QString PrintServiceHeardText(ServiceHeard heard, const QString& service) {
                  "サーバー名（CUPS_SERVER、client.conf）と、印刷サービスが動いているかを確かめてください。")
                  .arg(service) +
              kept;
+    case ServiceHeard::Failed: return FailedText(service, reason) + kept;
     case ServiceHeard::Silent:
     case ServiceHeard::Answered:
     case ServiceHeard::NotAllowed: break;
   }
-  return PrintServiceSilentText(service);
+  return PrintServiceSilentText(service, readBefore);
 }
 
 bool IsServiceOutage(ServiceHeard heard) {
   return heard == ServiceHeard::Silent || heard == ServiceHeard::Busy || heard == ServiceHeard::Unavailable ||
-         heard == ServiceHeard::Unreachable;
+         heard == ServiceHeard::Unreachable || heard == ServiceHeard::Failed;
 }
 
 void BeginServiceQuestionsOfJob() {
@@ -227,7 +254,8 @@ ServiceHeard ServiceOutageOfJob() { return jobAsking ? jobOutage : ServiceHeard:
 
 void KeepServiceHeardForJob(ServiceHeard heard) { TellHeard(heard, true); }
 
-QString PrintServiceJobStoppedText(ServiceHeard heard, const QString& service, const QString& queue, bool sentBefore) {
+QString PrintServiceJobStoppedText(ServiceHeard heard, const QString& service, const QString& queue, bool sentBefore,
+                                   const QString& reason) {
   QString what;
   switch (heard) {
     case ServiceHeard::Busy:
@@ -238,6 +266,10 @@ QString PrintServiceJobStoppedText(ServiceHeard heard, const QString& service, c
       break;
     case ServiceHeard::Unreachable:
       what = QStringLiteral("印刷サービス（CUPS：%1）に接続できません。").arg(service);
+      break;
+    case ServiceHeard::Failed:
+      what = QStringLiteral("印刷サービス（CUPS：%1）は、問い合わせに誤りを答えました。").arg(service);
+      if (!reason.isEmpty()) what += QStringLiteral("（") + reason + QStringLiteral("）");
       break;
     case ServiceHeard::Silent:
     case ServiceHeard::Answered:
@@ -254,15 +286,13 @@ void TellPrintJobStoppedByService(ServiceHeard heard, const QString& queue, bool
   if (jobAsking && jobStopTold) return;
   jobStopTold = true;
   outageTold = true;
-  platform::ShowMessage(PrintServiceJobStoppedText(heard, ServiceName(), queue, sentBefore), platform::MsgButtons::Ok,
-                        platform::MsgIcon::Exclamation);
+  platform::ShowMessage(PrintServiceJobStoppedText(heard, ServiceName(), queue, sentBefore,
+                                                   heard == ServiceHeard::Failed ? failedReason : QString()),
+                        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 }
 
-QString PrintServiceSilentText(const QString& service) {
-  return QStringLiteral(
-             "印刷サービス（CUPS：%1）が応答しません。\r\n"
-             "プリンターの一覧と用紙は、前に読んだものを表示しています。")
-      .arg(service);
+QString PrintServiceSilentText(const QString& service, bool readBefore) {
+  return QStringLiteral("印刷サービス（CUPS：%1）が応答しません。").arg(service) + ListShownLine(readBefore);
 }
 
 void ReadyPrintingSystem() {
@@ -273,7 +303,7 @@ QStringList InstalledPrinterNames() {
   if (const std::optional<QStringList>& queues = InstalledQueuesOverride()) return WithPdfPrinter(*queues);
   if (!printerSystem.printers) return WithPdfPrinter({});
   const PrinterListAnswer answer = AskPrinterList();
-  TellHeard(answer.heard);
+  TellHeard(answer.heard, false, answer.reason);
   KeepPrinterList(answer);
   return WithPdfPrinter(KnownQueues());
 }
@@ -281,8 +311,9 @@ QStringList InstalledPrinterNames() {
 InstalledPrinters AskInstalledPrintersUntold() {
   if (const std::optional<QStringList>& queues = InstalledQueuesOverride()) return {WithPdfPrinter(*queues)};
   if (!printerSystem.printers) return {WithPdfPrinter({})};
-  const PrinterListAnswer answer = AskPrinterListUnlessOut();
+  const PrinterListAnswer answer = AskPrinterList();
   if (answer.heard == ServiceHeard::Answered) TellHeard(answer.heard);
+  if (answer.heard == ServiceHeard::Failed) failedReason = answer.reason;
   KeepPrinterList(answer);
   return {WithPdfPrinter(KnownQueues()), answer.heard};
 }
@@ -305,7 +336,7 @@ void AskInstalledPrinterNames(QObject* receiver, std::function<void(const QStrin
       QStringLiteral("printers"), PrinterListQuestion(), QCoreApplication::instance(),
       [asker = QPointer<QObject>(receiver), done = std::move(done)](const PrinterListAnswer& answer) {
         KeepPrinterList(answer);
-        TellHeard(answer.heard);
+        TellHeard(answer.heard, false, answer.reason);
         if (asker) done(KnownPrinterNames());
       });
 }
@@ -337,7 +368,7 @@ QString DefaultPrinterName() {
     // The list comes with it, so that the print dialog can open at once
     // with what the start-up's lookup read.
     const PrinterListAnswer answer = AskPrinterListUnlessOut();
-    TellHeard(answer.heard);
+    TellHeard(answer.heard, false, answer.reason);
     KeepPrinterList(answer);
     const std::lock_guard lock(known().mutex);
     queue = known().defaultQueue;

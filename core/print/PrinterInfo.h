@@ -31,6 +31,7 @@ enum class ServiceHeard {
   Unavailable,  // it answered that it cannot serve now (server-error-service-unavailable, HTTP 503)
   Unreachable,  // no connection: the name does not resolve, or nothing listens there
   NotAllowed,   // it wanted a user name and password that were not given, or refused this user
+  Failed,       // it answered the question with an error (no print service there: a printer's own address)
 };
 
 // The queues and the default one ("" none), as the print service lists them.
@@ -38,6 +39,7 @@ struct PrinterListAnswer {
   QStringList queues;
   QString defaultQueue;
   ServiceHeard heard = ServiceHeard::Answered;
+  QString reason;  // the service's own words for a Failed answer
 };
 
 // A paper a queue names, upright, and the edges of it the printer cannot
@@ -211,12 +213,16 @@ QueuePapersAnswer QueuePapers(const QString& queue);
 QueuePapersAnswer KnownQueuePapers(const QString& queue);
 
 // What the user is told when the print service did not answer a question
-// about its printers as it should (heard is not Answered).
-QString PrintServiceHeardText(ServiceHeard heard, const QString& service);
-QString PrintServiceSilentText(const QString& service);
+// about its printers as it should (heard is not Answered): readBefore says
+// whether the dialogs show a list read before, or none was ever read;
+// reason is the service's own words for a Failed answer.
+QString PrintServiceHeardText(ServiceHeard heard, const QString& service, bool readBefore = true,
+                              const QString& reason = {});
+QString PrintServiceSilentText(const QString& service, bool readBefore = true);
 
 // True for the ways a service fails a question: silent, busy, unavailable,
-// not reached (a refused user is the user's own answer, not an outage).
+// not reached, answered with an error (a refused user is the user's own
+// answer, not an outage).
 bool IsServiceOutage(ServiceHeard heard);
 
 // A print job under way (from its 印刷 to its end) tells an outage of the
@@ -233,7 +239,8 @@ ServiceHeard ServiceOutageOfJob();
 void KeepServiceHeardForJob(ServiceHeard heard);
 // What the user is told when the service stops a job on the queue: what the
 // service did (named with its server), that the job stops, and what was sent.
-QString PrintServiceJobStoppedText(ServiceHeard heard, const QString& service, const QString& queue, bool sentBefore);
+QString PrintServiceJobStoppedText(ServiceHeard heard, const QString& service, const QString& queue, bool sentBefore,
+                                   const QString& reason = {});
 // Shows that box, once per job; the outage counts as told.
 void TellPrintJobStoppedByService(ServiceHeard heard, const QString& queue, bool sentBefore);
 

@@ -4,7 +4,6 @@
 #include <QThread>
 #include <atomic>
 #include <mutex>
-#include <optional>
 
 #include "CupsRequests.h"
 
@@ -16,31 +15,6 @@ namespace {
 // server that drops connection attempts) is not made again.
 constexpr int kCupsConnectTries = 10;
 constexpr int kCupsConnectPauseMs = 100;
-
-// A server found out, until it is heard from again (CupsConnection).
-struct RememberedOutage {
-  std::mutex mutex;
-  QByteArray server;  // "" none
-  ServiceHeard heard = ServiceHeard::Answered;
-};
-RememberedOutage& outage() {
-  static RememberedOutage kept;
-  return kept;
-}
-void RememberOutage(const QByteArray& server, ServiceHeard heard) {
-  const std::lock_guard lock(outage().mutex);
-  outage().server = server;
-  outage().heard = heard;
-}
-void HeardFrom(const QByteArray& server) {
-  const std::lock_guard lock(outage().mutex);
-  if (outage().server == server) outage().server.clear();
-}
-std::optional<ServiceHeard> OutageOf(const QByteArray& server) {
-  const std::lock_guard lock(outage().mutex);
-  if (outage().server.isEmpty() || outage().server != server) return std::nullopt;
-  return outage().heard;
-}
 
 // A user the service would not serve: no name and password given (the user
 // cancelled the question), a wrong one, or a user it refuses.
@@ -126,43 +100,32 @@ const char* CupsConnection::PasswordFor(const char*, http_t*, const char*, const
   return connection->password_.constData();
 }
 
-CupsConnection::CupsConnection() { connect(false); }
+CupsConnection::CupsConnection() { connect(); }
 
-CupsConnection::CupsConnection(LooksAgain) { connect(true); }
-
-void CupsConnection::connect(bool pastOutage) {
+void CupsConnection::connect() {
   // The server named now (CUPS_SERVER, client.conf), as a new program would
   // find it: libcups keeps the one it read first on each thread, and the
   // print service's worker lives as long as the program.
   cupsSetServer(nullptr);
   const QByteArray server(cupsServer());
-  server_ = server + ':' + QByteArray::number(ippPort());
-  const std::optional<ServiceHeard> out = OutageOf(server_);
   limitsGiven = {};
-  if (out && !pastOutage) {
-    unopened_ = *out;
-  } else {
-    QElapsedTimer waited;
-    waited.start();
-    for (int tried = 1;; ++tried) {
-      const int left = kCupsSilenceLimitMs - int(std::min<qint64>(waited.elapsed(), kCupsSilenceLimitMs));
-      if (tried == 1) limitsGiven.connectMs = left;
-      ++limitsGiven.attempts;
-      ++attemptsMade;
-      http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, left, nullptr);
-      if (http || tried >= kCupsConnectTries || (tried == 1 && !ServerNameResolves())) break;
-      if (waited.elapsed() + kCupsConnectPauseMs >= kCupsSilenceLimitMs) break;
-      QThread::msleep(kCupsConnectPauseMs);
-    }
-    if (http) {
-      HeardFrom(server_);
-      limitsGiven.silenceSeconds = kCupsSilenceLimitMs / 1000.0;
-      httpSetTimeout(http, limitsGiven.silenceSeconds, GaveUpWhenSilent, this);
-    } else {
-      RememberOutage(server_, ServiceHeard::Unreachable);
-    }
+  QElapsedTimer waited;
+  waited.start();
+  for (int tried = 1;; ++tried) {
+    const int left = kCupsSilenceLimitMs - int(std::min<qint64>(waited.elapsed(), kCupsSilenceLimitMs));
+    if (tried == 1) limitsGiven.connectMs = left;
+    ++limitsGiven.attempts;
+    ++attemptsMade;
+    http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, left, nullptr);
+    if (http || tried >= kCupsConnectTries || (tried == 1 && !ServerNameResolves())) break;
+    if (waited.elapsed() + kCupsConnectPauseMs >= kCupsSilenceLimitMs) break;
+    QThread::msleep(kCupsConnectPauseMs);
   }
-  lastHeard = http ? ServiceHeard::Answered : unopened_;
+  if (http) {
+    limitsGiven.silenceSeconds = kCupsSilenceLimitMs / 1000.0;
+    httpSetTimeout(http, limitsGiven.silenceSeconds, GaveUpWhenSilent, this);
+  }
+  lastHeard = http ? ServiceHeard::Answered : ServiceHeard::Unreachable;
   current = this;
   UseProgramPasswordQuestion();
 }
@@ -180,7 +143,6 @@ void UseProgramPasswordQuestion() {
 // answering 0 gives the request up there and then.
 int CupsConnection::GaveUpWhenSilent(http_t* http, void* self) {
   static_cast<CupsConnection*>(self)->silent_ = true;
-  RememberOutage(static_cast<CupsConnection*>(self)->server_, ServiceHeard::Silent);
   GiveUpAtOnce(http, GaveUpWhenSilent, self);
   return 0;
 }
@@ -190,8 +152,6 @@ ServiceHeard LastHeardOnThisThread() { return lastHeard; }
 CupsLimitsGiven LastCupsLimitsGiven() { return limitsGiven; }
 
 int CupsConnectAttemptsMade() { return attemptsMade; }
-
-void ForgetCupsOutage() { RememberOutage(QByteArray(), ServiceHeard::Answered); }
 
 void ForgetCupsPasswords() {
   {
@@ -208,7 +168,7 @@ ServiceHeard CupsConnection::noteHeard(ipp_t* response) const {
 }
 
 ServiceHeard CupsConnection::heard(ipp_t* response) const {
-  if (!http) return unopened_;
+  if (!http) return ServiceHeard::Unreachable;
   if (silent_) return ServiceHeard::Silent;
   if (response) {
     const ipp_status_t status = ippGetStatusCode(response);

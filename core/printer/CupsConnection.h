@@ -13,17 +13,11 @@
 #include "core/print/PrinterInfo.h"
 
 //
-// A server that did not take a connection (nothing there, or dropped within
-// the limit) or fell silent on one is remembered as out until it is heard
-// from again: later requests to it are answered at once as the outage,
-// without a connection. Only the questions asked with nobody waiting on
-// them (the printer list the dialogs fill in from, a followed job) look
-// again (LooksAgain), so a service that comes back is found by them.
+// Nothing of an outage is kept here: every request makes its own attempt,
+// so a service started again is found by the next request, whoever asks.
 class CupsConnection {
  public:
-  struct LooksAgain {};
   CupsConnection();
-  explicit CupsConnection(LooksAgain);
   ~CupsConnection();
   CupsConnection(const CupsConnection&) = delete;
   CupsConnection& operator=(const CupsConnection&) = delete;
@@ -39,12 +33,10 @@ class CupsConnection {
   friend void UseProgramPasswordQuestion();
   struct NoConnection {};
   explicit CupsConnection(NoConnection);
-  void connect(bool pastOutage);
+  void connect();
   static int GaveUpWhenSilent(http_t*, void* self);
   static const char* PasswordFor(const char* prompt, http_t*, const char* method, const char* resource, void*);
   bool silent_ = false;
-  ServiceHeard unopened_ = ServiceHeard::Unreachable;  // what a connection not opened says
-  QByteArray server_;                                  // host:port, as remembered out
   int passwordsGiven_ = 0;  // on this connection
   bool passwordCancelled_ = false;
   QByteArray password_;
@@ -52,7 +44,7 @@ class CupsConnection {
 
 // The limits the last connection this thread opened gave libcups: the time
 // its attempts to connect had, and the silence its requests may meet.
-// And how many attempts to connect it made (0: an outage remembered).
+// And how many attempts to connect it made.
 struct CupsLimitsGiven {
   int connectMs = 0;
   double silenceSeconds = 0;
@@ -63,9 +55,6 @@ CupsLimitsGiven LastCupsLimitsGiven();
 // the run: a test counts with it the waits a server dropping connection
 // attempts costs, each one silence limit.
 int CupsConnectAttemptsMade();
-
-// Forgets an outage remembered (a fresh start's knowledge).
-void ForgetCupsOutage();
 
 // Forgets the user name and password given to the service, and the name
 // this thread asks the service as (a fresh start's knowledge): libcups keeps

@@ -19,9 +19,7 @@ struct IppFree {
 
 PrinterListAnswer AskCupsPrinterList() {
   PrinterListAnswer answer;
-  // The list is what the dialogs fill in from beside the window: it looks
-  // past an outage, so a service back again is found.
-  CupsConnection connection{CupsConnection::LooksAgain{}};
+  CupsConnection connection;
   if (!connection.http) {
     answer.heard = connection.noteHeard(nullptr);
     return answer;
@@ -36,9 +34,19 @@ PrinterListAnswer AskCupsPrinterList() {
   }
   cupsFreeDests(count, dests);
   // An empty list with an error is what the service did not answer; a
-  // service with no queues answers "not found", which is an answer.
-  if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+  // print service with no queues answers "not found" in an IPP answer, which
+  // is an answer. Anything else there (a printer's own address set as the
+  // server, answering the question with an error or HTTP's "not found") is
+  // no print service at all, told with its own words.
+  const ipp_status_t error = cupsLastError();
+  const bool noQueues = error == IPP_STATUS_ERROR_NOT_FOUND && httpGetStatus(connection.http) == HTTP_STATUS_OK;
+  if (count == 0 && error > IPP_STATUS_OK_EVENTS_COMPLETE && !noQueues) {
     answer.heard = connection.noteHeard(nullptr);
+    if (answer.heard == ServiceHeard::Answered) {
+      answer.heard = ServiceHeard::Failed;
+      answer.reason = QString::fromUtf8(cupsLastErrorString());
+    }
+  }
   return answer;
 }
 

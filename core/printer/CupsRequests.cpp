@@ -174,9 +174,7 @@ QString CupsServerName() {
 
 CupsJobAnswer AskCupsJob(int jobId) {
   CupsJobAnswer answer;
-  // A job followed after its last document is asked about with nobody
-  // waiting: it looks past an outage, and its answer ends it.
-  Connection connection{Connection::LooksAgain{}};
+  Connection connection;
   if (!connection.http) {
     answer.status = Unanswered();
     return answer;

@@ -1,8 +1,8 @@
 // What a connection to the print service gives libcups and how often it
 // tries: the silence limit is 5 s; a server that drops connection attempts
-// is tried once a question and remembered as out, so later requests are
-// answered at once; a refusal is tried again; a service heard from again
-// is connected to as before. Counted in attempts, never timed.
+// is tried once a request, every request; a refusal is tried again; a
+// service started again is found by the next request, whoever makes it.
+// Counted in attempts, never timed.
 #include <gtest/gtest.h>
 
 #include "SilentServer.h"
@@ -15,7 +15,6 @@ class CupsConnectionTest : public ::testing::Test {
   void SetUp() override { oldServer_ = qgetenv("CUPS_SERVER"); }
   void TearDown() override {
     qputenv("CUPS_SERVER", oldServer_);
-    ForgetCupsOutage();
   }
 
  private:
@@ -28,9 +27,8 @@ struct Opened {
   CupsLimitsGiven limits;
 };
 
-template <class... LooksAgain>
-Opened Open(LooksAgain... looksAgain) {
-  CupsConnection connection(looksAgain...);
+Opened Open() {
+  CupsConnection connection;
   return {connection.http != nullptr, connection.heard(nullptr), LastCupsLimitsGiven()};
 }
 
@@ -45,7 +43,7 @@ TEST_F(CupsConnectionTest, TheServiceMayBeSilentForFiveSeconds) {
   EXPECT_EQ(opened.limits.attempts, 1);
 }
 
-TEST_F(CupsConnectionTest, AServerThatDropsConnectionsIsTriedOnceAndRememberedAsOut) {
+TEST_F(CupsConnectionTest, AServerThatDropsConnectionsIsTriedOnceEachRequest) {
   SilentServer dropping(SilentServer::Connections::Dropped);
   ASSERT_TRUE(dropping.ok());
   qputenv("CUPS_SERVER", dropping.server());
@@ -56,8 +54,7 @@ TEST_F(CupsConnectionTest, AServerThatDropsConnectionsIsTriedOnceAndRememberedAs
   const Opened later = Open();
   EXPECT_FALSE(later.open);
   EXPECT_EQ(later.heard, ServiceHeard::Unreachable);
-  EXPECT_EQ(later.limits.attempts, 0) << "told at once while the outage lasts";
-  EXPECT_EQ(Open(CupsConnection::LooksAgain{}).limits.attempts, 1) << "the list looks again";
+  EXPECT_EQ(later.limits.attempts, 1) << "an outage met before never answers for the service";
 }
 
 TEST_F(CupsConnectionTest, ARefusalIsTriedAgainAndAServiceBackIsFound) {
@@ -68,11 +65,10 @@ TEST_F(CupsConnectionTest, ARefusalIsTriedAgainAndAServiceBackIsFound) {
   const Opened refused = Open();
   EXPECT_FALSE(refused.open);
   EXPECT_GT(refused.limits.attempts, 1) << "a service turning connections away may be starting";
-  EXPECT_EQ(Open().limits.attempts, 0);
+  EXPECT_GT(Open().limits.attempts, 1) << "and again at the next request";
 
-  // The service starts: the next look finds it, and the outage is over.
+  // The service starts: the next request finds it, and the outage is over.
   ASSERT_TRUE(notRunning.listen());
-  EXPECT_TRUE(Open(CupsConnection::LooksAgain{}).open);
   const Opened after = Open();
   EXPECT_TRUE(after.open);
   EXPECT_EQ(after.limits.attempts, 1);

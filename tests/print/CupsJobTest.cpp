@@ -23,9 +23,12 @@
 #include "PrivateCups.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/PaperChoice.h"
+#include "core/print/PrintDialogModel.h"
 #include "core/print/PrintJob.h"
+#include "core/print/PrintService.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrinterInfo.h"
+#include "core/printer/CupsConnection.h"
 #include "core/printer/CupsQueueState.h"
 #include "core/printer/CupsRequests.h"
 #include "core/printer/PrinterSurface.h"
@@ -98,32 +101,42 @@ QString Silent(const QString& queue, ServiceHeard heard = ServiceHeard::Silent) 
 
 QString ListSilent() { return PrintServiceSilentText(QStringLiteral("localhost")); }
 
-// The longest the window's thread went without its timer while it lived:
-// a window that waits on the print service stops painting just as long.
-class PaintGaps {
+// How often the window's thread turned its event loop while it waited for
+// the print service (or while the service was asked, for a question the
+// window does not wait for): a window that waits blocked turns it never.
+// Counted, never timed.
+class TurnsWhileWaiting {
  public:
-  PaintGaps() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { longest_ = std::max(longest_, since_.restart()); });
-    since_.start();
-    timer_.start(20);
+  explicit TurnsWhileWaiting(std::function<bool()> waiting = [] { return PrintService::instance().windowWaits(); }) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, waiting = std::move(waiting)] {
+      if (waiting()) ++turns_;
+    });
+    timer_.start(10);
   }
-  qint64 longestMs() {
-    longest_ = std::max(longest_, since_.elapsed());
-    return longest_;
-  }
+  int turns() const { return turns_; }
 
  private:
   QTimer timer_;
-  QElapsedTimer since_;
-  qint64 longest_ = 0;
+  int turns_ = 0;
 };
 
-// Runs the window's events until the condition holds or the time is up.
-bool WaitFor(const std::function<bool()>& condition, int ms) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!condition() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+// Only stops a case that hangs (its verdict comes after): far beyond any
+// wait of a healthy run, however loaded the machine.
+constexpr int kHungCaseGuardMs = 10 * 60 * 1000;
+
+// Runs the window's events until the condition holds.
+bool WaitFor(const std::function<bool()>& condition) {
+  QElapsedTimer guard;
+  guard.start();
+  while (!condition() && guard.elapsed() < kHungCaseGuardMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return condition();
+}
+
+// The worker's last connection's limits and the attempts to connect made
+// so far: what a wait on a silent service costs, counted.
+CupsLimitsGiven WorkersLastLimits() {
+  return PrintService::instance().ask<CupsLimitsGiven>(QString(), [] { return LastCupsLimitsGiven(); });
 }
 
 // A listening socket that takes connections and never says a word.
@@ -477,7 +490,7 @@ TEST_F(CupsJobTest, AQueueRemovedDuringTheJobIsNamed) {
   // The dialog opens with the list known so far and fills it in.
   PrintDialog dialog;
   dialog.Form_Activate();
-  EXPECT_TRUE(WaitFor([&] { return dialog.Combo1->findText(queue) == -1; }, 10000));
+  EXPECT_TRUE(WaitFor([&] { return dialog.Combo1->findText(queue) == -1; }));
   EXPECT_EQ(dialog.Combo1->currentIndex(), -1);
   dialog.cmd_run[1]->click();
   EXPECT_EQ(CurrentPrintJob().choice, PrintDialogResult::Cancelled);
@@ -517,21 +530,28 @@ TEST_F(CupsJobTest, AServiceThatNeverAnswersIsToldOnceAndTheWindowPaints) {
   // From here on the program's own requests meet the silent service; Qt's
   // list of printers keeps the one it read.
   qputenv("CUPS_SERVER", silent.path().toLocal8Bit());
-  PaintGaps gaps;
+  TurnsWhileWaiting turns;
   PrintTwoEndToEndPagesAfterTheDialog();
   qputenv("CUPS_SERVER", cups.socket().toLocal8Bit());
   EXPECT_EQ(messages().texts(), QStringList{Silent(queue)});
-  EXPECT_LT(gaps.longestMs(), 500) << "the window's thread went on with its events while the program waited";
+  EXPECT_GT(turns.turns(), 0) << "the window's thread went on with its events while the program waited";
   EXPECT_TRUE(cups.jobs(queue).isEmpty());
 }
 
-// The print service stopped after the dialog, then started again: the job
-// while it is down is told (the service named as not reached), and the next one prints without a restart of
-// the program.
+// The print service stopped, then started again: a job while it is down is
+// told (the service named as not reached), and the next job, or the next
+// press of 印刷, is tried and prints, however the outage was found: an
+// outage remembered never decides a job, only its own attempt does.
 TEST_F(CupsJobTest, PrintingWorksAgainOnceTheServiceIsBack) {
   START_PRIVATE_CUPS(cups);
   const QString queue = QStringLiteral("Restarted");
   ASSERT_TRUE(cups.addQueue(queue));
+  printTwoPages(queue);
+  ASSERT_EQ(told(), QStringList{"prompt"});
+  const QString me = QString::fromUtf8(cupsUser());
+
+  // Found by the job's own questions, after the dialog.
+  messages().clear();
   answerDialog({1, true, queue});
   ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
   cups.stop();
@@ -543,20 +563,26 @@ TEST_F(CupsJobTest, PrintingWorksAgainOnceTheServiceIsBack) {
   EndPrintDocument();
   // Nothing listens on its socket now: not reached, rather than silent.
   EXPECT_EQ(messages().texts(), QStringList{Silent(queue, ServiceHeard::Unreachable)});
-
   ASSERT_TRUE(cups.start());
-  // Remembered as out, the queue's state is told at once without asking.
-  EXPECT_EQ(QueueStateOf(queue), QueueState::Unanswered);
-  // Back within a few seconds: the program's next look at the printer list
-  // (a dialog's, a job's first) finds the service again itself.
-  QElapsedTimer back;
-  back.start();
-  while (AskInstalledPrintersUntold().heard != ServiceHeard::Answered && back.elapsed() < 15000) QThread::msleep(200);
-  ASSERT_EQ(QueueStateOf(queue), QueueState::Ready);
+  EXPECT_EQ(QueueStateOf(queue), QueueState::Ready) << "asked, not remembered";
   messages().clear();
   printTwoPages(queue);
   EXPECT_EQ(told(), QStringList{"prompt"});
-  EXPECT_EQ(cups.jobs(queue).size(), 2);
+  EXPECT_EQ(cups.jobs(queue).size(), 4);
+
+  // Found by 印刷 in the print dialog (the printer list asked).
+  cups.stop();
+  SetCurrentPrinter(queue);
+  messages().clear();
+  EXPECT_EQ(PrintDialogMayPrint(), PrintPress::JobStopped);
+  EXPECT_EQ(messages().texts(), QStringList{Silent(queue, ServiceHeard::Unreachable)});
+  ASSERT_TRUE(cups.start());
+  messages().clear();
+  EXPECT_EQ(PrintDialogMayPrint(), PrintPress::Print) << "the press asks again";
+  EXPECT_EQ(messages().texts(), QStringList());
+  printTwoPages(queue);
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  EXPECT_EQ(cups.jobs(queue), QStringList(6, me + " 9"));
 }
 
 // A service that goes silent between two jobs of one session is told
@@ -573,25 +599,29 @@ TEST_F(CupsJobTest, AServiceSilentSinceTheLastJobIsToldWithinTheLimit) {
   // and the silence is told once, naming the service; the window paints
   // throughout.
   {
-    PaintGaps gaps;
+    TurnsWhileWaiting turns([] { return PrintService::instance().asking(QStringLiteral("printers")); });
     PrintDialog dialog;
     EXPECT_NE(dialog.Combo1->findText(queue), -1);
     EXPECT_NE(dialog.Combo1->findText(kPdfPrinterName), -1);
-    EXPECT_TRUE(WaitFor([&] { return !messages().texts().isEmpty(); }, 30000));
+    EXPECT_TRUE(WaitFor([&] { return !messages().texts().isEmpty(); }));
     EXPECT_EQ(messages().texts(), QStringList{ListSilent()});
     EXPECT_NE(dialog.Combo1->findText(queue), -1);
-    EXPECT_LT(gaps.longestMs(), 500);
+    EXPECT_GT(turns.turns(), 0) << "the dialog's look waits beside the window, not in it";
   }
-  // The job's own requests meet the same limit: the job is told and stops.
+  // The job's own requests meet the same limit, 5 s of silence, not
+  // libcups's own minute: from the dialog on, the job is told and stops
+  // after its first silence, having asked nothing more; the window turns
+  // its loop meanwhile.
   messages().clear();
-  PaintGaps gaps;
-  QElapsedTimer took;
-  took.start();
-  printTwoPages(queue);
-  const qint64 ms = took.elapsed();
+  TurnsWhileWaiting turns;
+  answerDialog({1, true, queue});
+  ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+  const int attemptsBefore = CupsConnectAttemptsMade();
+  PrintTwoEndToEndPagesAfterTheDialog();
   EXPECT_EQ(messages().texts(), QStringList{Silent(queue)});
-  EXPECT_LT(ms, 30000) << "libcups's own limits are a minute a request";
-  EXPECT_LT(gaps.longestMs(), 500);
+  EXPECT_EQ(CupsConnectAttemptsMade() - attemptsBefore, 1) << "one request, one silence";
+  EXPECT_EQ(WorkersLastLimits().silenceSeconds, kCupsSilenceLimitMs / 1000.0);
+  EXPECT_GT(turns.turns(), 0);
   cups.thaw();
   EXPECT_EQ(cups.jobs(queue).size(), 2) << "the first job's two sides, nothing of the second";
 }

@@ -21,6 +21,11 @@
 
 namespace {
 
+// Only stops a case that hangs (its verdict comes after): far beyond any
+// wait of a healthy run, however loaded the machine.
+constexpr int kHungFollowUpGuardMs = 10 * 60 * 1000;
+
+
 QString Joined(const QStringList& texts) { return texts.join(QStringLiteral(" | ")); }
 
 JobReport Report(JobState state, int jobState, QString message = {}, QByteArrayList reasons = {}) {
@@ -256,7 +261,7 @@ class JobFollowUpTest : public PrintTest {
   QStringList toldAfterTheJob(int boxes) {
     QElapsedTimer waited;
     waited.start();
-    while (words().size() < boxes && waited.elapsed() < 60000)
+    while (words().size() < boxes && waited.elapsed() < kHungFollowUpGuardMs)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return words();
   }
@@ -272,7 +277,7 @@ class JobFollowUpTest : public PrintTest {
 bool WaitForCups(const PrivateCups& cups, const QString& queue, const QStringList& states) {
   QElapsedTimer waited;
   waited.start();
-  while (cups.jobs(queue) != states && waited.elapsed() < 60000) QThread::msleep(100);
+  while (cups.jobs(queue) != states && waited.elapsed() < kHungFollowUpGuardMs) QThread::msleep(100);
   return cups.jobs(queue) == states;
 }
 

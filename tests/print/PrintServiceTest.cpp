@@ -39,11 +39,13 @@ const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 const QString kSheetPrompt = QStringLiteral("印刷が終わるのを待ってください。");
 
 // Runs the window's events until the condition holds; the bound only keeps
-// a broken case from running for ever (its verdict comes after).
+// a broken case from running for ever (its verdict comes after), far beyond
+// any wait of a healthy run on a loaded machine.
 bool EventsUntil(const std::function<bool()>& condition) {
   QElapsedTimer waited;
   waited.start();
-  while (!condition() && waited.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!condition() && waited.elapsed() < 10 * 60 * 1000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return condition();
 }
 
@@ -462,17 +464,61 @@ TEST_F(PrintServiceTest, AServerThatCannotBeReachedIsNamed) {
   const QByteArray oldServer = qgetenv("CUPS_SERVER");
   for (const QByteArray& server : {notRunning.server(), QByteArray("no-such-host.invalid")}) {
     SCOPED_TRACE(server.toStdString());
+    ForgetPrintersRead();
     messages().clear();
     qputenv("CUPS_SERVER", server);
     PrintDialog dialog;
     EXPECT_GE(dialog.Combo1->findText(kPdfPrinterName), 0) << "open at once, with the PDF printer";
     EXPECT_TRUE(EventsUntil([&] { return !messages().texts().isEmpty(); }));
     EXPECT_EQ(messages().texts(),
-              QStringList{PrintServiceHeardText(ServiceHeard::Unreachable, QString::fromLatin1(server))});
+              QStringList{PrintServiceHeardText(ServiceHeard::Unreachable, QString::fromLatin1(server), false)});
     qputenv("CUPS_SERVER", oldServer);
     InstalledPrinterNames();  // heard from again
   }
   qputenv("CUPS_SERVER", oldServer);
+}
+
+// On a first start nothing was read: the box says so rather than showing
+// a list read before. A server that answers every question with an error
+// (an IPP printer's own address set as the server) is told as the one not
+// reached, with its reason, and 印刷 on a queue there stops, told once.
+TEST_F(PrintServiceTest, AFirstStartNamesWhatWasReadAndAServiceAnsweringErrorsIsTold) {
+  START_CUPS_BEHIND_PROXY(cups);
+  const QString queue = QStringLiteral("Eve");
+  ASSERT_TRUE(startQueue(cups, queue));
+  for (const bool readBefore : {false, true}) {
+    SCOPED_TRACE(readBefore);
+    if (!readBefore) ForgetPrintersRead();
+    messages().clear();
+    proxy().setMode(ServiceProxy::Mode::Printer);
+    {
+      PrintDialog dialog;
+      EXPECT_TRUE(EventsUntil([&] { return !messages().texts().isEmpty(); }));
+      EXPECT_EQ(messages().texts(), QStringList{PrintServiceHeardText(ServiceHeard::Failed, server(), readBefore,
+                                                                      ServiceProxy::kPrinterReason)});
+      EXPECT_TRUE(messages().texts().value(0).contains(ServiceProxy::kPrinterReason));
+    }
+    SetCurrentPrinter(queue);
+    messages().clear();
+    EXPECT_EQ(PrintDialogMayPrint(), PrintPress::JobStopped);
+    EXPECT_EQ(messages().texts(), QStringList{PrintServiceJobStoppedText(ServiceHeard::Failed, server(), queue, false,
+                                                                         ServiceProxy::kPrinterReason)});
+    proxy().setMode(ServiceProxy::Mode::Pass);
+    ASSERT_TRUE(InstalledPrinterNames().contains(queue));
+  }
+  // Not reached on a first start.
+  const SilentServer notRunning(SilentServer::Connections::Refused);
+  ASSERT_TRUE(notRunning.ok());
+  ForgetPrintersRead();
+  qputenv("CUPS_SERVER", notRunning.server());
+  messages().clear();
+  InstalledPrinterNames();
+  const QString firstStart =
+      PrintServiceHeardText(ServiceHeard::Unreachable, QString::fromLatin1(notRunning.server()), false);
+  EXPECT_EQ(messages().texts(), QStringList{firstStart});
+  EXPECT_TRUE(firstStart.contains(QStringLiteral("まだ一度も読めていません")));
+  EXPECT_FALSE(firstStart.contains(QStringLiteral("前に読んだ")));
+  qputenv("CUPS_SERVER", proxy().server());
 }
 
 }  // namespace

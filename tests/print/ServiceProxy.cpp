@@ -72,7 +72,7 @@ QByteArray ReadRequest(int fd, const std::atomic<bool>& stopping) {
 }
 
 // An IPP answer of the given status to the request (its version and id).
-QByteArray IppAnswer(const QByteArray& request, quint16 status) {
+QByteArray IppAnswer(const QByteArray& request, quint16 status, const QByteArray& message = {}) {
   const qsizetype body = request.indexOf("\r\n\r\n") + 4;
   QByteArray ipp;
   ipp.append(char(2)).append(char(0));
@@ -86,6 +86,7 @@ QByteArray IppAnswer(const QByteArray& request, quint16 status) {
   ipp.append(char(0x01));
   attribute(0x47, "attributes-charset", "utf-8");
   attribute(0x48, "attributes-natural-language", "en");
+  if (!message.isEmpty()) attribute(0x41, "status-message", message);
   ipp.append(char(0x03));
   return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " + QByteArray::number(ipp.size()) +
          "\r\n\r\n" + ipp;
@@ -198,6 +199,7 @@ void ServiceProxy::answerEach(int client, Mode mode) {
         return;
       case Mode::Busy: answer = IppAnswer(request, 0x0507); break;
       case Mode::Unavailable: answer = IppAnswer(request, 0x0502); break;  // server-error-service-unavailable
+      case Mode::Printer: answer = IppAnswer(request, 0x0400, ServiceProxy::kPrinterReason); break;
       case Mode::AskPassword:
         answer = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"CUPS\"\r\nContent-Length: 0\r\n\r\n";
         break;

@@ -3,7 +3,8 @@
 // 127.0.0.1 (an ephemeral port, nothing else) in front of a private cupsd's
 // socket, which passes every request on, or answers each one 3 s late, or
 // takes requests and never answers, or answers every IPP request "busy" or
-// "unavailable", or HTTP 401. The program reaches it as CUPS_SERVER
+// "unavailable", or HTTP 401, or as an IPP printer's own address answers a
+// print service's question (a client error, with its reason). The program reaches it as CUPS_SERVER
 // "127.0.0.1:<port>". Bounded: at most kMaxConnections at once, each on a
 // thread that ends with the proxy.
 #include <QByteArray>
@@ -15,7 +16,8 @@
 
 class ServiceProxy {
  public:
-  enum class Mode { Pass, Slow, Hang, Busy, Unavailable, AskPassword };
+  enum class Mode { Pass, Slow, Hang, Busy, Unavailable, AskPassword, Printer };
+  static constexpr const char* kPrinterReason = "Missing required attributes.";
   static constexpr int kMaxConnections = 32;
   static constexpr int kSlowAnswerMs = 3000;
 

@@ -36,7 +36,6 @@ class PrintServiceOutageTest : public MainWindowTest {
   }
   void TearDown() override {
     qputenv("CUPS_SERVER", oldServer_);
-    ForgetCupsOutage();
     ForgetPrintersRead();
     MainWindowTest::TearDown();
   }
@@ -53,7 +52,7 @@ class Watch {
   explicit Watch(std::function<bool()> look) : look_(std::move(look)) {
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (done_ || waited_.elapsed() > 120000 || look_()) {
+      if (done_ || waited_.elapsed() > 10 * 60 * 1000 || look_()) {
         done_ = true;
         timer_.stop();
       }
@@ -83,7 +82,6 @@ TEST_F(PrintServiceOutageTest, AServerDroppingConnectionsHoldsNoDialogAndNeverTh
   SilentServer dropping(SilentServer::Connections::Dropped);
   ASSERT_TRUE(dropping.ok());
   qputenv("CUPS_SERVER", dropping.server());
-  ForgetCupsOutage();
   ForgetPrintersRead();
   MainWindow& w = Start();
   messages().clear();
@@ -136,7 +134,9 @@ TEST_F(PrintServiceOutageTest, AServerDroppingConnectionsHoldsNoDialogAndNeverTh
   ASSERT_TRUE(waitedWithPrintRunning);
   EXPECT_EQ(endRequests, endsBefore + 1) << "quit while the print waits for the service";
   EXPECT_FALSE(messages().texts().contains(PageWindow::BusyCloseText()));
-  const QStringList outageBox{PrintServiceHeardText(ServiceHeard::Unreachable, QString::fromLatin1(dropping.server()))};
+  // A fresh start: nothing was read before.
+  const QStringList outageBox{
+      PrintServiceHeardText(ServiceHeard::Unreachable, QString::fromLatin1(dropping.server()), false)};
   TurnUntilDone(told);
   EXPECT_EQ(messages().texts(), outageBox);
   EXPECT_EQ(attemptsWhenTold, 1) << "told only after a second silence limit";

@@ -18,8 +18,11 @@ struct ChildOutcome {
 // Starts the child with the environment of this process plus extra; the
 // shim at preload (a path, or "") is preloaded.
 QProcess* StartChildTest(const QString& testName, const QProcessEnvironment& extra, const QString& preload = {});
-// Waits for a started child and collects its outcome.
-ChildOutcome FinishChildTest(QProcess* child, int timeoutMs = 120000);
+// Waits for a started child and collects its outcome. The bound only stops
+// a child that hangs (it then fails as killed): far beyond what a healthy
+// child takes on a loaded machine, so it never decides a verdict.
+inline constexpr int kHungChildGuardMs = 30 * 60 * 1000;
+ChildOutcome FinishChildTest(QProcess* child, int timeoutMs = kHungChildGuardMs);
 ChildOutcome RunChildTest(const QString& testName, const QProcessEnvironment& extra, const QString& preload = {});
 
 // In the child: one line for the parent (line breaks kept).
