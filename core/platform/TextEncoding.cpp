@@ -465,6 +465,18 @@ QStringList DecodeLinesIn(const QByteArray& content, const TextForm& form) {
   return lines;
 }
 
+bool MarkStrayBytes(QString& text) {
+  // The characters the codec gives such bytes (Codec.cpp), which no text
+  // from outside holds.
+  const auto stray = [](char16_t c) { return c == 0x0080 || (c >= 0xF8F0 && c <= 0xF8F3); };
+  const auto* begin = reinterpret_cast<const char16_t*>(text.constData());
+  const auto* end = begin + text.size();
+  if (std::none_of(begin, end, stray)) return false;
+  for (QChar& c : text)
+    if (stray(c.unicode())) c = QChar(kReplacement);
+  return true;
+}
+
 QByteArray JoinLinesIn(const QStringList& lines, const QList<QByteArray>& original, const TextForm& form) {
   const TextEncoding encoding = form.encoding;
   // Only lines that would not come back from their own text need a lookup;

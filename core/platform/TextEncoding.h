@@ -153,6 +153,13 @@ QByteArray EncodeLineIn(const QString& text, TextEncoding encoding);
 QStringList DecodeLinesOf(const QByteArray& content);
 // The lines of content read in the form.
 QStringList DecodeLinesIn(const QByteArray& content, const TextForm& form);
+// Text read from another program's file on its way into a data file (an
+// import): a byte that is no character of code page 932 (0x80, 0xA0, 0xFD
+// to 0xFF) reads as a character that a rewrite of its own file turns back
+// into the byte, and copied so into a book it would put that byte there.
+// Each such character becomes the mark U+FFFD, which no encoding writes
+// back as the byte and which the import names; true when one was there.
+bool MarkStrayBytes(QString& text);
 
 // The bytes of a file in the form holding the lines, each ended by CR LF of
 // the encoding, after the form's byte order mark. A line whose text is that
