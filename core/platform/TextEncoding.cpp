@@ -89,16 +89,19 @@ int CodePageTextAt(const unsigned char* p, qsizetype left) {
 }
 
 // Whether a UTF-16 code unit is one that Japanese text is made of: ASCII
-// and line ends, the CJK marks and kana, the common kanji and the
-// full-width forms. A kanji ending in the byte 00 or 30 is left out: ASCII
+// and line ends, Latin, Greek and Cyrillic letters, the common signs, the
+// CJK marks and kana, the common kanji and the full-width forms. A kanji ending in the byte 00 or 30 is left out: ASCII
 // and kana read in the wrong byte order end so, and they are most of a
 // Japanese text.
 bool IsJapaneseTextUnit(char16_t c) {
   if (c == u'\t' || c == u'\n' || c == u'\r') return true;
   if (c >= 0x20 && c <= 0x7E) return true;
+  if (c >= 0x00A0 && c <= 0x04FF) return true;  // Latin letters with marks, Greek, Cyrillic
+  if (c >= 0x2000 && c <= 0x206F) return true;  // dashes, quotes, ……
+  if ((c >= 0x2190 && c <= 0x21FF) || (c >= 0x25A0 && c <= 0x26FF)) return true;  // arrows, ■□◆○●★
   if (c >= 0x3000 && c <= 0x30FF) return true;
   if (c >= 0x4E00 && c <= 0x9FFF) return (c & 0xFF) != 0x00 && (c & 0xFF) != 0x30;
-  return c >= 0xFF01 && c <= 0xFF9F;
+  return c >= 0xFF01 && c <= 0xFFEF;
 }
 
 }  // namespace
