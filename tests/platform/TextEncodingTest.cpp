@@ -251,17 +251,26 @@ TEST(TextFormTest, TheWholeFileDecidesInAnyOrder) {
 }
 
 // One piece of Shift-JIS text is let in for every four valid UTF-8
-// sequences, and no more: a row on each side of the line.
+// sequences, and no more: rows on each side of the line, so that a move of
+// it either way fails.
 TEST(TextFormTest, MostlyUtf8HasItsLine) {
   const QByteArray utf8Line = QStringLiteral("会議\r\n").toUtf8();  // two valid sequences
   const QByteArray shiftJisLine = platform::ToSjis(QStringLiteral("会\r\n"));  // one piece of Shift-JIS text
-  const qsizetype per = platform::kValidSequencesPerForeignText;
-  for (const qsizetype foreign : {1, 3, 10}) {
-    SCOPED_TRACE(foreign);
-    const QByteArray within = Repeated(utf8Line, int(foreign * per / 2)) + Repeated(shiftJisLine, int(foreign));
-    const QByteArray beyond = Repeated(utf8Line, int(foreign * per / 2)) + Repeated(shiftJisLine, int(foreign + 1));
-    EXPECT_EQ(platform::TextFormOf(within), (TextForm{TextEncoding::Utf8, false}));
-    EXPECT_EQ(platform::TextFormOf(beyond), TextForm{});
+  const TextForm utf8{TextEncoding::Utf8, false};
+  const struct {
+    int validSequences;
+    int shiftJisPieces;
+    TextForm form;
+  } cases[] = {
+      {4, 1, utf8}, {4, 2, {}}, {12, 3, utf8}, {12, 4, {}}, {40, 10, utf8}, {40, 11, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.validSequences << " valid, " << c.shiftJisPieces << " Shift-JIS");
+    const QByteArray bytes = Repeated(utf8Line, c.validSequences / 2) + Repeated(shiftJisLine, c.shiftJisPieces);
+    EXPECT_EQ(platform::TextFormOf(bytes), c.form);
+    // The Shift-JIS lines first: the order changes nothing.
+    EXPECT_EQ(platform::TextFormOf(Repeated(shiftJisLine, c.shiftJisPieces) + Repeated(utf8Line, c.validSequences / 2)),
+              c.form);
   }
 }
 
