@@ -100,7 +100,11 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   // Address books come from other programs: a mail client's or a phone's
   // export is UTF-8, Excel's "Unicode text" is UTF-16. Read as code page 932
   // they would be imported as garbage, so the file is read as what it holds.
-  const QStringList lines = platform::DecodeLinesIn(bytes, form);
+  QStringList lines = platform::DecodeLinesIn(bytes, form);
+  // A stray byte of a code page 932 file is named as a mark, never copied
+  // into the book as the byte.
+  if (form.encoding == platform::TextEncoding::CodePage932)
+    for (QString& line : lines) platform::MarkStrayBytes(line);
   const int header = FindImportHeader(lines.mid(0, kImportHeaderSearchLines));
   file.skippedHeaderLines = header >= 0 ? header : int(std::min<qsizetype>(kImportHeaderSearchLines, lines.size()));
   if (header < 0) return file;

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "core/platform/Codec.h"
+#include "core/platform/TextEncoding.h"
 #include "core/settings/Ini.h"
 #include "core/text/CsvEscape.h"
 #include "core/text/CsvLine.h"
@@ -120,6 +121,28 @@ inline bool ParamItem(const uint8_t* data, size_t size) {
   return true;
 }
 
+// What bytes are is judged by all of them: fed a line at a time (each
+// piece ending after CR or LF) the scan says what it says of the whole,
+// and a stray byte of code page 932 read from outside leaves no character
+// that would be written back as the byte.
+inline bool JudgedAlikeInPieces(const QByteArray& bytes) {
+  platform::TextFormScan scan;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    if (bytes.at(i) != '\r' && bytes.at(i) != '\n') continue;
+    scan.feed(bytes.constData() + start, i + 1 - start);
+    start = i + 1;
+  }
+  scan.feed(bytes.constData() + start, bytes.size() - start);
+  const platform::TextForm form = platform::TextFormOf(bytes);
+  if (scan.form() != form || scan.result() != platform::Utf8ReadingOf(bytes.constData(), bytes.size())) return false;
+  for (QString line : platform::DecodeLinesIn(bytes, form)) {
+    platform::MarkStrayBytes(line);
+    if (form.encoding == platform::TextEncoding::CodePage932 && platform::MarkStrayBytes(line)) return false;
+  }
+  return true;
+}
+
 inline bool SjisDecode(const uint8_t* data, size_t size) {
   QByteArray bytes = Bytes(data, size);
   const int32_t start = TakeNumber(bytes);
@@ -138,7 +161,7 @@ inline bool SjisDecode(const uint8_t* data, size_t size) {
   if (!text.startsWith(fit)) return false;
   const int32_t at = InStrBytes(start, text, mid);
   if (at < 0 || at > again.size() + 1) return false;
-  return true;
+  return JudgedAlikeInPieces(bytes);
 }
 
 inline bool SjisEncode(const uint8_t* data, size_t size) {

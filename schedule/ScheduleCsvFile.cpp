@@ -21,10 +21,6 @@ using Problem = ImportedScheduleCsvReader::Problem;
 using Encoding = ImportedScheduleCsvReader::Encoding;
 
 constexpr qint64 kChunk = 1 << 20;
-const QByteArray kUtf8Bom("\xEF\xBB\xBF");
-
-bool IsUtf16Bom(const QByteArray& head) { return head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"); }
-
 ImportReadFaultHook& ReadFaultHook() {
   static ImportReadFaultHook hook;
   return hook;
@@ -63,25 +59,16 @@ ImportedScheduleCsvReader::ImportedScheduleCsvReader(const QByteArray& bytes, co
 
 void ImportedScheduleCsvReader::examineContent() {
   size_ = device_->size();
-  const QByteArray head = device_->peek(4);
-  if (IsUtf16Bom(head)) {
-    encoding_ = Encoding::Utf16;
-    readWholeUtf16();
-    if (problem_ == Problem::None) findSeparator();
-    return;
-  }
-  if (head.startsWith(kUtf8Bom)) {
-    encoding_ = Encoding::Utf8;
-    skipBom_ = kUtf8Bom.size();
-  }
-  // Valid UTF-8 alone settles nothing: half-width katakana in code page
-  // 932 are often valid UTF-8 too. The file is scanned a line-ended piece at
-  // a time, so that no character is split between two pieces.
-  platform::Utf8ReadingScan scan;
+  // What the file is goes by the one look at all of its bytes that every
+  // data file is read by, taken a line-ended piece at a time so that no
+  // character is split between two pieces: UTF-16 with or without its byte
+  // order mark, UTF-8 by most of its bytes, else code page 932.
+  platform::TextFormScan scan;
   QByteArray pending;
   QByteArray sample;  // the first line beyond ASCII, for the question
+  bool zeros = false;
   auto feed = [&](qsizetype end) {
-    if (sample.isEmpty()) {
+    if (sample.isEmpty() && !zeros) {
       const QByteArray line = platform::FirstLineBeyondAscii(pending.left(end));
       if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
         sample = line;
@@ -92,24 +79,32 @@ void ImportedScheduleCsvReader::examineContent() {
   while (!device_->atEnd()) {
     const QByteArray chunk = readChunk();
     if (problem_ != Problem::None) return;
-    if (chunk.contains('\0')) {
-      problem_ = Problem::Binary;
-      return;
-    }
-    if (encoding_ != Encoding::Cp932) continue;
+    if (chunk.isEmpty()) break;
+    zeros = zeros || chunk.contains('\0');
     pending += chunk;
     const qsizetype lastEnd = std::max(pending.lastIndexOf('\n'), pending.lastIndexOf('\r'));
     if (lastEnd >= 0) feed(lastEnd + 1);
   }
-  if (encoding_ == Encoding::Cp932) {
-    feed(pending.size());
-    switch (scan.result()) {
-      case platform::Utf8Reading::Only: encoding_ = Encoding::Utf8; break;
-      case platform::Utf8Reading::Either:
-        if (platform::EncodingOfBothWaysFile(path_, sample) == platform::TextEncoding::Utf8) encoding_ = Encoding::Utf8;
-        break;
-      case platform::Utf8Reading::No: break;
-    }
+  feed(pending.size());
+  const platform::TextForm form = scan.form();
+  if (form.encoding == platform::TextEncoding::Utf16Le || form.encoding == platform::TextEncoding::Utf16Be) {
+    encoding_ = Encoding::Utf16;
+    device_->seek(0);
+    readWholeUtf16(form);
+    if (problem_ == Problem::None) findSeparator();
+    return;
+  }
+  // Zero bytes in what is no UTF-16 are no text at all.
+  if (zeros) {
+    problem_ = Problem::Binary;
+    return;
+  }
+  if (form.encoding == platform::TextEncoding::Utf8) {
+    encoding_ = Encoding::Utf8;
+    skipBom_ = platform::ByteOrderMarkOf(form).size();
+  } else if (scan.result() == platform::Utf8Reading::Either &&
+             platform::EncodingOfBothWaysFile(path_, sample) == platform::TextEncoding::Utf8) {
+    encoding_ = Encoding::Utf8;
   }
   findSeparator();
 }
@@ -130,7 +125,7 @@ void ImportedScheduleCsvReader::findSeparator() {
 
 // UTF-16 is read whole and decoded by the one rule every data file is read
 // by: its line ends are two-byte code units, never looked for byte by byte.
-void ImportedScheduleCsvReader::readWholeUtf16() {
+void ImportedScheduleCsvReader::readWholeUtf16(const platform::TextForm& form) {
   QByteArray content;
   while (!device_->atEnd()) {
     const QByteArray chunk = readChunk();
@@ -138,7 +133,7 @@ void ImportedScheduleCsvReader::readWholeUtf16() {
     if (chunk.isEmpty()) break;
     content += chunk;
   }
-  utf16Lines_ = platform::DecodeLinesOf(content);
+  utf16Lines_ = platform::DecodeLinesIn(content, form);
   skipBom_ = 0;
   // UTF-32 begins as UTF-16 LE does; read so, its every other character is NUL.
   for (const QString& line : utf16Lines_) {
@@ -238,8 +233,11 @@ bool ImportedScheduleCsvReader::readPhysicalLine(QByteArray& line) {
   }
 }
 
-QString ImportedScheduleCsvReader::decode(const QByteArray& bytes) const {
-  return encoding_ == Encoding::Utf8 ? QString::fromUtf8(bytes) : platform::FromSjis(bytes);
+QString ImportedScheduleCsvReader::decode(const QByteArray& bytes) {
+  if (encoding_ == Encoding::Utf8) return QString::fromUtf8(bytes);
+  QString text = platform::FromSjis(bytes);
+  if (platform::MarkStrayBytes(text)) strayBytes_ = true;
+  return text;
 }
 
 bool ImportedScheduleCsvReader::readLine(QString& line) {

@@ -4,7 +4,8 @@
 // costs a few megabytes of memory beyond what is imported from it. The same
 // reader takes bytes already in memory.
 //
-// Code page 932, UTF-8 and UTF-16 text (by its byte-order mark) are read;
+// Code page 932, UTF-8 and UTF-16 text (with or without its byte order
+// mark) are read, judged as every data file is (platform::TextFormScan);
 // a binary file is refused with a message that says why, before anything
 // is changed. Records are RFC 4180 (core/text/CsvRecords.h): a quoted field
 // may hold line breaks, and the file is split at TABs when its first line
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/platform/TextEncoding.h"
 #include "core/text/CsvRecords.h"
 
 class ImportedScheduleCsvReader {
@@ -59,6 +61,10 @@ class ImportedScheduleCsvReader {
   // program's own export writes a text with commas and quotes unquoted.
   void rewind(bool ownLines = false);
 
+  // True once a line of a code page 932 file held a byte that is no
+  // character of it: read as the mark U+FFFD, never copied as the byte.
+  bool markedStrayBytes() const { return strayBytes_; }
+
   qint64 bytesRead() const { return consumed_; }
   qint64 size() const { return size_; }
 
@@ -69,11 +75,11 @@ class ImportedScheduleCsvReader {
   // The next piece of the file; empty at its end, and empty with the
   // problem set when the read failed.
   QByteArray readChunk();
-  QString decode(const QByteArray& bytes) const;
+  QString decode(const QByteArray& bytes);
   // Finds the encoding and the separator of the opened content and goes
   // back to its start.
   void examineContent();
-  void readWholeUtf16();
+  void readWholeUtf16(const platform::TextForm& form);
   void findSeparator();
 
   QString path_;
@@ -92,6 +98,7 @@ class ImportedScheduleCsvReader {
   CsvSeparator separator_ = CsvSeparator::Comma;
   std::optional<CsvRecordReader> records_;
   bool ownLines_ = false;
+  bool strayBytes_ = false;
   bool linesEnded_ = false;
   QStringList utf16Lines_;  // a UTF-16 file, read whole
   qsizetype utf16Next_ = 0;

@@ -38,10 +38,13 @@ bool ScheduleCsvImportRun::detectColumns(const ScheduleCsvImportProgress& progre
 
 bool ScheduleCsvImportRun::importRows(ScheduleLineMerge& merge, const ScheduleCsvImportProgress& progress) {
   reader_.rewind(columns_.ownExport);
-  // Only text of a file in another encoding can hold characters the code
-  // page lacks, and only a code page 932 schedule loses them.
-  const bool mayLose = reader_.encoding() != ImportedScheduleCsvReader::Encoding::Cp932 &&
-                       merge.held() == platform::TextEncoding::CodePage932;
+  // Only text of a file in another encoding, or a stray byte's mark, can
+  // hold characters the code page lacks, and only a code page 932 schedule
+  // loses them.
+  const auto mayLose = [&] {
+    return merge.held() == platform::TextEncoding::CodePage932 &&
+           (reader_.encoding() != ImportedScheduleCsvReader::Encoding::Cp932 || reader_.markedStrayBytes());
+  };
   ImportedScheduleCsvReader::Record record;
   int records = 0;
   while (reader_.next(record)) {
@@ -56,7 +59,7 @@ bool ScheduleCsvImportRun::importRows(ScheduleLineMerge& merge, const ScheduleCs
     const ImportedRow row = ConvertImportedRow(record.fields, columns_, record.text);
     if (row.result == ImportedRow::Result::BrokenDate) {
       skipped_.add(record.firstLine, QStringLiteral("日付が読めないので読み飛ばしました"), record.firstLineText);
-    } else if (row.result == ImportedRow::Result::Line && merge.append(row.line) && mayLose) {
+    } else if (row.result == ImportedRow::Result::Line && merge.append(row.line) && mayLose()) {
       for (char32_t code : CharactersOutsideCodePage932(row.line).toUcs4()) {
         const QString ch = QString::fromUcs4(&code, 1);
         if (!unmappable_.contains(ch)) unmappable_ += ch;

@@ -88,10 +88,21 @@ int CodePageTextAt(const unsigned char* p, qsizetype left) {
   return c == kReplacement || (c >= 0xE000 && c <= 0xF8FF) ? 0 : 2;
 }
 
-// So many bad bytes, and more of them than valid sequences, before the
-// rest is seen: the bytes are not UTF-8 whatever follows, and a large code
-// page 932 file is not counted through to its end twice over.
-constexpr qsizetype kUtf8SettledBadBytes = 256;
+// Whether a UTF-16 code unit is one that Japanese text is made of: ASCII
+// and line ends, Latin, Greek and Cyrillic letters, the common signs, the
+// CJK marks and kana, the common kanji and the full-width forms. A kanji ending in the byte 00 or 30 is left out: ASCII
+// and kana read in the wrong byte order end so, and they are most of a
+// Japanese text.
+bool IsJapaneseTextUnit(char16_t c) {
+  if (c == u'\t' || c == u'\n' || c == u'\r') return true;
+  if (c >= 0x20 && c <= 0x7E) return true;
+  if (c >= 0x00A0 && c <= 0x04FF) return true;  // Latin letters with marks, Greek, Cyrillic
+  if (c >= 0x2000 && c <= 0x206F) return true;  // dashes, quotes, ……
+  if ((c >= 0x2190 && c <= 0x21FF) || (c >= 0x25A0 && c <= 0x26FF)) return true;  // arrows, ■□◆○●★
+  if (c >= 0x3000 && c <= 0x30FF) return true;
+  if (c >= 0x4E00 && c <= 0x9FFF) return (c & 0xFF) != 0x00 && (c & 0xFF) != 0x30;
+  return c >= 0xFF01 && c <= 0xFFEF;
+}
 
 }  // namespace
 
@@ -109,7 +120,14 @@ bool IsValidUtf8(const char* data, qsizetype size) {
   return true;
 }
 
+void TextFormScan::countUnit(unsigned char first, unsigned char second) {
+  ++countedUnits_;
+  if (IsJapaneseTextUnit(char16_t(first | (second << 8)))) ++textUnitsLe_;
+  if (IsJapaneseTextUnit(char16_t((first << 8) | second))) ++textUnitsBe_;
+}
+
 void TextFormScan::feed(const char* data, qsizetype size) {
+  if (size <= 0) return;
   const auto* p = reinterpret_cast<const unsigned char*>(data);
   if (offset_ == 0) {
     const QByteArrayView head(data, size);
@@ -122,37 +140,65 @@ void TextFormScan::feed(const char* data, qsizetype size) {
   if (bomUtf16Le_ || bomUtf16Be_) return;
   // Zero bytes are no text in the 8-bit encodings: found by memchr, they
   // cost a plain file nothing.
+  qsizetype firstZero = -1;
   for (qsizetype at = 0; at < size; ++at) {
     const void* zero = std::memchr(p + at, 0, static_cast<size_t>(size - at));
     if (!zero) break;
     at = static_cast<const unsigned char*>(zero) - p;
+    if (firstZero < 0) firstZero = at;
     ((start + at) % 2 ? oddZeros_ : evenZeros_) += 1;
   }
+  // The code units are read from the first zero byte on: a file without
+  // one is no UTF-16, and one with them is walked once more, two bytes at
+  // a time. A piece may end inside a code unit (0A and 0D are halves of
+  // other characters), whose first byte is carried over.
+  if (!unitsCounted_ && firstZero >= 0) {
+    unitsCounted_ = true;
+    qsizetype from = firstZero - (start + firstZero) % 2;
+    if (from < 0) {
+      countUnit(lastByte_, p[0]);
+      from = 1;
+    }
+    for (qsizetype k = from; k + 1 < size; k += 2) countUnit(p[k], p[k + 1]);
+  } else if (unitsCounted_) {
+    qsizetype from = 0;
+    if (start % 2) {
+      countUnit(lastByte_, p[0]);
+      from = 1;
+    }
+    for (qsizetype k = from; k + 1 < size; k += 2) countUnit(p[k], p[k + 1]);
+  }
+  lastByte_ = p[size - 1];
   qsizetype i = 0;
   while (i < size && p[i] < 0x80) ++i;
   if (i == size) return;
   beyondAscii_ = true;
-  // Two readings of the same bytes, each walked on its own: UTF-8 counts its
-  // valid sequences and the bytes that start none; code page 932 counts the
-  // bytes it reads as no text, needed only while no long UTF-8 sequence has
-  // settled the matter.
-  for (qsizetype u = i; u < size && !utf8Settled_;) {
+  // Two readings of the same bytes, each walked on its own to the end:
+  // UTF-8 counts its valid sequences, the code page 932 text it cannot read
+  // and the bytes neither reads; code page 932 counts the bytes it reads as
+  // no text, needed only while no long UTF-8 sequence has settled the matter.
+  for (qsizetype u = i; u < size;) {
     if (p[u] < 0x80) {
       ++u;
       continue;
     }
     const int length = Utf8SequenceAt(p + u, size - u);
     if (length == 0) {
-      ++invalidBytes_;
-      ++u;
-      if (invalidBytes_ >= kUtf8SettledBadBytes && invalidBytes_ > validSequences_) utf8Settled_ = true;
+      const int text = CodePageTextAt(p + u, size - u);
+      if (text == 0) {
+        ++damage_;
+        ++u;
+      } else {
+        ++foreignText_;
+        u += text;
+      }
       continue;
     }
     ++validSequences_;
     if (length > 2) longSequence_ = true;
     u += length;
   }
-  if (utf8Settled_ || longSequence_) return;
+  if (longSequence_) return;
   for (qsizetype c = i; c < size;) {
     if (p[c] < 0x80) {
       ++c;
@@ -166,23 +212,24 @@ void TextFormScan::feed(const char* data, qsizetype size) {
 }
 
 bool TextFormScan::utf16Pattern(TextEncoding* encoding) const {
-  // Text in UTF-16 holds ASCII (digits, separators, line ends) among its
-  // other characters, each with a zero high byte on one side, while few
-  // characters beyond have a zero low byte (U+3000, the full-width blank);
-  // a binary file's zeros fall on either side alike.
   // Whole code units only: an odd length is no UTF-16 without a mark.
   if (offset_ % 2 != 0) return false;
   const qsizetype units = std::max<qsizetype>(offset_ / 2, 1);
   // A stray zero or two in an 8-bit file, or a short file's, settle nothing.
   constexpr qsizetype kFewestZeros = 4;
-  const auto dominates = [units](qsizetype one, qsizetype other) {
-    return one >= kFewestZeros && one * 32 >= units && one > 4 * other;
+  const qsizetype zeros = evenZeros_ + oddZeros_;
+  if (zeros < kFewestZeros || zeros * 32 < units) return false;
+  // Most of the code units read as Japanese text in one order, and far
+  // fewer in the other: 8-bit text read two bytes at a time reads about
+  // alike both ways, and so does a binary file's noise.
+  const auto reads = [this](qsizetype one, qsizetype other) {
+    return one * 4 >= countedUnits_ * 3 && one * 2 > other * 3;
   };
-  if (dominates(oddZeros_, evenZeros_)) {
+  if (reads(textUnitsLe_, textUnitsBe_)) {
     *encoding = TextEncoding::Utf16Le;
     return true;
   }
-  if (dominates(evenZeros_, oddZeros_)) {
+  if (reads(textUnitsBe_, textUnitsLe_)) {
     *encoding = TextEncoding::Utf16Be;
     return true;
   }
@@ -193,17 +240,19 @@ Utf8Reading TextFormScan::result() const {
   TextEncoding utf16;
   if (bomUtf16Le_ || bomUtf16Be_ || utf16Pattern(&utf16)) return Utf8Reading::No;
   if (bomUtf8_) return Utf8Reading::Only;
-  if (!beyondAscii_ || utf8Settled_ || validSequences_ == 0) return Utf8Reading::No;
-  if (invalidBytes_ == 0) {
+  if (!beyondAscii_ || validSequences_ == 0) return Utf8Reading::No;
+  if (foreignText_ == 0) {
+    // Damage aside, every byte beyond ASCII is UTF-8.
     if (longSequence_) return Utf8Reading::Only;
     return codePageBadBytes_ == 0 && loneKana_ ? Utf8Reading::Either : Utf8Reading::Only;
   }
-  // UTF-8 but for a few bytes: Japanese text has three-byte sequences,
-  // which code page 932 text makes only by chance, far fewer than the bad
-  // bytes it makes; without one, code page 932 must read worse.
-  if (invalidBytes_ * 4 > validSequences_) return Utf8Reading::No;
+  // UTF-8 but for a few pieces of code page 932 text: Japanese text has
+  // three-byte sequences, which code page 932 text makes only by chance, far
+  // fewer than the pieces it makes that UTF-8 cannot read; without one,
+  // code page 932 must read worse.
+  if (foreignText_ * kValidSequencesPerForeignText > validSequences_) return Utf8Reading::No;
   if (longSequence_) return Utf8Reading::Only;
-  return codePageBadBytes_ > invalidBytes_ ? Utf8Reading::Only : Utf8Reading::No;
+  return codePageBadBytes_ > foreignText_ + damage_ ? Utf8Reading::Only : Utf8Reading::No;
 }
 
 TextForm TextFormScan::form() const {
@@ -417,6 +466,18 @@ QStringList DecodeLinesIn(const QByteArray& content, const TextForm& form) {
   QStringList lines;
   for (const QByteArray& raw : SplitLinesIn(content, form)) lines.append(DecodeLineIn(raw, form.encoding));
   return lines;
+}
+
+bool MarkStrayBytes(QString& text) {
+  // The characters the codec gives such bytes (Codec.cpp), which no text
+  // from outside holds.
+  const auto stray = [](char16_t c) { return c == 0x0080 || (c >= 0xF8F0 && c <= 0xF8F3); };
+  const auto* begin = reinterpret_cast<const char16_t*>(text.constData());
+  const auto* end = begin + text.size();
+  if (std::none_of(begin, end, stray)) return false;
+  for (QChar& c : text)
+    if (stray(c.unicode())) c = QChar(kReplacement);
+  return true;
 }
 
 QByteArray JoinLinesIn(const QStringList& lines, const QList<QByteArray>& original, const TextForm& form) {

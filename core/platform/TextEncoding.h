@@ -29,28 +29,40 @@ struct TextForm {
 // valid two-byte UTF-8 ("ﾅｶ" is C5 B6, "Ŷ" in UTF-8), while UTF-8 Latin
 // letters read as such pairs ("é", C3 A9, is "ﾃｩ"): valid UTF-8 alone
 // settles nothing. A file is UTF-8 by what most of its bytes beyond ASCII
-// are, not by its first bad byte: an editor's UTF-8 file with one stray
-// byte (a cut paste, a line added in another encoding) is still UTF-8, its
-// bad bytes read as marks in their own lines only.
+// are, all of them, never by its first bad byte nor by its head: an
+// editor's UTF-8 file with a stray byte (a cut paste, a line added in
+// another encoding) is still UTF-8, its bad bytes read as marks in their
+// own lines only. A byte neither encoding reads (0xFF, a lone 0x80) is
+// damage, no sign of either; what counts against UTF-8 is text that code
+// page 932 reads where UTF-8 reads none.
 enum class Utf8Reading {
   No,      // not UTF-8, or nothing beyond ASCII: code page 932
   Only,    // UTF-8 that code page 932 could not mean: a three- or four-byte
            // sequence, or bytes that read as no Shift-JIS text with a
            // half-width katakana of its own; or UTF-8 but for a few bad
-           // bytes (at most one for every four valid sequences) that
-           // code page 932 reads no better
+           // bytes (at most one piece of code page 932 text for every
+           // four valid sequences, damage aside) that code page 932 reads
+           // no better
   Either,  // plausible text both ways: the user decides (TextFormOfFile)
 };
+// One piece of code page 932 text where UTF-8 reads none is let in for
+// every this many valid UTF-8 sequences; one more and the bytes are not UTF-8.
+inline constexpr qsizetype kValidSequencesPerForeignText = 4;
 Utf8Reading Utf8ReadingOf(const char* data, qsizetype size);
 
 // The one look at a file's bytes that says what they are (TextFormOf), fed
 // the whole content or, by a reader that streams the file, piece by piece:
 // each piece must end where a line ends (after CR or LF, which are never
 // part of a multi-byte character of code page 932 or UTF-8), so that no
-// character is split between two pieces; either way the answer is the same.
-// UTF-16 without a byte order mark shows by its zero bytes: the high byte
-// of every ASCII character, at odd offsets in LE and even ones in BE, where
-// text in the 8-bit encodings has none at all.
+// character is split between two pieces; either way the answer is the same,
+// and the same for the same lines in any order. Every byte is looked at
+// once or twice, whatever the file holds.
+// UTF-16 without a byte order mark shows by its zero bytes (the 8-bit
+// encodings have none in text), and its byte order by what its code units
+// read as: ASCII, line ends, kana, kanji and full-width forms in the right
+// order, seldom in the wrong one. Zeros alone would mislead: U+3000, the
+// full-width blank that starts a Japanese paragraph, has its zero on the
+// side opposite to ASCII's.
 class TextFormScan {
  public:
   void feed(const char* data, qsizetype size);
@@ -63,14 +75,22 @@ class TextFormScan {
   bool bomUtf16Le_ = false;
   bool bomUtf16Be_ = false;
   bool beyondAscii_ = false;
-  bool utf8Settled_ = false;  // so many bad bytes first that UTF-8 is out
   bool longSequence_ = false;
   bool loneKana_ = false;
   qsizetype validSequences_ = 0;
-  qsizetype invalidBytes_ = 0;
+  qsizetype foreignText_ = 0;  // pieces of code page 932 text that are no UTF-8
+  qsizetype damage_ = 0;       // bytes neither encoding reads
   qsizetype codePageBadBytes_ = 0;
   qsizetype evenZeros_ = 0;
   qsizetype oddZeros_ = 0;
+  // Code units from the first zero byte on, and those of them that read
+  // as Japanese text in each byte order.
+  bool unitsCounted_ = false;
+  unsigned char lastByte_ = 0;
+  qsizetype countedUnits_ = 0;
+  qsizetype textUnitsLe_ = 0;
+  qsizetype textUnitsBe_ = 0;
+  void countUnit(unsigned char first, unsigned char second);
   bool utf16Pattern(TextEncoding* encoding) const;
 };
 using Utf8ReadingScan = TextFormScan;
@@ -133,6 +153,13 @@ QByteArray EncodeLineIn(const QString& text, TextEncoding encoding);
 QStringList DecodeLinesOf(const QByteArray& content);
 // The lines of content read in the form.
 QStringList DecodeLinesIn(const QByteArray& content, const TextForm& form);
+// Text read from another program's file on its way into a data file (an
+// import): a byte that is no character of code page 932 (0x80, 0xA0, 0xFD
+// to 0xFF) reads as a character that a rewrite of its own file turns back
+// into the byte, and copied so into a book it would put that byte there.
+// Each such character becomes the mark U+FFFD, which no encoding writes
+// back as the byte and which the import names; true when one was there.
+bool MarkStrayBytes(QString& text);
 
 // The bytes of a file in the form holding the lines, each ended by CR LF of
 // the encoding, after the form's byte order mark. A line whose text is that

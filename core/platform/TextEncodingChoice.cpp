@@ -73,7 +73,10 @@ TextEncoding EncodingOfBothWaysFile(const QString& path, const QByteArray& sampl
 }
 
 TextForm TextFormOfFile(const QString& path, const QByteArray& content, bool mayAsk) {
-  if (!ReadsBothWays(content)) return TextFormOf(content);
+  // One scan gives both answers: a big file is walked once, not twice.
+  TextFormScan scan;
+  scan.feed(content.constData(), content.size());
+  if (scan.result() != Utf8Reading::Either) return scan.form();
   return {EncodingOfBothWaysFile(path, FirstLineBeyondAscii(content), mayAsk), false};
 }
 

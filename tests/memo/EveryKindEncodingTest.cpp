@@ -217,6 +217,63 @@ TEST_F(EveryKindEncodingTest, UnicodeFilesReadAsTheirTextAndKeepTheirEncoding) {
   }
 }
 
+// Files at the extremes of the judging, read by every kind as the same
+// bytes with their byte order mark, which leaves nothing to judge: UTF-16
+// without one whose paragraphs start with the full-width blank (its zero
+// byte on the side opposite to ASCII's), and UTF-8 holding a long run of
+// Shift-JIS text before or after more UTF-8, which is UTF-8 whatever the
+// order, its Shift-JIS line named. The streamed read of the line files reads
+// them so too.
+TEST_F(EveryKindEncodingTest, FilesAtTheExtremesReadAsWithTheirMark) {
+  QString indented;
+  for (int i = 0; i < 8; ++i) indented += QStringLiteral("　") + kWords + QStringLiteral("。");
+  QString shiftJisRun, utf8Run;
+  for (int i = 0; i < 40; ++i) shiftJisRun += QStringLiteral("打ち合わせ");
+  for (int i = 0; i < 200; ++i) utf8Run += QStringLiteral("出張準備");
+  const struct {
+    const char* name;
+    QByteArray mark;
+    std::function<QByteArray(const QString& before, const QString& after)> bytes;
+    bool named;  // a line of it holds bytes of no character of it
+  } variants[] = {
+      {"UTF-16 LE without BOM, indented", "\xFF\xFE",
+       [&](const QString& b, const QString& a) { return Utf16(b + indented + a, true); }, false},
+      {"UTF-16 BE without BOM, indented", "\xFE\xFF",
+       [&](const QString& b, const QString& a) { return Utf16(b + indented + a, false); }, false},
+      {"UTF-8 after a Shift-JIS run", "\xEF\xBB\xBF",
+       [&](const QString& b, const QString& a) {
+         return b.toUtf8() + platform::ToSjis(shiftJisRun) + (kWords + utf8Run + a).toUtf8();
+       },
+       true},
+      {"UTF-8 before a Shift-JIS run", "\xEF\xBB\xBF",
+       [&](const QString& b, const QString& a) {
+         return (b + kWords + utf8Run).toUtf8() + platform::ToSjis(shiftJisRun) + a.toUtf8();
+       },
+       true},
+  };
+  for (const Kind& kind : EveryKind()) {
+    const qsizetype at = kind.text.indexOf(kWords);
+    ASSERT_GE(at, 0);
+    const QString before = kind.text.left(at), after = kind.text.mid(at + kWords.size());
+    for (const auto& v : variants) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + v.name);
+      const QString path = homeFile(kind.file);
+      const QByteArray bytes = v.bytes(before, after);
+      const QByteArray marked = v.mark + bytes;
+      const platform::TextForm form = platform::TextFormOf(marked);
+      EXPECT_EQ(platform::TextFormOf(bytes), (platform::TextForm{form.encoding, false}));
+      EXPECT_EQ(platform::FindTextIn(bytes).badLines.isEmpty(), !v.named);
+      WriteBytes(path, marked);
+      const QString expected = kind.shown(marked, path);
+      WriteBytes(path, bytes);
+      EXPECT_EQ(kind.shown(bytes, path), expected);
+      QStringList streamed;
+      ASSERT_TRUE(platform::ReadTextLines(path, streamed));
+      EXPECT_EQ(streamed, platform::DecodeLinesIn(marked, form));
+    }
+  }
+}
+
 // A UTF-8 file with one bad byte is UTF-8 still, with or without its byte
 // order mark: its first line shows the mark where the byte stands and every
 // other line its text. A change asks first, naming the line (but the

@@ -206,3 +206,97 @@ TEST(TextFormTest, MostOfTheBytesDecide) {
 }
 
 }  // namespace
+
+namespace {
+
+QByteArray Repeated(const QByteArray& line, int times) {
+  QByteArray out;
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
+
+// The whole file decides, whatever its order, and damage no reading can
+// read is no sign of either encoding.
+TEST(TextFormTest, TheWholeFileDecidesInAnyOrder) {
+  const QString shiftJisLine = QStringLiteral("2026/12/12,赤　,打ち合わせ（本社）会議室にて\r\n");
+  const QString utf8Line = QStringLiteral("2026/12/13,　　,出張の準備をする\r\n");
+  // A dozen Shift-JIS lines (more than 256 bytes that are no UTF-8) before
+  // thousands of UTF-8 ones.
+  const QByteArray head = Repeated(platform::ToSjis(shiftJisLine), 12);
+  const QByteArray body = Repeated(utf8Line.toUtf8(), 3000);
+  const QByteArray interleaved = Repeated(utf8Line.toUtf8(), 1500) + Repeated(platform::ToSjis(shiftJisLine), 6) +
+                                 Repeated(utf8Line.toUtf8(), 1500) + Repeated(platform::ToSjis(shiftJisLine), 6);
+  const TextForm utf8{TextEncoding::Utf8, false};
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    TextForm form;
+    qsizetype badLines;
+  } cases[] = {
+      {"Shift-JIS head, UTF-8 body", head + body, utf8, 12},
+      {"UTF-8 body, Shift-JIS tail", body + head, utf8, 12},
+      {"interleaved", interleaved, utf8, 12},
+      {"romaji and one Renée in UTF-8, one bad byte",
+       Repeated("Tanaka,Taro,Tokyo\r\n", 20) + "Ren\xC3\xA9" + "e,Dupont,Paris\r\nSato,\xFF,Osaka\r\n", utf8, 1},
+      {"mostly Shift-JIS with a few UTF-8 lines", Repeated(platform::ToSjis(shiftJisLine), 300) + body.left(400), {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(platform::TextFormOf(c.bytes), c.form);
+    platform::TextFormScan scan;
+    platform::ForEachLinePieceOf(c.bytes, [&](const char* data, qsizetype n) { scan.feed(data, n); });
+    EXPECT_EQ(scan.form(), c.form);
+    EXPECT_EQ(platform::FindTextIn(c.bytes).badLines.size(), c.badLines);
+  }
+}
+
+// One piece of Shift-JIS text is let in for every four valid UTF-8
+// sequences, and no more: rows on each side of the line, so that a move of
+// it either way fails.
+TEST(TextFormTest, MostlyUtf8HasItsLine) {
+  const QByteArray utf8Line = QStringLiteral("会議\r\n").toUtf8();  // two valid sequences
+  const QByteArray shiftJisLine = platform::ToSjis(QStringLiteral("会\r\n"));  // one piece of Shift-JIS text
+  const TextForm utf8{TextEncoding::Utf8, false};
+  const struct {
+    int validSequences;
+    int shiftJisPieces;
+    TextForm form;
+  } cases[] = {
+      {4, 1, utf8}, {4, 2, {}}, {12, 3, utf8}, {12, 4, {}}, {40, 10, utf8}, {40, 11, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.validSequences << " valid, " << c.shiftJisPieces << " Shift-JIS");
+    const QByteArray bytes = Repeated(utf8Line, c.validSequences / 2) + Repeated(shiftJisLine, c.shiftJisPieces);
+    EXPECT_EQ(platform::TextFormOf(bytes), c.form);
+    // The Shift-JIS lines first: the order changes nothing.
+    EXPECT_EQ(platform::TextFormOf(Repeated(shiftJisLine, c.shiftJisPieces) + Repeated(utf8Line, c.validSequences / 2)),
+              c.form);
+  }
+}
+
+// The byte order of UTF-16 without a mark goes by what its code units
+// read as: a paragraph indented with U+3000 has its zero byte on the side
+// opposite to ASCII's.
+TEST(TextFormTest, Utf16ByteOrderGoesByWhatTheUnitsRead) {
+  const QString indented = QStringLiteral("　今日は朝から雨が降っていた。\r\n　午後には晴れて、散歩に出かけた。\r\n");
+  const QString katakana = QStringLiteral("　ミーティング　メモ\r\n");
+  QString many;
+  for (int i = 0; i < 20; ++i) many += indented;
+  for (const bool little : {true, false}) {
+    SCOPED_TRACE(little);
+    const TextEncoding encoding = little ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
+    for (const QString& text : {indented, katakana, many}) {
+      const QByteArray bytes = Utf16(text, little);
+      EXPECT_EQ(platform::TextFormOf(bytes), (TextForm{encoding, false}));
+      // Pieces cut after a byte 0A or 0D split code units; the answer holds.
+      platform::TextFormScan scan;
+      platform::ForEachLinePieceOf(bytes, [&](const char* data, qsizetype n) { scan.feed(data, n); });
+      EXPECT_EQ(scan.form(), (TextForm{encoding, false}));
+      EXPECT_EQ(platform::DecodeLinesOf(bytes), text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    }
+  }
+  // ASCII text with a few NULs reads alike both ways: no UTF-16.
+  EXPECT_EQ(platform::TextFormOf(Repeated(QByteArray("meeting\0notes\0", 14) + "\r\n", 8)), TextForm{});
+}
+
+}  // namespace

@@ -26,6 +26,9 @@ const FileEncoding kEncodings[] = {
     {"UTF-8 BOM", TextEncoding::Utf8, true},
     {"UTF-16 LE", TextEncoding::Utf16Le, true},
     {"UTF-16 BE", TextEncoding::Utf16Be, true},
+    // Excel's "Unicode text" saved again by an editor that drops the mark.
+    {"UTF-16 LE without BOM", TextEncoding::Utf16Le, false},
+    {"UTF-16 BE without BOM", TextEncoding::Utf16Be, false},
     {"Shift-JIS", TextEncoding::CodePage932, false},
 };
 
@@ -172,6 +175,48 @@ TEST_F(CsvImportCases, BothImportsReadEveryCaseInEveryEncoding) {
       EXPECT_EQ(run.skippedMessage(), c.scheduleMessage) << label;
       EXPECT_EQ(run.unmappable(), QString()) << label;
     }
+  }
+}
+
+// A byte that is no character (0xFF) in a file from another program is
+// named, by both imports, and never copied into a Shift-JIS book or
+// schedule as the byte: a Latin-only UTF-8 export with one Renée and one
+// such byte is UTF-8, and a Shift-JIS one keeps it as a mark.
+TEST_F(CsvImportCases, ABadByteIsNamedAndNeverCopied) {
+  const struct {
+    const char* name;
+    QByteArray address;
+    QByteArray schedule;
+  } cases[] = {
+      {"Shift-JIS, one stray byte",
+       platform::ToSjis(QStringLiteral("氏名,カナ,電話\r\n佐藤 花子,ｻﾄｳ ﾊﾅｺ,090-1234-5678\r\n")) + "Bad\xFF,x,03\r\n",
+       platform::ToSjis(QStringLiteral("日付,種類,件名\r\n2001/5/8,,会議\r\n")) + "2001/5/9,,Bad\xFF\r\n"},
+      {"romaji UTF-8, one Renée and one stray byte",
+       "Name,Kana,Tel\r\nTanaka Taro,x,03\r\nRen\xC3\xA9" "e Dupont,x,04\r\nSato\xFF,x,05\r\n",
+       "Date,Type,Subject\r\n2001/5/8,,Tanaka\r\n2001/5/9,,Ren\xC3\xA9" "e\r\n2001/5/10,,Sato\xFF\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString addressPath = homeFile(QStringLiteral("address.csv"));
+    WriteBytes(addressPath, c.address);
+    messages().clear();
+    QList<AddressRecord> records;
+    QString skipped;
+    EXPECT_FALSE(ReadAddressImportSource(addressPath, records, skipped));
+    ASSERT_FALSE(messages().texts().isEmpty());
+    EXPECT_TRUE(messages().texts().last().contains(QStringLiteral("保存できない文字"))) << messages().texts().last().toStdString();
+
+    const QString schedulePath = homeFile(QStringLiteral("schedule.csv"));
+    WriteBytes(schedulePath, c.schedule);
+    ScheduleCsvImportRun run(schedulePath);
+    ASSERT_EQ(run.refusal(), QString());
+    ASSERT_TRUE(run.detectColumns({}));
+    ScheduleLineMerge merge({});
+    ASSERT_TRUE(run.importRows(merge, {}));
+    EXPECT_TRUE(run.unmappable().contains(QChar(0xFFFD))) << run.unmappable().toStdString();
+    QList<QByteArray> written;
+    merge.moveAddedInto(written, platform::TextEncoding::CodePage932);
+    for (const QByteArray& line : written) EXPECT_FALSE(line.contains('\xFF')) << line.toStdString();
   }
 }
 

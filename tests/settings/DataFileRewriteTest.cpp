@@ -111,7 +111,8 @@ TEST_F(DataFileRewriteTest, DeclinedEditAndMissingFile) {
 // Bytes that are not code page 932 (a line from another program) ask once;
 // untouched lines keep their bytes whatever the answer allowed.
 TEST_F(DataFileRewriteTest, ForeignBytesAskOnceAndUntouchedLinesKeepThem) {
-  const QByteArray foreign("\xE5\xAE\x9A\x0D\x0A" "2025/01/02,\xFF\xFE\x85\x7F\r\n");
+  // 定 in Shift-JIS, then bytes that make no character of it (nor of UTF-8).
+  const QByteArray foreign("\x92\xE8\x0D\x0A" "2025/01/02,\xFF\xFE\x85\x7F\r\n");
   WriteBytes(path(), foreign);
 
   messages().answer(platform::MsgResult::Cancel);
