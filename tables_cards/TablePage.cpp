@@ -86,7 +86,7 @@ QString TableUnreadTotalsNotice(const TableOptions& o, bool landscape) {
     const TableLineKind lineKind = TableLineKindOf(line);
     if (lineKind == TableLineKind::PageBreak || (!landscape && lineKind != TableLineKind::Data)) continue;
     const QStringList cells = SplitCsvFields(line, kTableMaxColumns);
-    for (int c = 0; c < cells.size(); ++c) {
+    for (int c = 0; c < cells.size() && c < kinds.size(); ++c) {
       if (!TableColumnTotalled(kinds.at(c), landscape)) continue;
       QString last = TableCellLines(cells.at(c)).constLast();
       TakeColorTag(last);
