@@ -230,4 +230,25 @@ TEST(TypedValues, AmountsReadWholeAsAccountsWriteThem) {
   }
 }
 
+// Texts made of the very marks the readers look for, at random and up to
+// long lines: every reader gives a value or nothing, never ends the program,
+// and what an amount reads as is read again alike.
+TEST(TypedValues, GeneratedMarksNeverEndTheReaders) {
+  const QString alphabet = QStringLiteral("0123456789０１２〇一二三十百千万億兆円￥¥\\▲△-+()（）,，.．、。/・:：年月日"
+                                          "時分半午前後AMPmR元令和平成昭和㍻(月)曜 　kg%人");
+  std::mt19937 random(31);
+  for (int round = 0; round < 3000; ++round) {
+    QString text;
+    const int length = round % 100 == 0 ? 5000 : int(random() % 16);
+    for (int i = 0; i < length; ++i) text += alphabet.at(random() % alphabet.size());
+    const std::optional<double> amount = ReadTypedAmount(text);
+    if (amount) EXPECT_EQ(ReadTypedAmount(text), amount) << text.toStdString();
+    const QDate date = ReadTypedDate(text);
+    if (date.isValid()) EXPECT_EQ(ReadTypedDate(TypedDateAsStored(text)), date) << text.toStdString();
+    else EXPECT_FALSE(NoDateMessage(QStringLiteral("日付"), text).isEmpty());
+    qsizetype end = -1;
+    if (ReadTypedTime(text, &end)) EXPECT_TRUE(end >= 0 && end <= text.size()) << text.toStdString();
+  }
+}
+
 }  // namespace
