@@ -86,13 +86,14 @@ AddressPrintLines ChooseAddressPrintLines(const QStringList& fileLines, const Ad
   AddressPrintLines out;
   out.header = fileLines.value(0);
   const QString initial = TrimBlanks(choice.sortItem).left(1);
+  const AddressFindMatcher find(choice.findKeys);
   for (qsizetype i = 1; i < fileLines.size(); ++i) {
     const int lineNumber = static_cast<int>(i + 1);
     const AddressRecord record = AddressRecord::FromLine(fileLines.at(i));
     if (!TakenByCategory(record, choice.category, groups)) continue;
     if (choice.sortIndex >= 6 && IndexKeyOfReading(record.field(kFieldKana)) != initial) continue;
     if (choice.sortIndex == 4 && lineNumber < choice.startLine) continue;
-    if (choice.findActive && !LineMatchesFindKeys(fileLines.at(i), choice.findKeys)) continue;
+    if (choice.findActive && !find.matches(fileLines.at(i))) continue;
     out.lines << fileLines.at(i);
     out.records << record;
   }

@@ -20,38 +20,15 @@ const QRegularExpression& DatePattern() {
   return pattern;
 }
 
-// A time of day: 9:30, 9:30:15, 9時30分, 9時; with 午前/午後 before or
-// AM/PM after it.
-const QRegularExpression& TimePattern() {
-  static const QRegularExpression pattern(
-      QStringLiteral("^(午前|午後)? *(\\d{1,2})(?::(\\d{1,2})(?::(\\d{1,2}))?|時(?:(\\d{1,2})分)?) *([AaPp][Mm])?$"));
-  return pattern;
-}
-
 int YearOf(const QString& digits) {
   const int year = digits.toInt();
   if (digits.size() != 2) return year;
   return year < 30 ? 2000 + year : 1900 + year;
 }
 
-std::optional<QTime> TimeOfPrepared(const QString& text) {
-  const QRegularExpressionMatch m = TimePattern().match(text);
-  if (!m.hasMatch()) return std::nullopt;
-  const QString morning = m.captured(1);
-  const QString suffix = m.captured(6).toUpper();
-  if (!morning.isEmpty() && !suffix.isEmpty()) return std::nullopt;
-  int hour = m.captured(2).toInt();
-  const int minute = (m.captured(3).isEmpty() ? m.captured(5) : m.captured(3)).toInt();
-  const int second = m.captured(4).toInt();
-  if (!morning.isEmpty() || !suffix.isEmpty()) {
-    if (hour > 12) return std::nullopt;
-    const bool afternoon = morning == QStringLiteral("午後") || suffix == QStringLiteral("PM");
-    hour = hour % 12 + (afternoon ? 12 : 0);
-  }
-  const QTime time(hour, minute, second);
-  if (!time.isValid()) return std::nullopt;
-  return time;
-}
+// A time of day is read by the one reader of typed times: "9:30", "9:30:15",
+// "9時30分", "午後3時", "3:30 PM".
+std::optional<QTime> TimeOfPrepared(const QString& text) { return ReadTypedTime(text); }
 
 struct DateAndRest {
   QDate date;

@@ -243,6 +243,7 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
   if (o.midasi != 1) job.NoteHeadingsPastTheEdge(headings, ncols);
 
   QList<double> totals(ncols, 0.0);
+  QList<bool> totalsLeaveCellsOut(ncols, false);
   auto slotX = [&](int slot) { return rowsStart + (slot - 1) * rowPitch; };
   auto drawRow = [&](const TableSlot& s) {
     job.NotePrinted(s);
@@ -268,15 +269,22 @@ int16_t PrintTableLandscape(PageContext& context, const TablePrintJob& job, int1
         const bool last = i == lines.size() - 1;
         QString text = lines[i];
         const std::optional<int32_t> colour = TakeColorTag(text);
+        bool markedTotal = false;
         if (last) {
           if (text == u"@[VTOTAL]") {
             text = TableTotalText(totals[c]);
             totals[c] = 0;
-          } else if (kinds[c] > 0) {
-            totals[c] += TableCellAddend(text);
+            markedTotal = totalsLeaveCellsOut[c];
+            totalsLeaveCellsOut[c] = false;
+          } else if (TableColumnTotalled(kinds[c], true)) {
+            const std::optional<double> addend = TableCellAddend(text);
+            totals[c] += addend.value_or(0);
+            if (!addend) totalsLeaveCellsOut[c] = true;
           }
         }
-        FitTurnedLine(context, FormatTurnedCell(text, kinds[c], last), room, p.DataFontSize, colour, pieces);
+        QString shown = FormatTurnedCell(text, kinds[c], last);
+        if (markedTotal) shown += kTotalLeavesCellsOut;
+        FitTurnedLine(context, shown, room, p.DataFontSize, colour, pieces);
       }
       const bool anyText =
           std::any_of(pieces.begin(), pieces.end(), [](const TurnedPiece& p) { return !p.text.isEmpty(); });

@@ -64,10 +64,53 @@ bool IsPlainTableNumber(const QString& text, double& value) {
   return read.has_value();
 }
 
-double TableCellAddend(const QString& text) {
-  if (const std::optional<double> whole = ReadWholeTypedNumber(text)) return *whole;
-  // A number with its unit ("500円") counts by its number, as before.
-  return ReadTypedNumber(text).value_or(0);
+std::optional<double> TableCellAddend(const QString& text) {
+  if (TableVisibleText(text).isEmpty()) return 0.0;
+  return ReadTypedAmount(text);
+}
+
+bool TableColumnTotalled(double kind, bool landscape) {
+  return landscape ? kind > 0 : kind == ColumnKindNumber || kind == ColumnKindAmount;
+}
+
+QString TableUnreadTotalsNotice(const TableOptions& o, bool landscape) {
+  const QStringList headings = SplitCsvFields(o.heading, kTableMaxColumns);
+  QList<double> kinds;
+  for (int c = 0; c < kTableMaxColumns; ++c) kinds << ColumnKindFromHeading(headings.value(c));
+  // A cell counts against a total only once a total below it prints.
+  std::map<int, QStringList> pending;
+  QStringList told;
+  const TableBody body(o.body);
+  for (qsizetype i = 0; i < body.lines.size() && i < kTableMaxLines; ++i) {
+    const QString& line = body.lines.at(i);
+    const TableLineKind lineKind = TableLineKindOf(line);
+    if (lineKind == TableLineKind::PageBreak || (!landscape && lineKind != TableLineKind::Data)) continue;
+    const QStringList cells = SplitCsvFields(line, kTableMaxColumns);
+    for (int c = 0; c < cells.size() && c < kinds.size(); ++c) {
+      if (!TableColumnTotalled(kinds.at(c), landscape)) continue;
+      QString last = TableCellLines(cells.at(c)).constLast();
+      TakeColorTag(last);
+      if (last == u"@[VTOTAL]") {
+        told << pending[c];
+        pending[c].clear();
+        continue;
+      }
+      if (TableCellAddend(last)) continue;
+      QString caption = TablePrintedHeading(headings.value(c));
+      TakeColorTag(caption);
+      caption = TrimBlanks(caption);
+      if (caption.isEmpty()) caption = QStringLiteral("%1列目").arg(c + 1);
+      pending[c] << QStringLiteral("表の「%1」列 %2行目「%3」は数として読めないため、合計に含めていません")
+                        .arg(QuotedInNotice(caption))
+                        .arg(i + 1)
+                        .arg(QuotedInNotice(TrimBlanks(last)));
+    }
+  }
+  if (told.isEmpty()) return QString();
+  constexpr qsizetype kNamedCells = 10;
+  QString notice = told.mid(0, kNamedCells).join(u'\n');
+  if (told.size() > kNamedCells) notice += QStringLiteral("\nほか%1件").arg(told.size() - kNamedCells);
+  return notice + QStringLiteral("\n\nその合計には「%1」を付けて印刷します。").arg(kTotalLeavesCellsOut);
 }
 
 QString TablePrintedHeading(QString heading) {
@@ -306,6 +349,7 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
   if (o.midasi != 1) job.NoteHeadingsPastTheEdge(headings, ncols);
 
   QList<double> totals(ncols, 0.0);
+  QList<bool> totalsLeaveCellsOut(ncols, false);
   const int ruleEvery = o.keisenYoko;
   auto slotTop = [&](int slot) { return (slot - 1) * rowHeight + rowsTop; };
 
@@ -358,15 +402,21 @@ int16_t PrintTablePortrait(PageContext& context, const TablePrintJob& job, int16
       for (int i = 0; i < lines.size(); ++i) {
         QString text = lines[i];
         ApplyColorTag(context, text);
+        bool markedTotal = false;
         if (i == lines.size() - 1) {
           if (text == u"@[VTOTAL]") {
             text = TableTotalText(totals[c]);
             totals[c] = 0;
-          } else if (kinds[c] == ColumnKindNumber || kinds[c] == ColumnKindAmount) {
-            totals[c] += TableCellAddend(text);
+            markedTotal = totalsLeaveCellsOut[c];
+            totalsLeaveCellsOut[c] = false;
+          } else if (TableColumnTotalled(kinds[c], false)) {
+            const std::optional<double> addend = TableCellAddend(text);
+            totals[c] += addend.value_or(0);
+            if (!addend) totalsLeaveCellsOut[c] = true;
           }
         }
         text = FormatTableCell(text, kinds[c]);
+        if (markedTotal) text += kTotalLeavesCellsOut;
         if (i >= kept) {
           leftOut = leftOut || !TableVisibleText(text).isEmpty();
           continue;

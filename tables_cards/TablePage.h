@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -73,9 +74,21 @@ int16_t PrintTableLandscape(print::PageContext& context, const TablePrintJob& jo
 QStringList TableCellLines(const QString& cell);  // split at "\n" or "\N"
 QString TablePrintedHeading(QString heading);      // marks and final "." removed
 // A number cell read as typed (full-width digits, digit-group commas):
-// the whole cell a number, and what a cell adds to its column's total.
+// the whole cell a number.
 bool IsPlainTableNumber(const QString& text, double& value);
-double TableCellAddend(const QString& text);
+// What a cell adds to its column's total, read as an amount (ReadTypedAmount:
+// "１，５００円", "３万円", "▲５００", "五百"); 0 for a blank cell, empty for
+// a cell that reads as no number, which the total leaves out and marks.
+std::optional<double> TableCellAddend(const QString& text);
+// Whether a column of the kind adds its cells to the totals it prints: number
+// and amount columns, and on the landscape page unit-price columns too.
+bool TableColumnTotalled(double kind, bool landscape);
+// What a total that leaves out cells reading as no number carries after it.
+inline const QString kTotalLeavesCellsOut = QStringLiteral("※");
+// The cells of the table a printed total leaves out because they read as no
+// number, each by its column's caption, row number and text, for the user
+// before the job; empty when every total adds up its column.
+QString TableUnreadTotalsNotice(const TableOptions& options, bool landscape);
 // The remark lines a page reserves: only those that fit in the room.
 int TableRemarkLineCount(const TablePrintJob& job, int16_t page, double room, double lineHeight);
 // How many of a cell's lines its row holds, and at what size, depth mm being

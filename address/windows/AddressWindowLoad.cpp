@@ -153,12 +153,13 @@ bool AddressWindow::FillAddressList() {
   QStringList lines;
   const bool read = ReadAddressLines(lines, true);
   QListWidgetItem* selected = nullptr;
+  const AddressFindMatcher find(FindKeyValues);
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const QString& raw = lines.at(i);
     // The list line and the filter need no field after 会社ＴＥＬ.
     const AddressRecord record = AddressRecord::FromLineHead(raw, kFieldKaisyaTel);
     if (!Groups.passesFilter(filter, TrimBlanks(record.field(kFieldBunrui)), record.field(kFieldFlags))) continue;
-    if (findActive && !LineMatchesFindKeys(raw, FindKeyValues)) continue;
+    if (findActive && !find.matches(raw)) continue;
     // The item is given its data before it joins the list: each change of
     // an item in the list is told to the view, which made a big book's
     // list cost far more than its entries.

@@ -1,24 +1,10 @@
 #include "DateFormat.h"
 
 #include <array>
+#include "core/text/JapaneseEras.h"
 #include "core/text/Numbers.h"
 
 namespace {
-
-struct EraStart {
-  int year, month, day;
-  const char16_t* name;
-  char16_t letter;
-};
-
-// Newest first, so the first start on or before a date names its era.
-constexpr std::array<EraStart, 5> kEras{{
-    {2019, 5, 1, u"令和", u'R'},
-    {1989, 1, 8, u"平成", u'H'},
-    {1926, 12, 25, u"昭和", u'S'},
-    {1912, 7, 30, u"大正", u'T'},
-    {1868, 1, 1, u"明治", u'M'},
-}};
 
 const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
@@ -40,9 +26,8 @@ int RunLength(const QString& pattern, qsizetype i) {
 }  // namespace
 
 JapaneseEra JapaneseEraOf(const QDate& day) {
-  for (const EraStart& era : kEras) {
-    const QDate start(era.year, era.month, era.day);
-    if (day >= start)
+  for (const JapaneseEraStart& era : JapaneseEraStarts()) {
+    if (day >= era.start())
       return {QString::fromUtf16(era.name), QChar(era.letter), day.year() - era.year + 1};
   }
   return {};

@@ -28,20 +28,38 @@ std::optional<double> ReadTypedNumber(const QString& text);
 // a kanji numeral, a word).
 std::optional<double> ReadWholeTypedNumber(const QString& text);
 
-// A date typed "yyyy/mm/dd" (month and day of one or two digits), with "-"
-// or "." instead of "/" too, in any of the forms HalfWidthNumberText reads;
-// blanks around it allowed. An invalid date when it is no real date.
+// An amount as Japanese accounts write it, read whole: digits grouped with
+// "," (or "，", "、"), the yen marks "￥", "¥" or "\\" before it and "円"
+// after it, the multipliers 千, 万, 億 and 兆 ("１．５万" is 15000, "3万5千円"
+// 35000, "1億2000万" 120000000), "▲", "△", a minus or brackets "（５００）"
+// for a negative amount, and kanji numerals that read as one number (五百,
+// 千二百, 三万五千, 二〇〇). A number in digits may carry a unit word after it
+// ("3人", "５kg", "10%"). Empty when the text holds anything else, or
+// nothing: a caller tells the user rather than count part of it.
+std::optional<double> ReadTypedAmount(const QString& text);
+
+// A date as Japanese users write it, in any of the forms HalfWidthNumberText
+// reads, blanks anywhere: "yyyy/mm/dd" (month and day of one or two digits,
+// "-" or "." instead of "/"), "2026年12月14日", "12月14日" (the present
+// year), with an era ("令和8年12月14日", "R8.12.14", "H31/4/30", "平成元年1月8日",
+// "㍻31年4月30日"), and a weekday in brackets after any of them ("(月)",
+// "(月曜日)", "(Mon)"). An invalid date when it is no real date, when the era
+// did not hold it (平成32年, 昭和64年1月8日) or the weekday is not its own;
+// NoDateMessage says which.
 QDate ReadTypedDate(const QString& text);
 
 // A typed date as dates are stored, "yyyy/mm/dd"; a text that reads as no
 // date comes back unchanged.
 QString TypedDateAsStored(const QString& text);
 
-// A time "h:mm" or "hh:mm" (0:00 to 23:59) at the start of the text, after
-// leading blanks. With `end`, the text may go on after the time (a schedule
-// entry "10:30 会議") and *end is set to the position just after it;
-// without, the time must be all the text holds but blanks. Empty when no
-// time is there.
+// A time of day at the start of the text, after leading blanks: "h:mm",
+// "hh:mm" or "hh:mm:ss" (0:00 to 23:59), "15時", "15時30分", "3時半", with
+// "午前"/"午後" or "AM"/"PM" before it or "AM"/"PM" after it ("午後3時",
+// "3:30PM", "PM3:30": 15:30; 12 with a mark is noon after it, midnight
+// before). With `end`, the text may go on after the time (a schedule entry
+// "10:30 会議") and *end is set to the position just after it (and after
+// its mark); without, the time must be all the text holds but blanks. Empty
+// when no time is there.
 std::optional<QTime> ReadTypedTime(const QString& text, qsizetype* end = nullptr);
 
 // A telephone number (or the address book's number field) as stored:

@@ -32,6 +32,13 @@ class KeptFontSizes {
 }  // namespace
 
 void TableWindow::Cmd_print_Click() {
+  // A total that would leave out a cell it cannot read is named before the
+  // job, so the user can mend the cell rather than find the sum short.
+  const QString unread = TableUnreadTotalsNotice(ShownOptions(), Chk_yoko->isChecked());
+  if (!unread.isEmpty() &&
+      platform::ShowMessage(unread + QStringLiteral("\nこのまま印刷しますか？"), platform::MsgButtons::OkCancel,
+                            platform::MsgIcon::Exclamation) != platform::MsgResult::Ok)
+    return;
   if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
   BeginBusy(this);
   {

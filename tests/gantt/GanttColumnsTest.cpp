@@ -67,9 +67,11 @@ TEST(GanttColumns, MarksAndMonths) {
 TEST(GanttColumns, OnlyRealCalendarDatesAreDates) {
   const struct { const char* text; bool date; } cases[] = {
       {"2002/2/3", true}, {"2002/02/03", true}, {" 2002/02/03  ", true}, {"2002/13/01", false},
-      {"H14/2/3", false}, {"9999/99/99", false}, {"2002/02/30", false}, {"", false}, {"2002-02-03", true},
+      {"H14/2/3", true}, {"9999/99/99", false}, {"2002/02/30", false}, {"", false}, {"2002-02-03", true},
       {"２００２・０２・０３", true}, {"2002-02/03", false}, {"二〇〇二/2/3", false},
   };
   for (const auto& c : cases) EXPECT_EQ(HoldsGanttDate(QString::fromUtf8(c.text)), c.date) << c.text;
   EXPECT_EQ(GanttDate(QStringLiteral("2002/2/3")), QDate(2002, 2, 3));
+  // An era date is the date it names.
+  EXPECT_EQ(GanttDate(QStringLiteral("H14/2/3")), QDate(2002, 2, 3));
 }

@@ -246,6 +246,17 @@ TEST_F(GanttTest, TaskDatesTypedThroughAnInputMethodAreDates) {
   EXPECT_EQ(GanttUnreadDate(in, map), QString());
   in.makeDate = QStringLiteral("十二月");
   EXPECT_EQ(GanttUnreadDate(in, map), NoDateMessage(QStringLiteral("日"), QStringLiteral("十二月")));
+  // Dates written with an era or a weekday are the dates they name; a day
+  // the era did not hold is told with the era's span.
+  const GanttPrintInput eras = BibleInput(Tasks({QStringLiteral("設計,令和９年１月５日,Ｒ９．１．２０"),
+                                                 QStringLiteral("出荷,2027年4月1日（木）,令和9年4月30日(Fri)")}));
+  const GanttPrintPlan eraPlan = PlanGanttPrint(eras, map);
+  EXPECT_EQ(eraPlan.PeriodStart, QDate(2027, 1, 1));
+  EXPECT_EQ(eraPlan.PeriodEnd, QDate(2027, 4, 30));
+  EXPECT_EQ(GanttUnreadDate(eras, map), QString());
+  in.makeDate = QStringLiteral("平成３９年１月５日");
+  EXPECT_EQ(GanttUnreadDate(in, map), NoDateMessage(QStringLiteral("日"), QStringLiteral("平成３９年１月５日")));
+  EXPECT_TRUE(GanttUnreadDate(in, map).contains(QStringLiteral("2019/04/30")));
 
   Open();
   w().txt_data->setPlainText(Tasks({QStringLiteral("設計,２０２７・０１・０５,２０２７・０１・２０"),

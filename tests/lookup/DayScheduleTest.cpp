@@ -101,6 +101,8 @@ const LookupCase kCases[] = {
     {"blank symbol", {"2024/05/08,記号, x"}, QDate(2024, 5, 8), {""}, DayKind::Ordinary},
     {"timed entry", {"2024/05/08,時刻,10:00 会議   "}, QDate(2024, 5, 8), {"", "時10:00 会議"},
      DayKind::Ordinary},
+    {"timed entry with its half of the day", {"2024/05/08,時刻,３：３０PM 会議"}, QDate(2024, 5, 8),
+     {"", "時15:30 会議"}, DayKind::Ordinary},
     {"timed entry off", {"2024/05/08,時刻,10:00 会議"}, QDate(2024, 5, 8), {""}, DayKind::Ordinary, With(&Opt::detail, 0)},
     {"timed option -1 is off", {"2024/05/08,時刻,10:00 会議"}, QDate(2024, 5, 8), {""}, DayKind::Ordinary,
      With(&Opt::detail, -1)},

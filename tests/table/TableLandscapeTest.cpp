@@ -87,6 +87,33 @@ TEST_F(TableLandscapeTest, RuleRowsAreTextAndUnitPriceTotalsPrint) {
   EXPECT_TRUE(upright.contains("100.   "));
 }
 
+// Both pages add what a column holds as Japanese accounts write amounts; a
+// total that leaves out a cell reading as no number carries the mark, and
+// the user hears of the cell, by column, row and text, before the job.
+TEST_F(TableLandscapeTest, TotalsAddAmountsAsWrittenAndMarkWhatTheyLeaveOut) {
+  TableOptions o = Plain(QStringLiteral("a,１，５００円\r\nb,５，０００円\r\nc,１万\r\nd,３万円\r\ne,１．５万\r\n"
+                                        "f,五百\r\ng,▲５００\r\nh,（５００）\r\ni,￥２，０００\r\nj,千二百\r\n"
+                                        ",@[VTOTAL]\r\nk,約５００\r\nl,300\r\nm,\r\n,@[VTOTAL]\r\nn,なし"),
+                         20, false);
+  o.heading = "品名,金額";
+  o.colsPos = 1;
+  for (const Renderer render : {Renderer(PrintTableLandscape), Renderer(PrintTablePortrait)}) {
+    Draw(o, 1, render);
+    const QStringList texts = printer().texts();
+    EXPECT_TRUE(texts.contains("64,200")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("300※")) << texts.join('|').toStdString();
+  }
+  const QString told =
+      "表の「金額」列 12行目「約５００」は数として読めないため、合計に含めていません\n\n"
+      "その合計には「※」を付けて印刷します。";
+  EXPECT_EQ(TableUnreadTotalsNotice(o, false), told);
+  EXPECT_EQ(TableUnreadTotalsNotice(o, true), told);
+  // A unit-price column totals on the turned page only.
+  o.heading = "品名,単価.";
+  EXPECT_EQ(TableUnreadTotalsNotice(o, false), QString());
+  EXPECT_TRUE(TableUnreadTotalsNotice(o, true).contains("「単価」列 12行目"));
+}
+
 TEST_F(TableLandscapeTest, LongCentredTextStartsAtTheColumnStart) {
   TableOptions o = Plain(QString("x").repeated(200) + ",y", 3, false);
   o.heading = "a@CENTER,b";

@@ -121,7 +121,9 @@ TEST_F(TablePageTest, AmountsTypedFullWidthFormatAndAddUp) {
     EXPECT_NE(Text(QString::fromUtf8(shown)), std::nullopt) << shown << ' ' << printer().texts().join("|").toStdString();
   EXPECT_EQ(FormatTableCell("１２３４", 2), "1,234");
   EXPECT_EQ(FormatTableCell("１２．５", 6.3), "12.5  ");
-  EXPECT_EQ(TableCellAddend("十二"), 0);
+  EXPECT_EQ(TableCellAddend("十二"), 12);
+  EXPECT_EQ(TableCellAddend("　"), 0);
+  EXPECT_EQ(TableCellAddend("十二か"), std::nullopt);
 }
 
 TEST_F(TablePageTest, BigTotalsPrintAsPlainDecimals) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 #include "PdfReadBack.h"
 #include "TablePage.h"
@@ -138,6 +139,34 @@ TEST_F(TablePdfTest, WideTableNamesWhatItCannotShow) {
   const QString told = messages().texts().last();
   for (int c = 1; c <= 28; ++c) EXPECT_TRUE(told.contains(QStringLiteral("%1列目「品目%1」").arg(c))) << c;
   EXPECT_TRUE(told.contains(QStringLiteral("セル: 27件"))) << told.toStdString();
+}
+
+// The user hears of a cell the total cannot read before the print dialog,
+// and may stop there; printed, the total says it leaves the cell out.
+TEST_F(TablePdfTest, AnUnreadAmountIsToldBeforeThePrintAndMarkedOnTheTotal) {
+  TableWindow w;
+  w.Form_Load();
+  w.cmb_type->setCurrentRow(3);
+  w.Cmb_men->setCurrentIndex(2);
+  w.Txt_Data->setPlainText(QStringLiteral("5/1,前月繰越,,,１万円\r\n5/5,電車賃,,８００,9200\r\n5/6,本,,千円くらい,\r\n"
+                                          ",合計,@[VTOTAL],@[VTOTAL],@[VTOTAL]"));
+  const QString pdf = QStringLiteral(RINGPAD_ARTEFACT_DIR "/table-unread-amount.pdf");
+  QFile::remove(pdf);
+  platform::SetFileDialogHandler([pdf](const platform::FileDialogRequest&) { return std::optional<QString>(pdf); });
+  messages().answer(platform::MsgResult::Cancel);
+  w.Cmd_print_Click();
+  ASSERT_EQ(messages().texts().size(), 1);
+  EXPECT_TRUE(messages().texts()[0].startsWith("表の「支出」列 3行目「千円くらい」は数として読めないため、合計に含めていません"))
+      << messages().texts()[0].toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+
+  messages().clear();
+  messages().answer(platform::MsgResult::Ok);
+  w.Cmd_print_Click();
+  ASSERT_EQ(PdfPageCount(pdf), 1);
+  const std::vector<PdfWord> words = PdfWords(pdf);
+  EXPECT_FALSE(FindWord(words, "800※").text.isEmpty());
+  EXPECT_FALSE(FindWord(words, "19,200").text.isEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "InputMethodKeys.h"
+#include "core/platform/Clock.h"
 #include "core/text/TypedNumbers.h"
 
 namespace {
@@ -71,11 +72,11 @@ TEST(TypedValues, WhatReadsAsNoValueIsToldApart) {
   EXPECT_FALSE(ReadTypedNumber(QStringLiteral("十二")));
 
   for (const char16_t* typed : {u"2027/13/01", u"2027/02/30", u"二〇二七・一・五", u"27/01/05", u"2027/01/05/", u"2027/01-05",
-                                u"2027/001/05", u"20270105", u"", u"2027年1月5日"})
+                                u"2027/001/05", u"20270105", u""})
     EXPECT_FALSE(ReadTypedDate(QString::fromUtf16(typed)).isValid()) << QString::fromUtf16(typed).toStdString();
   EXPECT_EQ(TypedDateAsStored(QStringLiteral("あした")), QStringLiteral("あした"));
 
-  for (const char16_t* typed : {u"24:00", u"10:60", u"10時", u"10:5", u"十時", u":30", u"123:00", u"10:30会議"})
+  for (const char16_t* typed : {u"24:00", u"10:60", u"10:5", u"十時", u":30", u"123:00", u"10:30会議"})
     EXPECT_FALSE(ReadTypedTime(QString::fromUtf16(typed))) << QString::fromUtf16(typed).toStdString();
 
   // A code that is not seven digits keeps its characters, half width, the
@@ -89,6 +90,165 @@ TEST(TypedValues, WhatReadsAsNoValueIsToldApart) {
   EXPECT_EQ(NoNumberMessage(QStringLiteral("枚"), QStringLiteral("二")),
             QStringLiteral("「枚」の「二」は数として読めません。数字で入れてください。"));
   EXPECT_EQ(NoNumberMessage(QStringLiteral("枚"), QString()), QStringLiteral("「枚」には数字を入れてください。"));
+}
+
+// Dates as Japanese users write them, eras and weekdays included; a day its
+// era did not hold, or a weekday not its own, is told with the reason.
+TEST(TypedValues, DatesReadAsJapaneseUsersWriteThem) {
+  platform::SetFixedToday(QDate(2026, 12, 14));
+  const struct {
+    const char16_t* typed;
+    QDate date;
+  } cases[] = {
+      {u"令和８年１２月１４日", {2026, 12, 14}},
+      {u"Ｒ８．１２．１４", {2026, 12, 14}},
+      {u"r8/12/14", {2026, 12, 14}},
+      {u"Ｈ３１．４．３０", {2019, 4, 30}},
+      {u"2026年12月14日", {2026, 12, 14}},
+      {u"２０２６年１２月１４日", {2026, 12, 14}},
+      {u"12月14日", {2026, 12, 14}},
+      {u"１月５日", {2026, 1, 5}},
+      {u"平成元年１月８日", {1989, 1, 8}},
+      {u"昭和６４年１月７日", {1989, 1, 7}},
+      {u"令和元年５月１日", {2019, 5, 1}},
+      {u"㍻31年4月30日", {2019, 4, 30}},
+      {u"明治４５年７月２９日", {1912, 7, 29}},
+      {u"大正元年７月３０日", {1912, 7, 30}},
+      {u"令和 ８年 １２月 １４日", {2026, 12, 14}},
+      {u"2026/12/14（月）", {2026, 12, 14}},
+      {u"令和８年１２月１４日(月)", {2026, 12, 14}},
+      {u"12月14日（月曜日）", {2026, 12, 14}},
+      {u"2026-12-14 (Mon)", {2026, 12, 14}},
+      {u"2026.12.14（monday）", {2026, 12, 14}},
+      // Told.
+      {u"平成３２年１月１日", {}},
+      {u"昭和６４年１月８日", {}},
+      {u"平成元年１月７日", {}},
+      {u"令和０年５月１日", {}},
+      {u"2026/12/14（火）", {}},
+      {u"2026/12/14（月", {}},
+      {u"2026/12/14（あ）", {}},
+      {u"（月）", {}},
+      {u"12/14", {}},
+      {u"12月14", {}},
+      {u"2026年12月14日12時", {}},
+      {u"Ｘ８．１２．１４", {}},
+      {u"令和１２３年１月１日", {}},
+      {u"令和８年２月３０日", {}},
+  };
+  for (const auto& c : cases) {
+    const QString typed = QString::fromUtf16(c.typed);
+    EXPECT_EQ(ReadTypedDate(typed), c.date) << typed.toStdString();
+    if (c.date.isValid()) EXPECT_EQ(TypedDateAsStored(typed), c.date.toString("yyyy/MM/dd")) << typed.toStdString();
+  }
+  EXPECT_EQ(NoDateMessage(QStringLiteral("日付"), QStringLiteral("平成３２年１月１日")),
+            QStringLiteral("「日付」の「平成３２年１月１日」は平成の日付ではありません（平成は1989/01/08から2019/04/30までです）。"));
+  EXPECT_EQ(NoDateMessage(QStringLiteral("日付"), QStringLiteral("昭和６４年１月８日")),
+            QStringLiteral("「日付」の「昭和６４年１月８日」は昭和の日付ではありません（昭和は1926/12/25から1989/01/07までです）。"));
+  EXPECT_EQ(NoDateMessage(QStringLiteral("日付"), QStringLiteral("2026/12/14（火）")),
+            QStringLiteral("「日付」の「2026/12/14（火）」は曜日が合いません（2026/12/14は月曜日です）。"));
+  EXPECT_EQ(NoDateMessage(QStringLiteral("日付"), QStringLiteral("あした")),
+            QStringLiteral("「日付」の「あした」は日付として読めません。2027/01/05 のように入れてください。"));
+  platform::SetFixedToday(QDate());
+}
+
+// Times as Japanese users write them: the half of the day before or after,
+// and hours and minutes in words; read as the time they name, or told.
+TEST(TypedValues, TimesReadWithTheHalfOfTheDayAndInWords) {
+  const struct {
+    const char16_t* typed;
+    std::optional<QTime> time;
+    const char16_t* rest;  // what an entry keeps after the time
+  } cases[] = {
+      {u"３：３０PM", QTime(15, 30), u""},
+      {u"3:30 pm 会議", QTime(15, 30), u" 会議"},
+      {u"3:30PM会議", QTime(15, 30), u"会議"},
+      {u"ＰＭ３：３０", QTime(15, 30), u""},
+      {u"10:00AM", QTime(10, 0), u""},
+      {u"12:30PM", QTime(12, 30), u""},
+      {u"12:00 AM", QTime(0, 0), u""},
+      {u"午後３時", QTime(15, 0), u""},
+      {u"午後 3時30分 歯医者", QTime(15, 30), u" 歯医者"},
+      {u"午前１０時半", QTime(10, 30), u""},
+      {u"１５時３０分", QTime(15, 30), u""},
+      {u"１５時", QTime(15, 0), u""},
+      {u"9時5分", QTime(9, 5), u""},
+      {u"9:30:15", QTime(9, 30, 15), u""},
+      {u"10:30 AMAZON", QTime(10, 30), u" AMAZON"},
+      {u"午後１３時", std::nullopt, u""},
+      {u"13:00PM", std::nullopt, u""},
+      {u"２５時", std::nullopt, u""},
+      {u"3時間", std::nullopt, u""},
+      {u"10時5", std::nullopt, u""},
+      {u"午後", std::nullopt, u""},
+      {u"15時60分", std::nullopt, u""},
+  };
+  for (const auto& c : cases) {
+    const QString typed = QString::fromUtf16(c.typed);
+    qsizetype end = -1;
+    EXPECT_EQ(ReadTypedTime(typed, &end), c.time) << typed.toStdString();
+    if (c.time) EXPECT_EQ(typed.mid(end), QString::fromUtf16(c.rest)) << typed.toStdString();
+    if (c.time && QString::fromUtf16(c.rest).isEmpty()) EXPECT_EQ(ReadTypedTime(typed), c.time) << typed.toStdString();
+  }
+}
+
+// Amounts as Japanese accounts write them, each read whole: the value it
+// names, or nothing, never the part of it a number parser understands.
+TEST(TypedValues, AmountsReadWholeAsAccountsWriteThem) {
+  const struct {
+    const char16_t* typed;
+    std::optional<double> value;
+  } cases[] = {
+      {u"１，５００円", 1500},     {u"５，０００円", 5000},       {u"１万", 10000},
+      {u"３万円", 30000},          {u"１．５万", 15000},          {u"２，５００", 2500},
+      {u"１５００円", 1500},       {u"￥１，５００", 1500},       {u"¥500", 500},
+      {u"\\1,200", 1200},          {u"▲５００", -500},            {u"△1,000円", -1000},
+      {u"（５００）", -500},       {u"(1,500円)", -1500},         {u"-￥500", -500},
+      {u"￥-500", -500},           {u"五百", 500},                {u"千二百", 1200},
+      {u"三万五千", 35000},        {u"三万五千円", 35000},        {u"十二", 12},
+      {u"二十一", 21},             {u"二〇〇", 200},              {u"1億2000万", 120000000},
+      {u"3万5千円", 35000},        {u"１，０００千円", 1000000},  {u" 0.5万円 ", 5000},
+      {u"3人", 3},                 {u"１０％", 10},               {u"５ kg", 5},
+      {u"1,234,567", 1234567},     {u"+12", 12},                  {u"０", 0},
+      // What reads as no one number is told.
+      {u"", std::nullopt},         {u"円", std::nullopt},         {u"万", std::nullopt},
+      {u"１，５", std::nullopt},   {u"1500,000", std::nullopt},   {u"12,34", std::nullopt},
+      {u"約５００", std::nullopt}, {u"500〜600", std::nullopt},   {u"５００−", std::nullopt},
+      {u"￥500円", std::nullopt},  {u"(▲500)", std::nullopt},    {u"千葉", std::nullopt},
+      {u"三人", std::nullopt},     {u"5千3千", std::nullopt},     {u"3万2億", std::nullopt},
+      {u"二〇千", std::nullopt},   {u"2026/12/14", std::nullopt}, {u"10:30", std::nullopt},
+      {u"1万1万", std::nullopt},   {u"3 万", std::nullopt},       {u"NaN", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadTypedAmount(QString::fromUtf16(c.typed)), c.value) << QString::fromUtf16(c.typed).toStdString();
+  // Every number an input method may commit key by key reads as itself.
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    const double number = double(int(random() % 2000001) - 1000000) / 100;
+    const QString typed = AsTyped(QString::number(number, 'f', 2), random);
+    EXPECT_EQ(ReadTypedAmount(typed), number) << typed.toStdString();
+  }
+}
+
+// Texts made of the very marks the readers look for, at random and up to
+// long lines: every reader gives a value or nothing, never ends the program,
+// and what an amount reads as is read again alike.
+TEST(TypedValues, GeneratedMarksNeverEndTheReaders) {
+  const QString alphabet = QStringLiteral("0123456789０１２〇一二三十百千万億兆円￥¥\\▲△-+()（）,，.．、。/・:：年月日"
+                                          "時分半午前後AMPmR元令和平成昭和㍻(月)曜 　kg%人");
+  std::mt19937 random(31);
+  for (int round = 0; round < 3000; ++round) {
+    QString text;
+    const int length = round % 100 == 0 ? 5000 : int(random() % 16);
+    for (int i = 0; i < length; ++i) text += alphabet.at(random() % alphabet.size());
+    const std::optional<double> amount = ReadTypedAmount(text);
+    if (amount) EXPECT_EQ(ReadTypedAmount(text), amount) << text.toStdString();
+    const QDate date = ReadTypedDate(text);
+    if (date.isValid()) EXPECT_EQ(ReadTypedDate(TypedDateAsStored(text)), date) << text.toStdString();
+    else EXPECT_FALSE(NoDateMessage(QStringLiteral("日付"), text).isEmpty());
+    qsizetype end = -1;
+    if (ReadTypedTime(text, &end)) EXPECT_TRUE(end >= 0 && end <= text.size()) << text.toStdString();
+  }
 }
 
 }  // namespace

@@ -259,6 +259,31 @@ TEST_F(TypedInputTest, EveryBoxForANumberOrADateReadsFullWidthDigits) {
   }
 }
 
+// Every date box of every page reads a date as Japanese users write it, era
+// and weekday included, and holds it in the one stored form; a day its era
+// did not hold stays as typed (its digits half width) for the reader to tell.
+TEST_F(TypedInputTest, EveryDateBoxReadsEraDatesAndWeekdays) {
+  MainWindow& w = Start();
+  int dateBoxes = 0;
+  for (const auto& [kind, page] : EveryPage(w))
+    for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+      if (!IsDateBox(box)) continue;
+      ++dateBoxes;
+      const std::string at = (kind + u'/' + box->objectName()).toStdString();
+      for (const char16_t* typed : {u"令和８年１２月１４日（月）", u"Ｒ８．１２．１４", u"2026年12月14日"}) {
+        box->clear();
+        CommitThroughInputMethod(box, QString::fromUtf16(typed));
+        emit box->editingFinished();
+        EXPECT_EQ(box->text(), QStringLiteral("2026/12/14")) << at << ' ' << QString::fromUtf16(typed).toStdString();
+      }
+      box->clear();
+      CommitThroughInputMethod(box, QStringLiteral("平成３２年１月１日"));
+      emit box->editingFinished();
+      EXPECT_EQ(box->text(), QStringLiteral("平成32年1月1日")) << at;  // digits half width, as every box holds them
+    }
+  EXPECT_GE(dateBoxes, 3);
+}
+
 // A date committed full width is a date to what reads it: the health
 // sheet's start date prints, where it was refused as no date.
 TEST_F(TypedInputTest, AStartDateCommittedFullWidthPrints) {
