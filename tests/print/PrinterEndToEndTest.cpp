@@ -12,6 +12,7 @@
 #include "PdfReadBack.h"
 #include "PrintTestSupport.h"
 #include "core/platform/FileDialog.h"
+#include "core/print/FontMapping.h"
 #include "core/print/PdfTextLayer.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
@@ -228,6 +229,49 @@ TEST_F(PrinterEndToEndTest, PdfPrinterPrintsScriptsNoFaceHoldsAsBoxesAndNamesThe
     EXPECT_TRUE(told.contains(named)) << named.toStdString() << " in " << told.toStdString();
   EXPECT_EQ(told.count(QStringLiteral("कि")), 1) << "named once a job: " << told.toStdString();
   EXPECT_FALSE(told.contains(QStringLiteral("日"))) << told.toStdString();
+}
+
+// 𠮷 and other name characters are beyond the IPA faces: they printed as a
+// crossed box and read as nothing. They print from the installed fallback
+// face of the design's kind and read back, and nothing is told.
+TEST_F(PrinterEndToEndTest, PdfPrinterDrawsWhatTheIpaFacesLackFromTheFallbackFace) {
+  if (FallbackFamilies(QStringLiteral("IPAGothic")).isEmpty())
+    GTEST_SKIP() << "no fallback face installed (tools/install-deps.sh installs fonts-noto-cjk)";
+  const QString pdf = QStringLiteral(RINGPAD_ARTEFACT_DIR "/pdf-fallback-face.pdf");
+  QFile::remove(pdf);
+  platform::SetFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<QString>(pdf); });
+  answerDialog({1, false, kPdfPrinterName});
+  ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
+  SetPrinterScaleMode(kScaleMillimetres);
+  BeginPage();
+  const QString faces[] = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ 明朝"),
+                           QStringLiteral("ＭＳ Ｐゴシック")};
+  for (int i = 0; i < 3; ++i) {
+    SetFontName(faces[i]);
+    SetFontSize(14);
+    SetCurrentX(20);
+    SetCurrentY(30 + 15 * i);
+    ActiveSurface().print(QStringLiteral("𠮷野家%1").arg(i), false);
+  }
+  CurrentPrintJob().pageUsed = 1;
+  FinishOutput();
+  EndPrintDocument();
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'\n').toStdString();
+  QStringList read;
+  for (const PdfWord& word : PdfWords(pdf)) read << word.text;
+  const QString text = read.join(QString());
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(text.contains(QStringLiteral("𠮷野家%1").arg(i))) << i << ": " << text.toStdString();
+  // From the fallback of the design's kind: the system's own fallback put
+  // a Mincho 𠮷 into a Gothic line.
+  QProcess fonts;
+  fonts.start(QStringLiteral("pdffonts"), {pdf});
+  ASSERT_TRUE(fonts.waitForFinished(30000));
+  const QString embedded = QString::fromUtf8(fonts.readAllStandardOutput());
+  const QString gothic = FallbackFamilies(QStringLiteral("IPAGothic")).front();
+  const QString mincho = FallbackFamilies(QStringLiteral("IPAMincho")).front();
+  EXPECT_TRUE(embedded.contains(QString(gothic).remove(u' '), Qt::CaseInsensitive)) << embedded.toStdString();
+  EXPECT_TRUE(embedded.contains(QString(mincho).remove(u' '), Qt::CaseInsensitive)) << embedded.toStdString();
 }
 
 // A file that is not as the notes of its drawing expect keeps its bytes.
