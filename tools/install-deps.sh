@@ -5,6 +5,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libcups2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
+  # The faces printing falls back to for characters the IPA faces lack
+  # (𠮷 and other name characters): Noto CJK JP, Gothic and Mincho.
+  fonts-noto-cjk
   unicode-data
 )
 if [ "${1:-}" = "--tests" ]; then

@@ -77,8 +77,33 @@ bool IsUsableFontName(const QString& dataName) {
   return QFontDatabase::hasFamily(MapFontFamily(dataName));
 }
 
+QStringList FallbackFamilies(const QString& family) {
+  // Japanese forms: the Chinese and Korean faces that the system's own
+  // fallback may reach first draw many of the same characters otherwise.
+  static const QStringList serif = [] {
+    QStringList installed;
+    for (const char* name : {"IPAmjMincho", "Noto Serif CJK JP", "Noto Sans CJK JP"})
+      if (QFontDatabase::hasFamily(QString::fromLatin1(name))) installed << QString::fromLatin1(name);
+    return installed;
+  }();
+  static const QStringList sans = [] {
+    QStringList installed;
+    for (const char* name : {"Noto Sans CJK JP", "IPAmjMincho", "Noto Serif CJK JP"})
+      if (QFontDatabase::hasFamily(QString::fromLatin1(name))) installed << QString::fromLatin1(name);
+    return installed;
+  }();
+  const bool mincho = family.contains(QStringLiteral("Mincho"), Qt::CaseInsensitive) ||
+                      family.contains(QStringLiteral("Serif"), Qt::CaseInsensitive) ||
+                      family.contains(QStringLiteral("明朝"));
+  QStringList fallbacks = mincho ? serif : sans;
+  fallbacks.removeAll(family);
+  return fallbacks;
+}
+
 QFont MakeSurfaceFont(const QString& dataName, double points, bool bold) {
-  QFont font(MapFontFamily(dataName));
+  const QString family = MapFontFamily(dataName);
+  QFont font(family);
+  font.setFamilies(QStringList{family} + FallbackFamilies(family));
   font.setPointSizeF(points > 0.1 ? points : 0.1);
   font.setBold(bold);
   // Unhinted outlines measure the same on the screen, the printer and in PDF.

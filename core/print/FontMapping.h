@@ -3,6 +3,7 @@
 // become installed font families.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // "ＭＳ ゴシック" -> IPAGothic, "ＭＳ 明朝" -> IPAMincho, the P faces to
 // IPAPGothic/IPAPMincho, "@" (vertical) names as their horizontal face, Latin
@@ -10,5 +11,12 @@
 QString MapFontFamily(const QString& dataName);
 // True when the name can be drawn: a known name, or an installed family.
 bool IsUsableFontName(const QString& dataName);
-// The font for a name, size in points and weight.
+// The installed faces a character the mapped face lacks is drawn from
+// before any other (𠮷 and other name characters beyond the IPA faces), in
+// the order tried: for a Mincho face IPAmj Mincho, then Noto Serif CJK JP,
+// then Noto Sans CJK JP; for any other face the Gothic first. Only those
+// installed; the set-up installs them.
+QStringList FallbackFamilies(const QString& family);
+// The font for a name, size in points and weight: the mapped face, then
+// its fallback faces.
 QFont MakeSurfaceFont(const QString& dataName, double points, bool bold);

@@ -185,7 +185,8 @@ void PaintedSurface::drawTextMm(QPointF topLeft, const QString& text) {
   QPainter* p = painter();
   if (!p) return;
   SetTextColour(*p, ToQColor(pen_->ForeColor));
-  currentFont().draw(*p, toDevice(topLeft) + origin_, text, textLayer());
+  const QStringList& unprintable = currentFont().draw(*p, toDevice(topLeft) + origin_, text, textLayer());
+  if (!unprintable.isEmpty()) noteUnprintable(unprintable);
 }
 
 void PaintedSurface::drawRotatedTextPx(QPointF devicePx, const QString& text,
@@ -205,7 +206,8 @@ void PaintedSurface::drawRotatedTextPx(QPointF devicePx, const QString& text,
   // faces is half the height wide.
   if (face.widthPx > 0) p->scale(2 * face.widthPx / height, 1);
   p->setPen(ToQColor(pen_->ForeColor));
-  font.draw(*p, QPointF(0, 0), text, textLayer());
+  const QStringList& unprintable = font.draw(*p, QPointF(0, 0), text, textLayer());
+  if (!unprintable.isEmpty()) noteUnprintable(unprintable);
   p->restore();
 }
 

@@ -376,6 +376,9 @@ int BitsSet(const QByteArray& bytes) {
 
 }  // namespace
 
+// The stand-in has no size of its own (nor a family): every face has one.
+bool HasFaceBehind(const QRawFont& font) { return font.isValid() && font.pixelSize() > 0; }
+
 PdfTextLayer::Face& PdfTextLayer::faceOf(const QRawFont& font) {
   for (const auto& [known, face] : fonts_)
     if (known == font) return faces_[face];
@@ -402,6 +405,7 @@ PdfTextLayer::Face& PdfTextLayer::faceOf(const QRawFont& font) {
 void PdfTextLayer::noteDrawn(const QList<QGlyphRun>& runs, const QString& text) {
   const bool beyondBmp = IsBeyondBmp(text);
   for (const QGlyphRun& run : runs) {
+    if (!HasFaceBehind(run.rawFont())) continue;
     Face& face = faceOf(run.rawFont());
     const QList<quint32> glyphs = run.glyphIndexes();
     for (const quint32 glyph : glyphs) {

@@ -24,10 +24,17 @@
 #include <utility>
 #include <vector>
 
+// Whether a glyph run's font has a face behind it. The shaper gives a
+// script that no installed face can shape a stand-in that is valid as a
+// raw font but names no face (asking its family name ends the program),
+// draws no visible glyph and is no font a PDF can embed.
+bool HasFaceBehind(const QRawFont& font);
+
 class PdfTextLayer {
  public:
   // The runs one text was drawn in, in the order drawn. Cheap for a text
-  // without characters beyond U+10000 once its faces have been seen.
+  // without characters beyond U+10000 once its faces have been seen. A run
+  // with no face behind it is no part of any subset and is passed over.
   void noteDrawn(const QList<QGlyphRun>& runs, const QString& text);
   // A new document.
   void clear();

@@ -45,6 +45,20 @@ void ReportUnusablePrinter(const PrintSurface& printer) {
                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 }
 
+// Characters no installed face holds print as the missing-glyph box: the
+// user is told once a job which they are, so that a box on paper is not
+// taken for the character. A text of any script may hold thousands of
+// them; the first are named, and how many more there were.
+constexpr qsizetype kUnprintableNamed = 40;
+
+void TellUnprintableCharacters(const QStringList& characters) {
+  if (characters.isEmpty()) return;
+  QString text = QStringLiteral("印刷できない文字があります：") + characters.mid(0, kUnprintableNamed).join(u'、');
+  if (characters.size() > kUnprintableNamed)
+    text += QStringLiteral("、ほか%1文字").arg(characters.size() - kUnprintableNamed);
+  platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+}
+
 void TellJobStopped(const QString& text) {
   PrinterSurfaceTarget().cancelJob();
   platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
@@ -275,8 +289,11 @@ PrintDialogResult ShowPrintDialog() {
   // nor keep it from printing.
   PrintSurface& printer = PrinterSurfaceTarget();
   if (printer.jobOutputOpen() || !printer.jobUsable()) printer.endJob();
-  // Nor may a landscape job left that way turn the next one's preview.
+  // Nor may a landscape job left that way turn the next one's preview, or
+  // its characters be told as the next one's.
   PreviewPicture().setOrientation(kPortrait);
+  printer.takeUnprintableCharacters();
+  PreviewPicture().takeUnprintableCharacters();
   PrintJobState& job = CurrentPrintJob();
   job.previewMode = 0;
   job.paperChecked = false;
@@ -435,7 +452,10 @@ void EndPrintDocument() {
   // the job is complete only now.
   if (CurrentPrintJob().endDocPerPage == 0 || !Previewing()) HandOverDocument();
   FollowDocumentsTaken();
-  if (!Previewing()) PrinterSurfaceTarget().endJob();
+  if (!Previewing()) {
+    PrinterSurfaceTarget().endJob();
+    TellUnprintableCharacters(PrinterSurfaceTarget().takeUnprintableCharacters());
+  }
   CurrentPrintJob().paperChecked = false;
   ForgetLaidOutSideWidth();
   SetPrinterOrientation(kPortrait);

@@ -26,6 +26,19 @@ PrintSurface& PrintSurface::operator=(const PrintSurface& other) {
   return *this;
 }
 
+QStringList PrintSurface::takeUnprintableCharacters() {
+  unprintableSeen_.clear();
+  return std::exchange(unprintable_, {});
+}
+
+void PrintSurface::noteUnprintable(const QStringList& characters) {
+  for (const QString& c : characters)
+    if (!unprintableSeen_.contains(c)) {
+      unprintableSeen_.insert(c);
+      unprintable_.append(c);
+    }
+}
+
 bool PrintSurface::setFontName(const QString& name) {
   if (!IsUsableFontName(name)) return false;
   pen_->FontName = name;

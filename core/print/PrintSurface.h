@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <utility>
 
@@ -163,6 +165,10 @@ class PrintSurface {
   // What the print service said to the document ended last; a surface that
   // hands nothing to a print service never submits.
   virtual DocumentSubmission lastSubmission() const { return {}; }
+  // The characters drawn since the last call that no installed face holds
+  // (each printed as the missing-glyph box), each once, in the order met;
+  // the surface forgets them.
+  QStringList takeUnprintableCharacters();
 
  protected:
   // Back-end work in device-independent terms; coordinates here are always
@@ -192,6 +198,9 @@ class PrintSurface {
   double fromMmX(double mm) const;
   double fromMmY(double mm) const;
 
+  // A text drawn held these characters that no installed face holds.
+  void noteUnprintable(const QStringList& characters);
+
   // The drawing state in use: ownPen_, or a page context's pen.
   SurfaceState* pen_ = &ownPen_;
   int16_t orientation_ = kPortrait;
@@ -199,6 +208,8 @@ class PrintSurface {
 
  private:
   SurfaceState ownPen_;
+  QStringList unprintable_;
+  QSet<QString> unprintableSeen_;
   bool documentOpen_ = false;
   OpenResult jobState_ = OpenResult::Opened;
 };

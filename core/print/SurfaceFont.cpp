@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,24 @@ bool IsPlainCharacter(QChar c) {
 // Measured and drawn as the blank it prints as, a tab takes the room the
 // fitting counted.
 QString TabsAsBlanks(const QString& text) { return QString(text).replace(u'\t', u' '); }
+
+// How a character no face holds is named to the user: as itself where it
+// shows as a character, by its code where it would show nothing or
+// something else (a code point not assigned, a private use, a lone half of
+// a surrogate pair, a control or format character).
+QString UnprintableName(const QString& cluster) {
+  const QList<uint> codes = cluster.toUcs4();
+  const bool shows = !codes.isEmpty() && std::all_of(codes.begin(), codes.end(), [](uint c) {
+    const QChar::Category category = QChar::category(char32_t(c));
+    return category != QChar::Other_NotAssigned && category != QChar::Other_PrivateUse &&
+           category != QChar::Other_Surrogate && category != QChar::Other_Control && category != QChar::Other_Format &&
+           !QChar::isNonCharacter(char32_t(c));
+  });
+  if (shows) return cluster;
+  QStringList named;
+  for (const uint c : codes) named << QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+  return named.join(u' ');
+}
 }  // namespace
 
 SurfaceFont::SurfaceFont(const QFont& deviceFont, double pixelsPerMm) : font_(deviceFont) {
@@ -92,21 +111,30 @@ double SurfaceFont::mainFaceAdvance(QChar c) const {
   return mainFace_.advancesForGlyphIndexes(glyphs).front().x();
 }
 
-QRawFont SurfaceFont::exactSized(const QRawFont& engineSized) const {
+const QRawFont* SurfaceFont::exactSized(const QRawFont& engineSized) const {
   for (const auto& [face, exact] : exactFaces_)
-    if (face == engineSized) return exact;
-  QRawFont exact = engineSized;
-  exact.setPixelSize(pixelSize_);
+    if (face == engineSized) return exact.isValid() ? &exact : nullptr;
+  QRawFont exact;
+  if (HasFaceBehind(engineSized)) {
+    exact = engineSized;
+    exact.setPixelSize(pixelSize_);
+  }
   exactFaces_.emplace_back(engineSized, exact);
-  return exact;
+  return exactFaces_.back().second.isValid() ? &exactFaces_.back().second : nullptr;
 }
 
-QList<QGlyphRun> SurfaceFont::layOut(const QString& text) const {
+SurfaceFont::LaidOut SurfaceFont::layOut(const QString& text) const {
   QList<QGlyphRun> runs = layOutInMainFace(text);
-  return runs.isEmpty() ? layOutShaped(text) : runs;
+  return runs.isEmpty() ? layOutShaped(text) : LaidOut{runs, {}};
 }
 
-QList<QGlyphRun> SurfaceFont::layOutShaped(const QString& text) const {
+// For a script that no installed face can shape (Devanagari, Tamil, Khmer
+// beside IPA faces) the shaper gives runs of a stand-in with no face behind
+// it: it draws nothing a reader can see, and no PDF font can be made of it.
+// Each character it stands for is drawn as the main face's missing-glyph
+// box instead, where the measure put it; a character a face gave its
+// missing glyph for is left as drawn. Both are named.
+SurfaceFont::LaidOut SurfaceFont::layOutShaped(const QString& text) const {
   QTextLayout layout(text, font_);
   layout.beginLayout();
   const QTextLine line = layout.createLine();
@@ -114,14 +142,65 @@ QList<QGlyphRun> SurfaceFont::layOutShaped(const QString& text) const {
   // Every face of the line stands on the main face's baseline, as it is
   // measured (a fallback face may reach higher).
   const double baselineShift = shapedAscent_ - line.ascent();
-  QList<QGlyphRun> runs = layout.glyphRuns();
-  for (QGlyphRun& run : runs) {
+  LaidOut laid;
+  bool missing = false;
+  const QList<QGlyphRun> shaped = layout.glyphRuns();
+  for (QGlyphRun run : shaped) {
+    const QRawFont* exact = exactSized(run.rawFont());
+    if (!exact) {
+      missing = true;
+      continue;
+    }
+    missing = missing || run.glyphIndexes().contains(0u);
     QList<QPointF> positions = run.positions();
     for (QPointF& p : positions) p = QPointF(p.x(), p.y() + baselineShift) * scale_;
     run.setPositions(positions);
-    run.setRawFont(exactSized(run.rawFont()));
+    run.setRawFont(*exact);
+    laid.runs.append(run);
   }
-  return runs;
+  if (!missing || !line.isValid()) return laid;
+
+  QList<quint32> boxes;
+  QList<QPointF> boxPositions;
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype from = 0; from < text.size();) {
+    const qsizetype next = clusters.toNextBoundary();
+    const qsizetype to = next < 0 || next <= from ? text.size() : next;
+    bool standIn = false;
+    bool box = false;
+    for (const QGlyphRun& run : line.glyphRuns(int(from), int(to - from))) {
+      if (!HasFaceBehind(run.rawFont()))
+        standIn = !run.glyphIndexes().isEmpty() || standIn;
+      else
+        box = box || run.glyphIndexes().contains(0u);
+    }
+    if (standIn || box) {
+      const QString name = UnprintableName(text.mid(from, to - from));
+      if (!laid.unprintable.contains(name)) laid.unprintable.append(name);
+    }
+    // The stand-in gives every character it takes room for an em: a box
+    // each, so that the boxes fill the room the measure gave.
+    if (standIn) {
+      const double left = std::min(line.cursorToX(int(from)), line.cursorToX(int(to)));
+      const double width = std::abs(line.cursorToX(int(to)) - line.cursorToX(int(from)));
+      const double em = mainFace_.pixelSize() > 0 ? mainFace_.pixelSize() : width;
+      const int count = em > 0 ? int(std::lround(width / em)) : 0;
+      for (int k = 0; k < count; ++k) {
+        boxes.append(0);
+        boxPositions.append(QPointF(left + k * em, shapedAscent_) * scale_);
+      }
+    }
+    from = to;
+  }
+  const QRawFont* main = mainFace_.isValid() ? exactSized(mainFace_) : nullptr;
+  if (!boxes.isEmpty() && main) {
+    QGlyphRun run;
+    run.setRawFont(*main);
+    run.setGlyphIndexes(boxes);
+    run.setPositions(boxPositions);
+    laid.runs.append(run);
+  }
+  return laid;
 }
 
 // Shaping a text costs far more than drawing it, and a page of names and
@@ -155,25 +234,29 @@ QList<QGlyphRun> SurfaceFont::layOutInMainFace(const QString& text) const {
     positions.append(QPointF(x, shapedAscent_) * scale_);
     x += advance.x();
   }
+  const QRawFont* exact = exactSized(mainFace_);
+  if (!exact) return {};
   QGlyphRun run;
-  run.setRawFont(exactSized(mainFace_));
+  run.setRawFont(*exact);
   run.setGlyphIndexes(glyphs);
   run.setPositions(positions);
   return {run};
 }
 
 void SurfaceFont::forgetTexts() {
-  QHash<QString, QList<QGlyphRun>>().swap(laidOut_);
+  QHash<QString, LaidOut>().swap(laidOut_);
   QHash<QString, double>().swap(advances_);
 }
 
-void SurfaceFont::draw(QPainter& painter, QPointF topLeft, const QString& text, PdfTextLayer* textLayer) const {
+const QStringList& SurfaceFont::draw(QPainter& painter, QPointF topLeft, const QString& text,
+                                     PdfTextLayer* textLayer) const {
   if (text.contains(u'\t')) return draw(painter, topLeft, TabsAsBlanks(text), textLayer);
   auto found = laidOut_.constFind(text);
   if (found == laidOut_.constEnd()) {
     if (laidOut_.size() >= kTextsKept) laidOut_.clear();
     found = laidOut_.insert(text, layOut(text));
   }
-  if (textLayer) textLayer->noteDrawn(*found, text);
-  for (const QGlyphRun& run : *found) painter.drawGlyphRun(topLeft, run);
+  if (textLayer) textLayer->noteDrawn(found->runs, text);
+  for (const QGlyphRun& run : found->runs) painter.drawGlyphRun(topLeft, run);
+  return found->unprintable;
 }

@@ -21,6 +21,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -47,8 +48,11 @@ class SurfaceFont {
   double height() const { return pixelSize_; }
   // Draws the text with the top-left of its first character cell at a device
   // position, in the painter's pen colour. A PDF's text layer notes what
-  // it was drawn in.
-  void draw(QPainter& painter, QPointF topLeft, const QString& text, PdfTextLayer* textLayer = nullptr) const;
+  // it was drawn in. Gives back the characters of the text that no
+  // installed face holds (UnprintableCharacters), drawn as the main face's
+  // missing-glyph box.
+  const QStringList& draw(QPainter& painter, QPointF topLeft, const QString& text,
+                          PdfTextLayer* textLayer = nullptr) const;
   // Lets go of the texts laid out and measured so far; the face and its
   // characters' advances stay. What a job drew is then not carried into
   // the next one: a long session would otherwise keep the last hundreds of
@@ -58,8 +62,13 @@ class SurfaceFont {
   qsizetype textsKept() const { return laidOut_.size() + advances_.size(); }
 
  private:
-  QList<QGlyphRun> layOut(const QString& text) const;
-  QList<QGlyphRun> layOutShaped(const QString& text) const;
+  // A text laid out at the exact size, and what of it no face holds.
+  struct LaidOut {
+    QList<QGlyphRun> runs;
+    QStringList unprintable;
+  };
+  LaidOut layOut(const QString& text) const;
+  LaidOut layOutShaped(const QString& text) const;
   // The same for a text the main face has every character of, without the
   // shaper; empty when the text needs the shaper.
   QList<QGlyphRun> layOutInMainFace(const QString& text) const;
@@ -71,7 +80,9 @@ class SurfaceFont {
   // One character's advance in the main face (shaped size), NaN where the
   // character needs the shaper.
   double mainFaceAdvance(QChar c) const;
-  QRawFont exactSized(const QRawFont& engineSized) const;
+  // The face at the exact size; null for what the shaper gives a script no
+  // installed face can shape (a stand-in with no face data behind it).
+  const QRawFont* exactSized(const QRawFont& engineSized) const;
 
   QFont font_;             // at the size the text is shaped at
   double pixelSize_ = 0;   // the exact size of one em, device pixels
@@ -80,11 +91,12 @@ class SurfaceFont {
   QRawFont mainFace_;      // the main face at the shaped size
   QRawFont mainExact_;     // and at the exact size
   // The faces a text has been drawn in (fallback faces included) and their
-  // outlines at the exact size, kept so that their glyph caches live on.
+  // outlines at the exact size, kept so that their glyph caches live on;
+  // an invalid exact face stands for the shaper's stand-in.
   mutable std::vector<std::pair<QRawFont, QRawFont>> exactFaces_;
   // Texts drawn lately, laid out at the exact size: text is mostly printed a
   // character at a time, and the same characters keep coming back.
-  mutable QHash<QString, QList<QGlyphRun>> laidOut_;
+  mutable QHash<QString, LaidOut> laidOut_;
   // Widths of texts measured lately that needed the shaper, shaped size:
   // the current position moves on by every character printed, and shaping
   // each one again cost as much as drawing it.

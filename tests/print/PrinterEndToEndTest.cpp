@@ -2,6 +2,7 @@
 // the cups-pdf driver, read back from the PDF files.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -11,6 +12,7 @@
 #include "PdfReadBack.h"
 #include "PrintTestSupport.h"
 #include "core/platform/FileDialog.h"
+#include "core/print/FontMapping.h"
 #include "core/print/PdfTextLayer.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSurface.h"
@@ -168,6 +170,108 @@ TEST_F(PrinterEndToEndTest, PdfPrinterKeepsEveryCharacterInkedInTheTextLayer) {
       for (const QString& word : QString(line).replace(u'\t', u' ').split(u' '))
         EXPECT_TRUE(text.contains(word)) << "page " << page << ": " << word.toStdString() << " in " << text.toStdString();
   }
+}
+
+// Text in a script that no installed face can shape (Devanagari, Tamil,
+// Khmer beside the IPA faces) ended the program as it was printed, the PDF
+// left empty. Each of its characters prints as the missing-glyph box where
+// the measure put it, across and turned; the text the faces hold reads back
+// around it; the characters are named once for the job.
+TEST_F(PrinterEndToEndTest, PdfPrinterPrintsScriptsNoFaceHoldsAsBoxesAndNamesThem) {
+  const QString pdf = QStringLiteral(RINGPAD_ARTEFACT_DIR "/pdf-unshaped-scripts.pdf");
+  QFile::remove(pdf);
+  platform::SetFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<QString>(pdf); });
+  answerDialog({1, false, kPdfPrinterName});
+  ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
+  SetPrinterScaleMode(kScaleMillimetres);
+  const QStringList lines{QStringLiteral("日本語 कि हिन्दी 終わり"), QStringLiteral("タミル தமிழ் クメール ខ្មែរ"),
+                          QStringLiteral("明朝 हिन्दी")};
+  BeginPage();
+  for (int i = 0; i < lines.size(); ++i) {
+    SetFontName(i == 2 ? QStringLiteral("ＭＳ 明朝") : QStringLiteral("ＭＳ ゴシック"));
+    SetFontSize(14);
+    SetCurrentX(20);
+    SetCurrentY(30 + 15 * i);
+    ActiveSurface().print(lines[i], false);
+  }
+  ActiveSurface().rotatedText(QPointF(20 * 600 / 25.4, 150 * 600 / 25.4), lines[0],
+                              RotatedFontSpec{QStringLiteral("ＭＳ ゴシック"), -100, 0, 900});
+  CurrentPrintJob().pageUsed = 1;
+  FinishOutput();
+  EndPrintDocument();
+  ASSERT_TRUE(QFile::exists(pdf));
+  ASSERT_GT(QFileInfo(pdf).size(), 0);
+  ASSERT_EQ(PdfPageCount(pdf), 1);
+  QStringList read;
+  for (const PdfWord& word : PdfWords(pdf)) read << word.text;
+  const QString text = read.join(QString());
+  for (const QString& held : {QStringLiteral("日本語"), QStringLiteral("終わり"), QStringLiteral("タミル"),
+                              QStringLiteral("クメール"), QStringLiteral("明朝")})
+    EXPECT_TRUE(text.contains(held)) << held.toStdString() << " in " << text.toStdString();
+
+  // A box stands where each character of "कि हिन्दी" was measured: ink
+  // between the text before and the text after.
+  SetFontName(QStringLiteral("ＭＳ ゴシック"));
+  SetFontSize(14);
+  const double before = 20 + MeasureTextWidth(QStringLiteral("日本語 "));
+  const double after = 20 + MeasureTextWidth(QStringLiteral("日本語 कि हिन्दी "));
+  ASSERT_GT(after - before, 5);
+  const QImage page = RenderPdfPage(pdf, 1, kDpi);
+  ASSERT_FALSE(page.isNull());
+  const double margin = PaperSettings.PrintMargin;
+  const QImage between = page.copy(QRect(int((before + margin) * 10), 0, int((after - before) * 10), page.height()));
+  EXPECT_GT(DarkColumnCentreMm(between, kDpi, 30 + margin, 35 + margin), 0) << "no box where the Devanagari was measured";
+
+  ASSERT_EQ(messages().texts().size(), 1) << messages().texts().join(u'\n').toStdString();
+  const QString told = messages().texts().front();
+  EXPECT_TRUE(told.startsWith(QStringLiteral("印刷できない文字があります："))) << told.toStdString();
+  for (const QString& named : {QStringLiteral("कि"), QStringLiteral("த"), QStringLiteral("ខ")})
+    EXPECT_TRUE(told.contains(named)) << named.toStdString() << " in " << told.toStdString();
+  EXPECT_EQ(told.count(QStringLiteral("कि")), 1) << "named once a job: " << told.toStdString();
+  EXPECT_FALSE(told.contains(QStringLiteral("日"))) << told.toStdString();
+}
+
+// 𠮷 and other name characters are beyond the IPA faces: they printed as a
+// crossed box and read as nothing. They print from the installed fallback
+// face of the design's kind and read back, and nothing is told.
+TEST_F(PrinterEndToEndTest, PdfPrinterDrawsWhatTheIpaFacesLackFromTheFallbackFace) {
+  if (FallbackFamilies(QStringLiteral("IPAGothic")).isEmpty())
+    GTEST_SKIP() << "no fallback face installed (tools/install-deps.sh installs fonts-noto-cjk)";
+  const QString pdf = QStringLiteral(RINGPAD_ARTEFACT_DIR "/pdf-fallback-face.pdf");
+  QFile::remove(pdf);
+  platform::SetFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<QString>(pdf); });
+  answerDialog({1, false, kPdfPrinterName});
+  ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
+  SetPrinterScaleMode(kScaleMillimetres);
+  BeginPage();
+  const QString faces[] = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ 明朝"),
+                           QStringLiteral("ＭＳ Ｐゴシック")};
+  for (int i = 0; i < 3; ++i) {
+    SetFontName(faces[i]);
+    SetFontSize(14);
+    SetCurrentX(20);
+    SetCurrentY(30 + 15 * i);
+    ActiveSurface().print(QStringLiteral("𠮷野家%1").arg(i), false);
+  }
+  CurrentPrintJob().pageUsed = 1;
+  FinishOutput();
+  EndPrintDocument();
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'\n').toStdString();
+  QStringList read;
+  for (const PdfWord& word : PdfWords(pdf)) read << word.text;
+  const QString text = read.join(QString());
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(text.contains(QStringLiteral("𠮷野家%1").arg(i))) << i << ": " << text.toStdString();
+  // From the fallback of the design's kind: the system's own fallback put
+  // a Mincho 𠮷 into a Gothic line.
+  QProcess fonts;
+  fonts.start(QStringLiteral("pdffonts"), {pdf});
+  ASSERT_TRUE(fonts.waitForFinished(30000));
+  const QString embedded = QString::fromUtf8(fonts.readAllStandardOutput());
+  const QString gothic = FallbackFamilies(QStringLiteral("IPAGothic")).front();
+  const QString mincho = FallbackFamilies(QStringLiteral("IPAMincho")).front();
+  EXPECT_TRUE(embedded.contains(QString(gothic).remove(u' '), Qt::CaseInsensitive)) << embedded.toStdString();
+  EXPECT_TRUE(embedded.contains(QString(mincho).remove(u' '), Qt::CaseInsensitive)) << embedded.toStdString();
 }
 
 // A file that is not as the notes of its drawing expect keeps its bytes.

@@ -29,10 +29,20 @@ const char* const kExtremeWords[] = {
 const char* const kExtremeLatin[] = {
     "international ", "communication ", "responsibility ", "a ", "of ", "establishment ", "X", "1234567890 "};
 
+const char* const kEveryScriptWords[] = {
+    "कि हिन्दी", "தமிழ்",  "ខ្មែរ", "𠮷野家",          "葛\U000E0100城", "👨\u200D👩\u200D👧", "🏳\uFE0F\u200D🌈",
+    "عربي",     "עברית", "ไทย",  "e\u0301\u0302",   "\uE000",         "\u0378",          "\U0002FFFE",
+    "\uFFFF",   "𩸽",    "😀",    "\u202Eabc\u202C", "한국어",         "Ελληνικά",        "ᠮᠣᠩᠭᠣᠯ",
+    "ｶﾞﾊﾟ",     "予定",
+};
+bool everyScript = false;
+
 QString ExtremeFill(ExtremeChoices& choices, int length, bool latin) {
   QString out;
   while (out.size() < length)
-    out += QString::fromUtf8(latin ? choices.pick(kExtremeLatin) : choices.pick(kExtremeWords));
+    out += QString::fromUtf8(everyScript ? choices.pick(kEveryScriptWords)
+                             : latin     ? choices.pick(kExtremeLatin)
+                                         : choices.pick(kExtremeWords));
   return out.left(length);
 }
 
@@ -42,6 +52,8 @@ const int kDayEntries[] = {0, 0, 1, 2, 3, 5, 8, 11};
 const char* const kExtremeTimes[] = {"00:00", "07:30", "09:00", "12:00", "13:15", "18:30", "23:59"};
 
 }  // namespace
+
+void UseWordsOfEveryScript(bool on) { everyScript = on; }
 
 ExtremeChoices::ExtremeChoices(uint32_t seed) : twister_(seed) {}
 

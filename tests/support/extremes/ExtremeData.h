@@ -56,6 +56,13 @@ struct ExtremeItems {
 // The marker of a recorded text's item ("Ж0123"), as many as it holds.
 const QRegularExpression& ExtremeMarkerPattern();
 
+// While on, the words that texts are made of are words of every script
+// and the code points shapers find hard (Devanagari, Tamil, Khmer, 𠮷,
+// 葛󠄀, ZWJ emoji, right-to-left runs, combining marks, private use, code
+// points not assigned) in place of a Japanese user's words; for the check
+// that any text prints. Off by default.
+void UseWordsOfEveryScript(bool on);
+
 // A text of a field whose usual length is typical characters and whose
 // file allows limit: empty, one character, typical, three and ten times
 // typical, or limit long. A text of more than a few characters begins with
