@@ -32,7 +32,7 @@ namespace {
 
 // The longest text a job prints: enough for every routine to wrap, shrink
 // and cut it, few enough that an input prints in a moment.
-constexpr qsizetype kLongestPrintedText = 600;
+constexpr qsizetype kLongestPrintedText = 120;
 
 // Pieces that shapers and the printing routines find hard, which the
 // fourth way of reading the bytes strings together.

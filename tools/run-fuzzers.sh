@@ -42,7 +42,12 @@ run_wave() {
     local work="$build/corpus/$name" crashes="$build/crashes/$name"
     mkdir -p "$work" "$crashes"
     # New inputs go to the work folder; the seeds in the source tree stay as they are.
-    "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -max_len=40000 \
+    # Text in a script no installed face can shape makes Qt look through
+    # every installed face at each size a fitting tries: such an input of
+    # printed_text takes tens of seconds under the sanitizers.
+    local limit=10
+    [ "$name" = printed_text ] && limit=180
+    "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout="$limit" -max_len=40000 \
       -print_final_stats=1 -artifact_prefix="$crashes/" "$work" "fuzz/corpus/$name" \
       >"$build/$name.log" 2>&1 &
     pids[$name]=$!
