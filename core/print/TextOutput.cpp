@@ -11,6 +11,7 @@
 #include "RotatedText.h"
 #include "TextFit.h"
 #include "VerticalText.h"
+#include "core/text/PrintedText.h"
 
 using print::PageContext;
 
@@ -22,9 +23,10 @@ const QString kEllipsis = QStringLiteral("…");
 
 enum class AtRightLimit { Wrap, Clip };
 
-// The length of the line break at i: 2 for "\\n", 1 for CR, 0 for none.
+// The length of the line break at i: 2 for "\\n", 1 for CR or a line or
+// paragraph separator pasted from another program, 0 for none.
 qsizetype LineBreakAt(const QString& text, qsizetype i) {
-  if (text.at(i) == u'\r') return 1;
+  if (text.at(i) == u'\r' || IsLineSeparator(text.at(i).unicode())) return 1;
   return text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'n' ? 2 : 0;
 }
 
@@ -163,7 +165,7 @@ void PrintWithControls(PageContext& c, const QString& text, float rightLimit, At
       ++i;
     } else if (code == u'\n') {
       ++i;
-    } else if (code == u'\r') {
+    } else if (code == u'\r' || IsLineSeparator(code)) {
       ++i;
       paragraphEnds();
     } else if (skipToBreak) {
@@ -255,15 +257,17 @@ QString WithoutColourCodes(const QString& text) {
 
 namespace {
 
-// Smaller than half size a line is no longer read at a glance.
-constexpr float kSmallestShare = 0.5f;
+// The least a line meant at size shrinks to: half of it, where a line is
+// still read at a glance, and never below the least size any text of the
+// program is read at (a small organiser's half size is a speck).
+float ShrunkLineFloor(float size) { return std::min(size, LegibleFloor(size)); }
 
-// One line shrunk down to half the pen's size, then cut with the mark.
+// One line shrunk down to its floor, then cut with the mark.
 FittedText FitOneLine(PageContext& c, const QString& text, float room) {
   const float size = c.pen().FontSize;
   FitRule rule;
   rule.size = size;
-  rule.smallest = size * kSmallestShare;
+  rule.smallest = ShrunkLineFloor(size);
   return FitText(text, {room, 0}, rule, SurfaceTextMeasure(c));
 }
 
@@ -300,10 +304,11 @@ void PrintTextFitTwoLines(PageContext& c, const QString& text, float rightLimit)
   const QString clean = WithoutColourCodes(text);
   const float room = rightLimit - c.currentX();
   const float width = c.textWidth(clean);
-  if (width + 2 > 2 * room) {
+  const float half = c.pen().FontSize / 2;
+  if (width + 2 > 2 * room && half >= ShrunkLineFloor(c.pen().FontSize)) {
     // Two lines at half size take the height of one: the second ends with
     // the mark where the text needs more.
-    c.atSize(c.pen().FontSize / 2, [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 2); });
+    c.atSize(half, [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 2); });
   } else if (width + 2 > room) {
     // Squeezed onto one line, 1 mm short of the limit, at the size the text
     // measures at; a line that still passes it is cut with the mark.
