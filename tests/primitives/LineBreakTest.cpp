@@ -142,7 +142,7 @@ TEST_F(LineBreakPathsTest, EveryPathPrintsSeparatorsAsBreaksOrBlanksAndInvisible
   QRandomGenerator random(107);
   for (int round = 0; round < 60; ++round) {
     QString text;
-    for (int k = int(random.bounded(12)); k > 0; --k) text += pieces.at(int(random.bounded(int(pieces.size()))));
+    for (int k = int(random.bounded(40)); k > 0; --k) text += pieces.at(int(random.bounded(int(pieces.size()))));
     const float size = round % 2 ? 4.0f : 9.0f;  // a small organiser's, a bible's
     SCOPED_TRACE(QStringLiteral("%1 at %2").arg(text).arg(size).toStdString());
     const std::function<void()> paths[] = {
@@ -156,7 +156,7 @@ TEST_F(LineBreakPathsTest, EveryPathPrintsSeparatorsAsBreaksOrBlanksAndInvisible
           rule.size = size;
           rule.smallest = size / 2;
           rule.maxLines = 0;
-          DrawFittedText(page, FitText(text, {20, 6}, rule, SurfaceTextMeasure(page)), 0, 0);
+          DrawFittedText(page, FitText(text, {20, round % 4 < 2 ? 6.0 : 2.5}, rule, SurfaceTextMeasure(page)), 0, 0);
         },
     };
     for (const auto& path : paths) {
