@@ -262,12 +262,17 @@ namespace {
 // program is read at (a small organiser's half size is a speck).
 float ShrunkLineFloor(float size) { return std::min(size, LegibleFloor(size)); }
 
-// One line shrunk down to its floor, then cut with the mark.
-FittedText FitOneLine(PageContext& c, const QString& text, float room) {
+// Half size, where the two lines of PrintTextFitTwoLines take one line's
+// height: the calendar's day labels count on it to stay whole in a cell.
+constexpr float kTwoLinesShare = 0.5f;
+
+// One line shrunk down to smallest (its floor when none is given), then
+// cut with the mark.
+FittedText FitOneLine(PageContext& c, const QString& text, float room, float smallest = 0) {
   const float size = c.pen().FontSize;
   FitRule rule;
   rule.size = size;
-  rule.smallest = ShrunkLineFloor(size);
+  rule.smallest = smallest > 0 ? smallest : ShrunkLineFloor(size);
   return FitText(text, {room, 0}, rule, SurfaceTextMeasure(c));
 }
 
@@ -304,15 +309,15 @@ void PrintTextFitTwoLines(PageContext& c, const QString& text, float rightLimit)
   const QString clean = WithoutColourCodes(text);
   const float room = rightLimit - c.currentX();
   const float width = c.textWidth(clean);
-  const float half = c.pen().FontSize / 2;
-  if (width + 2 > 2 * room && half >= ShrunkLineFloor(c.pen().FontSize)) {
+  const float half = c.pen().FontSize * kTwoLinesShare;
+  if (width + 2 > 2 * room) {
     // Two lines at half size take the height of one: the second ends with
     // the mark where the text needs more.
     c.atSize(half, [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 2); });
   } else if (width + 2 > room) {
     // Squeezed onto one line, 1 mm short of the limit, at the size the text
     // measures at; a line that still passes it is cut with the mark.
-    c.atSize(FitOneLine(c, clean, room - 1).size,
+    c.atSize(FitOneLine(c, clean, room - 1, half).size,
              [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 1); });
   } else {
     PrintWrappedText(c, text, rightLimit);

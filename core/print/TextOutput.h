@@ -53,9 +53,7 @@ void PrintClippedText(print::PageContext& context, const QString& text, float ri
 // 2 mm to spare prints unchanged; one up to two lines long is squeezed onto
 // one line 1 mm short of the limit; a longer one is printed at half size in
 // at most two lines (of one line's height together), the second ending with
-// "…" where the text needs more. Where half size is below the legible floor
-// (LegibleFloor), a longer text too keeps one line, shrunk down to the floor
-// and cut with "…". Each paragraph (between line breaks) is
+// "…" where the text needs more. Each paragraph (between line breaks) is
 // fitted so. The pen's size stays as it was.
 void PrintTextFitTwoLines(print::PageContext& context, const QString& text, float rightLimit);
 // PrintWrappedText with the font shrunk, when needed, so that the text fits
