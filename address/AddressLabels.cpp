@@ -55,7 +55,7 @@ void DrawLabel(PageContext& c, int n, const AddressRecord* r, bool withCompany) 
     const float size = c.pen().FontSize;
     const AddressFittedText fitted =
         FitAddressText(text.mid(blanks), size, size / 2, limit - from, lineHeight, HorizontalRunMeasure(c));
-    if (fitted.lines.size() == 1 && fitted.size == size) {
+    if (fitted.lines.size() == 1 && fitted.size == size && !fitted.cut) {
       PrintTextNewLine(c, text);
       return;
     }

@@ -55,7 +55,7 @@ void DrawColumn(PageContext& c, const AddressRecord& r, int column, double left,
     if (!font.isEmpty()) c.setFontName(font);
     const AddressFittedText fitted =
         FitAddressText(text, size, size / 2, y - top - kTextClearanceMm, measure.pitch(size), measure);
-    if (fitted.lines.size() == 1 && fitted.size == size) {
+    if (fitted.lines.size() == 1 && fitted.size == size && !fitted.cut) {
       c.moveTo(x, y);
       PrintRotatedTextAtCursor(c, text);
     } else {

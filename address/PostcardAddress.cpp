@@ -82,6 +82,7 @@ void PrintColumnAt(PageContext& c, double x, double y, const QString& text) {
   c.setCurrentY(y);
   for (qsizetype i = 0; i < text.size();) {
     const QString ch = NextVerticalCharacter(text, i);
+    if (ch.isEmpty()) break;
     if (ch.size() == 1 && TurnsInVerticalText(ch.at(0))) {
       const float top = c.currentY();
       DrawTurnedText(c, float(x) + square, top, ch, kTurnedClockwise);

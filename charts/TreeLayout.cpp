@@ -42,6 +42,25 @@ QString TreeLinesAfterEndNotice(int lines) {
       .arg(lines);
 }
 
+TreeIndent TreeIndentFor(int deepestLevel, double pageWidth, double boxWidth) {
+  const double room = pageWidth - boxWidth;
+  // Whole steps of the indent that hold, as the page always counted them.
+  const int wholeSteps = std::max(0, int(std::floor(room / kTreeIndent)));
+  if (deepestLevel <= wholeSteps || room <= 0) return {kTreeIndent, wholeSteps};
+  const double step = std::max(kTreeLeastIndent, room / deepestLevel);
+  // Far below a printer dot: a shared room divides back into its levels.
+  constexpr double kShareSlack = 1e-9;
+  return {step, std::min(deepestLevel, std::max(0, int(std::floor(room / step + kShareSlack))))};
+}
+
+QString TreeDepthNotice(int deepestLevel, int drawnTo) {
+  if (deepestLevel <= drawnTo) return {};
+  return QStringLiteral(
+             "階層が深く用紙の幅に収まらないため、%1階層目より深い項目は%1階層目の位置に並べて印刷します。\n"
+             "そのまま印刷しますか？")
+      .arg(drawnTo + 1);
+}
+
 TreeMeasures MeasureTree(const PaperSettingsData& p, int boxLayout, const QString& remarks) {
   TreeMeasures m;
   m.cw = HalfCharWidthMm(p.DataFontSize);

@@ -14,6 +14,25 @@
 constexpr int16_t kTreeCell = 4;
 constexpr int16_t kTreeIndent = 6;
 
+// The least step between a level's box and its child's: a chain deeper
+// than the page is wide still steps right at every level, the connector
+// between them half of it.
+constexpr double kTreeLeastIndent = 1.5;
+
+// How far each level stands right of its parent on a page width mm wide
+// with boxes boxWidth mm wide: kTreeIndent where the deepest level's box
+// still ends inside the page (a tree that fits stands as it always has),
+// else the room shared among the levels, down to kTreeLeastIndent. Levels
+// past `deepest` stand at its indent, the page being full.
+struct TreeIndent {
+  double step = kTreeIndent;
+  int deepest = 0;
+};
+TreeIndent TreeIndentFor(int deepestLevel, double pageWidth, double boxWidth);
+// What the user is told before a chart prints whose levels past `drawnTo`
+// stand at its indent; empty where every level has its own.
+QString TreeDepthNotice(int deepestLevel, int drawnTo);
+
 enum class TreePaging { Continuous = 0, TopLevelPages = 1 };
 
 // The item lines of the text (split at CR LF), up to the first empty line.

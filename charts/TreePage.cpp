@@ -23,8 +23,13 @@ void TreeChart::Prepare(const QString& items, const PaperSettingsData& paper) {
   levels.clear();
   levels.reserve(size_t(lines.size()));
   for (const QString& line : lines) levels.push_back(GetIndentLevel(line));
+  deepestLevel = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
   measures = MeasureTree(paper, boxLayout, remarks);
   pages = AssignTreePages(levels, paging, measures.rowsPerPage);
+}
+
+TreeIndent TreeChart::Indent(const PaperSettingsData& paper) const {
+  return TreeIndentFor(deepestLevel, FrontPageSpan(paper).x2 - FrontPageSpan(paper).x1, measures.boxWidth);
 }
 
 int32_t LeadingHexValue(const QString& text) {
@@ -172,13 +177,15 @@ void DrawTreePage(PageContext& c, int page, const TreeChart& chart, const TreeCo
   c.setFont(p.DataFontName, p.DataFontSize);
   const double H = DrawnRowHeight(c, chart);
   const double C = kTreeCell;
-  const double I = kTreeIndent;
   const bool topPages = chart.paging == TreePaging::TopLevelPages;
   const int minContinuing = topPages ? 2 : 1;
-  // The deepest indent whose box still ends inside the page; deeper levels
-  // stand at that indent rather than run off the page's right edge.
-  const int deepestIndent = std::max(0, int(std::floor((right - left - chart.measures.boxWidth) / I)));
-  auto indentX = [&](int level) { return left + std::min(level, deepestIndent) * I; };
+  // Each level right of its parent, the step shared out where the chart is
+  // deeper than the page is wide; only levels past what even the least step
+  // holds stand at the deepest indent rather than run off the page's right
+  // edge (the user was told before the job).
+  const TreeIndent indent = TreeIndentFor(chart.deepestLevel, right - left, chart.measures.boxWidth);
+  const double I = indent.step;
+  auto indentX = [&](int level) { return left + std::min(level, indent.deepest) * I; };
   int row = 0;
   for (const TreeRow& drawn : chart.pages.rowsOf(page)) {
     const size_t i = drawn.line;

@@ -22,10 +22,14 @@ struct TreeChart {
   TreePages pages;
   TreeMeasures measures;
   int linesAfterEnd = 0;  // items after a blank line, not printed
+  int deepestLevel = 0;
 
   // Fills lines, levels, pages and measures from the item text, on the
   // paper given.
   void Prepare(const QString& items, const PaperSettingsData& paper);
+  // How the levels step right on the paper's organiser page (the pages
+  // the job prints are as wide).
+  TreeIndent Indent(const PaperSettingsData& paper) const;
   // The colour value of a level; levels past 20 use the level-20 colour.
   int32_t LevelColour(int level) const;
 };

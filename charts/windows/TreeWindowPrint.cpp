@@ -28,6 +28,14 @@ void TreeWindow::Cmd_print_Click() {
                           platform::MsgIcon::Exclamation);
     return;
   }
+  chart.Prepare(ItemText(), PaperSettings);
+  // A chain deeper than even the least step holds would read as siblings
+  // in one column: the user hears it before anything is printed.
+  if (const QString notice = TreeDepthNotice(chart.deepestLevel, chart.Indent(PaperSettings).deepest);
+      !notice.isEmpty() && Cmb_men->currentIndex() == 0 &&
+      platform::ShowMessage(notice, platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation) !=
+          platform::MsgResult::Ok)
+    return;
   if (ShowPrintDialog() == PrintDialogResult::Cancelled) return;
   BeginBusy(this);
   SetPrinterScaleMode(kScaleMillimetres);

@@ -11,6 +11,7 @@
 
 #include "PdfTextLayer.h"
 #include "PrintUnits.h"
+#include "core/text/PrintedText.h"
 
 namespace {
 constexpr qsizetype kTextsKept = 512;
@@ -33,8 +34,14 @@ bool IsPlainCharacter(QChar c) {
 // wherever the text happens to be split for printing and far past the width
 // its measure gave: a cell's fitted entry then ran into the next day.
 // Measured and drawn as the blank it prints as, a tab takes the room the
-// fitting counted.
-QString TabsAsBlanks(const QString& text) { return QString(text).replace(u'\t', u' '); }
+// fitting counted. A line separator would end the shaper's line there and
+// drop the rest, and a character that draws nothing would take a box's
+// room: every text is measured and drawn as one line (AsDrawnOnOneLine).
+bool DrawnAsItStands(const QString& text, QString& drawn) {
+  if (!MayBeDrawnOtherwise(text)) return true;
+  drawn = AsDrawnOnOneLine(text);
+  return drawn == text;
+}
 
 // How a character no face holds is named to the user: as itself where it
 // shows as a character, by its code where it would show nothing or
@@ -71,7 +78,7 @@ SurfaceFont::SurfaceFont(const QFont& deviceFont, double pixelsPerMm) : font_(de
 }
 
 double SurfaceFont::horizontalAdvance(const QString& text) const {
-  if (text.contains(u'\t')) return horizontalAdvance(TabsAsBlanks(text));
+  if (QString drawn; !DrawnAsItStands(text, drawn)) return horizontalAdvance(drawn);
   double width = 0;
   if (mainFaceWidth(text, width)) return width * scale_;
   auto found = advances_.constFind(text);
@@ -250,7 +257,7 @@ void SurfaceFont::forgetTexts() {
 
 const QStringList& SurfaceFont::draw(QPainter& painter, QPointF topLeft, const QString& text,
                                      PdfTextLayer* textLayer) const {
-  if (text.contains(u'\t')) return draw(painter, topLeft, TabsAsBlanks(text), textLayer);
+  if (QString drawn; !DrawnAsItStands(text, drawn)) return draw(painter, topLeft, drawn, textLayer);
   auto found = laidOut_.constFind(text);
   if (found == laidOut_.constEnd()) {
     if (laidOut_.size() >= kTextsKept) laidOut_.clear();

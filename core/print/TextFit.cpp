@@ -1,8 +1,10 @@
 #include "TextFit.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "PageContext.h"
@@ -248,6 +250,51 @@ QString KeepStartWithMark(const QString& text, const std::function<bool(const QS
   return text.left(ends.at(low)) + CutMark();
 }
 
+namespace {
+
+char32_t CodeAt(const QString& text, qsizetype i) {
+  if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+    return QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+  return text.at(i).unicode();
+}
+
+char32_t CodeBefore(const QString& text, qsizetype i) {
+  if (text.at(i - 1).isLowSurrogate() && i >= 2 && text.at(i - 2).isHighSurrogate())
+    return QChar::surrogateToUcs4(text.at(i - 2), text.at(i - 1));
+  return text.at(i - 1).unicode();
+}
+
+// A letter or digit of a script that puts blanks between its words. The
+// scripts written without them, and the characters common to every script
+// (the long-vowel mark ー, full-width digits), break between any two of
+// their characters, as Japanese text always has here.
+bool FormsSpacedWord(char32_t c) {
+  if (c < 0x80) return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+  if (!QChar::isLetterOrNumber(c) && !QChar::isMark(c)) return false;
+  switch (QChar::script(c)) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Yi:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+    case QChar::Script_Tibetan: return false;
+    default: return true;
+  }
+}
+
+// Whether the text at i lies between two characters of one spaced word.
+bool InsideSpacedWord(const QString& text, qsizetype i) {
+  return i > 0 && i < text.size() && FormsSpacedWord(CodeBefore(text, i)) && FormsSpacedWord(CodeAt(text, i));
+}
+
+}  // namespace
+
 // A start of a line never measures shorter than a start it holds: every
 // measure handed in adds up an amount for each character, none negative
 // (the surfaces add their face's advances, and shape the rest with kerning
@@ -267,6 +314,8 @@ QList<qsizetype> WrapStarts(const QString& text, float points, double width, con
   for (qsizetype i = 0; i < text.size();) ends << (i = CharacterEnd(text, i));
   const qsizetype count = ends.size();
   const auto startOf = [&](qsizetype character) { return character == 0 ? 0 : ends.at(character - 1); };
+  // Looked up only for a text that breaks inside a word.
+  std::optional<QTextBoundaryFinder> lineBreaks;
   for (qsizetype first = 0; first < count;) {
     // The line's first character stays on it, however wide.
     const auto holds = [&](qsizetype last) {
@@ -291,6 +340,22 @@ QList<qsizetype> WrapStarts(const QString& text, float points, double width, con
       else
         over = middle;
     }
+    // A line ends where a line may break (Unicode line breaking) rather than
+    // inside a word of a script that spaces its words: an Arabic or Latin
+    // word's halves would be shaped and read as two words. Inside a word
+    // only where no break lies within the line. Japanese breaks between its
+    // characters as it always has, the break before the character that
+    // would not fit.
+    if (InsideSpacedWord(text, startOf(over))) {
+      if (!lineBreaks) lineBreaks.emplace(QTextBoundaryFinder::Line, text);
+      for (qsizetype k = over; k > first; --k) {
+        lineBreaks->setPosition(startOf(k));
+        if (lineBreaks->isAtBoundary()) {
+          over = k;
+          break;
+        }
+      }
+    }
     starts << startOf(over);
     first = over;
   }
@@ -306,6 +371,12 @@ QStringList LinesAtStarts(const QString& text, const QList<qsizetype>& starts) {
 
 FittedText FitText(const QString& text, const TextBox& box, const FitRule& rule0, const TextMeasure& m) {
   FitRule rule = rule0;
+  // A text that may wrap is never set below the size any text is read at
+  // (or its own size, where that is smaller): a wrapped line at half of a
+  // small organiser's size is a speck. What does not fit there is cut with
+  // the mark or goes on in the next box.
+  if (rule.maxLines != 1 && rule.overflow != TextOverflow::Count)
+    rule.smallest = std::max(rule.smallest, std::min(rule.size, kLegibleTextSize));
   rule.smallest = std::min(rule.smallest, rule.size);
   if (rule.overflow == TextOverflow::Count) {
     const QStringList entries = text.isEmpty() ? QStringList() : text.split(u'\n');
@@ -391,6 +462,7 @@ TextMeasure MeasureOn(SurfaceOf surfaceOf, TextDirection direction) {
             double run = 0;
             for (qsizetype i = 0; i < text.size();) {
               const QString c = NextVerticalCharacter(text, i);
+              if (c.isEmpty()) break;
               run += c.size() == 1 && TurnsInVerticalText(c.at(0)) ? square : line;
             }
             return run;

@@ -59,7 +59,9 @@ struct TextBox {
 
 struct FitRule {
   float size = 0;      // the design's size, points
-  float smallest = 0;  // the least the design allows (= size: never shrunk)
+  float smallest = 0;  // the least the design allows (= size: never shrunk); a text that
+                       // may take more lines than one never goes below kLegibleTextSize
+                       // (its size, where that is smaller)
   int maxLines = 1;    // lines at most; 0 = as many as the box's height holds
   TextDirection direction = TextDirection::Horizontal;
   TextOverflow overflow = TextOverflow::Cut;
@@ -170,7 +172,10 @@ QString HiddenCountMark(int hidden);
 inline bool HoldsOnLine(double length, double width) { return length <= width + kLineSlackMm; }
 
 // The lines of a text broken before each character that would carry a line
-// past width at the size (HoldsOnLine); a line's first character stays on
+// past width at the size (HoldsOnLine), or, where that character and the one
+// before it are of one word of a script that spaces its words (Latin,
+// Arabic, ...), at the last line break opportunity of Unicode line breaking
+// within the line, when one lies there; a line's first character stays on
 // it however wide. The one wrap of the program: every count of a text's
 // lines and every printing of them breaks where this does. The measure is
 // taken never to shrink as characters are added to a text, as every measure

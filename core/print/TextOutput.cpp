@@ -11,6 +11,7 @@
 #include "RotatedText.h"
 #include "TextFit.h"
 #include "VerticalText.h"
+#include "core/text/PrintedText.h"
 
 using print::PageContext;
 
@@ -22,9 +23,10 @@ const QString kEllipsis = QStringLiteral("…");
 
 enum class AtRightLimit { Wrap, Clip };
 
-// The length of the line break at i: 2 for "\\n", 1 for CR, 0 for none.
+// The length of the line break at i: 2 for "\\n", 1 for CR or a line or
+// paragraph separator pasted from another program, 0 for none.
 qsizetype LineBreakAt(const QString& text, qsizetype i) {
-  if (text.at(i) == u'\r') return 1;
+  if (text.at(i) == u'\r' || IsLineSeparator(text.at(i).unicode())) return 1;
   return text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'n' ? 2 : 0;
 }
 
@@ -163,7 +165,7 @@ void PrintWithControls(PageContext& c, const QString& text, float rightLimit, At
       ++i;
     } else if (code == u'\n') {
       ++i;
-    } else if (code == u'\r') {
+    } else if (code == u'\r' || IsLineSeparator(code)) {
       ++i;
       paragraphEnds();
     } else if (skipToBreak) {
@@ -255,15 +257,22 @@ QString WithoutColourCodes(const QString& text) {
 
 namespace {
 
-// Smaller than half size a line is no longer read at a glance.
-constexpr float kSmallestShare = 0.5f;
+// The least a line meant at size shrinks to: half of it, where a line is
+// still read at a glance, and never below the least size any text of the
+// program is read at (a small organiser's half size is a speck).
+float ShrunkLineFloor(float size) { return std::min(size, LegibleFloor(size)); }
 
-// One line shrunk down to half the pen's size, then cut with the mark.
-FittedText FitOneLine(PageContext& c, const QString& text, float room) {
+// Half size, where the two lines of PrintTextFitTwoLines take one line's
+// height: the calendar's day labels count on it to stay whole in a cell.
+constexpr float kTwoLinesShare = 0.5f;
+
+// One line shrunk down to smallest (its floor when none is given), then
+// cut with the mark.
+FittedText FitOneLine(PageContext& c, const QString& text, float room, float smallest = 0) {
   const float size = c.pen().FontSize;
   FitRule rule;
   rule.size = size;
-  rule.smallest = size * kSmallestShare;
+  rule.smallest = smallest > 0 ? smallest : ShrunkLineFloor(size);
   return FitText(text, {room, 0}, rule, SurfaceTextMeasure(c));
 }
 
@@ -300,14 +309,15 @@ void PrintTextFitTwoLines(PageContext& c, const QString& text, float rightLimit)
   const QString clean = WithoutColourCodes(text);
   const float room = rightLimit - c.currentX();
   const float width = c.textWidth(clean);
+  const float half = c.pen().FontSize * kTwoLinesShare;
   if (width + 2 > 2 * room) {
     // Two lines at half size take the height of one: the second ends with
     // the mark where the text needs more.
-    c.atSize(c.pen().FontSize / 2, [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 2); });
+    c.atSize(half, [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 2); });
   } else if (width + 2 > room) {
     // Squeezed onto one line, 1 mm short of the limit, at the size the text
     // measures at; a line that still passes it is cut with the mark.
-    c.atSize(FitOneLine(c, clean, room - 1).size,
+    c.atSize(FitOneLine(c, clean, room - 1, half).size,
              [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 1); });
   } else {
     PrintWrappedText(c, text, rightLimit);

@@ -14,7 +14,8 @@
 //
 // The wrapping, clipping and fitting routines read control characters in the
 // text (keep texts as QString: code 0 is a character like any other here):
-//   "\n" (backslash, lower-case n) or CR   line break back to the start x
+//   "\n" (backslash, lower-case n), CR    line break back to the start x
+//   or a line separator (IsLineSeparator)
 //   LF                                     ignored, so CR LF is one break
 //   codes 0..6                             fore colour = colour index 0..6
 //   code 7                                 fore colour as on entry
@@ -56,13 +57,16 @@ void PrintClippedText(print::PageContext& context, const QString& text, float ri
 // fitted so. The pen's size stays as it was.
 void PrintTextFitTwoLines(print::PageContext& context, const QString& text, float rightLimit);
 // PrintWrappedText with the font shrunk, when needed, so that the text fits
-// on one line up to rightLimit, never below half size; one still too wide
+// on one line up to rightLimit, never below half size nor the legible floor
+// (LegibleFloor); one still too wide
 // there is cut with "…". The pen's size stays as it was. Never enlarges.
 void PrintTextFitOneLine(print::PageContext& context, const QString& text, float rightLimit);
 
 // One line kept short of rightLimit (mm), printed from the current x as it
 // stands (no control character is read). A text too wide is printed smaller,
-// down to half the current size, at a size whose own measure fits; one still
+// down to half the current size (never below the legible floor,
+// LegibleFloor, where the current size is above it), at a size whose own
+// measure fits; one still
 // too wide at half size keeps the characters that fit with "…" after them.
 // Inline, x ends after the text; with endLine the line is ended as
 // PrintTextNewLine does, at the current size's line height. The pen's size

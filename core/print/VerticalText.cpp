@@ -6,6 +6,8 @@
 #include "TextFit.h"
 #include "TextOutput.h"
 #include "core/text/Numbers.h"
+#include "core/text/PrintedText.h"
+#include "core/text/StringHelpers.h"
 
 namespace {
 
@@ -31,9 +33,27 @@ QChar VerticalFormOf(QChar c) {
 
 bool TurnsInVerticalText(QChar c) { return kTurned.contains(c); }
 
-QString NextVerticalCharacter(const QString& text, qsizetype& i) {
+namespace {
+
+// A column steps a cell a character: what takes no room along a line (a
+// zero-width space, a joiner, a soft hyphen, a bidirectional control) has
+// no cell of its own and prints nothing.
+bool HasNoCell(const QString& text, qsizetype i) {
+  char32_t c = text.at(i).unicode();
+  if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+    c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+  return TakesNoRoom(c) || IsJoinerOrBidiControl(c);
+}
+
+void SkipCellless(const QString& text, qsizetype& i) {
+  while (i < text.size() && HasNoCell(text, i)) i = CharacterEnd(text, i);
+}
+
+QString VerticalCharacterAt(const QString& text, qsizetype& i) {
   const QString ch = NextCharacter(text, i);
   if (ch.size() != 1) return ch;
+  // A field keeps one column: a line separator pasted into it is a blank.
+  if (IsLineSeparator(ch.at(0).unicode()) || ch.at(0) == u'\t') return QStringLiteral("　");
   const QChar full = VerticalFormOf(ch.at(0));
   // A half-width kana and the voicing mark after it are one character, as
   // typed: グ, not ク over a lone mark.
@@ -48,11 +68,22 @@ QString NextVerticalCharacter(const QString& text, qsizetype& i) {
   return QString(full);
 }
 
+}  // namespace
+
+QString NextVerticalCharacter(const QString& text, qsizetype& i) {
+  SkipCellless(text, i);
+  if (i >= text.size()) return {};
+  const QString ch = VerticalCharacterAt(text, i);
+  SkipCellless(text, i);
+  return ch;
+}
+
 void PrintVerticalText(PageContext& c, const QString& text) {
   const float x0 = float(RoundHalfEven(c.currentX()));
   qsizetype i = 0;
   while (i < text.size()) {
     const QString ch = NextVerticalCharacter(text, i);
+    if (ch.isEmpty()) break;
     c.setCurrentX(x0);
     if (ch.size() != 1 || !TurnsInVerticalText(ch.at(0))) {
       PrintTextNewLine(c, ch);

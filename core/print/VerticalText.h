@@ -20,8 +20,10 @@ void PrintVerticalText(print::PageContext& context, const QString& text);
 // (the character itself when it has none).
 QChar VerticalFormOf(QChar c);
 // The character at i as vertical writing prints it (its full-width form, a
-// half-width kana with the voicing mark after it composed into one); i
-// moves past what it took.
+// half-width kana with the voicing mark after it composed into one, a line
+// separator a full-width blank); i moves past what it took and past the
+// characters that have no cell (TakesNoRoom, joiners and bidirectional
+// controls) around it. Empty only where nothing with a cell is left.
 QString NextVerticalCharacter(const QString& text, qsizetype& i);
 // True for the characters that vertical writing turns.
 bool TurnsInVerticalText(QChar c);

@@ -1,5 +1,6 @@
 #include "CsvEscape.h"
 
+#include "PrintedText.h"
 #include "StringHelpers.h"
 
 namespace {
@@ -38,7 +39,7 @@ QString UnescapeListField(const QString& text) {
 
 QStringList EscapedValueLines(const QString& value) {
   // Most fields hold no escape at all; every printed field comes here.
-  if (!value.contains(u'\\')) return {value};
+  if (!value.contains(u'\\')) return LinesAtSeparators(value);
   QStringList lines;
   QString line;
   for (qsizetype i = 0; i < value.size(); ++i) {
@@ -50,16 +51,17 @@ QStringList EscapedValueLines(const QString& value) {
     }
     ++i;
     if (next == u'n') {
-      lines << line;
+      lines << LinesAtSeparators(line);
       line.clear();
     } else {
       line += next == u't' ? u' ' : u'\\';
     }
   }
-  lines << line;
+  lines << LinesAtSeparators(line);
   return lines;
 }
 
 QString EscapedValueText(const QString& value) {
-  return value.contains(u'\\') ? EscapedValueLines(value).join(u' ') : value;
+  const QStringList lines = EscapedValueLines(value);
+  return lines.size() == 1 ? lines.first() : lines.join(u' ');
 }

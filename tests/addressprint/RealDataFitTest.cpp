@@ -17,6 +17,7 @@
 #include "address/RuledPhoneBook.h"
 #include "core/print/VerticalText.h"
 #include "core/text/JapaneseText.h"
+#include "core/text/PrintedText.h"
 
 namespace real_data_fit {
 
@@ -457,4 +458,23 @@ TEST_F(RealData, PersonalSheetPrintsLongRemarksOrSaysWhatItLeftOut) {
     }
 }
 
+
+// 宛名ラベル: names pasted with a line separator, invisible characters or
+// an unclosed right-to-left override. A separator parts the names of one
+// household, each with its honorific; an invisible character prints
+// nowhere; the override stays inside its name, 様 after it.
+TEST_F(RealData, LabelNamesWithSeparatorsInvisiblesAndBidiControlsKeepTheirHonorific) {
+  QStringList book;
+  for (const QString& name : {u"山田\u2028花子"_qs, u"山\u200B田"_qs, u"\u202E山田"_qs})
+    book << FieldsLine({{kFieldName, name}, {kFieldZip, "220-8190"}, {kFieldAddress1, kKyoto}});
+  RecordedPageContext& sheet = newPage(paper);
+  sheet.printer().setSize(204, 291);
+  EXPECT_EQ(PrintAddressLabels(sheet.context(), 0, 1, Lines(book)), 1);
+  const QString shown = Shown();
+  EXPECT_TRUE(shown.contains(u"山田 様"_qs)) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(u"花子 様"_qs)) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QChar(0x2028))) << "a separator on a one-line label";
+  EXPECT_TRUE(shown.contains(u"\u2068\u202E山田\u202C\u2069 様"_qs)) << shown.toStdString();
+  EXPECT_EQ(AsDrawnOnOneLine(u"山\u200B田 様"_qs), u"山田 様"_qs);
+}
 }  // namespace real_data_fit

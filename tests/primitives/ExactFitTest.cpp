@@ -66,8 +66,8 @@ TEST_F(ExactFitTest, CountingAndPrintingBreakAlikeAndAFullBoxIsNotCut) {
       {"mixed widths, exactly its first line", entry, 8.5f, 7.77f, 9, 0, true},
       {"mixed widths, a rounding under", entry, 8.5f, 7.77f, 14, -0.004, true},
       {"mixed widths, past the rounding", entry, 8.5f, 7.77f, 14, -0.02, false},
-      {"half-width, exactly a line", latin, 10, 21.1f, 17, 0, true},
-      {"half-width, at a small size", latin, 5.5f, 3.03f, 23, -0.003, true},
+      {"half-width, exactly a line", latin, 10, 21.1f, 13, 0, true},
+      {"half-width, at a small size", latin, 5.5f, 3.03f, 21, -0.003, true},
       {"surrogate pairs, exactly a line", pairs, 11, 1.9f, 6, 0, true},
       {"surrogate pairs, a rounding under", pairs, 11, 1.9f, 6, -0.005, true},
   };

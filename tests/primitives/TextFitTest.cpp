@@ -303,7 +303,11 @@ TextMeasure UnevenMeasure() {
             double mm = 0;
             for (qsizetype i = 0; i < text.size();) {
               const QString c = NextCharacter(text, i);
-              mm += c == u"i" ? 0.5 : c == u"w" || c == u"国" ? 2 : c == u"𠮷" ? 3 : c == u"W" ? 12 : 1;
+              mm += c == u"i" || c == u"ｨ"                  ? 0.5
+                    : c == u"w" || c == u"ヰ" || c == u"国" ? 2
+                    : c == u"𠮷"                            ? 3
+                    : c == u"W" || c == u"ヷ"               ? 12
+                                                            : 1;
             }
             return mm * points / 10;
           },
@@ -328,11 +332,14 @@ QList<qsizetype> StartsCharacterByCharacter(const QString& text, float points, d
 }
 
 TEST(TextFitTest, WrappedLinesBreakBeforeTheFirstCharacterThatDoesNotHold) {
-  QString mixed;  // 10,000 characters, every kind above, pairs among them
-  const QStringList kinds{QStringLiteral("a"),  QStringLiteral("i"), QStringLiteral("w"), QStringLiteral("国"),
-                          QStringLiteral("𠮷"), QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("c")};
+  // 10,000 characters, every kind above, pairs among them: Japanese, which
+  // breaks before any character, so that the reference measuring at every
+  // character is the wrap's own rule.
+  QString mixed;
+  const QStringList kinds{QStringLiteral("あ"), QStringLiteral("ｨ"),  QStringLiteral("ヰ"), QStringLiteral("国"),
+                          QStringLiteral("𠮷"), QStringLiteral("ぶ"), QStringLiteral("ｨ"),  QStringLiteral("く")};
   for (int k = 0; k < 10000; ++k)
-    mixed += k % 997 == 0 ? QStringLiteral("W") : kinds.at((k * 7 + k / 13) % kinds.size());
+    mixed += k % 997 == 0 ? QStringLiteral("ヷ") : kinds.at((k * 7 + k / 13) % kinds.size());
   struct Case {
     const char* name;
     QString text;

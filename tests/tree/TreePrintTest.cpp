@@ -2,11 +2,13 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <cmath>
 #include <map>
 
 #include "LayoutCheck.h"
 #include "PageContextFixture.h"
 #include "TreeTest.h"
+#include "charts/TreeLayout.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrintSurface.h"
@@ -334,25 +336,81 @@ TEST_F(TreeTest, FullWidthBlanksAreTextInBoxesAndTitle) {
 
 // Twenty levels on a page 80 mm wide: boxes from level 7 on keep the last
 // indent that fits, and every page holds rows.
-TEST_F(TreeTest, DeepTreesStayOnThePage) {
-  PaperSettings.DataFontSize = 9;
-  QStringList lines;
-  for (int level = 0; level < 20; ++level) lines << QString(level, QLatin1Char(' ')) + QStringLiteral("L%1").arg(level);
-  setItems(lines);
-  print();
-  const auto pages = boxesByPage();
-  ASSERT_EQ(pages.size(), 2u);
-  for (const auto& boxes : pages) EXPECT_FALSE(boxes.empty()) << "no page holds only its title";
-  double deepest = 0;
-  for (const auto& boxes : pages)
-    for (const RecordedOp& box : boxes) {
-      EXPECT_LE(box.x2, PaperSettings.PageWidth + 1e-9);
-      deepest = std::max(deepest, box.x1);
+// A chain (each node the child of the one before) deeper than the page has
+// room for at the whole indent: at every organiser size each level's box
+// stands right of its parent's (the step shared out down to the least one)
+// and inside the page; where even the least step cannot hold the chain, the
+// user is told before the print dialog which levels stand together, and
+// cancelling prints nothing.
+TEST_F(TreeTest, DeepChainsStepRightAtEveryLevelOrTheUserIsTold) {
+  const auto chain = [](int depth) {
+    QStringList lines;
+    for (int level = 0; level < depth; ++level)
+      lines << QString(level, QLatin1Char(' ')) + QStringLiteral("L%1").arg(level);
+    return lines;
+  };
+  for (int size = 0; size < kPaperSizeCount; ++size) {
+    for (const int depth : {12, 20}) {
+      SCOPED_TRACE(QStringLiteral("size %1, %2 levels").arg(size).arg(depth).toStdString());
+      LoadPaperSettings(size);
+      printer().clearOps();
+      messages().clear();
+      setItems(chain(depth));
+      print();
+      if (!messages().shown().empty() && messages().shown().front().text.contains(u"用紙が小さすぎて")) continue;
+      std::vector<RecordedOp> boxes;
+      for (const auto& page : boxesByPage()) boxes.insert(boxes.end(), page.begin(), page.end());
+      const bool told = !messages().shown().empty() && messages().shown().front().text.contains(u"階層");
+      ASSERT_EQ(boxes.size(), size_t(depth));
+      int together = 0;
+      for (size_t k = 1; k < boxes.size(); ++k) {
+        EXPECT_LE(boxes[k].x2, PaperSettings.PageWidth + 1e-9);
+        if (boxes[k].x1 < boxes[k - 1].x1 + kTreeLeastIndent - 1e-9) {
+          ++together;
+          EXPECT_DOUBLE_EQ(boxes[k].x1, boxes[k - 1].x1) << "level " << k;
+        }
+      }
+      EXPECT_EQ(told, together > 0);
+      const double room = PaperSettings.PageWidth - PaperSettings.PageLeft - std::min(40, int(std::floor(
+                                                                                            double(PaperSettings.PageWidth - PaperSettings.PageLeft) / 3 * 2)));
+      // A 12-level chain holds at the least step on every organiser.
+      if (depth == 12) EXPECT_FALSE(told);
+      if (room >= (depth - 1) * kTreeIndent) EXPECT_DOUBLE_EQ(boxes.back().x1 - boxes.front().x1, (depth - 1) * kTreeIndent);
     }
-  EXPECT_DOUBLE_EQ(deepest, 8 + 6 * 6);  // (80 - 40) / 6 indents fit
-  for (const RecordedOp& line : printer().opsOf(RecordedOp::Line))
-    EXPECT_LE(std::max(line.x1, line.x2), PaperSettings.PageWidth + 1e-9);
-  EXPECT_EQ(pages[1].size(), 1u);
+  }
+  // Cancelled at the notice: no page.
+  LoadPaperSettings(0);
+  printer().clearOps();
+  messages().clear();
+  messages().answer(platform::MsgResult::Cancel);
+  setItems(chain(60));
+  print();
+  ASSERT_EQ(messages().shown().size(), 1u);
+  EXPECT_TRUE(messages().shown().front().text.contains(u"階層目より深い項目は"));
+  EXPECT_TRUE(printer().opsOf(RecordedOp::Box).empty());
+}
+
+TEST(TreeLayout, IndentSharesThePageAmongTheLevels) {
+  // (deepest level, page width, box width) → step, deepest level with an indent of its own.
+  struct Case {
+    int deepestLevel;
+    double page, box, step;
+    int deepest;
+  } cases[] = {
+      {6, 80, 40, 6, 6},           // fits at the whole indent: as always
+      {0, 80, 40, 6, 6},           // a flat list: the whole indent
+      {19, 80, 40, 40.0 / 19, 19}, // shared out
+      {11, 51, 34, 17.0 / 11, 11}, // ミニ's 12-level chain
+      {40, 51, 34, 1.5, 11},       // past the least step: levels past 11 stand together
+      {5, 30, 40, 6, 0},           // no room at all
+  };
+  for (const Case& c : cases) {
+    const TreeIndent indent = TreeIndentFor(c.deepestLevel, c.page, c.box);
+    EXPECT_DOUBLE_EQ(indent.step, c.step) << c.deepestLevel << " " << c.page;
+    EXPECT_EQ(indent.deepest, c.deepest) << c.deepestLevel << " " << c.page;
+  }
+  EXPECT_TRUE(TreeDepthNotice(11, 11).isEmpty());
+  EXPECT_TRUE(TreeDepthNotice(40, 11).contains(u"12階層目より深い項目は12階層目の位置"));
 }
 
 // Charts at a user's extremes, in every box layout: node texts far longer

@@ -1,0 +1,121 @@
+#include "PrintedText.h"
+
+#include <QChar>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr char32_t kFirstStrongIsolate = 0x2068;
+constexpr char32_t kPopIsolate = 0x2069;
+constexpr char32_t kPopEmbedding = 0x202C;
+
+bool OpensEmbedding(char32_t c) { return c == 0x202A || c == 0x202B || c == 0x202D || c == 0x202E; }
+bool OpensIsolate(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
+bool IsBidiControl(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Code units past which no character of the rules above lies: most text is
+// looked at once, a unit at a time, and copied never.
+bool MayNeedOneLineForm(QChar c) {
+  const char16_t u = c.unicode();
+  return u == u'\t' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0xAD || u == 0x061C || u == 0x180E ||
+         (u >= 0x200B && u <= 0x206F) || u == 0xFEFF || (u >= 0xFFF9 && u <= 0xFFFB) || c.isHighSurrogate();
+}
+
+// The closers of what is open at the text's end, innermost first.
+QString ClosersOfOpen(const QString& text) {
+  std::vector<char32_t> open;
+  for (const char32_t c : text.toUcs4()) {
+    if (OpensEmbedding(c)) {
+      open.push_back(kPopEmbedding);
+    } else if (OpensIsolate(c)) {
+      open.push_back(kPopIsolate);
+    } else if (c == kPopEmbedding) {
+      // Closes the innermost embedding, never across an isolate.
+      if (!open.empty() && open.back() == kPopEmbedding) open.pop_back();
+    } else if (c == kPopIsolate) {
+      // Closes the innermost isolate and every embedding opened inside it.
+      while (!open.empty() && open.back() == kPopEmbedding) open.pop_back();
+      if (!open.empty()) open.pop_back();
+    }
+  }
+  QString closers;
+  for (auto it = open.rbegin(); it != open.rend(); ++it) closers += QChar(char16_t(*it));
+  return closers;
+}
+
+}  // namespace
+
+bool IsLineSeparator(char32_t c) { return c == 0x2028 || c == 0x2029 || c == 0x85 || c == 0x0B || c == 0x0C; }
+
+bool TakesNoRoom(char32_t c) {
+  if (QChar::category(c) != QChar::Other_Format) return false;
+  if (c == 0x200C || c == 0x200D || IsBidiControl(c)) return false;
+  // The prepended concatenation marks (the Arabic number sign, the Syriac
+  // abbreviation mark, ...) are drawn over the digits after them.
+  if ((c >= 0x0600 && c <= 0x0605) || c == 0x06DD || c == 0x070F || c == 0x0890 || c == 0x0891 || c == 0x08E2 ||
+      c == 0x110BD || c == 0x110CD)
+    return false;
+  // Tag characters spell out an emoji's flag with the black flag before them.
+  if (c >= 0xE0020 && c <= 0xE007F) return false;
+  return true;
+}
+
+bool IsJoinerOrBidiControl(char32_t c) { return c == 0x200C || c == 0x200D || IsBidiControl(c); }
+
+QString AsDrawnOnOneLine(const QString& text) {
+  if (!MayBeDrawnOtherwise(text)) return text;
+  QString drawn;
+  drawn.reserve(text.size());
+  bool bidi = false;
+  for (const char32_t c : text.toUcs4()) {
+    if (c == u'\t' || IsLineSeparator(c)) {
+      drawn += u' ';
+    } else if (!TakesNoRoom(c)) {
+      bidi = bidi || IsBidiControl(c);
+      if (QChar::requiresSurrogates(c)) {
+        drawn += QChar(QChar::highSurrogate(c));
+        drawn += QChar(QChar::lowSurrogate(c));
+      } else {
+        drawn += QChar(char16_t(c));
+      }
+    }
+  }
+  return bidi ? drawn + ClosersOfOpen(drawn) : drawn;
+}
+
+QString IsolatedField(const QString& text) {
+  bool needed = false;
+  for (qsizetype i = 0; i < text.size() && !needed; ++i) {
+    const QChar c = text.at(i);
+    if (c.unicode() < 0x0590) continue;
+    char32_t code = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+      code = QChar::surrogateToUcs4(c, text.at(++i));
+    const QChar::Direction d = QChar::direction(code);
+    needed = IsBidiControl(code) || d == QChar::DirR || d == QChar::DirAL;
+  }
+  if (!needed) return text;
+  return QChar(char16_t(kFirstStrongIsolate)) + text + ClosersOfOpen(text) + QChar(char16_t(kPopIsolate));
+}
+
+bool MayBeDrawnOtherwise(const QString& text) { return std::any_of(text.begin(), text.end(), MayNeedOneLineForm); }
+
+QStringList LinesAtSeparators(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), [](QChar c) { return IsLineSeparator(c.unicode()); }))
+    return {IsolatedField(text)};
+  QStringList lines;
+  QString line;
+  for (const QChar c : text) {
+    if (IsLineSeparator(c.unicode())) {
+      lines << IsolatedField(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  lines << IsolatedField(line);
+  return lines;
+}
