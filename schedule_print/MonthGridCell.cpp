@@ -104,7 +104,7 @@ LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts&
         room - pc.textWidthAt(factsText, LegibleFloor(size)) - pc.textWidthAt(QStringLiteral(" "), size);
     pc.setFontName(face);
     const DayLabelParts parts = SplitDayLabel(label.trimmed());
-    const FittedText fit = FitFacts({{}, parts.name, parts.rest}, labelRoom, size, SurfaceTextMeasure(pc));
+    const FittedText fit = FitFactsOnOneLine({{}, parts.name, parts.rest}, labelRoom, size, SurfaceTextMeasure(pc));
     if (fit.lines.size() == 1 && FactFitsAt(pc, fit.lines.first(), labelRoom, fit.size)) {
       const double y = pc.currentY();
       DrawFittedText(pc, fit, x0, y);
@@ -234,6 +234,8 @@ void DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStr
   pc.setFontSize(size);
   const double x = entryX + 0.5, right = cellRight - kTextClearanceMm;
   const int count = int(texts.size()) - 1;
+  // A day of no entries has nothing to count: "…他0件" told nothing.
+  if (count <= 0) return;
   if (options.RightEdgeMode == 2) {
     // Each entry takes the lines PrintWrappedText prints it in, down to the
     // line after it.
