@@ -248,12 +248,8 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
     float size = fit.hidden > 0 ? legible : fit.size;
     constexpr float kStep = 0.25f;
     while (!fitAll(size) && size > legible) size = std::max(legible, size - kStep);
-    // A fact the column would cut goes to the writing column with those
-    // after it, where its lines are longer: it prints whole there where
-    // there is room, and cut with its mark only where no place holds it.
     int inColumn = 0;
     for (double used = 0; inColumn < int(fits.size()); ++inColumn) {
-      if (fits[size_t(inColumn)].cut) break;
       used += heightOf(fits[size_t(inColumn)]);
       if (used > room + kSlackMm) break;
     }
