@@ -33,11 +33,13 @@ FittedText FitFactLine(print::PageContext& context, const QString& lead, const Q
                        double width, float size);
 
 // Prints such a line from (x, y), its top-left, to right; lines of their
-// own after the first start at nextX (below x when it is negative). The
+// own after the first start at nextX (below x when it is negative), from
+// nextY down (where the first line stands beside a taller text, whose foot
+// the second must clear; else right under the first). The
 // context's position is left at the start of the line after the last one
 // (x unchanged). Returns the size it printed at; the font size is put back.
 float PrintFactLine(print::PageContext& context, const QString& lead, const QString& name, const QString& tail,
-                    double x, double y, double right, float size, double nextX = -1);
+                    double x, double y, double right, float size, double nextX = -1, double nextY = -1);
 
 // Whether the whole text fits width at size in the context's pen's face.
 bool FactFitsAt(print::PageContext& context, const QString& text, double width, float size);

@@ -95,16 +95,25 @@ LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts&
   // A cell with no line under its number for the facts (two months to a
   // page at はがき横): the label beside the number leaves them their room
   // there at their floor, smaller itself where it must be, down to its own.
-  const QString factsText = facts.lead + facts.tail;
+  // The blank a rokuyo ends with separates it from a moon mark; at the
+  // line's end it takes no room.
+  const QString factsText = WithoutTrailingBlanks(facts.lead + facts.tail);
   if (!label.trimmed().isEmpty() && !factsText.isEmpty() &&
       std::max(double(pc.currentY()), underNumber) + after > below + kCellSlackMm) {
     const QString face = pc.pen().FontName;
     pc.setFontName(pc.paper().DefaultFontName);
-    const double labelRoom =
-        room - pc.textWidthAt(factsText, LegibleFloor(size)) - pc.textWidthAt(QStringLiteral(" "), size);
+    const double factsWidth = pc.textWidthAt(factsText, LegibleFloor(size));
     pc.setFontName(face);
     const DayLabelParts parts = SplitDayLabel(label.trimmed());
-    const FittedText fit = FitFacts({{}, parts.name, parts.rest}, labelRoom, size, SurfaceTextMeasure(pc));
+    // The label as large as leaves the facts their floor after a blank of
+    // its size; where it holds only at its own floor, at that.
+    FittedText fit;
+    double labelRoom = 0;
+    for (const float most : {size, LegibleFloor(size)}) {
+      labelRoom = room - factsWidth - pc.textWidthAt(QStringLiteral(" "), most);
+      fit = FitFactsOnOneLine({{}, parts.name, parts.rest}, labelRoom, size, SurfaceTextMeasure(pc), most);
+      if (fit.lines.size() == 1 && FactFitsAt(pc, fit.lines.first(), labelRoom, fit.size)) break;
+    }
     if (fit.lines.size() == 1 && FactFitsAt(pc, fit.lines.first(), labelRoom, fit.size)) {
       const double y = pc.currentY();
       DrawFittedText(pc, fit, x0, y);
@@ -198,6 +207,11 @@ LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts&
     const float shared = most / float(own.lines.size());
     own = FitFacts({{}, parts.name, parts.rest}, lineRight - cellX - 1, size, SurfaceTextMeasure(pc), 0, shared);
   }
+  if (own.lines.size() > 1 && ownLine + double(own.lines.size()) * own.pitch > below + kCellSlackMm) {
+    // Lines of their own reach under the cell's rule (カード横): one line
+    // of each name's longest start keeps in the cell.
+    own = FitFactsOnOneLine({{}, parts.name, parts.rest}, lineRight - cellX - 1, size, SurfaceTextMeasure(pc), most);
+  }
   DrawFittedText(pc, own, cellX + 1, ownLine);
   const double end = ownLine + double(own.lines.size()) * own.pitch;
   if (factsBeside && countLine > 0 && end + countLine > below + kCellSlackMm) {
@@ -234,6 +248,8 @@ void DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStr
   pc.setFontSize(size);
   const double x = entryX + 0.5, right = cellRight - kTextClearanceMm;
   const int count = int(texts.size()) - 1;
+  // A day of no entries has nothing to count: "…他0件" told nothing.
+  if (count <= 0) return;
   if (options.RightEdgeMode == 2) {
     // Each entry takes the lines PrintWrappedText prints it in, down to the
     // line after it.
@@ -349,6 +365,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
                                            cellY + rowHeight - kTextClearanceMm, afterLabel,
                                            texts.size() > 1 ? pc.textHeightAt(smallest / 2) : 0.0, besideEnd, besideFoot);
     if (place == LabelPlace::UnderFactsBeside && pc.currentX() > cellX + 1) {
+      if (texts.size() < 2) return;
       // After the label's last line, as large as the line leaves it.
       const double depth = cellY + rowHeight - kTextClearanceMm - pc.currentY();
       pc.setFontName(p.DataFontName);
@@ -380,7 +397,8 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
         pc.currentY() + pc.textHeightAt(LegibleFloor(smaller)) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm &&
         [&] {
           pc.setFontName(p.DefaultFontName);
-          const bool fits = FactFitsAt(pc, dayFacts.lead + dayFacts.tail, lineRight - labelEnd, LegibleFloor(smaller));
+          const bool fits = FactFitsAt(pc, WithoutTrailingBlanks(dayFacts.lead + dayFacts.tail), lineRight - labelEnd,
+                                       LegibleFloor(smaller));
           pc.setFontName(p.DataFontName);
           return fits;
         }();
@@ -508,6 +526,14 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       } else if (pc.textWidth(rokuyou + moon) <= room) {
         if (options.OptRokuyou == 1) PrintTextInline(pc, rokuyou);
         if (options.OptMoonPhase == 1) PrintTextInline(pc, moon);
+      } else if (onNumberLine) {
+        // The cell has no line under the number: the facts keep to the
+        // number's line after the label, smaller down to their floor (which
+        // holds there); on a line of their own they ran into the next week.
+        const FittedText fit =
+            FitFacts({moon.isEmpty() ? WithoutTrailingBlanks(rokuyou) : rokuyou, {}, WithoutTrailingBlanks(moon)}, room,
+                     smaller, SurfaceTextMeasure(pc));
+        DrawFittedText(pc, fit, pc.currentX(), pc.currentY());
       } else {
         // Too long beside the number: a line of their own across the cell,
         // under the number (and under its rule), whole.

@@ -306,7 +306,7 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
   // Where even its start does not hold there, it goes on under the heading
   // from the band's left.
   PrintFactLine(pc, QStringLiteral(" "), parts.name, parts.rest, pc.currentX(), lineTop, labelRight, p.DefaultFontSize,
-                band.left + 0.5);
+                band.left + 0.5, lineTop + pc.textHeightAt(p.DefaultFontSize));
   pc.setCurrentY(float(std::max(double(pc.currentY()), lineTop + pc.textHeightAt(p.DefaultFontSize))));
   return pc.currentY();
 }

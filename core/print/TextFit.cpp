@@ -161,6 +161,27 @@ QString NameLeastStart(const QString& name) {
 
 float LegibleFloor(float size) { return std::max(kLegibleTextSize, size / 2); }
 
+namespace {
+
+// " 出勤 初日の出" as " 出勤", " 初日の出": each word with the blanks before it,
+// so that words joined back on one line keep their spacing.
+QStringList TailWords(const QString& tail) {
+  QStringList words;
+  QString word;
+  for (const QChar c : tail) {
+    const bool blank = c == u' ' || c == QChar(0x3000);
+    if (blank && !word.trimmed().isEmpty()) {
+      words << word;
+      word.clear();
+    }
+    word += c;
+  }
+  if (!word.trimmed().isEmpty()) words << word;
+  return words;
+}
+
+}  // namespace
+
 FittedText FitFacts(const FactParts& parts, double width0, float designSize, const TextMeasure& m, double nextWidth0,
                     float most) {
   const float floor = LegibleFloor(std::max(designSize, kLegibleTextSize));
@@ -192,8 +213,14 @@ FittedText FitFacts(const FactParts& parts, double width0, float designSize, con
     bool isName;
   };
   std::vector<Piece> pieces;
-  for (const Piece& piece : {Piece{parts.lead, false}, Piece{name, true}, Piece{parts.tail, false}})
+  for (const Piece& piece : {Piece{parts.lead, false}, Piece{name, true}})
     if (!piece.text.trimmed().isEmpty()) pieces.push_back(piece);
+  // The tail's words (a second holiday's name, the user's day kinds) each
+  // take the line where they hold, and one that holds on no line keeps its
+  // start as a name does: printed whole it ran past the cell's rule into the
+  // next day. A word too short to cut (a moon mark) stays whole.
+  for (const QString& word : TailWords(parts.tail))
+    pieces.push_back({word, word.trimmed().size() > kFactNameKept});
   const auto lineWidth = [&](size_t line) { return line == 0 ? width : nextWidth; };
   float points = size;
   for (size_t k = 0; k < pieces.size(); ++k) {
@@ -223,6 +250,46 @@ FittedText FitFacts(const FactParts& parts, double width0, float designSize, con
   fit.lines << WithoutTrailingBlanks(line);
   for (qsizetype i = 0; i < fit.lines.size(); ++i) fit.starts << 0;
   return fit;
+}
+
+FittedText FitFactsOnOneLine(const FactParts& parts, double width, float size, const TextMeasure& m, float most) {
+  const FittedText fit = FitFacts(parts, width, size, m, 0, most);
+  if (fit.lines.size() <= 1) return fit;
+  const float floor = LegibleFloor(std::max(size, kLegibleTextSize));
+  const QString name = WithoutTrailingBlanks(parts.name);
+  struct Word {
+    QString blanks, text, shown;
+  };
+  std::vector<Word> words;
+  for (const QString& word : TailWords(parts.tail)) {
+    const QString text = word.trimmed();
+    words.push_back({word.left(word.indexOf(text)), text, NameLeastStart(text)});
+  }
+  QString nameShown = NameLeastStart(name);
+  const auto line = [&] {
+    QString text = parts.lead + nameShown;
+    for (const Word& w : words) text += w.blanks + w.shown;
+    return text;
+  };
+  if (!MeasuredWithin(m, line(), floor, width)) return fit;
+  // The least of every part holds: each gives back what the line has room
+  // for, the name first, then the words in their order.
+  const auto widen = [&](const QString& whole, QString& shown) {
+    if (shown == whole) return;
+    const QString least = shown;
+    shown = whole;
+    if (MeasuredWithin(m, line(), floor, width)) return;
+    shown = KeepStartWithMark(whole, [&](const QString& start) {
+      shown = start;
+      return MeasuredWithin(m, line(), floor, width);
+    });
+    if (CharactersIn(shown) - 1 < kFactNameKept || !MeasuredWithin(m, line(), floor, width)) shown = least;
+  };
+  widen(name, nameShown);
+  for (Word& w : words) widen(w.text, w.shown);
+  FittedText one = Whole(line(), floor, m, TextDirection::Horizontal);
+  one.cut = true;
+  return one;
 }
 
 QString CutMark() { return QStringLiteral("…"); }

@@ -155,13 +155,25 @@ QString NameLeastStart(const QString& name);
 // whole beside the name's longest start of kFactNameKept characters or more
 // with "…"; else on lines of their own (each further line nextWidth mm long,
 // 0: width), the parts that fit together sharing a line, at the largest size
-// from size down to the floor at which each holds, the name cut as above. A
-// lead or tail too long for a line even at the floor is printed whole past
-// it: a fact is never cut; the caller keeps it in view by its own room.
+// from size down to the floor at which each holds, the name cut as above;
+// there the tail's words take lines as they hold, and a word of the tail
+// too long for its line even at the floor (a second holiday, a long day
+// kind of the user's own) keeps its start as a name does, so that nothing
+// runs past the line into the next day. A lead too long for a line even at
+// the floor is printed whole past it: a rokuyo or week number is never cut;
+// the caller keeps it in view by its own room.
 // Where most is given (> 0), no size above it is tried; the floor is still
 // that of size, the size the page prints such facts at elsewhere.
 FittedText FitFacts(const FactParts& parts, double width, float size, const TextMeasure& measure, double nextWidth = 0,
                     float most = 0);
+
+// Facts on one line where the place has no second one (a cell one line
+// high): as FitFacts where it gives one line; else at the floor with the
+// name and each word of the tail kept to the longest start of
+// kFactNameKept characters or more the line holds, so that the line stays
+// in its place. Where even the least starts do not hold, FitFacts' lines.
+FittedText FitFactsOnOneLine(const FactParts& parts, double width, float size, const TextMeasure& measure,
+                             float most = 0);
 
 // The mark that ends a cut line, and the line that counts hidden entries.
 QString CutMark();

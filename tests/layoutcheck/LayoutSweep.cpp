@@ -28,6 +28,7 @@ std::string SweepSizeName(const ::testing::TestParamInfo<SweepSize>& info) {
 const std::vector<QString> kSweepWindows = {
     QStringLiteral("予定 "),
     QStringLiteral("予定全サイズ "),
+    QStringLiteral("予定暦 "),
     QStringLiteral("住所 "),
     QStringLiteral("ToDo "),
     QStringLiteral("メモ "),

@@ -7,6 +7,7 @@
 #include "LayoutSweep.h"
 #include "schedule/DesignCatalog.h"
 #include "schedule/EntryKind.h"
+#include "schedule/HolidayLines.h"
 #include "schedule/PageDesignList.h"
 #include "schedule/ScheduleLine.h"
 #include "schedule_print/SchedulePrintButton.h"
@@ -14,6 +15,30 @@
 namespace {
 
 constexpr int kA3 = 11;
+
+// A calendar day's texts at their longest: two holidays on one day (a long
+// second name on a Saturday and on the year's last day), long day kinds of
+// the user's own beside a holiday and alone, on quiet days and, busy, with
+// eight entries each.
+constexpr int kCalendarYear = 2011;
+
+QStringList CalendarDayLines(bool busy) {
+  QStringList lines = HolidayLines(kCalendarYear, kCalendarYear);
+  const auto holiday = [&](int m, int d, const QString& name) {
+    lines << ScheduleLine::ComposeDated(QDate(kCalendarYear, m, d), EntryKind::Holiday, name);
+  };
+  holiday(1, 1, QStringLiteral("初日の出を拝む長い名前の祝日です"));
+  holiday(12, 31, QStringLiteral("年越し記念の二つ目の祝日の名前"));
+  holiday(9, 17, QStringLiteral("町内会の秋祭り"));
+  holiday(9, 23, QStringLiteral("創立百周年記念式典日"));
+  if (!busy) return lines;
+  const QStringList entries = BusyScheduleSource::EntryTexts().mid(0, 8);
+  for (const QDate& d : {QDate(kCalendarYear, 1, 1), QDate(kCalendarYear, 1, 10), QDate(kCalendarYear, 9, 17),
+                         QDate(kCalendarYear, 9, 19), QDate(kCalendarYear, 9, 23), QDate(kCalendarYear, 9, 28),
+                         QDate(kCalendarYear, 12, 23), QDate(kCalendarYear, 12, 31)})
+    for (const QString& entry : entries) lines << ScheduleLine::ComposeDated(d, EntryKind::Plain, entry);
+  return lines;
+}
 
 // The busy year with a tab in an entry of every day: the text after it
 // must stay in the day's box like the rest.
@@ -68,6 +93,53 @@ TEST_P(ScheduleEverySizeSweepTest, TabbedEntriesMiniCalendarsAndSheetsTooNarrowK
     }
   }
   expectOnlyNotYetMended(QStringLiteral("予定全サイズ "), size);
+}
+
+// Every text a calendar day draws (number, weekday, rokuyo, moon mark,
+// holiday names, the user's day kinds, entries or their count) keeps inside
+// its cell, clear of every other text and of every rule, on the month grids
+// and the weeks that print a day's facts, quiet and busy, the week starting
+// on Monday and on Sunday.
+TEST_P(ScheduleEverySizeSweepTest, EveryTextOfACalendarDayKeepsToItsCell) {
+  const QStringList captions = PageDesignCaptions();
+  const SweepSize& size = GetParam();
+  const QDate months[] = {QDate(kCalendarYear, 1, 1), QDate(kCalendarYear, 9, 1), QDate(kCalendarYear, 12, 1)};
+  const QDate weeks[] = {QDate(kCalendarYear - 1, 12, 27), QDate(kCalendarYear, 9, 19), QDate(kCalendarYear, 12, 26)};
+  struct Variant {
+    int design;
+    bool weekly;
+    bool weekdayRow;
+  };
+  const Variant variants[] = {{1, false, false},  {4, false, false}, {4, false, true},  {5, false, false},
+                              {11, false, false}, {14, true, false}, {15, true, false}, {16, true, false}};
+  for (const bool busy : {false, true}) {
+    const QStringList lines = CalendarDayLines(busy);
+    for (const Variant& v : variants) {
+      for (int i = 0; i < 3; ++i) {
+        for (const int16_t sunday : {0, 1}) {
+          const QDate from = v.weekly ? weeks[i] : months[i];
+          const QString name = QStringLiteral("予定暦 %1 %2 %3 %4%5%6")
+                                   .arg(v.design)
+                                   .arg(captions[v.design])
+                                   .arg(busy ? QStringLiteral("多忙") : QStringLiteral("閑散"))
+                                   .arg(from.toString(QStringLiteral("MM/dd")))
+                                   .arg(sunday ? QStringLiteral(" 日曜始") : QString())
+                                   .arg(v.weekdayRow ? QStringLiteral(" 曜日行(土)") : QString());
+          runCase(name, size, BusyScheduleSource::EntryTexts(), [&] {
+            BusyScheduleSource source(lines);
+            source.options.OptSundayStart = sunday;
+            if (v.weekdayRow) {
+              source.options.OptWeekdayRow = 1;
+              source.options.OptBrackets = 1;
+            }
+            source.choose(v.design, 0, from, 1);
+            Cmd_print_Click(source);
+          });
+        }
+      }
+    }
+  }
+  expectOnlyNotYetMended(QStringLiteral("予定暦 "), size);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySize, ScheduleEverySizeSweepTest, ::testing::ValuesIn(kEverySweepSize), SweepSizeName);

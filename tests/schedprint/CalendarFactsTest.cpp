@@ -321,9 +321,10 @@ class CalendarFactsTest : public SchedulePrintTest {
       const QString name = f.label.section(u' ', 0, 0);
       kinds[QStringLiteral("label")] << name.left(2);
       EXPECT_TRUE(WholeOrItsStart(page, name)) << qPrintable(d.toString(Qt::ISODate)) << ' ' << qPrintable(name);
-      const QString rest = f.label.section(u' ', 1).trimmed();
-      if (!rest.isEmpty()) {
-        EXPECT_TRUE(page.contains(rest)) << qPrintable(rest);
+      // The day's other names (a second holiday, the user's day kinds) as
+      // a holiday's: whole, or where no place holds one, its start.
+      for (const QString& other : f.label.section(u' ', 1).split(u' ', Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(WholeOrItsStart(page, other)) << qPrintable(d.toString(Qt::ISODate)) << ' ' << qPrintable(other);
       }
     }
     for (const auto& [fact, count] : want) {
