@@ -3,6 +3,7 @@
 // button as a user does it, in turn. Once every design has been printed,
 // further jobs leave the heap as they found it: what one job keeps (a cache,
 // a list, a registration) must not grow with the jobs.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -51,11 +53,35 @@
 
 namespace {
 
+// Keys as a user types them, into the widget that has the focus.
+void TypeKeys(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+  }
+}
+void PressReturn(QWidget* target) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+// True once the file dialog lists the folder it opened in: what the user
+// sees, with its icons, before typing.
+bool FolderListed(QFileDialog* files) {
+  const auto* list = files->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+  return list && list->model() && list->model()->rowCount(list->rootIndex()) > 0;
+}
+
 // Answers the dialogs of one job as a user does: 印刷 in the print dialog,
-// with the printer it offers (the PDF printer, made current), and the PDF
-// file's name in the file dialog, each dialog painted first as the user
-// sees it. Polled from the nested loops the dialogs run, for as long as it
-// lives.
+// with the printer it offers (the PDF printer, made current), and in the
+// file dialog, once it lists the program folder, the PDF file's name typed
+// (its completer offering the names that match) and Return. Each dialog is
+// painted as the user sees it. Polled from the nested loops the dialogs run,
+// for as long as it lives.
 class DialogAnswers {
  public:
   explicit DialogAnswers(const QString& pdf) {
@@ -63,8 +89,13 @@ class DialogAnswers {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal) modal->repaint();
       if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-        files->selectFile(pdf);
-        QMetaObject::invokeMethod(files, "accept");
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name || !FolderListed(files)) return;
+        name->clear();
+        TypeKeys(name, pdf);
+        files->repaint();
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->repaint();
+        PressReturn(name);
       } else if (auto* dialog = qobject_cast<PrintDialog*>(modal)) {
         dialog->cmd_run[static_cast<int>(PrintDialogResult::Print)]->click();
       }
@@ -93,7 +124,9 @@ TEST_F(LongRunMemoryTest, ManyJobsFromEveryKindOfPageLeaveTheHeapFlat) {
   // The PDF's name is asked in Qt's file dialog, as in the program.
   platform::SetFileDialogHandler(platform::ShowFileDialogWindow);
   platform::SetEndProgramHandler([](int) {});
-  const QString pdf = QStringLiteral(RINGPAD_ARTEFACT_DIR "/long-run.pdf");
+  // Typed as a name alone: the file goes into the folder the dialog opens in.
+  const QString pdfName = QStringLiteral("long-run.pdf");
+  const QString pdf = home() + pdfName;
   SetScheduleToday(QDate(2025, 6, 15));
 
   // Files with entries, so that every page carries the user's text.
@@ -188,7 +221,7 @@ TEST_F(LongRunMemoryTest, ManyJobsFromEveryKindOfPageLeaveTheHeapFlat) {
   int written = 0;
   for (int job = 1; job <= kJobs; ++job) {
     QFile::remove(pdf);
-    const DialogAnswers answers(pdf);
+    const DialogAnswers answers(pdfName);
     prints[size_t(job - 1) % prints.size()]();
     written += QFile::exists(pdf);
     // What a job laid out goes with it; the bounded caches alone would
