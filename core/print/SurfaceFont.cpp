@@ -181,13 +181,28 @@ SurfaceFont::LaidOut SurfaceFont::layOutShaped(const QString& text) const {
       else
         box = box || run.glyphIndexes().contains(0u);
     }
-    if (standIn || box) {
-      const QString name = UnprintableName(text.mid(from, to - from));
+    // The shaper hands a blank, a cut mark or a bracket between such
+    // characters to the stand-in too: the main face draws those as they
+    // are, neither boxed nor named.
+    const QString cluster = text.mid(from, to - from);
+    const QList<quint32> own =
+        standIn && !box && mainFace_.isValid() ? mainFace_.glyphIndexesForString(cluster) : QList<quint32>{};
+    const bool mainFaceHolds = !own.isEmpty() && !own.contains(0u);
+    if ((standIn || box) && !mainFaceHolds) {
+      const QString name = UnprintableName(cluster);
       if (!laid.unprintable.contains(name)) laid.unprintable.append(name);
     }
-    // The stand-in gives every character it takes room for an em: a box
-    // each, so that the boxes fill the room the measure gave.
-    if (standIn) {
+    if (mainFaceHolds) {
+      double x = std::min(line.cursorToX(int(from)), line.cursorToX(int(to)));
+      const QList<QPointF> advances = mainFace_.advancesForGlyphIndexes(own);
+      for (qsizetype k = 0; k < own.size(); ++k) {
+        boxes.append(own.at(k));
+        boxPositions.append(QPointF(x, shapedAscent_) * scale_);
+        x += advances.value(k).x();
+      }
+    } else if (standIn) {
+      // The stand-in gives every character it takes room for an em: a box
+      // each, so that the boxes fill the room the measure gave.
       const double left = std::min(line.cursorToX(int(from)), line.cursorToX(int(to)));
       const double width = std::abs(line.cursorToX(int(to)) - line.cursorToX(int(from)));
       const double em = mainFace_.pixelSize() > 0 ? mainFace_.pixelSize() : width;

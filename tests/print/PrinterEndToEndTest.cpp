@@ -185,7 +185,10 @@ TEST_F(PrinterEndToEndTest, PdfPrinterPrintsScriptsNoFaceHoldsAsBoxesAndNamesThe
   ASSERT_NE(ShowPrintDialog(), PrintDialogResult::Cancelled);
   SetPrinterScaleMode(kScaleMillimetres);
   const QStringList lines{QStringLiteral("日本語 कि हिन्दी 終わり"), QStringLiteral("タミル தமிழ் クメール ខ្មែរ"),
-                          QStringLiteral("明朝 हिन्दी")};
+                          QStringLiteral("明朝 हिन्दी"),
+                          // The shaper gives the blanks and the mark between
+                          // such words to the stand-in as well.
+                          QStringLiteral("हिन्दी … हिन्दी")};
   BeginPage();
   for (int i = 0; i < lines.size(); ++i) {
     SetFontName(i == 2 ? QStringLiteral("ＭＳ 明朝") : QStringLiteral("ＭＳ ゴシック"));
@@ -228,6 +231,10 @@ TEST_F(PrinterEndToEndTest, PdfPrinterPrintsScriptsNoFaceHoldsAsBoxesAndNamesThe
   for (const QString& named : {QStringLiteral("कि"), QStringLiteral("த"), QStringLiteral("ខ")})
     EXPECT_TRUE(told.contains(named)) << named.toStdString() << " in " << told.toStdString();
   EXPECT_EQ(told.count(QStringLiteral("कि")), 1) << "named once a job: " << told.toStdString();
+  // A blank or a mark the main face holds is drawn, never named.
+  for (const QString& named : told.section(u'：', 1).split(u'、'))
+    EXPECT_FALSE(named.trimmed().isEmpty() || named == QStringLiteral("…")) << told.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("…"))) << text.toStdString();
   EXPECT_FALSE(told.contains(QStringLiteral("日"))) << told.toStdString();
 }
 
