@@ -12,6 +12,7 @@
 #include "ReadingKeys.h"
 #include "core/platform/Codec.h"
 #include "core/text/JapaneseText.h"
+#include "core/text/PhoneNumberForm.h"
 #include "core/text/StringHelpers.h"
 
 namespace {
@@ -71,7 +72,7 @@ QStringList VCardComponents(const QString& value) {
   return out;
 }
 
-constexpr int kPartCount = static_cast<int>(ImportPart::PhoneLabel) + 1;
+constexpr int kPartCount = static_cast<int>(ImportPart::Groups) + 1;
 
 // The values of one field of the entry, by the part each is.
 struct FieldParts {
@@ -81,6 +82,9 @@ struct FieldParts {
     if (!trimmed.isEmpty()) byPart[static_cast<int>(part)] << trimmed;
   }
   const QStringList& of(ImportPart part) const { return byPart[static_cast<int>(part)]; }
+  void merge(const FieldParts& other) {
+    for (int p = 0; p < kPartCount; ++p) byPart[p] << other.byPart[p];
+  }
   bool empty() const {
     for (const QStringList& values : byPart)
       if (!values.isEmpty()) return false;
@@ -110,16 +114,43 @@ bool IsLatin(const QStringList& parts) {
 }
 
 // Parts of a Japanese address written one after the other, as the address
-// is written; a part that already begins with what comes before it (住所
-// holding the whole address beside a 都道府県 column) replaces it, and one
-// the part before it repeats is written once.
+// is written, no text twice: a part that holds all that comes before it
+// (a street column holding the whole address, 東京都港区六本木, beside the
+// 都道府県 and 市区町村 columns) replaces it, and a part that begins with
+// what the line ends with, from the start of a part or of a whole unit
+// (港区六本木 after 東京都港区, 北区梅田 after 大阪府大阪市北区), is
+// written on from there.
 QString JapaneseAddress(const QStringList& parts) {
+  static const QString units = QStringLiteral("都道府県市区町村郡");
   QString line;
-  QString previous;
+  QList<qsizetype> starts;  // where each part written begins in the line
   for (const QString& part : parts) {
-    if (line.isEmpty() || part.startsWith(line)) line = part;
-    else if (part != previous) line += part;
-    previous = part;
+    if (line.isEmpty() || part.contains(line)) {
+      line = part;
+      starts = {0};
+      continue;
+    }
+    // Where the line's end may be repeated from: a part's start, or just
+    // after a unit's mark, leaving a whole unit of two characters or more
+    // (市 alone after 京都市 is 市役所前's, not the city again).
+    QList<qsizetype> from;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+      if (starts.contains(at)) from << at;
+      else if (at > 0 && units.contains(line.at(at - 1)) && line.size() - at >= 2) from << at;
+    }
+    bool joined = false;
+    for (const qsizetype at : from) {
+      if (part.startsWith(line.mid(at))) {
+        line = line.left(at) + part;
+        while (!starts.isEmpty() && starts.last() > at) starts.removeLast();
+        if (!starts.contains(at)) starts << at;
+        joined = true;
+        break;
+      }
+    }
+    if (joined) continue;
+    starts << line.size();
+    line += part;
   }
   return line;
 }
@@ -242,6 +273,54 @@ QString AsciiDigitsOf(const QString& text) {
   return out;
 }
 
+// Whether every word of an address written as one text is in what the
+// entry holds of it (the country Japan aside): then it says nothing more.
+bool SaysNoMoreThan(const QString& formatted, const QString& held) {
+  static const QRegularExpression gaps(QStringLiteral("[\\s,、，\u3000]+|\\\\n"));
+  for (QString word : formatted.split(gaps, Qt::SkipEmptyParts)) {
+    if (word.startsWith(QChar(0x3012))) word.remove(0, 1);
+    if (!word.isEmpty() && !held.contains(word) && !IsJapanCountry(word)) return false;
+  }
+  return true;
+}
+
+QString OneLineText(QString text) {
+  static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\n|\\r|\\\\n"));
+  return TrimBlanks(text.replace(breaks, QStringLiteral(" ")));
+}
+
+// One of a contact's several addresses: its postal code and its two lines,
+// gathered by part.
+struct AddressParts {
+  FieldParts zip;
+  FieldParts line1;
+  FieldParts line2;
+  bool empty() const { return zip.empty() && line1.empty() && line2.empty(); }
+};
+
+// Such an address as one line, as the remarks keep it: 〒 first, then the
+// address as it is written; the address written as one text where it says
+// more than the parts.
+QString AddressPartsText(const AddressParts& a) {
+  QString first, second;
+  ComposeAddress(a.line1, a.line2, first, second);
+  const QString zip = NormalizePhoneChars(a.zip.of(ImportPart::None).join(u' '));
+  QStringList words;
+  if (!zip.isEmpty() && !first.startsWith(QChar(0x3012))) words << QStringLiteral("〒") + zip;
+  words << first << second;
+  words.removeAll(QString());
+  QString text = OneLineText(words.join(u' '));
+  const QString parts = text;
+  for (const QString& whole : a.line1.of(ImportPart::FormattedAddress)) {
+    if (SaysNoMoreThan(whole, parts + u' ' + a.line1.of(ImportPart::Country).join(u' '))) continue;
+    // The one text that holds every word of the other, else both.
+    const QString formatted = OneLineText(whole);
+    if (parts.isEmpty() || SaysNoMoreThan(parts, formatted)) text = formatted;
+    else text += QStringLiteral(" ／ ") + formatted;
+  }
+  return text;
+}
+
 }  // namespace
 
 QString TakePostalCodeFromAddress(QString& addressLine) {
@@ -273,26 +352,48 @@ RestoredZero RestorePostalCodeZero(const QString& code) {
   return {QStringLiteral("0") + digits.left(2) + u'-' + digits.mid(2), true};
 }
 
-RestoredZero RestorePhoneZero(const QString& number) {
+RestoredZero RestorePhoneZero(const QString& number, bool dashed) {
   const QString digits = TrimBlanks(number);
   if ((digits.size() != 9 && digits.size() != 10) || AsciiDigitsOf(digits) != digits || digits.startsWith(u'0')) return {};
   const QString two = digits.left(2);
+  const QString restored = u'0' + digits;
+  // Written as the file writes its other numbers: split where the digits
+  // say for certain where, else as one run.
+  const QString shown = dashed ? DashedPhoneNumber(restored) : restored;
   if (digits.size() == 10) {
     // Eleven digits with the 0: 0800, mobiles, IP and M2M numbers.
-    if (digits.startsWith(QStringLiteral("800"))) return {u'0' + digits.left(3) + u'-' + digits.mid(3, 3) + u'-' + digits.mid(6), true};
-    if (two == QStringLiteral("90") || two == QStringLiteral("80") || two == QStringLiteral("70") ||
-        two == QStringLiteral("50") || two == QStringLiteral("20"))
-      return {u'0' + two + u'-' + digits.mid(2, 4) + u'-' + digits.mid(6), true};
+    if (digits.startsWith(QStringLiteral("800")) || two == QStringLiteral("90") || two == QStringLiteral("80") ||
+        two == QStringLiteral("70") || two == QStringLiteral("50") || two == QStringLiteral("20"))
+      return {shown, true};
     return {digits, false};
   }
-  // Ten digits with the 0: a fixed line (its area code's length is not
-  // known here, so it keeps no dashes), 0120 and 0570.
-  if (digits.startsWith(QStringLiteral("120")) || digits.startsWith(QStringLiteral("570")))
-    return {u'0' + digits.left(3) + u'-' + digits.mid(3, 3) + u'-' + digits.mid(6), true};
+  // Ten digits with the 0: a fixed line, 0120 and 0570; none begins with
+  // the digits of a mobile's or an IP telephone's number.
   if (two == QStringLiteral("90") || two == QStringLiteral("80") || two == QStringLiteral("70") ||
       two == QStringLiteral("50") || two == QStringLiteral("20") || two == QStringLiteral("60"))
     return {digits, false};
-  return {u'0' + digits, true};
+  return {shown, true};
+}
+
+bool WritesNumbersSplit(const QList<QStringList>& records, const AddressImportColumns& columns) {
+  int split = 0;
+  int runs = 0;
+  for (const QStringList& fields : records) {
+    for (int col = 1; col <= fields.size() && col <= columns.map.size(); ++col) {
+      const int field = columns.map.at(col - 1);
+      if (!IsPhoneField(field)) continue;
+      for (const QString& value : fields.at(col - 1).split(QStringLiteral(":::"))) {
+        const QString number = NormalizePhoneChars(value);
+        if (number.contains(u'-') || number.contains(u'(')) {
+          ++split;
+        } else if (number.size() >= 10 && number.startsWith(u'0') && AsciiDigitsOf(number) == number) {
+          // Only a whole number counts: one that lost its 0 says nothing.
+          ++runs;
+        }
+      }
+    }
+  }
+  return split >= runs;
 }
 
 int ImportHeaderScore(const QString& line) {
@@ -355,9 +456,31 @@ AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine)
   columns.indexes = QList<int>(meanings.size(), 0);
   columns.labelColumns = QList<int>(meanings.size(), 0);
   columns.labels = QList<bool>(meanings.size(), false);
+  columns.addressGroups = QList<int>(meanings.size(), 0);
+  // Each of a contact's addresses: its columns share a group, and the
+  // column that labels it is its label.
+  QStringList groupKeys;
+  for (qsizetype i = 0; i < meanings.size(); ++i) {
+    const ImportColumnMeaning& m = meanings.at(i);
+    if (m.addressGroup.isEmpty() && !m.ownAddress) continue;
+    const QString key = m.ownAddress ? QStringLiteral("#%1").arg(i) : m.addressGroup;
+    qsizetype group = groupKeys.indexOf(key);
+    if (group < 0) {
+      group = groupKeys.size();
+      groupKeys << key;
+      columns.addressLabelColumns << 0;
+      columns.addressKinds << QString();
+    }
+    columns.addressGroups[i] = int(group) + 1;
+    if (!m.addressKind.isEmpty()) columns.addressKinds[group] = m.addressKind;
+    if (m.addressLabel && columns.addressLabelColumns.at(group) == 0) {
+      columns.addressLabelColumns[group] = int(i) + 1;
+      columns.labels[i] = true;
+    }
+  }
   for (qsizetype i = 0; i < meanings.size(); ++i) {
     columns.indexes[i] = meanings.at(i).index;
-    if (meanings.at(i).part != ImportPart::LabelledPhone) continue;
+    if (meanings.at(i).part != ImportPart::LabelledPhone && meanings.at(i).part != ImportPart::LabelledMail) continue;
     for (qsizetype j = 0; j < meanings.size(); ++j) {
       if (meanings.at(j).part != ImportPart::PhoneLabel || columns.labels.at(j) ||
           meanings.at(j).pairKey != meanings.at(i).pairKey)
@@ -378,8 +501,9 @@ AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine)
     for (qsizetype i = 0; i < meanings.size(); ++i) {
       const ImportColumnMeaning& m = meanings.at(i);
       if (placed.at(i) || m.fields.isEmpty()) continue;
-      if (m.part == ImportPart::LabelledPhone) {
-        // Its field is chosen in each line by the label beside it.
+      if (m.part == ImportPart::LabelledPhone || m.part == ImportPart::LabelledMail || columns.addressGroups.at(i) != 0) {
+        // Its field is chosen in each line by the label beside it (an
+        // address's by its label or kind).
         columns.map[i] = m.fields.first();
         columns.parts[i] = m.part;
         placed[i] = true;
@@ -441,6 +565,9 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
   };
   std::map<int, Joint> joints;                           // by their number
   QList<std::pair<QString, QString>> labelledNumbers;    // label, number
+  QList<std::pair<QString, QString>> labelledMails;      // label, address
+  std::map<int, AddressParts> addresses;                 // by their group
+  QList<std::pair<int, QStringList>> groups;             // column, its groups
   for (int col = 1; col <= fields.size(); ++col) {
     const QString value = valueAt(col);
     if (col == columns.categoryColumn) {
@@ -450,6 +577,27 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
     const int field = columns.map.value(col - 1);
     if (field <= 0 || field > kFieldKaisyaAddress2) continue;
     const ImportPart part = columns.parts.value(col - 1);
+    if (const int group = columns.addressGroups.value(col - 1); group != 0) {
+      // One of several addresses: where it goes is decided once the line
+      // is read, by its label.
+      AddressParts& a = addresses[group];
+      if (part == ImportPart::StructuredAddress) {
+        const QStringList c = VCardComponents(value);
+        a.line1.add(ImportPart::Street, c.value(0) + u' ' + c.value(2));
+        a.line2.add(ImportPart::Building, c.value(1));
+        a.line1.add(ImportPart::City, c.value(3));
+        a.line1.add(ImportPart::Prefecture, c.value(4));
+        a.line1.add(ImportPart::Country, c.value(6));
+        a.zip.add(ImportPart::None, c.value(5));
+      } else if (field == kFieldZip || field == kFieldKaisyaZip) {
+        a.zip.add(part, value);
+      } else if (field == kFieldAddress2 || field == kFieldKaisyaAddress2) {
+        a.line2.add(part, value);
+      } else {
+        a.line1.add(part, value);
+      }
+      continue;
+    }
     switch (part) {
       case ImportPart::JointName:
         if (!TrimBlanks(value).isEmpty()) joints[columns.indexes.value(col - 1)].names << TrimBlanks(value);
@@ -462,6 +610,14 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
         for (const QString& number : value.split(QStringLiteral(":::")))
           if (!TrimBlanks(number).isEmpty())
             labelledNumbers.append({valueAt(columns.labelColumns.value(col - 1)), TrimBlanks(number)});
+        break;
+      case ImportPart::LabelledMail:
+        for (const QString& mail : value.split(QStringLiteral(":::")))
+          if (!TrimBlanks(mail).isEmpty())
+            labelledMails.append({valueAt(columns.labelColumns.value(col - 1)), TrimBlanks(mail)});
+        break;
+      case ImportPart::Groups:
+        if (const QStringList names = ContactGroupsOf(value); !names.isEmpty()) groups.append({col, names});
         break;
       case ImportPart::StructuredName: {
         const QStringList c = VCardComponents(value);
@@ -517,6 +673,85 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
     told << QStringLiteral("「%1」の番号 %2 は入れる欄が無いので、備考3に残します").arg(shown, number);
   }
 
+  // Each mail address where its label says: the home's in mail, the
+  // company's in the second mail field (as the book's headings put a
+  // company's mail), then, as one of no stated kind, any mail field free;
+  // one of another kind (Other, School), or with none free, stays in the
+  // remarks with its label, as a telephone's does.
+  QStringList keptMails;
+  {
+    const auto holds = [&](const QString& mail) {
+      for (const int f : {kFieldMail, kFieldBikou, kFieldBikou2})
+        if (gathered[f].of(ImportPart::None).contains(mail)) return true;
+      return false;
+    };
+    const auto keep = [&](const QString& rawLabel, const QString& mail) {
+      QString label = TrimBlanks(rawLabel);
+      while (label.startsWith(u'*')) label = TrimBlanks(label.mid(1));
+      const QString shown = label.isEmpty() ? QStringLiteral("メール") : label;
+      keptMails << KeptValueText(shown, 0, mail);
+      told << QStringLiteral("「%1」のメール %2 は入れる欄が無いので、備考3に残します").arg(shown, mail);
+    };
+    QList<std::pair<QString, QString>> rest;
+    for (const auto& [rawLabel, mail] : labelledMails) {
+      if (holds(mail)) continue;
+      const AddressKind kind = AddressLabelKind(rawLabel);
+      const int own = kind == AddressKind::Work ? kFieldBikou : kind == AddressKind::Home ? kFieldMail : 0;
+      if (kind == AddressKind::Other) keep(rawLabel, mail);
+      else if (own != 0 && gathered[own].empty()) gathered[own].add(ImportPart::None, mail);
+      else rest.append({rawLabel, mail});
+    }
+    for (const auto& [rawLabel, mail] : rest) {
+      if (holds(mail)) continue;
+      int target = 0;
+      for (const int f : {kFieldMail, kFieldBikou, kFieldBikou2})
+        if (gathered[f].empty()) {
+          target = f;
+          break;
+        }
+      if (target != 0) gathered[target].add(ImportPart::None, mail);
+      else keep(rawLabel, mail);
+    }
+  }
+  // Each of several addresses where its label says: home to 住所, work to
+  // 会社住所, with its 〒; one of a kind already filled, or of another kind,
+  // stays in the remarks with its label.
+  QStringList keptAddresses;
+  for (const auto& [group, a] : addresses) {
+    if (a.empty()) continue;
+    const int labelColumn = columns.addressLabelColumns.value(group - 1);
+    QString label = TrimBlanks(labelColumn != 0 ? valueAt(labelColumn) : columns.addressKinds.value(group - 1));
+    while (label.startsWith(u'*')) label = TrimBlanks(label.mid(1));
+    const AddressKind kind = AddressLabelKind(label);
+    const auto free = [&](int zip, int line) { return gathered[zip].empty() && gathered[line].empty() && gathered[line + 1].empty(); };
+    int zip = 0;
+    if ((kind == AddressKind::Home || kind == AddressKind::Unstated) && free(kFieldZip, kFieldAddress1)) zip = kFieldZip;
+    else if (kind == AddressKind::Work && free(kFieldKaisyaZip, kFieldKaisyaAddress1)) zip = kFieldKaisyaZip;
+    if (zip != 0) {
+      const int line = zip == kFieldZip ? kFieldAddress1 : kFieldKaisyaAddress1;
+      gathered[zip].merge(a.zip);
+      gathered[line].merge(a.line1);
+      gathered[line + 1].merge(a.line2);
+      continue;
+    }
+    const QString shown = label.isEmpty() ? QStringLiteral("住所") : label;
+    keptAddresses << KeptValueText(shown, 0, AddressPartsText(a));
+    told << QStringLiteral("「%1」の住所「%2」は入れる欄が無いので、備考3に残します").arg(shown, keptAddresses.last().section(u'：', 1, -1));
+  }
+  // The groups the contact is filed under: the first is its category
+  // where the file has no category column of its own; the others stay in
+  // the remarks.
+  QStringList keptGroups;
+  for (const auto& [col, names] : groups) {
+    QStringList rest = names;
+    if (columns.categoryColumn == 0 && r.field(kFieldBunrui).isEmpty()) r.setField(kFieldBunrui, rest.takeFirst());
+    if (rest.isEmpty()) continue;
+    const QString heading = columns.headings.value(col - 1);
+    keptGroups << KeptValueText(heading, col, rest.join(u'、'));
+    told << QStringLiteral("「%1」の %2 は分類に入りきらないので、備考3に残します")
+                .arg(heading.isEmpty() ? QStringLiteral("グループ") : heading, rest.join(u'、'));
+  }
+
   for (int n = 1; n <= kFieldKaisyaAddress2; ++n) {
     if (n == kFieldAddress2 || n == kFieldKaisyaAddress2 || gathered[n].empty()) continue;
     if (n == kFieldAddress1 || n == kFieldKaisyaAddress1) {
@@ -547,20 +782,14 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
     if (formatted.isEmpty()) continue;
     const QString zip = gathered[n == kFieldAddress1 ? kFieldZip : kFieldKaisyaZip].of(ImportPart::None).join(u' ');
     const QString held = r.field(n) + u' ' + r.field(n + 1) + u' ' + zip + u' ' + gathered[n].of(ImportPart::Country).join(u' ');
-    static const QRegularExpression gaps(QStringLiteral("[\\s,、，\u3000]+|\\\\n"));
     for (const QString& whole : formatted) {
-      bool same = true;
-      for (QString word : whole.split(gaps, Qt::SkipEmptyParts)) {
-        if (word.startsWith(QChar(0x3012))) word.remove(0, 1);
-        if (!word.isEmpty() && !held.contains(word) && !IsJapanCountry(word)) same = false;
-      }
-      if (same) continue;
+      if (SaysNoMoreThan(whole, held)) continue;
       const QString caption = n == kFieldAddress1 ? QStringLiteral("住所") : QStringLiteral("会社住所");
       remarks << KeptValueText(caption, 0, QString(whole).replace(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")), QStringLiteral(" ")));
       told << QStringLiteral("まとめて書かれた%1「%2」は分けて書かれた%1と違うので、備考3に残します").arg(caption, remarks.last().section(u'：', 1, -1));
     }
   }
-  remarks << otherNames[1] << keptNumbers;
+  remarks << otherNames[1] << keptNumbers << keptMails << keptAddresses << keptGroups;
   if (!remarks.isEmpty()) {
     remarks.prepend(r.field(kFieldBikou3));
     remarks.removeAll(QString());
@@ -576,7 +805,7 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
   if (r.field(kFieldFlags).isEmpty()) r.setField(kFieldFlags, kClearedAddressFlags);
   for (int n = 1; n <= r.fieldCount(); ++n) r.setField(n, TrimBlanks(r.field(n)));
   r.setField(kFieldKana, HalfWidthReading(r.field(kFieldKana)));
-  if (columns.categoryColumn == 0) r.setField(kFieldBunrui, QStringLiteral("私用"));
+  if (columns.categoryColumn == 0 && r.field(kFieldBunrui).isEmpty()) r.setField(kFieldBunrui, QStringLiteral("私用"));
   // The household's other names follow the entry's own, one a line, each
   // with its honorific, as postcards and labels print them.
   QStringList names;
@@ -638,7 +867,7 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
   }
   for (const int n : {kFieldTel, kFieldJitaku, kFieldKaisyaTel, kFieldKaisyaFax, kFieldYobi}) {
     const QString number = r.field(n);
-    const RestoredZero restored = RestorePhoneZero(number);
+    const RestoredZero restored = RestorePhoneZero(number, columns.dashedNumbers);
     if (restored.value.isEmpty()) continue;
     if (restored.certain) {
       r.setField(n, restored.value);

@@ -55,12 +55,26 @@ struct AddressImportColumns {
   QList<int> labelColumns;
   // Per column: whether it is such a label.
   QList<bool> labels;
+  // Per column: of which of the contact's several addresses it is a part
+  // or the label (1-based, 0 for none). Such an address goes where its
+  // label says in each line (or its headings, Other Street), never into
+  // another address.
+  QList<int> addressGroups;
+  // Per such address: its label column (1-based, 0 for none), and the kind
+  // its headings give it where they do (Other, HOME, WORK).
+  QList<int> addressLabelColumns;
+  QStringList addressKinds;
 
   // Whether the 1-based column's values go into the entry (a label, by
   // placing the number beside it).
   bool takes(int column) const {
     return column <= map.size() && (map.at(column - 1) != 0 || labels.at(column - 1));
   }
+  // Whether the file writes its telephone numbers split ("03-1234-5678")
+  // rather than as runs of digits: a number given its lost 0 back is
+  // written as the file's others are (WritesNumbersSplit).
+  bool dashedNumbers = true;
+
   // How many headings a meaning of ours was found for, and whether one of
   // them is a telephone's.
   int knownHeadings = 0;
@@ -68,6 +82,12 @@ struct AddressImportColumns {
 
   static AddressImportColumns FromHeader(const QString& headerLine);
 };
+
+// Whether the telephone numbers of the file's records, in the columns that
+// hold telephone numbers, are mostly written split (with "-" or brackets)
+// rather than as runs of digits; true when they are as many, or none is
+// written either way.
+bool WritesNumbersSplit(const QList<QStringList>& records, const AddressImportColumns& columns);
 
 // The postal data's line for a seven-digit code: nullopt when no postal data
 // is installed, "" when no line begins with the code.
@@ -99,13 +119,17 @@ QString TakePostalCodeFromAddress(QString& addressLine);
 // number left it: the code or number with its leading 0 back ("600042" is
 // 060-0042, "9011110001" 090-1111-0001), `certain` false where the digits
 // do not read surely as a Japanese one missing its 0 (then the caller keeps
-// them and says so). Empty for a value that lost nothing.
+// them and says so). Empty for a value that lost nothing. A telephone
+// number is given back split as people write it where its digits say for
+// certain where (03-1234-5678, 090-1111-0001), unless `dashed` is false
+// (the file writes its numbers as runs of digits), and else as a run of
+// digits.
 struct RestoredZero {
   QString value;
   bool certain = false;
 };
 RestoredZero RestorePostalCodeZero(const QString& code);
-RestoredZero RestorePhoneZero(const QString& number);
+RestoredZero RestorePhoneZero(const QString& number, bool dashed = true);
 
 // The order key of the import: reading, name and nickname, each trimmed and
 // cut or padded to 20 code page 932 bytes. The name is the entry's own,

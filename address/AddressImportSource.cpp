@@ -73,6 +73,14 @@ class LeftOutCount {
       if (!columns_.prefix.isEmpty() && value.startsWith(columns_.prefix)) value.remove(0, columns_.prefix.size());
       return TrimBlanks(value).isEmpty();
     };
+    if (columns_.labels.value(col - 1) && columns_.addressGroups.value(col - 1) != 0) {
+      // An address's label places nothing where the address is empty.
+      for (qsizetype i = 0; i < columns_.addressGroups.size(); ++i)
+        if (!columns_.labels.value(i) && columns_.map.value(i) != 0 &&
+            columns_.addressGroups.at(i) == columns_.addressGroups.at(col - 1) && !blank(i))
+          return false;
+      return true;
+    }
     if (columns_.labels.value(col - 1)) {
       const qsizetype number = columns_.labelColumns.indexOf(col);
       return number < 0 || blank(number);
@@ -109,23 +117,19 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   file.skippedHeaderLines = header >= 0 ? header : int(std::min<qsizetype>(kImportHeaderSearchLines, lines.size()));
   if (header < 0) return file;
   file.hasHeader = true;
-  const AddressImportColumns columns = AddressImportColumns::FromHeader(lines.at(header));
+  AddressImportColumns columns = AddressImportColumns::FromHeader(lines.at(header));
   // Mail programs and phones write notes and addresses over several lines
   // in one quoted field: the records are read across lines.
   CsvRecordReader reader(columns.separator, header + 2);
   CsvRecord record;
-  LeftOutCount leftOut(columns);
+  QList<QStringList> data;
   const auto take = [&] {
     while (reader.next(record)) {
       if (record.problem != CsvRecordProblem::None) {
         file.skipped.add(record.firstLine, CsvRecordProblemReason(record.problem), record.firstLineText);
       } else if (HasData(record.fields)) {
-        QStringList changes;
-        file.records.append(BuildImportedRecord(record.fields, columns, lookup, &changes));
-        for (const QString& change : changes)
-          file.changes << ImportChange{record.firstLine, QString(), change};
+        data.append(record.fields);
         file.recordLines.append(record.firstLine);
-        file.leftOutValues.append(leftOut.add(record.fields));
       }
     }
   };
@@ -135,6 +139,15 @@ AddressImportFile ReadAddressImportFile(const QByteArray& bytes, const PostalLin
   }
   reader.finish();
   take();
+  // A number given its 0 back is written as the file writes the others.
+  columns.dashedNumbers = WritesNumbersSplit(data, columns);
+  LeftOutCount leftOut(columns);
+  for (qsizetype i = 0; i < data.size(); ++i) {
+    QStringList changes;
+    file.records.append(BuildImportedRecord(data.at(i), columns, lookup, &changes));
+    for (const QString& change : changes) file.changes << ImportChange{file.recordLines.at(i), QString(), change};
+    file.leftOutValues.append(leftOut.add(data.at(i)));
+  }
   file.leftOut = leftOut.columns();
   return file;
 }

@@ -228,6 +228,11 @@ QString WithoutWords(QString text, const QStringList& words) {
 
 enum class Place { Any, Home, Company };
 
+const QStringList& OtherWords() {
+  static const QStringList words{QStringLiteral("OTHER"), QStringLiteral("その他")};
+  return words;
+}
+
 // The words that say whose a number or address is; removed from the heading
 // so that what is left names the kind (電話 (会社) as much as Business Phone).
 Place TakePlace(QString& bare) {
@@ -371,7 +376,21 @@ std::optional<ImportColumnMeaning> VCardMeaning(const QString& folded) {
   if (property == QStringLiteral("URL")) return Meaning({kFieldUrl});
   if (property == QStringLiteral("BDAY")) return Meaning({kFieldYobi});
   if (property == QStringLiteral("EMAIL")) return MailMeaning();
-  if (property == QStringLiteral("ADR")) return AddressMeaning(ImportPart::StructuredAddress, place);
+  if (property == QStringLiteral("ADR")) {
+    // Each ADR column is one address; where it goes its types say.
+    ImportColumnMeaning m = AddressMeaning(ImportPart::StructuredAddress, place);
+    m.ownAddress = true;
+    // Named in the remarks by what its types say of it, not by how a
+    // vCard writes them.
+    static const QStringList unsaid{QStringLiteral("TYPE"), QStringLiteral("PREF"), QStringLiteral("POSTAL"),
+                                    QStringLiteral("PARCEL"), QStringLiteral("DOM"), QStringLiteral("INTL")};
+    QStringList kinds;
+    for (const QString& type : types)
+      if (!unsaid.contains(type) && !kinds.contains(type)) kinds << type;
+    m.addressKind = kinds.join(u' ');
+    return m;
+  }
+  if (property == QStringLiteral("CATEGORIES")) return Meaning({kFieldBunrui}, ImportPart::Groups);
   if (property == QStringLiteral("TEL")) {
     // A column of its own goes where a telephone goes whatever its kind.
     ImportColumnMeaning m = PhoneLabelMeaning(types.join(u' '));
@@ -423,6 +442,54 @@ std::optional<ImportColumnMeaning> LabelledPhoneMeaning(const QString& bare) {
     return m;
   }
   return std::nullopt;
+}
+
+// A column of a mail address whose kind another column says in each line
+// (E-mail 1 - Value beside E-mail 1 - Label or - Type): the value column,
+// or the label column, with what pairs them.
+std::optional<ImportColumnMeaning> LabelledMailMeaning(const QString& bare) {
+  if (!ContainsAny(bare, {QStringLiteral("MAIL"), QStringLiteral("EMAIL"), QStringLiteral("ﾒｰﾙ")})) return std::nullopt;
+  const QString plain = Plain(bare);
+  for (const QString& suffix : {QStringLiteral("LABEL"), QStringLiteral("TYPE"), QStringLiteral("種類"), QStringLiteral("ﾗﾍﾞﾙ")}) {
+    if (!plain.endsWith(suffix)) continue;
+    ImportColumnMeaning m;
+    m.part = ImportPart::PhoneLabel;
+    m.pairKey = plain.chopped(suffix.size());
+    return m;
+  }
+  for (const QString& suffix : {QStringLiteral("VALUE"), QStringLiteral("値")}) {
+    if (!plain.endsWith(suffix)) continue;
+    ImportColumnMeaning m = MailMeaning();
+    m.part = ImportPart::LabelledMail;
+    m.pairKey = plain.chopped(suffix.size());
+    return m;
+  }
+  return std::nullopt;
+}
+
+// A column of one of a contact's numbered addresses, as cloud exports
+// head them (Address 2 - Street, Address 2 - Postal Code, Address 2 -
+// Label): the part it holds of that address, or its label.
+std::optional<ImportColumnMeaning> NumberedAddressMeaning(const QString& bare) {
+  static const QRegularExpression numbered(QStringLiteral("^ADDRESS\\|?([0-9]+)\\|(.+)$"));
+  const QRegularExpressionMatch match = numbered.match(bare);
+  if (!match.hasMatch()) return std::nullopt;
+  const QString rest = match.captured(2);
+  ImportColumnMeaning m;
+  const QString plain = Plain(rest);
+  if (plain == QStringLiteral("LABEL") || plain == QStringLiteral("TYPE")) {
+    m.addressLabel = true;
+  } else if (ContainsAny(rest, {QStringLiteral("POSTAL"), QStringLiteral("ZIP"), QStringLiteral("POSTCODE")})) {
+    m = Meaning({kFieldZip}, ImportPart::None, true);
+  } else if (plain == QStringLiteral("POBOX")) {
+    // A post-office box is written after the street, as the building is.
+    m = AddressMeaning(ImportPart::Building, Place::Any);
+  } else {
+    const ImportPart part = AddressPartOf(rest);
+    m = AddressMeaning(part == ImportPart::None ? ImportPart::Street : part, Place::Any);
+  }
+  m.addressGroup = QStringLiteral("ADDRESS") + match.captured(1);
+  return m;
 }
 
 // The meaning of a heading the vocabulary lists hold, with the part of the
@@ -491,7 +558,15 @@ ImportColumnMeaning MeaningByWords(const QString& folded) {
     const ImportPart part = ReadingPartOf(bare);
     return part == ImportPart::None ? ImportColumnMeaning{} : Meaning({kFieldKana}, part);
   }
+  if (const std::optional<ImportColumnMeaning> address = NumberedAddressMeaning(bare)) return *address;
   if (const std::optional<ImportColumnMeaning> phone = LabelledPhoneMeaning(bare)) return *phone;
+  if (const std::optional<ImportColumnMeaning> mail = LabelledMailMeaning(bare)) return *mail;
+  {
+    static const QStringList groups{QStringLiteral("LABELS"), QStringLiteral("GROUPMEMBERSHIP"), QStringLiteral("GROUPS"),
+                                    QStringLiteral("GROUP"), QStringLiteral("CATEGORIES"), QStringLiteral("ｸﾞﾙｰﾌﾟ"),
+                                    QStringLiteral("分類項目")};
+    if (groups.contains(Plain(bare))) return Meaning({kFieldBunrui}, ImportPart::Groups);
+  }
   // The kind or label of the column beside it (E-mail Type, Address 1 -
   // Type) is no value of ours.
   if (bare.endsWith(QStringLiteral("TYPE")) || bare.endsWith(QStringLiteral("LABEL"))) return {};
@@ -506,6 +581,21 @@ ImportColumnMeaning MeaningByWords(const QString& folded) {
   if (companyName && ContainsAny(bare, {QStringLiteral("TITLE"), QStringLiteral("役職")})) return Meaning({kFieldPost});
   const QString whole = bare;
   const Place place = TakePlace(bare);
+  // An address of another kind than home or company (Other Street, 番地
+  // (その他)) is one of its own, kept apart from the home's.
+  QString otherKind;
+  QString addressBare = bare;
+  if (place == Place::Any && ContainsAny(bare, OtherWords())) {
+    otherKind = ContainsAny(bare, {QStringLiteral("OTHER")}) ? QStringLiteral("Other") : QStringLiteral("その他");
+    addressBare = BareHeading(WithoutWords(bare, OtherWords()));
+  }
+  const auto ofOtherAddress = [&otherKind](ImportColumnMeaning m) {
+    if (!otherKind.isEmpty()) {
+      m.addressGroup = QStringLiteral("OTHER");
+      m.addressKind = otherKind;
+    }
+    return m;
+  };
   if (ContainsAny(bare, {QStringLiteral("FAX"), QStringLiteral("ﾌｧｯｸｽ"), QStringLiteral("ﾌｧｸｽ"), QStringLiteral("ﾌｧｸｼﾐﾘ")}))
     return FaxMeaning(place);
   if (ContainsAny(bare, {QStringLiteral("携帯"), QStringLiteral("MOBILE"), QStringLiteral("CELL"), QStringLiteral("PHS")}))
@@ -513,13 +603,14 @@ ImportColumnMeaning MeaningByWords(const QString& folded) {
   if (ContainsAny(bare, {QStringLiteral("電話"), QStringLiteral("TEL"), QStringLiteral("PHONE")})) return PhoneMeaning(place);
   if (ContainsAny(bare, {QStringLiteral("郵便番号"), QStringLiteral("〒"), QStringLiteral("ZIP"), QStringLiteral("POSTAL"),
                          QStringLiteral("POSTCODE")}))
-    return Meaning({place == Place::Company ? kFieldKaisyaZip : kFieldZip}, ImportPart::None, true);
+    return ofOtherAddress(Meaning({place == Place::Company ? kFieldKaisyaZip : kFieldZip}, ImportPart::None, true));
   if (ContainsAny(bare, {QStringLiteral("ﾒｰﾙ"), QStringLiteral("MAIL"), QStringLiteral("EMAIL")})) return MailMeaning();
   const QString rest = Plain(bare);
   if (companyName || (place == Place::Company && (rest.isEmpty() || rest == QStringLiteral("名") ||
                                                    rest == QStringLiteral("NAME") || rest == QStringLiteral("名称"))))
     return Meaning({kFieldKaisyaName});
-  if (const ImportPart part = AddressPartOf(bare); part != ImportPart::None) return AddressMeaning(part, place);
+  if (const ImportPart part = AddressPartOf(addressBare); part != ImportPart::None)
+    return ofOtherAddress(AddressMeaning(part, place));
   if (place == Place::Any) {
     if (const ImportPart part = NamePartOf(whole, false); part != ImportPart::None) return Meaning({kFieldName}, part);
   }
@@ -561,6 +652,43 @@ ImportColumnMeaning PhoneLabelMeaning(const QString& label) {
   for (const QString& word : bare.split(u'|', Qt::SkipEmptyParts))
     if (!plainPhone.contains(word)) return {};
   return PhoneMeaning(place);
+}
+
+AddressKind AddressLabelKind(const QString& label) {
+  QString text = TrimBlanks(label);
+  while (text.startsWith(u'*')) text = TrimBlanks(text.mid(1));
+  QString bare = BareHeading(FoldedHeading(text));
+  const Place place = TakePlace(bare);
+  if (place == Place::Company) return AddressKind::Work;
+  if (place == Place::Home) return AddressKind::Home;
+  // What else a label may say without naming a kind: a vCard's preferred,
+  // postal and parcel marks, or that it is an address.
+  static const QStringList plain{QStringLiteral("TYPE"), QStringLiteral("PREF"), QStringLiteral("POSTAL"),
+                                 QStringLiteral("PARCEL"), QStringLiteral("DOM"), QStringLiteral("INTL"),
+                                 QStringLiteral("ADDRESS"), QStringLiteral("ADR"), QStringLiteral("住所")};
+  for (const QString& word : bare.split(u'|', Qt::SkipEmptyParts))
+    if (!plain.contains(word)) return AddressKind::Other;
+  return AddressKind::Unstated;
+}
+
+QStringList ContactGroupsOf(const QString& cell) {
+  static const QRegularExpression separators(QStringLiteral(":::|[;,、，；]"));
+  QStringList groups;
+  for (const QString& raw : cell.split(separators)) {
+    QString name = TrimBlanks(raw);
+    bool own = false;
+    while (name.startsWith(u'*')) {
+      name = TrimBlanks(name.mid(1));
+      own = true;
+    }
+    if (name.isEmpty()) continue;
+    // Every contact is in the phone's list of all contacts; a favourite is
+    // the book's よく使う, which an imported entry is already.
+    const QString plain = Plain(BareHeading(FoldedHeading(name)));
+    if (own && (plain == QStringLiteral("MYCONTACTS") || plain == QStringLiteral("STARRED"))) continue;
+    if (!groups.contains(name)) groups << name;
+  }
+  return groups;
 }
 
 bool IsJapanCountry(const QString& value) {

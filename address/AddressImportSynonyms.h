@@ -56,7 +56,19 @@ enum class ImportPart {
   // (Phone 1 - Value beside Phone 1 - Label), and that label column.
   LabelledPhone,
   PhoneLabel,
+  // A mail address whose kind the column beside it says in each line
+  // (E-mail 1 - Value beside E-mail 1 - Label); its label column is a
+  // PhoneLabel column paired the same way.
+  LabelledMail,
+  // The groups the contact is filed under (Labels, Group Membership,
+  // CATEGORIES, グループ): the book's category.
+  Groups,
 };
+
+// Whose an address is, as its label or its columns' headings say: the
+// home's, the company's, another kind (Other, 実家, a label of the user's
+// own), or none stated.
+enum class AddressKind { Unstated, Home, Work, Other };
 
 // What a column means: the fields that can take its values, the one it
 // belongs in first (empty: no field of ours means it), and the part it is.
@@ -74,6 +86,16 @@ struct ImportColumnMeaning {
   // Of a labelled telephone and its label: what the two headings share
   // (PHONE1 for Phone 1 - Value and Phone 1 - Label).
   QString pairKey;
+  // Of one of the addresses a contact may have several of (Address 2 -
+  // Street, Other City, ADR;TYPE=WORK): what its columns share, and the
+  // label the file gives it where its headings say its kind (empty for a
+  // numbered address, whose label column says it in each line). A column
+  // of such an address with `addressLabel` true is that label column.
+  QString addressGroup;
+  QString addressKind;
+  bool addressLabel = false;
+  // A vCard's ADR column is one whole address of its own.
+  bool ownAddress = false;
 };
 
 // The meaning of a heading, as the vocabulary lists name it or, for a
@@ -88,6 +110,16 @@ ImportColumnMeaning MeaningOfImportHeading(const QString& heading);
 // alike. No fields for a kind no field of ours takes (Pager, Main, Other);
 // an empty label is a telephone of no stated kind.
 ImportColumnMeaning PhoneLabelMeaning(const QString& label);
+
+// Whose an address is, by its label as a phone writes it ("* Home", Work,
+// Other, 自宅, 勤務先, 実家) or by a vCard's types (HOME, WORK, PREF).
+AddressKind AddressLabelKind(const QString& label);
+
+// The group names a contact's groups cell holds ("* myContacts ::: 友人",
+// "友人;仕事", "友人,仕事"), in order, the mark of a phone's own groups off;
+// the phone's list of all contacts and its favourites, which say nothing
+// of the contact, left out.
+QStringList ContactGroupsOf(const QString& cell);
 
 // Whether a country value is Japan, whose addresses are written without it.
 bool IsJapanCountry(const QString& value);

@@ -85,17 +85,18 @@ std::vector<Layout> Layouts() {
                      Csv({"姓,名,姓ヨミ,名ヨミ,敬称,郵便番号,都道府県,市区町村,番地,建物名,電話番号,連名,連名敬称,誕生日,グループ",
                           "鈴木,一郎,すずき,いちろう,様,106-0032,東京都,港区,六本木６－１０－１,六本木ヒルズ,03-1234-5678,花子,様,19700101,友人",
                           "小鳥遊,次郎,,,様,,大阪府,大阪市北区,梅田2-2,,06-1234-5678,,,,"}),
-                     {3, 3, 1, 1, 0, 10, 11, 11, 11, 12, 5, 3, 3, 17, 0},
+                     {3, 3, 1, 1, 0, 10, 11, 11, 11, 12, 5, 3, 3, 17, 2},
                      {{0, kFieldName, "鈴木 一郎\\n花子様"},
                       {0, kFieldKana, "ｽｽﾞｷ ｲﾁﾛｳ"},
                       {0, kFieldAddress1, "東京都港区六本木６－１０－１"},
                       {0, kFieldAddress2, "六本木ヒルズ"},
                       {0, kFieldBikou2, ""},
                       {0, kFieldYobi, "1970/01/01"},
+                      {0, kFieldBunrui, "友人"},
                       {1, kFieldAddress1, "大阪府大阪市北区梅田2-2"}},
                      2,
                      {},
-                     {"敬称", "グループ"}});
+                     {"敬称"}});
   // A CSV written from vCards: structured names and addresses, typed
   // telephones.
   layouts.push_back(
@@ -108,7 +109,7 @@ std::vector<Layout> Layouts() {
             "伊藤;誠;;;,伊藤 誠,,,090-6,,,,,,,,,,,,",
             "渡辺;明;;;,渡辺 明,,,090-7,,,,,,,,,,,,",
             "中村;翔;;;,翔ちゃん,,,090-8,,,,,,,,,,,,"}),
-       {3, 3, 1, 1, 5, 6, 9, 16, 13, 11, 23, 8, 21, 14, 20, 17, 0},
+       {3, 3, 1, 1, 5, 6, 9, 16, 13, 11, 23, 8, 21, 14, 20, 17, 2},
        {{0, kFieldName, "田中 花子"},
         {0, kFieldKana, "ﾀﾅｶ ﾊﾅｺ"},
         {0, kFieldAddress1, "東京都港区六本木6-10-1"},
@@ -116,13 +117,14 @@ std::vector<Layout> Layouts() {
         {0, kFieldKaisyaAddress2, "丸の内ビル3階"},
         {0, kFieldKaisyaName, "株式会社ミチ 営業部"},
         {0, kFieldYobi, "1980/04/15"},
+        {0, kFieldBunrui, "友人"},
         {0, kFieldTel, "090-1"},
         {0, kFieldKaisyaFax, "03-4"},
         {4, kFieldName, "中村 翔"},
         {4, kFieldHandle, "翔ちゃん"}},
        5,
        {},
-       {"CATEGORIES"}});
+       {}});
   // An English-headed mail client whose first contact works at a hotel:
   // TEL inside a value does not make that line the header.
   layouts.push_back({"English mail client",
@@ -166,7 +168,7 @@ std::vector<Layout> Layouts() {
                       {1, kFieldTel, "090-3"}},
                      2,
                      {},
-                     {"E-mail 1 - Type"}});
+                     {}});
   // A bare reading column; people of one name; a contact without a name; one
   // the book holds already.
   layouts.push_back({"people of one name",
@@ -262,7 +264,10 @@ TEST(AddressImportLayouts, NoValueOrContactIsLostWhateverTheLayout) {
                          "E-mail", "メール", "N", "FN", "ADR;TYPE=WORK", "TEL;TYPE=CELL", "Home Phone", "Notes", "謎", "",
                          "Company", "分類", "郵便番号", "住所1", "住所2", "愛称", "Phonetic Last Name", "Given Name", "備考",
                          "誕生日", "敬称", "Address 1 - Country", "Home Street 2", "連名", "連名2", "連名2敬称",
-                         "Phone 1 - Label", "Phone 1 - Value", "Address 1 - Formatted", "Address 1 - Street"};
+                         "Phone 1 - Label", "Phone 1 - Value", "Address 1 - Formatted", "Address 1 - Street",
+                         "Address 1 - Label", "Address 2 - Street", "Address 2 - Label", "Address 2 - Postal Code",
+                         "Address 2 - Formatted", "Other Street", "Other Postal Code", "ADR;TYPE=HOME", "E-mail 1 - Label",
+                         "E-mail 1 - Value", "E-mail 2 - Value", "Labels", "グループ"};
   QRandomGenerator random(20261213);
   for (int round = 0; round < 200; ++round) {
     const int columns = 4 + random.bounded(10);

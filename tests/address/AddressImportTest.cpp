@@ -453,8 +453,9 @@ TEST(AddressImportFileBytes, OtherProgramsColumnsLandOrAreNamed) {
     std::vector<Field> fields;
   } books[] = {
       {"postcard.csv",
-       {{QStringLiteral("敬称"), 3, 3}, {QStringLiteral("グループ"), 14, 2}},
+       {{QStringLiteral("敬称"), 3, 3}},
        {
+        {0, kFieldBunrui, "友人"},
         {0, kFieldKana, "ﾀｶﾊｼ ﾐｻｷ"},
         {0, kFieldTel, "03-3213-0001"},
         {0, kFieldKaisyaFax, "03-3213-0002"},

@@ -58,9 +58,10 @@ TEST(ImportReadings, ExportsOfOtherProgramsAreReadByMeaning) {
         {0, kFieldJitaku, "03-3333-0002"},
         {0, kFieldYobi, ""},
         {0, kFieldBikou3, "Home Fax：03-3333-0003"},
-        {1, kFieldZip, "530-0001"},
-        {1, kFieldAddress1, "大阪府大阪市北区梅田2-2"},
-        {1, kFieldAddress2, "梅田ビル5階"},
+        {1, kFieldZip, ""},
+        {1, kFieldKaisyaZip, "530-0001"},
+        {1, kFieldKaisyaAddress1, "大阪府大阪市北区梅田2-2"},
+        {1, kFieldKaisyaAddress2, "梅田ビル5階"},
         {1, kFieldTel, "080-2222-0001"},
         {1, kFieldJitaku, ""},
         {1, kFieldKaisyaFax, "06-6666-0002"},
@@ -73,9 +74,9 @@ TEST(ImportReadings, ExportsOfOtherProgramsAreReadByMeaning) {
         {3, kFieldName, "Smith John"},
         {3, kFieldKaisyaTel, "03-4444-0001"},
         {3, kFieldTel, "070-4444-0002"},
-        {3, kFieldAddress1, "1 Market St"},
-        {3, kFieldAddress2, "San Francisco, CA, USA"},
-        {3, kFieldZip, "94105"}},
+        {3, kFieldKaisyaAddress1, "1 Market St"},
+        {3, kFieldKaisyaAddress2, "San Francisco, CA, USA"},
+        {3, kFieldKaisyaZip, "94105"}},
        {{2, "「Home Fax」の番号 03-3333-0003 は入れる欄が無い"},
         {6, "「Mobile」の番号 080-2222-0009 は入れる欄が無い"},
         {9, "「Pager」の番号 020-1234-5678 は入れる欄が無い"}}},
@@ -99,14 +100,14 @@ TEST(ImportReadings, ExportsOfOtherProgramsAreReadByMeaning) {
         {0, kFieldYobi, "0112345679"},
         {1, kFieldZip, "100-0005"},
         {1, kFieldTel, "080-2222-0002"},
-        {1, kFieldJitaku, "0312345678"},
+        {1, kFieldJitaku, "03-1234-5678"},
         {2, kFieldTel, "3123456789"}},
        {{2, "〒 600042 を、先頭の0を補って 060-0042 としました"},
         {2, "電話 9011110001 を、先頭の0を補って 090-1111-0001 としました"},
         {2, "自宅電話 112345678 を、先頭の0を補って 0112345678 としました"},
         {2, "予備 112345679 を、先頭の0を補って 0112345679 としました"},
         {3, "電話 8022220002 を、先頭の0を補って 080-2222-0002 としました"},
-        {3, "自宅電話 312345678 を、先頭の0を補って 0312345678 としました"},
+        {3, "自宅電話 312345678 を、先頭の0を補って 03-1234-5678 としました"},
         {4, "電話 3123456789 は先頭の0が落ちているかもしれません"}}},
       // A spreadsheet's report: title, date and a blank line above the header.
       {"title-block.csv",
@@ -145,6 +146,172 @@ TEST(ImportReadings, ExportsOfOtherProgramsAreReadByMeaning) {
   }
 }
 
+// A contact's several addresses and mail addresses, and the groups it is
+// filed under, as a phone's cloud, a mail client and a vCard write them:
+// each address where its label says (home to 住所, work to 会社住所, each
+// with its 〒), one more of a kind or of another kind kept in 備考3 with
+// its label and told; the label columns read, never told as left out.
+TEST(ImportReadings, EachAddressMailAndGroupGoesWhereItsLabelSays) {
+  const struct {
+    const char* fixture;  // or the file itself
+    const char* text;
+    std::vector<FieldIs> fields;
+    std::vector<ChangeIs> changes;
+    QStringList leftOut;
+  } files[] = {
+      // A Japanese cloud export: home and work addresses, a family home,
+      // two of one kind, two without a label; the street at times holds
+      // the whole address, at times the ward again.
+      {"google-contacts.csv",
+       nullptr,
+       {{0, kFieldZip, "150-0001"},
+        {0, kFieldAddress1, "東京都渋谷区神宮前1-2-3"},
+        {0, kFieldAddress2, "メゾン神宮前101"},
+        {0, kFieldKaisyaZip, "100-0005"},
+        {0, kFieldKaisyaAddress1, "東京都千代田区丸の内1-1-1"},
+        {0, kFieldKaisyaAddress2, "丸の内ビル3階"},
+        {0, kFieldBunrui, "友人"},
+        {0, kFieldMail, "taro@example.jp"},
+        {0, kFieldBikou, "t.yamada@michi.example.co.jp"},
+        {0, kFieldTel, "090-1111-0001"},
+        {0, kFieldBikou3, "Labels：ゴルフ仲間"},
+        {1, kFieldZip, "530-0001"},
+        {1, kFieldAddress1, "大阪府大阪市北区梅田2-2"},
+        {1, kFieldKaisyaAddress1, ""},
+        {1, kFieldBunrui, "私用"},
+        {1, kFieldMail, ""},
+        {1, kFieldJitaku, "06-6111-0002"},
+        {1, kFieldBikou3, "Other：hanako@example.jp\\n実家：〒690-0001 島根県松江市東朝日町1-1"},
+        {2, kFieldZip, ""},
+        {2, kFieldAddress1, ""},
+        {2, kFieldKaisyaZip, "106-0032"},
+        {2, kFieldKaisyaAddress1, "東京都港区六本木6-10-1"},
+        {2, kFieldKaisyaAddress2, "六本木ヒルズ森タワー"},
+        {2, kFieldBunrui, "仕事"},
+        {2, kFieldBikou3, "Work：〒530-0011 大阪府大阪市北区梅田3-1-1"},
+        {3, kFieldZip, "980-0021"},
+        {3, kFieldAddress1, "宮城県仙台市青葉区中央1-1"},
+        {3, kFieldTel, "080-4444-0004"},
+        {3, kFieldBikou3, "住所：〒060-0042 北海道札幌市中央区大通西1"}},
+       {{2, "「Labels」の ゴルフ仲間 は分類に入りきらないので、備考3に残します"},
+        {8, "「Other」のメール hanako@example.jp は入れる欄が無いので、備考3に残します"},
+        {8, "「実家」の住所「〒690-0001 島根県松江市東朝日町1-1」は入れる欄が無いので、備考3に残します"},
+        {10, "「Work」の住所「〒530-0011 大阪府大阪市北区梅田3-1-1」は入れる欄が無いので"},
+        {11, "「住所」の住所「〒060-0042 北海道札幌市中央区大通西1」は入れる欄が無いので"}},
+       {}},
+      // A mail client's export: business, home and other addresses in
+      // columns of their own, groups written with ";".
+      {"outlook.csv",
+       nullptr,
+       {{0, kFieldZip, "150-0001"},
+        {0, kFieldAddress1, "東京都渋谷区神宮前1-2-3"},
+        {0, kFieldKaisyaZip, "100-0005"},
+        {0, kFieldKaisyaAddress1, "東京都千代田区丸の内1-1-1"},
+        {0, kFieldBunrui, "友人"},
+        {0, kFieldBikou3, "Other：〒690-0001 島根県松江市東朝日町1-1\\nCategories：ゴルフ"},
+        {1, kFieldAddress1, ""},
+        {1, kFieldBikou3, "Other：〒530-0001 大阪府大阪市北区梅田2-2"}},
+       {{2, "「Other」の住所「〒690-0001 島根県松江市東朝日町1-1」は入れる欄が無いので"},
+        {2, "「Categories」の ゴルフ は分類に入りきらないので"},
+        {3, "「Other」の住所「〒530-0001 大阪府大阪市北区梅田2-2」は入れる欄が無いので"}},
+       {}},
+      // A CSV written from a phone's vCards: one address a column, by its
+      // types.
+      {nullptr,
+       "N,TEL;TYPE=CELL,ADR;TYPE=HOME;TYPE=PREF,ADR;TYPE=WORK,ADR;TYPE=HOME,ADR,CATEGORIES\r\n"
+       "田中;花子;;;,090-1,;;六本木6-10-1;港区;東京都;106-0032;日本,;丸の内ビル3階;丸の内1-1-1;千代田区;東京都;100-0005;,"
+       ";;東朝日町1-1;松江市;島根県;690-0001;,;;梅田2-2;大阪市北区;大阪府;530-0001;,\"友人,ゴルフ\"\r\n",
+       {{0, kFieldZip, "106-0032"},
+        {0, kFieldAddress1, "東京都港区六本木6-10-1"},
+        {0, kFieldKaisyaZip, "100-0005"},
+        {0, kFieldKaisyaAddress1, "東京都千代田区丸の内1-1-1"},
+        {0, kFieldKaisyaAddress2, "丸の内ビル3階"},
+        {0, kFieldBunrui, "友人"},
+        {0, kFieldBikou3, "HOME：〒690-0001 島根県松江市東朝日町1-1\\n住所：〒530-0001 大阪府大阪市北区梅田2-2\\nCATEGORIES：ゴルフ"}},
+       {{2, "「HOME」の住所"}, {2, "「住所」の住所"}, {2, "「CATEGORIES」の ゴルフ"}},
+       {}},
+      // Mail addresses by their labels: the home's in mail, the company's
+      // in the second mail field, one of no stated kind where one is free,
+      // one of another kind in the remarks.
+      {nullptr,
+       "Name,Phone 1 - Value,E-mail 1 - Label,E-mail 1 - Value,E-mail 2 - Label,E-mail 2 - Value,E-mail 3 - Label,"
+       "E-mail 3 - Value,E-mail 4 - Label,E-mail 4 - Value,E-mail 5 - Label,E-mail 5 - Value\r\n"
+       "A,1,Work,w@example.jp,* Home,h@example.jp,Other,o@example.jp,,n@example.jp,Work,\r\n",
+       {{0, kFieldMail, "h@example.jp"},
+        {0, kFieldBikou, "w@example.jp"},
+        {0, kFieldBikou2, "n@example.jp"},
+        {0, kFieldBikou3, "Other：o@example.jp"}},
+       {{2, "「Other」のメール o@example.jp は入れる欄が無いので、備考3に残します"}},
+       {"E-mail 5 - Label"}},
+  };
+  for (const auto& f : files) {
+    const QString text = f.fixture ? FixtureText(f.fixture) : QString::fromUtf8(f.text);
+    ASSERT_FALSE(text.isEmpty());
+    for (const auto& [encoding, bytes] : {std::pair{"UTF-8", text.toUtf8()}, std::pair{"Shift-JIS", platform::ToSjis(text)}}) {
+      SCOPED_TRACE(std::string(f.fixture ? f.fixture : f.text).substr(0, 40) + " in " + encoding);
+      const AddressImportFile file = ReadAddressImportFile(bytes, kNoPostal);
+      ASSERT_TRUE(file.hasHeader);
+      for (const FieldIs& e : f.fields) {
+        ASSERT_LT(e.entry, file.records.size());
+        EXPECT_EQ(file.records.at(e.entry).field(e.field), QString::fromUtf8(e.value)) << "entry " << e.entry << " field " << e.field;
+      }
+      ASSERT_EQ(file.changes.size(), qsizetype(f.changes.size()));
+      for (size_t i = 0; i < f.changes.size(); ++i) {
+        EXPECT_EQ(file.changes.at(i).line, f.changes[i].line) << i;
+        EXPECT_TRUE(file.changes.at(i).text.contains(QString::fromUtf8(f.changes[i].says))) << file.changes.at(i).text.toStdString();
+      }
+      QStringList leftOut;
+      for (const LeftOutColumn& c : file.leftOut) leftOut << c.heading;
+      EXPECT_EQ(leftOut, f.leftOut);
+    }
+  }
+}
+
+// Written as people write them, split only where the digits say for
+// certain where; and as the file writes its numbers, where it writes them
+// as runs of digits.
+TEST(ImportReadings, ARestoredNumberIsWrittenAsTheFileWritesItsNumbers) {
+  const struct {
+    const char* text;
+    int field;
+    const char* value;
+  } rows[] = {
+      {"氏名,携帯,自宅電話\r\nA,090-1111-2222,312345678\r\n", kFieldJitaku, "03-1234-5678"},
+      {"氏名,携帯,自宅電話\r\nA,090-1111-2222,612345678\r\n", kFieldJitaku, "06-1234-5678"},
+      {"氏名,携帯,自宅電話\r\nA,090-1111-2222,466123456\r\n", kFieldJitaku, "0466123456"},
+      {"氏名,携帯,自宅電話\r\nA,09011112222,312345678\r\nB,09033334444,0612345678\r\n", kFieldJitaku, "0312345678"},
+      {"氏名,携帯,自宅電話\r\nA,8011112222,0312345678\r\n", kFieldTel, "08011112222"},
+  };
+  for (const auto& r : rows) {
+    const AddressImportFile file = ReadAddressImportFile(QString::fromUtf8(r.text).toUtf8(), kNoPostal);
+    ASSERT_FALSE(file.records.isEmpty()) << r.text;
+    EXPECT_EQ(file.records.at(0).field(r.field), QString::fromUtf8(r.value)) << r.text;
+    ASSERT_EQ(file.changes.size(), 1) << r.text;
+    EXPECT_TRUE(file.changes.at(0).text.endsWith(QString::fromUtf8(r.value) + QStringLiteral(" としました"))) << r.text;
+  }
+}
+
+// The parts of an address put together as it is written, whatever each
+// column repeats of the ones before it: never the same text twice.
+TEST(ImportReadings, AnAddressRepeatsNoPart) {
+  const AddressImportColumns columns = AddressImportColumns::FromHeader(QStringLiteral("氏名,電話,都道府県,市区町村,番地,建物名"));
+  const struct {
+    const char* line;
+    const char* address;
+  } rows[] = {
+      {"A,1,東京都,港区,六本木1-1,", "東京都港区六本木1-1"},
+      {"A,1,東京都,港区,東京都港区六本木1-1,", "東京都港区六本木1-1"},
+      {"A,1,東京都,港区,港区六本木1-1,", "東京都港区六本木1-1"},
+      {"A,1,,港区,東京都港区六本木1-1,", "東京都港区六本木1-1"},
+      {"A,1,大阪府,大阪市北区,北区梅田2-2,", "大阪府大阪市北区梅田2-2"},
+      {"A,1,東京都,東京都港区,六本木1-1,", "東京都港区六本木1-1"},
+      {"A,1,京都府,京都市中京区,中京区河原町1,", "京都府京都市中京区河原町1"},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(BuildImportedRecord(QString::fromUtf8(r.line), columns, kNoPostal).field(kFieldAddress1), QString::fromUtf8(r.address))
+        << r.line;
+}
+
 TEST(ImportReadings, LeadingZerosAreRestoredOnlyWhereTheDigitsReadSurely) {
   const struct {
     const char* typed;
@@ -153,7 +320,7 @@ TEST(ImportReadings, LeadingZerosAreRestoredOnlyWhereTheDigitsReadSurely) {
   } phones[] = {
       {"9011110001", "090-1111-0001", true}, {"7012345678", "070-1234-5678", true},
       {"5012345678", "050-1234-5678", true}, {"8001234567", "0800-123-4567", true},
-      {"120123456", "0120-123-456", true},   {"312345678", "0312345678", true},
+      {"120123456", "0120-123-456", true},   {"312345678", "03-1234-5678", true},
       {"466123456", "0466123456", true},     {"3123456789", "3123456789", false},
       {"901234567", "901234567", false},     {"09011110001", "", false},
       {"0312345678", "", false},             {"12345678", "", false},

@@ -204,7 +204,7 @@ TEST_F(AddressImport, ColumnsLeftOutAreToldBeforeAnythingIsWritten) {
     const platform::MessageRequest& question = messages().shown().at(1);
     EXPECT_EQ(question.buttons, platform::MsgButtons::YesNoCancel);
     EXPECT_TRUE(question.text.startsWith(QStringLiteral("次の列は、住所録に入れる項目が無いので読み込みません。\r\n\r\n"
-                                                        "「敬称」（3列目）：3件\r\n「グループ」（14列目）：2件\r\n\r\n")))
+                                                        "「敬称」（3列目）：3件\r\n\r\n")))
         << question.text.toStdString();
     EXPECT_TRUE(w.isEnabled());
     if (answer == platform::MsgResult::Cancel) {
@@ -213,14 +213,19 @@ TEST_F(AddressImport, ColumnsLeftOutAreToldBeforeAnythingIsWritten) {
     }
   }
   QStringList remarks;
+  QStringList categories;
   for (const QString& line : BookLines()) {
     const AddressRecord r = AddressRecord::FromLine(line);
     // 髙橋 美咲's household name (連名1) follows hers on a line of its own.
     const QString own = r.field(kFieldName).section(QStringLiteral("\\n"), 0, 0);
-    if (own == QStringLiteral("髙橋 美咲") || own == QStringLiteral("山田 花子"))
+    if (own == QStringLiteral("髙橋 美咲") || own == QStringLiteral("山田 花子")) {
       remarks << r.field(kFieldBikou3);
+      categories << r.field(kFieldBunrui);
+    }
   }
-  EXPECT_EQ(remarks, (QStringList{"敬称：様\r\nグループ：友人", "敬称：先生\r\nグループ：恩師"}));
+  // The group a contact is filed under is its category.
+  EXPECT_EQ(remarks, (QStringList{"敬称：様", "敬称：先生"}));
+  EXPECT_EQ(categories, (QStringList{"友人", "恩師"}));
 }
 
 // 連名 columns become the entry's joint names, each with its honorific; a
@@ -250,6 +255,43 @@ TEST_F(AddressImport, JointNamesAndRestoredZerosReachTheBookOnlyOnceTold) {
     if (r.field(kFieldTel) == QStringLiteral("090-1111-0001")) added << r.field(kFieldName) + u'/' + r.field(kFieldZip);
   }
   EXPECT_EQ(added, QStringList{QStringLiteral("大野 健\\n花子様\\n翔ちゃん/060-0042")});
+}
+
+// A cloud export's work address reaches the book's company address with
+// its 〒, and a second address of one kind is named before anything is
+// written and kept in the remarks; いいえ leaves the book as it was.
+TEST_F(AddressImport, AWorkAddressReachesTheCompanyFieldsOnlyOnceTold) {
+  const QString source = homeFile("contacts.csv");
+  WriteBytes(source, QStringLiteral("First Name,Last Name,Labels,Phone 1 - Label,Phone 1 - Value,Address 1 - Label,Address 1 - Street,"
+                                    "Address 1 - City,Address 1 - Region,Address 1 - Postal Code,Address 2 - Label,Address 2 - Street,"
+                                    "Address 2 - City,Address 2 - Region,Address 2 - Postal Code\r\n"
+                                    "健,大野,* myContacts ::: 取引先,Mobile,090-1111-0001,Work,丸の内1-1-1,千代田区,東京都,100-0005,"
+                                    "Work,梅田3-1-1,大阪市北区,大阪府,530-0011\r\n")
+                         .toUtf8());
+  AddressWindow& w = Open();
+  const QByteArray before = ReadBytes(homeFile("doZir.csv"));
+  for (const platform::MsgResult answer : {platform::MsgResult::No, platform::MsgResult::Yes}) {
+    messages().clear();
+    messages().answer(platform::MsgResult::Ok);
+    messages().answer(answer);
+    ChooseFile(source);
+    w.Cmd_Fileimport->click();
+    // No column is told as left out: the labels placed what they label.
+    ASSERT_EQ(messages().texts().size(), 2) << messages().texts().join(u'\n').toStdString();
+    EXPECT_TRUE(messages().texts().at(1).contains(
+        QStringLiteral("　2行目 大野 健：「Work」の住所「〒530-0011 大阪府大阪市北区梅田3-1-1」は入れる欄が無いので、備考3に残します\r\n")))
+        << messages().texts().at(1).toStdString();
+    if (answer == platform::MsgResult::No) EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+  }
+  QStringList added;
+  for (const QString& line : BookLines()) {
+    const AddressRecord r = AddressRecord::FromLine(line);
+    if (r.field(kFieldTel) != QStringLiteral("090-1111-0001")) continue;
+    added << r.field(kFieldBunrui) << r.field(kFieldZip) << r.field(kFieldAddress1) << r.field(kFieldKaisyaZip)
+          << r.field(kFieldKaisyaAddress1) << r.field(kFieldBikou3);
+  }
+  EXPECT_EQ(added, (QStringList{"取引先", "", "", "100-0005", "東京都千代田区丸の内1-1-1",
+                                "Work：〒530-0011 大阪府大阪市北区梅田3-1-1"}));
 }
 
 // An English-headed export whose first contact works at a hotel: its line
