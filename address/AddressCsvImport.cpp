@@ -382,7 +382,9 @@ bool WritesNumbersSplit(const QList<QStringList>& records, const AddressImportCo
     for (int col = 1; col <= fields.size() && col <= columns.map.size(); ++col) {
       const int field = columns.map.at(col - 1);
       if (!IsPhoneField(field)) continue;
-      for (const QString& value : fields.at(col - 1).split(QStringLiteral(":::"))) {
+      QString cell = fields.at(col - 1);
+      if (!columns.prefix.isEmpty() && cell.startsWith(columns.prefix)) cell.remove(0, columns.prefix.size());
+      for (const QString& value : cell.split(QStringLiteral(":::"))) {
         const QString number = NormalizePhoneChars(value);
         if (number.contains(u'-') || number.contains(u'(')) {
           ++split;

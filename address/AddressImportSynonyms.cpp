@@ -228,8 +228,9 @@ QString WithoutWords(QString text, const QStringList& words) {
 
 enum class Place { Any, Home, Company };
 
+// その他 as headings are compared (hiragana as half-width katakana).
 const QStringList& OtherWords() {
-  static const QStringList words{QStringLiteral("OTHER"), QStringLiteral("その他")};
+  static const QStringList words{QStringLiteral("OTHER"), QStringLiteral("ｿﾉ他")};
   return words;
 }
 
@@ -567,8 +568,8 @@ ImportColumnMeaning MeaningByWords(const QString& folded) {
                                     QStringLiteral("分類項目")};
     if (groups.contains(Plain(bare))) return Meaning({kFieldBunrui}, ImportPart::Groups);
   }
-  // The kind or label of the column beside it (E-mail Type, Address 1 -
-  // Type) is no value of ours.
+  // The kind or label of a column beside it that no label places by
+  // (Website 1 - Type) is no value of ours.
   if (bare.endsWith(QStringLiteral("TYPE")) || bare.endsWith(QStringLiteral("LABEL"))) return {};
   if (ContainsAny(bare, {QStringLiteral("DISPLAYNAME"), QStringLiteral("NICKNAME"), QStringLiteral("ﾆｯｸﾈｰﾑ")}))
     return Meaning({kFieldHandle});

@@ -215,6 +215,17 @@ TEST(ImportReadings, EachAddressMailAndGroupGoesWhereItsLabelSays) {
         {2, "「Categories」の ゴルフ は分類に入りきらないので"},
         {3, "「Other」の住所「〒530-0001 大阪府大阪市北区梅田2-2」は入れる欄が無いので"}},
        {}},
+      // The same mail client in Japanese.
+      {nullptr,
+       "姓,名,電話 (自宅),番地 (自宅),市町村 (自宅),都道府県 (自宅),郵便番号 (自宅),番地 (その他),番地 2 (その他),"
+       "市町村 (その他),都道府県 (その他),郵便番号 (その他),国/地域 (その他)\r\n"
+       "高橋,美咲,03-3333-2222,神宮前1-2-3,渋谷区,東京都,150-0001,東朝日町1-1,朝日ハイツ2号,松江市,島根県,690-0001,日本\r\n",
+       {{0, kFieldZip, "150-0001"},
+        {0, kFieldAddress1, "東京都渋谷区神宮前1-2-3"},
+        {0, kFieldAddress2, ""},
+        {0, kFieldBikou3, "その他：〒690-0001 島根県松江市東朝日町1-1 朝日ハイツ2号"}},
+       {{2, "「その他」の住所「〒690-0001 島根県松江市東朝日町1-1 朝日ハイツ2号」は入れる欄が無いので"}},
+       {}},
       // A CSV written from a phone's vCards: one address a column, by its
       // types.
       {nullptr,
