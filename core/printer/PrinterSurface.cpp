@@ -409,8 +409,10 @@ void PrinterSurface::closeJob() {
   forgetFontTexts();
   pdfJobOpen_ = false;
   jobMarginFixed_ = false;
-  // A queue the service did not answer about is asked again by the next job.
-  if (!isPdf() && !queuePapers_) made_ = false;
+  // The next job asks the queue again for its papers, margins and trays: a
+  // tray taken out or a paper changed at the printer since this job counts
+  // from then on, never what this job was told.
+  if (!isPdf()) made_ = false;
 }
 
 PrinterSurface& ThePrinter() {

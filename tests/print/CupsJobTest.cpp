@@ -278,13 +278,13 @@ const char kOrganiserPrinterPpd[] =
     "*PaperDimension Organiser/Organiser 95x170mm: \"269.29 481.89\"\n"
     "*DefaultFont: Courier\n*Font Courier: Standard \"(002.004S)\" Standard ROM\n";
 
-// Adds a queue of that printer to the service.
-bool AddOrganiserQueue(PrivateCups& cups, const QString& queue) {
+// Adds a queue of that printer to the service, or changes the queue to the
+// printer the PPD text describes.
+bool AddOrganiserQueue(PrivateCups& cups, const QString& queue, const QByteArray& text = kOrganiserPrinterPpd) {
   QTemporaryDir dir;
   const QString ppd = dir.filePath(QStringLiteral("organiser.ppd"));
   QFile made(ppd);
-  if (!made.open(QIODevice::WriteOnly) || made.write(kOrganiserPrinterPpd) != qint64(sizeof kOrganiserPrinterPpd - 1))
-    return false;
+  if (!made.open(QIODevice::WriteOnly) || made.write(text) != text.size()) return false;
   made.close();
   return cups.addQueue(queue, {QStringLiteral("-P"), ppd});
 }
@@ -333,6 +333,22 @@ TEST_F(CupsJobTest, EveryTrayTheQueueNamesIsOfferedAndTheOneChosenIsSent) {
     EXPECT_EQ(cups.jobAttribute(queue, "media-source"), expected);
   }
   EXPECT_TRUE(PaperSourceNotOfferedText(queue, "tray-3").contains(QStringLiteral("「トレイ3」")));
+
+  // The second tray taken out of the printer after a job on it: the next
+  // job asks the queue afresh, tells it and leaves the tray to the printer.
+  PaperChoice second;
+  second.mediaSource = "tray-2";
+  KeepPaperChoice(queue, second);
+  messages().clear();
+  printTwoPages(queue);
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  expected << "tray-2" << "tray-2";
+  ASSERT_TRUE(AddOrganiserQueue(cups, queue, QByteArray(kOrganiserPrinterPpd).replace("*InputSlot Tray2/Tray 2: \"\"\n", "")));
+  messages().clear();
+  printTwoPages(queue);
+  EXPECT_EQ(told(), (QStringList{PaperSourceNotOfferedText(queue, "tray-2"), "prompt"}));
+  expected << "" << "";
+  EXPECT_EQ(cups.jobAttribute(queue, "media-source"), expected);
   EXPECT_EQ(cups.jobAttribute(queue, "sides"), QStringList(expected.size(), QStringLiteral("one-sided")));
   EXPECT_EQ(cups.jobAttribute(queue, "printer-resolution"), QStringList(expected.size(), QString()));
   ForgetPaperChoices();
