@@ -26,19 +26,20 @@ QSizeF Oriented(const QPageSize& size, QPageLayout::Orientation orientation) {
   return orientation == QPageLayout::Landscape ? QSizeF(longSide, shortSide) : QSizeF(shortSide, longSide);
 }
 
-// Whether the paper's printable area holds a sheet measured from the paper's
-// top-left corner: a mark in the margin the printer keeps at the right or
-// bottom edge is inside the sheet but never printed.
-// What of the paper a sheet laid out from its corner may use: the print
-// margin stays clear on the far edges too. The check and the question to the
-// user both measure against this one size.
-QSizeF UsableOfPaperMm(QSizeF paper) {
-  const double margin = std::max(0, int(PaperSettings.PrintMargin));
-  return {paper.width() - margin, paper.height() - margin};
+// What of the paper a sheet laid out from its corner may use: as far as
+// the page area reaches (PageAreaOnPaperMm: PrintMargin in from the far
+// edges, or the printer's own edge where that lies further in). A mark in
+// the margin the printer keeps at the right or bottom edge is inside the
+// sheet but never printed. The check and the question to the user both
+// measure against this one size.
+QSizeF UsableOfPaperMm(QSizeF paper, const QMarginsF& printerMargins) {
+  const QRectF printable = QRectF(QPointF(), paper).marginsRemoved(printerMargins);
+  const QRectF area = PageAreaOnPaperMm(paper, printable, PaperSettings.PrintMargin);
+  return {area.right(), area.bottom()};
 }
 
-bool Holds(QSizeF paper, QSizeF sheet) {
-  const QSizeF usable = UsableOfPaperMm(paper);
+bool Holds(QSizeF paper, QSizeF sheet, const QMarginsF& printerMargins = {}) {
+  const QSizeF usable = UsableOfPaperMm(paper, printerMargins);
   return sheet.width() <= usable.width() + kToleranceMm && sheet.height() <= usable.height() + kToleranceMm;
 }
 
@@ -68,7 +69,7 @@ JobPaper ChooseJobPaper(bool pdf, const std::optional<PaperChoice>& kept, const 
   const bool landscapeJob = jobOrientation == kLandscape;
   if (kept) {
     paper.size = kept->size;
-    paper.paperSource = kept->paperSource;
+    paper.mediaSource = kept->mediaSource;
     paper.sides = kept->sides;
     paper.resolution = kept->resolution;
     paper.orientation = landscapeJob ? QPageLayout::Landscape : ToQt(kept->orientation);
@@ -170,14 +171,20 @@ JobPaper KnownPaperForJob(const QString& printerName, int16_t jobOrientation) {
   return PaperForJobWith(printerName, jobOrientation, KnownQueueDefaultPageSize);
 }
 
-QString SheetMismatchText(QSizeF sheetMm, const JobPaper& paper) {
+QString SheetMismatchText(QSizeF sheetMm, const JobPaper& paper, const QMarginsF& printerMarginsMm) {
   const QSizeF paperMm = paper.sizeMm();
-  if (Holds(paperMm, sheetMm)) return {};
+  if (Holds(paperMm, sheetMm, printerMarginsMm)) return {};
   const QString turn = paper.orientation == QPageLayout::Landscape ? QStringLiteral("横") : QStringLiteral("縦");
-  return QStringLiteral("印刷する大きさ（%1 %2）が用紙（%3%4 %5）の余白%6mmを除いた範囲（%7）に収まりません。\r\n"
+  const QSizeF usable = UsableOfPaperMm(paperMm, printerMarginsMm);
+  // The margins the sheet is measured against: those of the far edges, as
+  // the sheet is measured from the paper's corner.
+  const long right = std::lround(paperMm.width() - usable.width());
+  const long bottom = std::lround(paperMm.height() - usable.height());
+  const QString margins = right == bottom ? QStringLiteral("%1mm").arg(right)
+                                          : QStringLiteral("（右%1mm・下%2mm）").arg(right).arg(bottom);
+  return QStringLiteral("印刷する大きさ（%1 %2）が用紙（%3%4 %5）の余白%6を除いた範囲（%7）に収まりません。\r\n"
                         "はみ出した部分は印刷されません。\r\n\r\n"
                         "このまま印刷しますか？")
-      .arg(OrganiserSizeName(), Millimetres(sheetMm), paper.size.name(), turn, Millimetres(paperMm))
-      .arg(std::max(0, int(PaperSettings.PrintMargin)))
-      .arg(Millimetres(UsableOfPaperMm(paperMm)));
+      .arg(OrganiserSizeName(), Millimetres(sheetMm), paper.size.name(), turn, Millimetres(paperMm), margins,
+           Millimetres(usable));
 }

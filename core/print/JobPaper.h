@@ -2,6 +2,7 @@
 // Which paper a print job goes onto, and whether the sheet it lays out fits.
 // Plain values, so the rules are tested without a printer.
 #include <QList>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointF>
@@ -17,7 +18,7 @@
 struct JobPaper {
   QPageSize size = QPageSize(QPageSize::A4);
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
-  int paperSource = 0;
+  QByteArray mediaSource;  // as PaperChoice
   QByteArray sides = kOneSided;  // as PaperChoice
   QSize resolution;              // as PaperChoice
   // The paper as it lies under the job, in millimetres.
@@ -87,6 +88,7 @@ JobPaper KnownPaperForJob(const QString& printerName, int16_t jobOrientation);
 
 // The message shown before the first page when the sheet reaches past the
 // paper's printable area (PrintMargin in from its right and bottom edges,
-// as the origin lies PrintMargin in from the left and top), naming both;
-// "" when it fits.
-QString SheetMismatchText(QSizeF sheetMm, const JobPaper& paper);
+// as the origin lies PrintMargin in from the left and top, or the printer's
+// own edges where they lie further in: printerMarginsMm, for the paper as it
+// lies), naming both and the margins; "" when it fits.
+QString SheetMismatchText(QSizeF sheetMm, const JobPaper& paper, const QMarginsF& printerMarginsMm = {});

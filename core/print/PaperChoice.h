@@ -14,19 +14,6 @@
 
 #include "SurfaceState.h"
 
-// The trays a job can ask a queue for. The numbers are those the program
-// has always used for them.
-enum PaperSource : int {
-  kPrinterChoosesTray = 0,
-  kLowerTray = 1,
-  kMiddleTray = 2,
-  kManualFeed = 3,
-  kEnvelopeTray = 4,
-  kEnvelopeManualFeed = 5,
-  kAutoTray = 6,
-  kLargeCapacityTray = 10,
-};
-
 // The sides a job prints on unless printer setup chose otherwise: one. The
 // program's two-sided layouts print each side as a document of its own and
 // ask the user to turn the paper in between; a printer turning it as well
@@ -36,7 +23,9 @@ inline const QByteArray kOneSided = QByteArrayLiteral("one-sided");
 struct PaperChoice {
   QPageSize size = QPageSize(QPageSize::A4);
   int16_t orientation = kPortrait;  // a SheetOrientation
-  int paperSource = kPrinterChoosesTray;  // a PaperSource
+  // The tray by the queue's own IPP keyword (media-source: "tray-1",
+  // "manual"); "" leaves it to the printer.
+  QByteArray mediaSource;
   QByteArray sides = kOneSided;  // an IPP sides keyword
   // Dots per inch across and along the feed; empty: the printer's own.
   QSize resolution;
@@ -48,14 +37,21 @@ std::optional<PaperChoice> KeptPaperChoice(const QString& printerName);
 // Forgets every choice (a new run; tests).
 void ForgetPaperChoices();
 
-// The IPP media-source of a tray, "" for the printer's own choice (and for
-// a number that names no tray).
-QByteArray CupsMediaSource(int paperSource);
 // The trays printer setup offers for a queue that names these media-source
-// keywords, the printer's own choice first: those of them the program has a
-// tray for, or every tray when it names none of those (a queue that says
-// nothing of its trays may still have them).
-QList<int> PaperSourcesOfQueue(const QByteArrayList& mediaSources);
+// keywords: the printer's own choice ("") first, then each the queue names,
+// in its order. A queue that names none is asked for none: a tray it never
+// named may not be there.
+QByteArrayList PaperSourcesOfQueue(const QByteArrayList& mediaSources);
+// The media-source a job sends for the tray chosen: the tray itself while
+// the queue names it now, else "" (the printer's own choice).
+QByteArray MediaSourceToSend(const QByteArray& chosen, const QByteArrayList& mediaSources);
+// A tray as the user reads it: the well-known keywords in Japanese
+// ("tray-2" トレイ2, "manual" 手差し), any other as the queue names it;
+// "" is the printer's own choice.
+QString PaperSourceName(const QByteArray& mediaSource);
+// What the user is told when the tray chosen for a printer is not among
+// those it names now: the printer's own choice is used instead.
+QString PaperSourceNotOfferedText(const QString& printer, const QByteArray& mediaSource);
 
 // The sides printer setup offers for a queue that names these sides-supported
 // keywords: one side first, then the ways of printing both that it names

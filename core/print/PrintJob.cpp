@@ -34,10 +34,23 @@ bool SheetFitsOrUserAgrees(const PrintSurface& printer) {
   // A paper the service did not give is not the user's to agree to: the job
   // stops for the outage instead.
   if (IsServiceOutage(ServiceOutageOfJob())) return true;
-  const QString text = SheetMismatchText(LaidOutSheetMm(orientation, printer.pageOriginOnPaperMm()), paper);
+  const QString text =
+      SheetMismatchText(LaidOutSheetMm(orientation, printer.pageOriginOnPaperMm()), paper, printer.printerMarginsMm());
   if (text.isEmpty()) return true;
   return platform::ShowMessage(text, platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation) ==
          platform::MsgResult::Ok;
+}
+
+// A tray kept from printer setup that the queue does not name now is never
+// asked for (the printer then chooses): the user is told so before the
+// first page, once a job.
+void TellTrayNotOffered(const PrintSurface& printer) {
+  const std::optional<QByteArrayList> sources = printer.queueMediaSources();
+  if (!sources) return;
+  const QByteArray chosen = PaperForJob(CurrentPrinterName(), printer.orientation()).mediaSource;
+  if (chosen.isEmpty() || !MediaSourceToSend(chosen, *sources).isEmpty()) return;
+  platform::ShowMessage(PaperSourceNotOfferedText(CurrentPrinterName(), chosen), platform::MsgButtons::Ok,
+                        platform::MsgIcon::Information);
 }
 
 void ReportUnusablePrinter(const PrintSurface& printer) {
@@ -370,7 +383,10 @@ void BeginPage() {
     if (printer.jobUsable() && !printer.documentOpen()) CheckQueueBeforeDocument();
     if (!job.paperChecked && printer.jobUsable()) {
       job.paperChecked = true;
-      if (!SheetFitsOrUserAgrees(printer)) printer.cancelJob();
+      if (!SheetFitsOrUserAgrees(printer))
+        printer.cancelJob();
+      else if (!IsServiceOutage(ServiceOutageOfJob()))
+        TellTrayNotOffered(printer);
       StopJobIfServiceFailed();
     }
     const bool wasUsable = printer.jobUsable();

@@ -3,13 +3,16 @@
 // by the printer, the preview picture and (in tests) a recording surface.
 // Every page renderer draws through the free routines at the end of this
 // header, which pick the printer or the preview picture by the print job.
+#include <QByteArrayList>
 #include <QImage>
+#include <QMarginsF>
 #include <QPointF>
 #include <QRectF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "PrintJob.h"
@@ -156,6 +159,13 @@ class PrintSurface {
   // Where the origin of the pages lies on the paper, mm from its top-left
   // corner; a surface without paper answers PrintMargin in.
   virtual QPointF pageOriginOnPaperMm() const;
+  // The edges of the job's paper, as it lies, that the printer cannot print
+  // on, mm; none for a surface without a printer of its own (the PDF
+  // printer's margin is PrintMargin, which every check adds).
+  virtual QMarginsF printerMarginsMm() const { return {}; }
+  // The trays the queue the job goes to names; none for a surface that is
+  // no queue's.
+  virtual std::optional<QByteArrayList> queueMediaSources() const { return std::nullopt; }
   // The job stated what it lays out: a printer that picks its paper by that
   // takes it up before the job's first page.
   virtual void paperMayHaveChanged() {}

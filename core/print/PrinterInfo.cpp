@@ -399,15 +399,27 @@ QueuePapersAnswer KnownQueuePapers(const QString& queue) {
 QueuePapersAnswer QueuePapers(const QString& queue) { return AskQueuePapers(queue); }
 
 QueuePaperArea QueueAreaOf(const QueuePapersAnswer& queue, const QPageSize& paper, QPageLayout::Orientation orientation) {
-  const QSizeF wanted = paper.size(QPageSize::Millimeter);
+  QSizeF wanted = paper.size(QPageSize::Millimeter);
+  // The paper upright, as the queue's entries are taken.
+  if (wanted.width() > wanted.height()) wanted.transpose();
   QueuePaperArea area{wanted, queue.otherMarginsMm, {}};
-  double nearest = 1.0;
+  double nearest = kSamePaperMm;
   for (const QueuePaperArea& named : queue.areas) {
-    const double off = std::max(std::abs(named.sizeMm.width() - wanted.width()),
-                                std::abs(named.sizeMm.height() - wanted.height()));
-    if (off <= nearest) {
-      nearest = off;
+    const QSizeF size = named.sizeMm;
+    const double upright = std::max(std::abs(size.width() - wanted.width()), std::abs(size.height() - wanted.height()));
+    const double turned = std::max(std::abs(size.height() - wanted.width()), std::abs(size.width() - wanted.height()));
+    if (upright <= nearest) {
+      nearest = upright;
       area = named;
+    } else if (turned < nearest) {
+      // An entry that lists the paper turned: which way it lies in the
+      // printer is not said, so each edge keeps the wider of the two edges
+      // it may be.
+      nearest = turned;
+      const QMarginsF m = named.marginsMm;
+      const double across = std::max(m.top(), m.bottom());
+      const double along = std::max(m.left(), m.right());
+      area = {wanted, QMarginsF(across, along, across, along), named.media};
     }
   }
   if (orientation == QPageLayout::Landscape) {

@@ -75,10 +75,17 @@ struct QueuePapersAnswer {
   ServiceHeard heard = ServiceHeard::Answered;
 };
 
+// Two papers whose sides differ by no more than this are one: a queue
+// states its papers in hundredths of a millimetre, converted from points or
+// inches.
+inline constexpr double kSamePaperMm = 1.0;
+
 // Where the queue prints on the paper, lying as the job lays it: the area
-// of the paper the queue names that is that paper (within a millimetre), else
-// the paper with the queue's widest margins. A landscape page is the paper
-// turned a quarter anticlockwise, so its left edge is the paper's bottom.
+// of the paper the queue names that is that paper by its size (within
+// kSamePaperMm, listed upright or turned; a paper of the user's own size
+// included), else the paper with the queue's widest margins. A landscape page
+// is the paper turned a quarter anticlockwise, so its left edge is the
+// paper's bottom.
 QueuePaperArea QueueAreaOf(const QueuePapersAnswer& queue, const QPageSize& paper,
                            QPageLayout::Orientation orientation = QPageLayout::Portrait);
 

@@ -100,8 +100,12 @@ QSize DotsPerInchOf(ipp_attribute_t* resolution, int index) {
   return {across, down};
 }
 
+// The same paper, whichever way either lists it.
 bool SameSize(QSizeF a, QSizeF b) {
-  return std::abs(a.width() - b.width()) <= 1.0 && std::abs(a.height() - b.height()) <= 1.0;
+  const auto within = [](QSizeF x, QSizeF y) {
+    return std::abs(x.width() - y.width()) <= kSamePaperMm && std::abs(x.height() - y.height()) <= kSamePaperMm;
+  };
+  return within(a, b) || within(a, b.transposed());
 }
 
 // Each paper once, with the widest margins listed for it: a printer lists a

@@ -173,13 +173,26 @@ double PrinterSurface::marginMm() const {
   return jobMarginFixed_ ? jobMarginMm_ : std::max<int16_t>(0, PaperSettings.PrintMargin);
 }
 
+// The writer starts its drawing area at the margins rounded to whole
+// points (a queue's 4 mm at 11 pt, 3.88 mm): the origin is moved from there,
+// so that it lands where the queue's own margins put it.
 QPointF PrinterSurface::printableOffsetMm() const {
   if (isPdf()) return {};
-  const QPageLayout layout = device()->pageLayout();
-  return layout.paintRect(QPageLayout::Millimeter).topLeft() - layout.fullRect(QPageLayout::Millimeter).topLeft();
+  return QPointF(device()->pageLayout().paintRectPixels(resolution_).topLeft()) * 25.4 / resolution_;
 }
 
 QPointF PrinterSurface::pageOriginOnPaperMm() const { return paintRectMm().topLeft(); }
+
+QMarginsF PrinterSurface::printerMarginsMm() const {
+  if (isPdf()) return {};
+  return device()->pageLayout().margins(QPageLayout::Millimeter);
+}
+
+std::optional<QByteArrayList> PrinterSurface::queueMediaSources() const {
+  device();
+  if (isPdf() || !queuePapers_) return std::nullopt;
+  return queuePapers_->sources;
+}
 
 QPointF PrinterSurface::originShiftMm() const { return pageOriginOnPaperMm() - printableOffsetMm(); }
 
@@ -205,6 +218,18 @@ void PrinterSurface::moveOrigin() {
   painter_.resetTransform();
   const QPointF shift = originShiftMm();
   setDeviceOrigin(QPointF(shift.x() * resolution_ / 25.4, shift.y() * resolution_ / 25.4));
+  // A queue's paper takes ink only within the printer's printable area: what
+  // a page reaches past it (the job was asked about that) is cut at its edge
+  // rather than sent onto the printer's margins, where a printer may shift
+  // or shrink the page to print it. The painter starts at that area's corner.
+  if (!isPdf()) {
+    const QPageLayout layout = device_->pageLayout();
+    const QRectF printableMm = layout.paintRect(QPageLayout::Millimeter)
+                                   .translated(-layout.fullRect(QPageLayout::Millimeter).topLeft())
+                                   .translated(-printableOffsetMm());
+    const double pxPerMm = resolution_ / 25.4;
+    painter_.setClipRect(QRectF(printableMm.topLeft() * pxPerMm, printableMm.size() * pxPerMm));
+  }
 }
 
 double PrinterSurface::scaleWidthMm() const { return paintRectMm().width(); }
@@ -316,7 +341,7 @@ QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout
       {"print-scaling", "none"},
   };
   if (layout.orientation() == QPageLayout::Landscape) options.append(qMakePair(QByteArray("landscape"), QByteArray()));
-  const QByteArray source = CupsMediaSource(paper.paperSource);
+  const QByteArray& source = paper.mediaSource;
   if (!source.isEmpty()) options.append(qMakePair(QByteArray("media-source"), source));
   const QByteArray resolution = CupsResolution(paper.resolution);
   if (!resolution.isEmpty()) options.append(qMakePair(QByteArray("printer-resolution"), resolution));
@@ -326,7 +351,10 @@ QList<QPair<QByteArray, QByteArray>> CupsSubmitOptions(const QPageLayout& layout
 void PrinterSurface::submitSpooledDocument() {
   const QPageLayout layout = device_->pageLayout();
   const QByteArray media = queuePapers_ ? QueueAreaOf(*queuePapers_, layout.pageSize()).media : QByteArray();
-  const QList<QPair<QByteArray, QByteArray>> options = CupsSubmitOptions(layout, paper_, media);
+  // Never a tray the queue does not name now (the job was told so).
+  JobPaper sent = paper_;
+  sent.mediaSource = MediaSourceToSend(paper_.mediaSource, queuePapers_ ? queuePapers_->sources : QByteArrayList());
+  const QList<QPair<QByteArray, QByteArray>> options = CupsSubmitOptions(layout, sent, media);
   const QString title = PrintJobTitle(CurrentPrintJob().documentTitle);
   CupsSubmitAnswer answer;
   ServiceHeard heard = ServiceHeard::Answered;
@@ -381,8 +409,10 @@ void PrinterSurface::closeJob() {
   forgetFontTexts();
   pdfJobOpen_ = false;
   jobMarginFixed_ = false;
-  // A queue the service did not answer about is asked again by the next job.
-  if (!isPdf() && !queuePapers_) made_ = false;
+  // The next job asks the queue again for its papers, margins and trays: a
+  // tray taken out or a paper changed at the printer since this job counts
+  // from then on, never what this job was told.
+  if (!isPdf()) made_ = false;
 }
 
 PrinterSurface& ThePrinter() {

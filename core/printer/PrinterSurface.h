@@ -46,6 +46,8 @@ class PrinterSurface : public PaintedSurface {
   float twipsPerPixelY() const override;
   void setOrientation(int16_t orientation) override;
   QPointF pageOriginOnPaperMm() const override;
+  QMarginsF printerMarginsMm() const override;
+  std::optional<QByteArrayList> queueMediaSources() const override;
   void paperMayHaveChanged() override;
   DocumentSubmission lastSubmission() const override { return lastSubmission_; }
   // The ids of every job the print service accepted from this surface in

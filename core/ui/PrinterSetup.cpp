@@ -23,7 +23,7 @@ void KeepChoice(const PrinterSetupChoice& choice) {
 }
 
 PaperChoice ChoiceOfPaper(const JobPaper& paper) {
-  return {paper.size, int16_t(paper.orientation == QPageLayout::Landscape ? kLandscape : kPortrait), paper.paperSource,
+  return {paper.size, int16_t(paper.orientation == QPageLayout::Landscape ? kLandscape : kPortrait), paper.mediaSource,
           paper.sides, paper.resolution};
 }
 

@@ -32,23 +32,9 @@ QList<QPageSize> CommonPageSizes() {
 
 QList<QPageSize> OwnOrCommon(const QList<QPageSize>& own) { return own.isEmpty() ? CommonPageSizes() : own; }
 
-QString PaperSourceName(int source) {
-  switch (source) {
-    case kPrinterChoosesTray: return QStringLiteral("プリンターの既定");
-    case kAutoTray: return QStringLiteral("自動");
-    case kMiddleTray: return QStringLiteral("中段");
-    case kLowerTray: return QStringLiteral("下段");
-    case kManualFeed: return QStringLiteral("手差し");
-    case kEnvelopeTray: return QStringLiteral("封筒");
-    case kEnvelopeManualFeed: return QStringLiteral("封筒（手差し）");
-    case kLargeCapacityTray: return QStringLiteral("大容量");
-    default: return QStringLiteral("給紙口 %1").arg(source);
-  }
-}
-
 // The trays a print job can ask a queue for; a PDF file has none.
-QList<int> PaperSourcesOf(const QString& printer, const QByteArrayList& queueSources) {
-  if (printer == kPdfPrinterName) return {kPrinterChoosesTray};
+QByteArrayList PaperSourcesOf(const QString& printer, const QByteArrayList& queueSources) {
+  if (printer == kPdfPrinterName) return {QByteArray()};
   return PaperSourcesOfQueue(queueSources);
 }
 
@@ -184,11 +170,20 @@ void PrinterSetupDialog::showPaper(const QString& printer, const PaperChoice& pa
   for (const QPageSize& size : sizes) Cmb_paper->addItem(size.name(), QVariant::fromValue(size));
   Cmb_paper->setCurrentIndex(std::max(0, shown(paper.size)));
   (paper.orientation == 2 ? Opt_landscape : Opt_portrait)->setChecked(true);
-  Cmb_source->clear();
-  QList<int> sources = PaperSourcesOf(printer, queue.sources);
-  if (!sources.contains(paper.paperSource)) sources.append(paper.paperSource);
-  for (int source : sources) Cmb_source->addItem(PaperSourceName(source), source);
-  Cmb_source->setCurrentIndex(Cmb_source->findData(paper.paperSource));
+  // Only the trays the queue names are offered: a tray kept from before
+  // that it does not name now is said so, and the printer chooses.
+  QList<std::pair<QString, QByteArray>> sourceItems;
+  for (const QByteArray& source : PaperSourcesOf(printer, queue.sources))
+    sourceItems.append({PaperSourceName(source), source});
+  const QByteArray source = MediaSourceToSend(paper.mediaSource, printer == kPdfPrinterName ? QByteArrayList() : queue.sources);
+  ShowChoices(Cmb_source, sourceItems, source);
+  QString said = state;
+  // Known to name none yet (the dialog opens before the service answers)
+  // is no word on the tray.
+  if (source != paper.mediaSource && (queue.known || printer == kPdfPrinterName)) {
+    const QString notOffered = PaperSourceNotOfferedText(printer, paper.mediaSource);
+    said = said.isEmpty() ? notOffered : said + QStringLiteral("\n") + notOffered;
+  }
   // What the queue names, the choice kept among it: a PDF file is one-sided
   // at the program's own resolution.
   const bool pdf = printer == kPdfPrinterName;
@@ -206,8 +201,8 @@ void PrinterSetupDialog::showPaper(const QString& printer, const PaperChoice& pa
   if (!paper.resolution.isEmpty() && !resolutions.contains(paper.resolution)) resolutions.append(paper.resolution);
   for (const QSize dpi : resolutions) resolutionItems.append({DotsPerInchName(dpi), dpi});
   ShowChoices(Cmb_resolution, resolutionItems, paper.resolution);
-  Lbl_state->setText(state);
-  Lbl_state->setVisible(!state.isEmpty());
+  Lbl_state->setText(said);
+  Lbl_state->setVisible(!said.isEmpty());
   ShowWholeItems(this);
 }
 
@@ -219,7 +214,7 @@ PrinterSetupChoice PrinterSetupDialog::choice() const {
   c.printer = Cmb_printer->currentText();
   c.paper.size = Cmb_paper->currentData().value<QPageSize>();
   c.paper.orientation = Opt_landscape->isChecked() ? 2 : 1;
-  c.paper.paperSource = Cmb_source->currentData().toInt();
+  c.paper.mediaSource = Cmb_source->currentData().toByteArray();
   c.paper.sides = Cmb_sides->currentData().toByteArray();
   c.paper.resolution = Cmb_resolution->currentData().toSize();
   return c;

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -32,7 +34,10 @@
 #include "core/printer/CupsQueueState.h"
 #include "core/printer/CupsRequests.h"
 #include "core/printer/PrinterSurface.h"
+#include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
+#include "PaperBounds.h"
+#include "PdfReadBack.h"
 #include "core/ui/PrintDialog.h"
 #include "core/ui/PrinterSetupDialog.h"
 
@@ -242,29 +247,183 @@ TEST_F(CupsJobTest, AQueueNamedInJapanesePrintsBothSides) {
   }
 }
 
-// The tray chosen in printer setup goes with every document of the job, by
-// its IPP name; the printer's own choice sends none. Each goes on one side at
-// the printer's own resolution, as printer setup leaves them.
-TEST_F(CupsJobTest, TheTrayChosenInPrinterSetupGoesWithEveryDocument) {
+// A printer of organiser refills, as its PPD describes it: three trays
+// (CUPS names them tray-1, tray-2 and manual) and, beside A4 and A5, a paper
+// of 95 x 170 mm; on every paper it cannot print within 4 mm of the left
+// edge, 7 mm of the top, 9 mm of the right and 12 mm of the bottom.
+const char kOrganiserPrinterPpd[] =
+    "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+    "*LanguageEncoding: ISOLatin1\n*PCFileName: \"ORGANISE.PPD\"\n*Manufacturer: \"Ringpad\"\n"
+    "*Product: \"(Organiser Printer)\"\n*ModelName: \"Ringpad Organiser Printer\"\n"
+    "*ShortNickName: \"Ringpad Organiser Printer\"\n*NickName: \"Ringpad Organiser Printer\"\n"
+    "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n"
+    "*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
+    "*OpenUI *InputSlot/Media Source: PickOne\n*OrderDependency: 20 AnySetup *InputSlot\n"
+    "*DefaultInputSlot: Tray1\n*InputSlot Tray1/Tray 1: \"\"\n*InputSlot Tray2/Tray 2: \"\"\n"
+    "*InputSlot Manual/Manual Feed: \"\"\n*CloseUI: *InputSlot\n"
+    "*OpenUI *PageSize/Page Size: PickOne\n*OrderDependency: 30 AnySetup *PageSize\n*DefaultPageSize: A4\n"
+    "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+    "*PageSize A5/A5: \"<</PageSize[420 595]>>setpagedevice\"\n"
+    "*PageSize Organiser/Organiser 95x170mm: \"<</PageSize[269.29 481.89]>>setpagedevice\"\n"
+    "*CloseUI: *PageSize\n"
+    "*OpenUI *PageRegion: PickOne\n*OrderDependency: 30 AnySetup *PageRegion\n*DefaultPageRegion: A4\n"
+    "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+    "*PageRegion A5/A5: \"<</PageSize[420 595]>>setpagedevice\"\n"
+    "*PageRegion Organiser/Organiser 95x170mm: \"<</PageSize[269.29 481.89]>>setpagedevice\"\n"
+    "*CloseUI: *PageRegion\n"
+    "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"11.34 34.02 569.49 822.16\"\n"
+    "*ImageableArea A5/A5: \"11.34 34.02 394.49 575.16\"\n"
+    "*ImageableArea Organiser/Organiser 95x170mm: \"11.34 34.02 243.78 462.05\"\n"
+    "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n*PaperDimension A5/A5: \"420 595\"\n"
+    "*PaperDimension Organiser/Organiser 95x170mm: \"269.29 481.89\"\n"
+    "*DefaultFont: Courier\n*Font Courier: Standard \"(002.004S)\" Standard ROM\n";
+
+// Adds a queue of that printer to the service, or changes the queue to the
+// printer the PPD text describes.
+bool AddOrganiserQueue(PrivateCups& cups, const QString& queue, const QByteArray& text = kOrganiserPrinterPpd) {
+  QTemporaryDir dir;
+  const QString ppd = dir.filePath(QStringLiteral("organiser.ppd"));
+  QFile made(ppd);
+  if (!made.open(QIODevice::WriteOnly) || made.write(text) != text.size()) return false;
+  made.close();
+  return cups.addQueue(queue, {QStringLiteral("-P"), ppd});
+}
+
+// Printer setup offers every tray the queue names, in words the user reads;
+// the tray chosen goes with every document of the job by the queue's own
+// keyword, and the printer's own choice sends none. A tray kept from before
+// that the queue does not name is said so, in printer setup and before the
+// job, and never sent. Each goes on one side at the printer's own
+// resolution, as printer setup leaves them.
+TEST_F(CupsJobTest, EveryTrayTheQueueNamesIsOfferedAndTheOneChosenIsSent) {
   START_PRIVATE_CUPS(cups);
   const QString queue = QStringLiteral("Trays");
-  ASSERT_TRUE(cups.addQueue(queue));
+  ASSERT_TRUE(AddOrganiserQueue(cups, queue));
+  EXPECT_EQ(QueuePapers(queue).sources, (QByteArrayList{"tray-1", "tray-2", "manual"}));
+  {
+    const PrinterSetupChoice choice{queue, ShownPaperChoice(queue)};
+    PrinterSetupDialog setup(choice, nullptr);
+    setup.fillIn([&] { return choice; });
+    EXPECT_EQ(ComboItems(*setup.Cmb_source), (QStringList{QStringLiteral("プリンターの既定"), QStringLiteral("トレイ1"),
+                                                     QStringLiteral("トレイ2"), QStringLiteral("手差し")}));
+    EXPECT_EQ(setup.Cmb_source->currentIndex(), 0);
+    setup.Cmb_source->setCurrentIndex(2);
+    EXPECT_EQ(setup.choice().paper.mediaSource, "tray-2");
+  }
   QStringList expected;
-  for (const auto& [source, name] : {std::pair{int(kPrinterChoosesTray), ""}, std::pair{int(kManualFeed), "manual"},
-                                     std::pair{int(kLowerTray), "bottom"},
-                                     std::pair{int(kLargeCapacityTray), "large-capacity"}}) {
+  for (const auto& [source, sent] : {std::pair{"", ""}, std::pair{"tray-2", "tray-2"}, std::pair{"manual", "manual"},
+                                     std::pair{"tray-3", ""}}) {
     SCOPED_TRACE(source);
     PaperChoice choice;
-    choice.paperSource = source;
+    choice.mediaSource = source;
     KeepPaperChoice(queue, choice);
+    const QString notOffered = PaperSourceNotOfferedText(queue, source);
+    {
+      PrinterSetupDialog setup({queue, choice}, nullptr);
+      setup.fillIn([&] { return PrinterSetupChoice{queue, choice}; });
+      EXPECT_EQ(setup.Cmb_source->currentData().toByteArray(), QByteArray(sent));
+      EXPECT_EQ(setup.Lbl_state->text().contains(notOffered), *sent != *source);
+    }
     messages().clear();
     printTwoPages(queue);
-    EXPECT_EQ(told(), QStringList{"prompt"});
-    expected << QString::fromLatin1(name) << QString::fromLatin1(name);
+    QStringList told{"prompt"};
+    if (*sent != *source) told.prepend(notOffered);
+    EXPECT_EQ(this->told(), told);
+    expected << QString::fromLatin1(sent) << QString::fromLatin1(sent);
     EXPECT_EQ(cups.jobAttribute(queue, "media-source"), expected);
   }
+  EXPECT_TRUE(PaperSourceNotOfferedText(queue, "tray-3").contains(QStringLiteral("「トレイ3」")));
+
+  // The second tray taken out of the printer after a job on it: the next
+  // job asks the queue afresh, tells it and leaves the tray to the printer.
+  PaperChoice second;
+  second.mediaSource = "tray-2";
+  KeepPaperChoice(queue, second);
+  messages().clear();
+  printTwoPages(queue);
+  EXPECT_EQ(told(), QStringList{"prompt"});
+  expected << "tray-2" << "tray-2";
+  ASSERT_TRUE(AddOrganiserQueue(cups, queue, QByteArray(kOrganiserPrinterPpd).replace("*InputSlot Tray2/Tray 2: \"\"\n", "")));
+  messages().clear();
+  printTwoPages(queue);
+  EXPECT_EQ(told(), (QStringList{PaperSourceNotOfferedText(queue, "tray-2"), "prompt"}));
+  expected << "" << "";
+  EXPECT_EQ(cups.jobAttribute(queue, "media-source"), expected);
   EXPECT_EQ(cups.jobAttribute(queue, "sides"), QStringList(expected.size(), QStringLiteral("one-sided")));
   EXPECT_EQ(cups.jobAttribute(queue, "printer-resolution"), QStringList(expected.size(), QString()));
+  ForgetPaperChoices();
+}
+
+// On a paper of its own size, as on A4 and A5, the queue's own margins
+// hold: the question before the job measures the bible pages against them
+// and names them, and what the job draws lands within the printer's
+// printable area, cut at its edges, in the document CUPS holds.
+TEST_F(CupsJobTest, TheQueuesOwnMarginsHoldOnAPaperOfItsOwnSize) {
+  START_PRIVATE_CUPS(cups);
+  if (!PopplerAvailable()) GTEST_SKIP() << "poppler's tools are not installed";
+  const QString queue = QStringLiteral("Organiser");
+  ASSERT_TRUE(AddOrganiserQueue(cups, queue));
+  const QueuePapersAnswer papers = QueuePapers(queue);
+  QPageSize own;
+  for (const QPageSize& size : papers.sizes)
+    if (std::abs(size.size(QPageSize::Millimeter).width() - 95) < 0.5) own = size;
+  ASSERT_TRUE(own.isValid());
+  constexpr double kHundredth = 0.02;
+  for (const QPageSize& paper : {own, QPageSize(QPageSize::A4), QPageSize(QPageSize::A5)}) {
+    const QMarginsF margins = QueueAreaOf(papers, paper).marginsMm;
+    EXPECT_NEAR(margins.left(), 4, kHundredth) << paper.name().toStdString();
+    EXPECT_NEAR(margins.top(), 7, kHundredth) << paper.name().toStdString();
+    EXPECT_NEAR(margins.right(), 9, kHundredth) << paper.name().toStdString();
+    EXPECT_NEAR(margins.bottom(), 12, kHundredth) << paper.name().toStdString();
+  }
+
+  const PaperSettingsData settingsBefore = PaperSettings;
+  SetProgramPaths(home() + QStringLiteral("ringpad"));
+  WriteDefaultSettings();
+  LoadOrganiserSize(0);  // バイブル: 88 x 170 mm pages
+  PaperSettings.PrintMargin = 3;
+  PaperChoice choice;
+  choice.size = own;
+  KeepPaperChoice(queue, choice);
+  messages().clear();
+  answerDialog({1, true, queue});
+  ASSERT_EQ(ShowPrintDialog(), PrintDialogResult::Print);
+  // A page that draws across the whole paper and beyond.
+  SetPrinterScaleMode(kScaleMillimetres);
+  BeginPage();
+  SetDrawWidth(5);
+  SetDrawStyle(0);
+  ActiveSurface().line(0, 40, 200, 40, 0);
+  ActiveSurface().line(40, 0, 40, 300, 0);
+  CurrentPrintJob().pageUsed = 1;
+  FinishOutput();
+  EndPrintDocument();
+  const QStringList texts = messages().texts();
+  ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+  EXPECT_TRUE(texts[0].contains(QStringLiteral("の余白（右9mm・下12mm）を除いた範囲（86×158mm）に収まりません。")))
+      << texts[0].toStdString();
+  EXPECT_NEAR(ThePrinter().pageOriginOnPaperMm().x(), 4, kHundredth);
+  EXPECT_NEAR(ThePrinter().pageOriginOnPaperMm().y(), 7, kHundredth);
+
+  ASSERT_FALSE(ThePrinter().submittedJobIds().empty());
+  const QString document = cups.documentFile(ThePrinter().submittedJobIds().back());
+  constexpr int kDpi = 150;
+  const QImage page = RenderPdfPage(document, 1, kDpi);
+  ASSERT_FALSE(page.isNull()) << document.toStdString();
+  EXPECT_NEAR(page.width() * 25.4 / kDpi, 95, 0.5);
+  EXPECT_NEAR(page.height() * 25.4 / kDpi, 170, 0.5);
+  // The ink's extent, in millimetres from the paper's corner.
+  QRectF ink;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) ink |= QRectF(x * 25.4 / kDpi, y * 25.4 / kDpi, 25.4 / kDpi, 25.4 / kDpi);
+  const QRectF printable(QPointF(4, 7), QPointF(95 - 9, 170 - 12));
+  constexpr double kPixel = 25.4 / kDpi + 0.01;
+  EXPECT_NEAR(ink.left(), printable.left(), kPixel);
+  EXPECT_NEAR(ink.top(), printable.top(), kPixel);
+  EXPECT_NEAR(ink.right(), printable.right(), kPixel);
+  EXPECT_NEAR(ink.bottom(), printable.bottom(), kPixel);
+  PaperSettings = settingsBefore;
   ForgetPaperChoices();
 }
 
@@ -327,8 +486,8 @@ TEST_F(CupsJobTest, AQueuesPrintableAreaTraysSidesAndResolutionsComeFromTheServi
     setup.fillIn([&] { return choice; });
     QStringList trays;
     for (int i = 0; i < setup.Cmb_source->count(); ++i) trays << setup.Cmb_source->itemText(i);
-    EXPECT_EQ(trays, (QStringList{QStringLiteral("プリンターの既定"), QStringLiteral("自動"), QStringLiteral("下段"),
-                                  QStringLiteral("手差し")}));
+    EXPECT_EQ(trays, (QStringList{QStringLiteral("プリンターの既定"), QStringLiteral("自動"), QStringLiteral("手差し"),
+                                  QStringLiteral("下段")}));
     EXPECT_EQ(ComboItems(*setup.Cmb_sides), (QStringList{QStringLiteral("片面（プリンターの既定）"),
                                                     QStringLiteral("両面（長辺とじ）"), QStringLiteral("両面（短辺とじ）")}));
     EXPECT_EQ(setup.Cmb_sides->currentIndex(), 0);

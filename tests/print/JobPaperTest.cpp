@@ -99,6 +99,40 @@ TEST(SheetMismatchText, NamesBothSizesOnlyWhenTheSheetDoesNotFit) {
   EXPECT_TRUE(SheetMismatchText({250, 170}, letter).isEmpty());
 }
 
+// A queue that cannot print so near its paper's edges: the sheet is
+// measured against its own margins where they are wider than PrintMargin,
+// and the question names the margins it measured against.
+TEST(SheetMismatchText, TheQueuesOwnMarginsWhereWider) {
+  PaperSettings.PaperIndex = 0;  // bible
+  PaperSettings.PrintMargin = 3;
+  JobPaper own;
+  own.size = QPageSize(QSizeF(95, 170), QPageSize::Millimeter, QStringLiteral("95x170"));
+  JobPaper a4;
+  struct Row {
+    const char* what;
+    const JobPaper& paper;
+    QSizeF sheet;
+    QMarginsF printer;
+    const char16_t* words;  // "" fits
+  } rows[] = {
+      {"a bible page from the queue's corner", own, {92, 177}, {4, 7, 9, 12},
+       u"（バイブル 92×177mm）が用紙（95x170縦 95×170mm）の余白（右9mm・下12mm）を除いた範囲（86×158mm）"},
+      {"pages within the printer's edges", own, {86, 158}, {4, 7, 9, 12}, u""},
+      {"a millimetre into the printer's right margin", own, {87, 158}, {4, 7, 9, 12}, u"範囲（86×158mm）"},
+      {"the printer's margins narrower than PrintMargin", own, {92, 167}, {1, 1, 2, 2}, u""},
+      {"the same margins at the far edges", own, {91, 170}, {4, 7, 5, 5}, u"の余白5mmを除いた範囲（90×165mm）"},
+      {"A4 of the same printer", a4, {92, 177}, {4, 7, 9, 12}, u""},
+  };
+  for (const Row& r : rows) {
+    const QString text = SheetMismatchText(r.sheet, r.paper, r.printer);
+    const QString words = QString::fromUtf16(r.words);
+    if (words.isEmpty())
+      EXPECT_TRUE(text.isEmpty()) << r.what << ": " << text.toStdString();
+    else
+      EXPECT_TRUE(text.contains(words)) << r.what << ": " << text.toStdString();
+  }
+}
+
 class JobPaperTest : public PrintTest {
  protected:
   void SetUp() override {
@@ -337,7 +371,9 @@ TEST(QueueAreaOf, TheNearestNamedPaperElseTheWidestMarginsTurnedWithThePage) {
   QueuePapersAnswer queue;
   queue.areas = {{QSizeF(209.9, 297.04), QMarginsF(4, 5, 6, 7), "iso_a4_210x297mm"},
                  {QSizeF(210.6, 297), QMarginsF(1, 1, 1, 1), "other_near_a4"},
-                 {QSizeF(148, 210), QMarginsF(2, 2, 2, 2), "iso_a5_148x210mm"}};
+                 {QSizeF(148, 210), QMarginsF(2, 2, 2, 2), "iso_a5_148x210mm"},
+                 {QSizeF(95, 170), QMarginsF(4, 7, 9, 12), "custom_95x170mm_95x170mm"},
+                 {QSizeF(235, 120), QMarginsF(1, 2, 3, 4), "env_long_turned"}};
   queue.otherMarginsMm = QMarginsF(8, 8, 9, 9);
   struct Case {
     const char* name;
@@ -353,6 +389,17 @@ TEST(QueueAreaOf, TheNearestNamedPaperElseTheWidestMarginsTurnedWithThePage) {
                 "iso_a4_210x297mm"},
            Case{"A5", QPageSize(QPageSize::A5), QPageLayout::Portrait, {148, 210}, {2, 2, 2, 2}, "iso_a5_148x210mm"},
            Case{"B5, not listed", QPageSize(QPageSize::JisB5), QPageLayout::Portrait, {182, 257}, {8, 8, 9, 9}, ""},
+           // A paper of the user's own size, from a PPD in points.
+           Case{"95 x 170 of its own", QPageSize(QSizeF(269.29, 481.89), QPageSize::Point), QPageLayout::Portrait,
+                {95, 170}, {4, 7, 9, 12}, "custom_95x170mm_95x170mm"},
+           Case{"95 x 170 turned", QPageSize(QSizeF(95, 170), QPageSize::Millimeter), QPageLayout::Landscape,
+                {170, 95}, {12, 4, 7, 9}, "custom_95x170mm_95x170mm"},
+           Case{"95 x 170 given wide", QPageSize(QSizeF(170, 95), QPageSize::Millimeter), QPageLayout::Portrait,
+                {95, 170}, {4, 7, 9, 12}, "custom_95x170mm_95x170mm"},
+           // Listed turned, it is not said which way it lies: each edge the
+           // wider of the two it may be.
+           Case{"listed turned", QPageSize(QSizeF(120, 235), QPageSize::Millimeter), QPageLayout::Portrait, {120, 235},
+                {4, 3, 4, 3}, "env_long_turned"},
        }) {
     SCOPED_TRACE(c.name);
     const QueuePaperArea area = QueueAreaOf(queue, c.paper, c.orientation);
@@ -363,14 +410,40 @@ TEST(QueueAreaOf, TheNearestNamedPaperElseTheWidestMarginsTurnedWithThePage) {
   }
 }
 
-// Printer setup offers the trays a queue names that the program can ask for,
-// and every tray when it names none of those.
-TEST(PaperSourcesOfQueue, TheQueuesOwnTraysElseEveryTray) {
-  const QList<int> every{kPrinterChoosesTray, kAutoTray,     kMiddleTray,       kLowerTray,
-                         kManualFeed,         kEnvelopeTray, kLargeCapacityTray};
-  EXPECT_EQ(PaperSourcesOfQueue({}), every);
-  EXPECT_EQ(PaperSourcesOfQueue({"tray-1", "roll-2"}), every);
-  EXPECT_EQ(PaperSourcesOfQueue({"manual", "tray-1", "auto"}), (QList<int>{kPrinterChoosesTray, kAutoTray, kManualFeed}));
+// Printer setup offers the printer's own choice and every tray the queue
+// names, in its order, each in words the user reads; a tray the queue does
+// not name is never sent.
+TEST(PaperSourcesOfQueue, EveryTrayTheQueueNamesAndNoOther) {
+  EXPECT_EQ(PaperSourcesOfQueue({}), QByteArrayList{QByteArray()});
+  EXPECT_EQ(PaperSourcesOfQueue({"tray-1", "tray-2", "manual"}), (QByteArrayList{"", "tray-1", "tray-2", "manual"}));
+  EXPECT_EQ(PaperSourcesOfQueue({"roll-2", "auto", "roll-2", ""}), (QByteArrayList{"", "roll-2", "auto"}));
+  struct Row {
+    QByteArray keyword;
+    const char16_t* name;
+  } rows[] = {
+      {"", u"プリンターの既定"},       {"auto", u"自動"},
+      {"main", u"メイントレイ"},        {"manual", u"手差し"},
+      {"by-pass-tray", u"手差しトレイ"}, {"tray-1", u"トレイ1"},
+      {"tray-2", u"トレイ2"},          {"tray-12", u"トレイ12"},
+      {"envelope", u"封筒"},           {"large-capacity", u"大容量トレイ"},
+      {"top", u"上段"},                {"middle", u"中段"},
+      {"bottom", u"下段"},             {"roll-1", u"ロール1"},
+      // The queue's own keyword as it names it, read as nothing but text.
+      {"tray-01", u"tray-01"},         {"tray-", u"tray-"},
+      {"vendor-<b>deck</b>", u"vendor-<b>deck</b>"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(PaperSourceName(r.keyword), QString::fromUtf16(r.name)) << r.keyword.constData();
+  struct Sent {
+    QByteArray chosen;
+    QByteArrayList queue;
+    QByteArray sent;
+  } sent[] = {
+      {"", {"tray-1"}, ""},
+      {"tray-2", {"tray-1", "tray-2"}, "tray-2"},
+      {"tray-3", {"tray-1", "tray-2"}, ""},
+      {"manual", {}, ""},
+  };
+  for (const Sent& r : sent) EXPECT_EQ(MediaSourceToSend(r.chosen, r.queue), r.sent) << r.chosen.constData();
 }
 
 // Both sides are offered only as the queue names them, one side always and

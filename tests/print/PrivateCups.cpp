@@ -265,6 +265,10 @@ QStringList PrivateCups::jobAttribute(const QString& queue, const char* attribut
   return sources;
 }
 
+QString PrivateCups::documentFile(int jobId) const {
+  return dir_.path() + QStringLiteral("/spool/d%1-001").arg(jobId, 5, 10, QLatin1Char('0'));
+}
+
 int PrivateCups::documentsSent() const {
   QFile log(dir_.path() + QStringLiteral("/log/access_log"));
   if (!log.open(QIODevice::ReadOnly)) return 0;

@@ -44,6 +44,9 @@ class PrivateCups {
   // printer-resolution), as the service keeps it, in IPP's own text ("" for
   // none), oldest job first.
   QStringList jobAttribute(const QString& queue, const char* name) const;
+  // The file of a job's first document as the service keeps it (the PDF
+  // the program sent).
+  QString documentFile(int jobId) const;
   // How many documents the service took (its access log).
   int documentsSent() const;
 

@@ -133,7 +133,7 @@ TEST_F(SideBySidePaperTest, AFoldedSheetWhoseCutGuideLeavesTheChosenPaperIsWarne
   EXPECT_EQ(PaperForJob(laser, kPortrait).orientation, QPageLayout::Landscape);
   ForgetLaidOutSideWidth();
 
-  KeepPaperChoice(laser, PaperChoice{QPageSize(QPageSize::JisB5), kPortrait, 0});
+  KeepPaperChoice(laser, PaperChoice{QPageSize(QPageSize::JisB5), kPortrait});
   messages().answer(platform::MsgResult::Cancel);
   printFolded();
   ASSERT_EQ(messages().texts().size(), 1);
