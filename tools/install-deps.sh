@@ -13,7 +13,9 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
              cups printer-driver-cups-pdf poppler-utils python3 valgrind
-             desktop-file-utils lld)
+             desktop-file-utils lld
+             # The long run on a display of its own (tests/program).
+             xvfb openbox xdotool)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "LazyStandardIcons.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -69,11 +70,15 @@ QIcon LazyStandardIconStyle::standardIcon(StandardPixmap which, const QStyleOpti
                                           const QWidget* widget) const {
   // An option cannot be kept for later: such a request is answered now.
   if (option) return QProxyStyle::standardIcon(which, option, widget);
+  const quint64 key = (quint64(QGuiApplication::layoutDirection()) << 32) | quint32(which);
+  if (const auto kept = icons_.constFind(key); kept != icons_.cend()) return *kept;
   auto source = std::make_shared<DeferredStandardIconEngine::Source>();
   source->style = baseStyle();
   source->which = which;
   source->widget = const_cast<QWidget*>(widget);
-  return QIcon(new DeferredStandardIconEngine(std::move(source)));
+  const QIcon icon(new DeferredStandardIconEngine(std::move(source)));
+  icons_.insert(key, icon);
+  return icon;
 }
 
 void UseLazyStandardIcons() {

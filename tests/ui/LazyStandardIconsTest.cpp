@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QWidget>
 #include <memory>
 
 #include "core/ui/LazyStandardIcons.h"
@@ -45,6 +46,27 @@ TEST(LazyStandardIconsTest, IconsLookAsTheStyleDrawsThem) {
     const QIcon copy = lazy.standardIcon(which);
     const QIcon second = copy;
     EXPECT_EQ(second.pixmap(16).toImage(), expected.pixmap(16).toImage());
+  }
+}
+
+// Each dialog asks the style for its icons anew (a file dialog for nine, a
+// message box for its picture). Drawn, every icon's picture is an entry of
+// Qt's process-wide pixmap cache: the icons of a kind asked again must draw
+// the same picture, or each dialog leaves entries that are never used again.
+TEST(LazyStandardIconsTest, AKindAskedAgainDrawsThePictureDrawnBefore) {
+  const LazyStandardIconStyle lazy(QStyleFactory::create(QApplication::style()->name()));
+  for (QStyle::StandardPixmap which :
+       {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward, QStyle::SP_FileDialogToParent, QStyle::SP_FileDialogNewFolder,
+        QStyle::SP_FileDialogListView, QStyle::SP_FileDialogDetailedView, QStyle::SP_DirIcon, QStyle::SP_FileIcon,
+        QStyle::SP_DialogSaveButton, QStyle::SP_DialogCancelButton, QStyle::SP_MessageBoxWarning,
+        QStyle::SP_MessageBoxQuestion, QStyle::SP_TitleBarCloseButton}) {
+    SCOPED_TRACE(int(which));
+    const QWidget first, second;
+    const QIcon before = lazy.standardIcon(which, nullptr, &first);
+    const QPixmap drawn = before.pixmap(16);
+    const QIcon again = lazy.standardIcon(which, nullptr, &second);
+    EXPECT_EQ(again.pixmap(16).cacheKey(), drawn.cacheKey());
+    EXPECT_EQ(again.pixmap(16).toImage(), drawn.toImage());
   }
 }
 
