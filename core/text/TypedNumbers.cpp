@@ -309,9 +309,9 @@ qsizetype TypedEraAt(const QString& text, qsizetype pos, qsizetype* used) {
 // A file's year of two digits: 00 to 29 in the 2000s, 30 to 99 in the 1900s.
 int TwoDigitYear(int year) { return year < 30 ? 2000 + year : 1900 + year; }
 
-TypedDateReading ReadTypedDateParts(const QString& text, TypedDateSource source = TypedDateSource::Box) {
+// The date of a text already made half-width.
+TypedDateReading ReadHalfWidthDateParts(QString half, TypedDateSource source) {
   TypedDateReading r;
-  QString half = HalfWidthNumberText(text);
   half.remove(u' ');
   half.remove(u'\t');
   if (half.endsWith(u')')) {
@@ -343,7 +343,8 @@ TypedDateReading ReadTypedDateParts(const QString& text, TypedDateSource source 
     r.date = r.named;
     return r;
   }
-  r.era = TypedEraAt(half, 0, &used);
+  // No era's name begins with a digit.
+  r.era = half.isEmpty() || half.at(0).isDigit() ? -1 : TypedEraAt(half, 0, &used);
   if (r.era >= 0) {
     pos = used;
     if (half.mid(pos, 1) == u"元") {
@@ -405,6 +406,10 @@ TypedDateReading ReadTypedDateParts(const QString& text, TypedDateSource source 
   return r;
 }
 
+TypedDateReading ReadTypedDateParts(const QString& text) {
+  return ReadHalfWidthDateParts(HalfWidthNumberText(text), TypedDateSource::Box);
+}
+
 }  // namespace
 
 QDate ReadTypedDate(const QString& text) { return ReadTypedDateParts(text).date; }
@@ -430,7 +435,7 @@ QDate ReadTypedDate(const QString& text, TypedDateSource source, std::optional<Q
     half.truncate(i);
     break;
   }
-  const QDate date = ReadTypedDateParts(half, source).date;
+  const QDate date = ReadHalfWidthDateParts(std::move(half), source).date;
   if (date.isValid() && time) *time = after;
   return date;
 }
