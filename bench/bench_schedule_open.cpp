@@ -8,7 +8,9 @@
 // weekday backup, the code page check and the month list) and how often the
 // month list was built. The same lines saved as UTF-8 (as a Linux editor
 // saves them) are opened and looked up too: read once, and within half as
-// much memory again as the Shift-JIS file.
+// much memory again as the Shift-JIS file. A smaller UTF-8 schedule is
+// opened and given one entry through the window's 追加 button, its
+// instructions counted: the UTF-8 decode of every line and the save.
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -17,7 +19,11 @@
 #include <fstream>
 #include <string>
 
+#include <QComboBox>
+#include <QPushButton>
+
 #include "BenchSupport.h"
+#include "core/dates/DateLists.h"
 #include "core/platform/Codec.h"
 #include "core/platform/MessageBox.h"
 #include "core/settings/AppGlobals.h"
@@ -40,12 +46,12 @@ long long StartPeak() {
 // The file's lines: dated entries over some 25 years from 2000, and with
 // `recurring` set, as the schedules people keep hold them, a weekly, a
 // monthly and a yearly entry in every hundred lines.
-QByteArray MillionLineBytes(bool recurring, bool utf8 = false) {
+QByteArray MillionLineBytes(bool recurring, bool utf8 = false, int count = kLines) {
   static const char16_t* const kWeekdays = u"日月火水木金土";
   QByteArray bytes;
-  bytes.reserve(kLines * 42);
+  bytes.reserve(qsizetype(count) * (utf8 ? 52 : 42));
   const QDate first(2000, 1, 1);
-  for (int i = 0; i < kLines; ++i) {
+  for (int i = 0; i < count; ++i) {
     const QDate d = first.addDays(i % 9000);
     QString line;
     if (recurring && i % 100 == 0)
@@ -187,5 +193,47 @@ void BM_DayLookupRecurringMillionLines(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLookupRecurringMillionLines)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenMillionLinesInTheWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A UTF-8 schedule of 50,000 lines (2.6 MB, no byte order mark, as a Linux
+// editor saves it) opened in the window and given one entry: every line
+// decoded for the month list, the entry's place found, the file saved
+// through the lock, the check of its bytes and the atomic replace, and the
+// list built again. The file is put back before each run, outside the count.
+void BM_AddEntryToUtf8Schedule(benchmark::State& state) {
+  static const QByteArray bytes = MillionLineBytes(false, true, 50000);
+  const QString path = ProgramHome() + QStringLiteral("utf8-add.txt");
+  WriteIniValue(kScheduleSection, QStringLiteral("FILE"), QFileInfo(path).fileName());
+  // The month list and the entry's kinds follow the day; a fixed one keeps
+  // the count still.
+  SetScheduleToday(QDate(2010, 6, 15));
+  qint64 written = 0;
+  for (auto _ : state) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+      state.SkipWithError("cannot write the schedule");
+      return;
+    }
+    file.close();
+    {
+      const CountedRegion counted;
+      ScheduleWindow window;
+      window.Form_Load();
+      window.Form_Activate();
+      window.Cmb_Nen->setCurrentIndex(2010 - 1900);
+      window.Cmb_Tuki->setCurrentIndex(5);
+      window.Cmb_Hi->setCurrentIndex(14);
+      window.Cmb_yasumi->setCurrentIndex(window.Cmb_yasumi->findText(QStringLiteral("　　")));
+      window.Cmb_naiyou->setEditText(QStringLiteral("打ち合わせ 追加"));
+      window.Cmd_Update[1]->click();
+    }
+    written = QFileInfo(path).size();
+  }
+  SetScheduleToday(QDate());
+  // The entry's line, CR LF ended, in UTF-8.
+  state.counters["bytes_added"] = double(written - bytes.size());
+}
+BENCHMARK(BM_AddEntryToUtf8Schedule)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
+
+const int kAddCounted = RegisterInstructionCounts("BM_AddEntryToUtf8Schedule");
 
 }  // namespace

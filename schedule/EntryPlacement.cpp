@@ -16,23 +16,19 @@ QStringList WithoutLine(const QStringList& lines, int lineNumber) {
 }
 
 QStringList WithLineInserted(const QStringList& lines, const QString& newLine, int anchor) {
-  const QString date = newLine.left(kDateFieldLength);
-  QStringList result;
-  result.reserve(lines.size() + 1);
-  bool written = false;
-  int n = 0;
-  for (const QString& line : lines) {
-    ++n;
-    if (!written) {
-      const QString lineDate = line.left(kDateFieldLength);
-      const bool goesHere = lineDate == date ? n == anchor : lineDate > date;
-      if (goesHere) {
-        result << newLine;
-        written = true;
-      }
-    }
-    result << line;
-  }
-  if (!written) result << newLine;
+  QStringList result = lines;
+  result.insert(LineInsertionIndex(
+                    lines.size(), [&lines](qsizetype i) { return lines.at(i); }, newLine, anchor),
+                newLine);
   return result;
+}
+
+qsizetype LineInsertionIndex(qsizetype count, const std::function<QString(qsizetype)>& lineAt, const QString& newLine,
+                             int anchor) {
+  const QString date = newLine.left(kDateFieldLength);
+  for (qsizetype i = 0; i < count; ++i) {
+    const QString lineDate = lineAt(i).left(kDateFieldLength);
+    if (lineDate == date ? i + 1 == anchor : lineDate > date) return i;
+  }
+  return count;
 }

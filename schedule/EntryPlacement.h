@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The line number that a new line of the same date goes right before: the
 // number of the row after the selected one (the first row when none is
@@ -20,3 +21,8 @@ QStringList WithoutLine(const QStringList& lines, int lineNumber);
 // before the first line whose date field is greater, otherwise at the end.
 // Date fields compare character by character, so blanks sort before digits.
 QStringList WithLineInserted(const QStringList& lines, const QString& newLine, int anchor);
+
+// The same place as an index from 0 among count lines that lineAt gives in
+// file order (count: after the last), for a file whose lines are not held.
+qsizetype LineInsertionIndex(qsizetype count, const std::function<QString(qsizetype)>& lineAt, const QString& newLine,
+                             int anchor);

@@ -139,20 +139,6 @@ ImportedRow ConvertImportedRow(const QStringList& fields, const ScheduleCsvColum
   return {ImportedRow::Result::Line, parts.year + u'/' + parts.month + u'/' + parts.day + u',' + kind + u',' + text};
 }
 
-QString CharactersOutsideCodePage932(const QString& text) {
-  // Code page 932 has no "?" inside a double-byte character, so a text
-  // whose encoding holds no more "?" than the text holds none.
-  if (platform::ToSjis(text).count('?') == text.count(u'?')) return QString();
-  QString found;
-  for (char32_t code : text.toUcs4()) {
-    if (code < 0x80) continue;
-    const QString ch = QString::fromUcs4(&code, 1);
-    if (found.contains(ch)) continue;
-    if (platform::ToSjis(ch) == QByteArrayLiteral("?")) found += ch;
-  }
-  return found;
-}
-
 QString WithCommaSeparators(const QString& line) {
   QString out = line;
   for (int column : {kFirstSeparator, kSecondSeparator})

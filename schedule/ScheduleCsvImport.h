@@ -38,9 +38,6 @@ ImportedRow ConvertImportedRow(const QStringList& fields, const ScheduleCsvColum
 // The same for one line of a file, split as the import splits it.
 ImportedRow ConvertImportedRow(const QString& csvLine, const ScheduleCsvColumns& columns);
 
-// The characters of the text that code page 932 cannot hold, each once.
-QString CharactersOutsideCodePage932(const QString& text);
-
 // A stored line with a half-width blank at column 11 or 14 turned into ",",
 // as the import writes every line back.
 QString WithCommaSeparators(const QString& line);

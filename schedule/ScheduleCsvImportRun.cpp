@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include "ScheduleCsvImport.h"
+#include "core/platform/CodePageChecks.h"
 #include "core/platform/TestSeamRegistry.h"
 #include "core/text/StringHelpers.h"
 
@@ -60,7 +61,7 @@ bool ScheduleCsvImportRun::importRows(ScheduleLineMerge& merge, const ScheduleCs
     if (row.result == ImportedRow::Result::BrokenDate) {
       skipped_.add(record.firstLine, QStringLiteral("日付が読めないので読み飛ばしました"), record.firstLineText);
     } else if (row.result == ImportedRow::Result::Line && merge.append(row.line) && mayLose()) {
-      for (char32_t code : CharactersOutsideCodePage932(row.line).toUcs4()) {
+      for (char32_t code : platform::UnsavableCharacters(row.line).toUcs4()) {
         const QString ch = QString::fromUcs4(&code, 1);
         if (!unmappable_.contains(ch)) unmappable_ += ch;
       }

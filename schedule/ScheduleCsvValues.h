@@ -12,8 +12,9 @@
 // write dates: 2001/5/3, 2001/05/03, 2001-5-3, 2001.5.3, 01/5/3 (two-digit
 // years 00-29 in the 2000s, 30-99 in the 1900s) or 2001年5月3日, optionally
 // followed by a time of day; surrounding blanks and full-width digits and
-// signs are allowed. Nothing for a date that does not exist (2001/2/30),
-// and for a time of day alone, which names no day.
+// signs are allowed (and, as in a box, an era or a weekday in brackets:
+// ReadTypedDate in its file mode). Nothing for a date that does not exist
+// (2001/2/30), and for a time of day alone, which names no day.
 std::optional<QDate> ReadImportDate(const QString& value);
 // The same, for a column whose dates the detection found written month
 // first (5/3/2001) or day first (3/5/2001), with a four-digit year last.

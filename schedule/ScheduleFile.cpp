@@ -54,6 +54,10 @@ bool ScheduleFile::Rewrite(const QString& path, const QStringList& lines) {
   return WriteDataFile(path, lines, {.keepTempCopy = true});
 }
 
+bool ScheduleFile::RewriteLines(const QString& path, const DataFileLineEdit& edit) {
+  return RewriteDataFileLines(path, edit, {.keepTempCopy = true});
+}
+
 bool ScheduleFile::RewriteBytes(const QString& path, const DataFileByteEdit& edit) {
   return RewriteDataFileBytes(path, edit, {.keepTempCopy = true});
 }

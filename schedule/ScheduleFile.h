@@ -44,6 +44,10 @@ class ScheduleFile {
   // meanwhile is kept; the list form writes the lines given.
   static bool Rewrite(const QString& path, const DataFileEdit& edit);
   static bool Rewrite(const QString& path, const QStringList& lines);
+  // The same naming the lines added and taken out by their place, the rest
+  // kept as the bytes they are: what an entry's change uses, for a schedule
+  // can be tens of megabytes (RewriteDataFileLines).
+  static bool RewriteLines(const QString& path, const DataFileLineEdit& edit);
   // The edit form on the lines as their bytes, for a big import.
   static bool RewriteBytes(const QString& path, const DataFileByteEdit& edit);
   // The same on the lines as they are held (RewriteDataFileHeldLines): a

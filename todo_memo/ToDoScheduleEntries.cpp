@@ -35,9 +35,13 @@ QString RedatedItem(const QString& line, const QDate& date) {
   return BeforeFirstTab(line) + kTab + DateText(date);
 }
 
+namespace {
+bool ScheduleOrderAfter(const QString& line, const QString& newLine) { return WithoutTrailingBlanks(line) > newLine; }
+}  // namespace
+
 qsizetype InsertInScheduleOrder(QStringList& lines, const QString& newLine) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (WithoutTrailingBlanks(lines[i]) > newLine) {
+    if (ScheduleOrderAfter(lines[i], newLine)) {
       lines.insert(i, newLine);
       return i;
     }
@@ -73,11 +77,19 @@ FinishedItems TakeFinishedItems(const ToDoList& list, QChar doneMark, const QDat
   return items;
 }
 
+// Both name only the line they change: the schedule can be tens of
+// megabytes, and is never held as text for one line.
 bool AddScheduleLine(const QString& path, const QString& line, AddedScheduleLine* added) {
   AddedScheduleLine made{path, line};
-  const bool written = ScheduleFile::Rewrite(path, [&](QStringList& lines) {
-    made.at = InsertInScheduleOrder(lines, line);
-    made.copies = lines.count(line);
+  const bool written = ScheduleFile::RewriteLines(path, [&](const DataFileLines& lines, DataFileLineChanges& changes) {
+    made.at = lines.size();
+    made.copies = 1;
+    lines.forEach([&](qsizetype index, const QString& now) {
+      if (now == line) ++made.copies;
+      if (made.at == lines.size() && ScheduleOrderAfter(now, line)) made.at = index;
+      return true;
+    });
+    changes.insert(made.at, line);
     return true;
   });
   if (written && added) *added = made;
@@ -85,9 +97,17 @@ bool AddScheduleLine(const QString& path, const QString& line, AddedScheduleLine
 }
 
 bool TakeScheduleLineBack(const AddedScheduleLine& added) {
-  return ScheduleFile::Rewrite(added.path, [&added](QStringList& lines) {
-    if (lines.count(added.line) < added.copies) return false;
-    lines.removeAt(lines.value(added.at) == added.line ? added.at : lines.indexOf(added.line));
+  return ScheduleFile::RewriteLines(added.path, [&added](const DataFileLines& lines, DataFileLineChanges& changes) {
+    qsizetype copies = 0;
+    qsizetype first = -1;
+    lines.forEach([&](qsizetype index, const QString& now) {
+      if (now != added.line) return true;
+      ++copies;
+      if (first < 0) first = index;
+      return true;
+    });
+    if (copies < added.copies || first < 0) return false;
+    changes.remove(added.at < lines.size() && lines.at(added.at) == added.line ? added.at : first);
     return true;
   });
 }

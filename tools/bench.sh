@@ -68,8 +68,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINGPAD_BENCH=ON -D
 # with --all-programs. Each links the whole program, so a CI run builds
 # only these. bench_startup brings its two probes.
 gated_programs=(bench_startup bench_schedule_print bench_table_print bench_address_print bench_address_text
-  bench_address_book bench_todo_open bench_print_paths bench_cups_job bench_csv_records bench_text_fit)
-[ $counts_only = 1 ] || gated_programs+=(bench_photo_print bench_schedule_open)
+  bench_address_book bench_todo_open bench_print_paths bench_cups_job bench_csv_records bench_text_fit
+  bench_schedule_open)
+[ $counts_only = 1 ] || gated_programs+=(bench_photo_print)
 if [ $all_programs = 1 ]; then
   cmake --build "$build" -j "$jobs"
 else
@@ -156,6 +157,9 @@ count bench_print_paths 'BM_RuledDesign_Instructions' bench_print_paths_ruled_co
 count bench_print_paths 'BM_(AddressDesign|AddressBookPages|AddressCsvImport|ScheduleCsvImport)_Instructions' bench_print_paths_address_counted
 count bench_print_paths 'BM_(MemoJob|PhotoJob|CardJob|GanttJob|TreeJob|ToDoJob|ToDoCalendar|BusyMonthList|PreviewPicture|Sjis[A-Za-z]*)_Instructions' \
   bench_print_paths_counted
+# An entry added to a UTF-8 schedule through the window: its lines decoded,
+# the entry's place found and the file saved.
+count bench_schedule_open 'BM_AddEntryToUtf8Schedule_Instructions' bench_schedule_open_counted
 # The CSV record reader alone, which every import reads through.
 count bench_csv_records 'BM_CsvRecordReader_Instructions' bench_csv_records_counted
 # Fitting alone (FitText, FitEntries), which every design fits its texts with.

@@ -38,6 +38,31 @@ bool WriteAll(int fd, QByteArrayView content) {
   return true;
 }
 
+// Parts written one after another, the small ones gathered first: a file
+// laid out as many short parts (a rewrite that gives lines new line ends)
+// costs a write for every few dozen kilobytes, not one for each part.
+class GatheredWrites {
+ public:
+  explicit GatheredWrites(int fd) : fd_(fd) {}
+  bool write(QByteArrayView part) {
+    if (gathered_.size() + part.size() <= kGathered) {
+      gathered_.append(part);
+      return true;
+    }
+    return flush() && (part.size() <= kGathered ? (gathered_.append(part), true) : WriteAll(fd_, part));
+  }
+  bool flush() {
+    const bool written = WriteAll(fd_, gathered_);
+    gathered_.resize(0);  // the room stays for the next parts
+    return written;
+  }
+
+ private:
+  static constexpr qsizetype kGathered = 64 * 1024;
+  int fd_;
+  QByteArray gathered_;
+};
+
 thread_local FileReplaceWatch* innermostWatch = nullptr;
 thread_local bool tellingWatches = false;
 
@@ -121,8 +146,10 @@ bool SavePartsAtomically(const QString& path, std::span<const QByteArrayView> pa
     ::unlink(temp.constData());
     return Fail(failure, step, code);
   };
+  GatheredWrites writes(fd);
   for (const QByteArrayView part : parts)
-    if (!WriteAll(fd, part)) return abandon(Step::Write, errno, true);
+    if (!writes.write(part)) return abandon(Step::Write, errno, true);
+  if (!writes.flush()) return abandon(Step::Write, errno, true);
   // mkostemp makes the file private; a replaced file keeps its permissions,
   // a new one gets the usual ones.
   if (replacesFile) {

@@ -184,10 +184,28 @@ enum class PieceTaking { Undecided, CodePage, Utf8, Held };
 // in its own form: what was handed on before is not the file's. A file
 // with a byte order mark or zero bytes, or bytes that read both ways, is
 // held and handed on at the end, as its lines.
+// Held content decoded and handed on a piece of lines at a time: a large
+// file with a byte order mark is never a list of all its lines as text
+// beside its bytes for a reader that keeps few of them.
+void HandOnDecodedPieces(const QByteArray& content, const TextForm& form,
+                         const std::function<void(QStringList lines)>& decoded) {
+  constexpr qsizetype kLinesPerPiece = 4096;
+  QStringList lines;
+  ForEachRawLineIn(content, form, [&](const char* data, qsizetype size) {
+    lines.append(DecodeLineIn(data, size, form.encoding));
+    if (lines.size() == kLinesPerPiece) decoded(std::exchange(lines, {}));
+  });
+  if (!lines.isEmpty()) decoded(std::move(lines));
+}
+
 bool ReadLinesByForm(const QString& path, qint64* size,
                      const std::function<void(const char*, qsizetype, bool first)>& codePage,
                      const std::function<void(QStringList lines)>& decoded, const std::function<void()>& restart,
                      QString* error, TextFound* found) {
+  // Bytes held are held once: room for the whole file, not grown by
+  // doubling, which would stand old and new side by side.
+  qint64 ownSize = 0;
+  if (!size) size = &ownSize;
   TextFormScan scan;
   PieceTaking taking = PieceTaking::Undecided;
   QByteArray held;
@@ -228,7 +246,10 @@ bool ReadLinesByForm(const QString& path, qint64* size,
       case PieceTaking::CodePage: return hand(data, n);
       case PieceTaking::Utf8: return decodeUtf8(data, n);
       case PieceTaking::Held:
-      case PieceTaking::Undecided: held.append(data, n); return;
+      case PieceTaking::Undecided:
+        if (held.isEmpty()) held.reserve(static_cast<qsizetype>(*size));
+        held.append(data, n);
+        return;
     }
   }, error);
   if (!ok) return false;
@@ -253,7 +274,7 @@ bool ReadLinesByForm(const QString& path, qint64* size,
     first = true;
     survives = true;
     if (form.holdsAnyText()) {
-      decoded(DecodeLinesIn(content, form));
+      HandOnDecodedPieces(content, form, decoded);
     } else {
       ForEachLinePieceOf(content, [&](const char* data, qsizetype n) { hand(data, n); });
     }
@@ -267,7 +288,7 @@ bool ReadLinesByForm(const QString& path, qint64* size,
   if (!held.isEmpty()) {
     if (form.holdsAnyText()) {
       for (const qsizetype bad : LinesWithBadBytes(held, form)) badLines.append(linesBefore + bad);
-      decoded(DecodeLinesIn(held, form));
+      HandOnDecodedPieces(held, form, decoded);
     } else {
       hand(held.constData(), held.size());
     }

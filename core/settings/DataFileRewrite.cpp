@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <span>
 #include <utility>
 
 #include "AppGlobals.h"
@@ -28,8 +31,17 @@ bool ReadCurrent(const QString& shownPath, const QString& target, QByteArray& co
   return false;
 }
 
-bool Replace(const QString& shownPath, const QString& target, const QByteArray& before, bool exists,
-             const QByteArray& after, const DataFileWriteOptions& options, platform::ProblemReport* failure) {
+// The new content: whole, or in parts that point into the read, the lines
+// an edit added, and line ends, written one after another.
+struct NewContent {
+  QByteArray whole;
+  QList<QByteArray> owned;
+  QList<QByteArrayView> parts;
+  bool inParts = false;
+};
+
+bool Replace(const QString& shownPath, const QString& target, const QByteArray& before, bool exists, NewContent& after,
+             const DataFileWriteOptions& options, platform::ProblemReport* failure) {
   if (options.keepTempCopy) {
     // The copy is a convenience for the user; the file itself is replaced
     // atomically, so a copy that cannot be made stops nothing.
@@ -37,8 +49,12 @@ bool Replace(const QString& shownPath, const QString& target, const QByteArray& 
     QFile::remove(temp);
     if (exists) platform::SaveFileAtomically(temp, before);
   }
+  const QByteArrayView whole[] = {after.whole};
+  const std::span<const QByteArrayView> parts =
+      after.inParts ? std::span<const QByteArrayView>(after.parts.constData(), size_t(after.parts.size()))
+                    : std::span<const QByteArrayView>(whole);
   QString error;
-  if (platform::SaveFileAtomically(target, after, &error)) return true;
+  if (platform::SavePartsAtomically(target, parts, &error)) return true;
   *failure = {platform::Problem::WriteFailed, shownPath, error};
   return false;
 }
@@ -58,8 +74,8 @@ enum class LockedPass { Written, Declined, Failed, AskFirst, AskEncoding };
 // 932 files only, or, for a UTF-8 or UTF-16 file, one about its lines with
 // bad bytes, and a file that reads both ways is written in the encoding the
 // user chose for it.
-using LinesBuild =
-    std::function<bool(const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after)>;
+using LinesBuild = std::function<bool(const QByteArray& content, const QList<QByteArray>& raw,
+                                      const platform::TextForm& form, NewContent& after)>;
 
 LockedPass LockedPassOnce(const QString& path, const QString& target, const DataFileWriteOptions& options,
                           bool bytesAgreed, const LinesBuild& build, QList<QByteArray>* toAskAbout,
@@ -81,7 +97,12 @@ LockedPass LockedPassOnce(const QString& path, const QString& target, const Data
   // The lines as views into the read, which lives as long as this pass: a
   // large file's lines are not held as copies beside it. Only the lines
   // that leave the pass (to be asked about) are copied.
+  // Counted first: a list grown by doubling would stand old and new beside
+  // the read for a moment, more than the read itself.
+  qsizetype count = 0;
+  platform::ForEachRawLineIn(content, form, [&count](const char*, qsizetype) { ++count; });
   QList<QByteArray> raw;
+  raw.reserve(count);
   platform::ForEachRawLineIn(content, form,
                              [&raw](const char* line, qsizetype size) { raw.append(QByteArray::fromRawData(line, size)); });
   // Bytes a rewrite would not keep: a code page 932 file's that do not
@@ -94,8 +115,8 @@ LockedPass LockedPassOnce(const QString& path, const QString& target, const Data
     *askedForm = form;
     return LockedPass::AskFirst;
   }
-  QByteArray after;
-  if (!build(raw, form, after)) return LockedPass::Declined;
+  NewContent after;
+  if (!build(content, raw, form, after)) return LockedPass::Declined;
   return Replace(path, target, content, exists, after, options, failure) ? LockedPass::Written : LockedPass::Failed;
 }
 
@@ -137,17 +158,101 @@ bool LockedCycle(const QString& path, const DataFileWriteOptions& options, const
 // once more beside them).
 bool Cycle(const QString& path, const std::function<bool(QStringList&& now, QStringList&)>& build,
            const DataFileWriteOptions& options) {
-  return LockedCycle(path, options, [&](const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after) {
-    QStringList now;
-    now.reserve(raw.size() + 1);
-    for (const QByteArray& line : raw) now.append(platform::DecodeLineIn(line, form.encoding));
-    QStringList lines;
-    if (!build(std::move(now), lines)) return false;
-    after = options.keepEncoding || !form.holdsAnyText() ? platform::JoinLinesIn(lines, raw, form)
-                                                         : platform::JoinLinesIn(lines, {}, platform::TextForm());
-    return true;
-  });
+  return LockedCycle(
+      path, options,
+      [&](const QByteArray&, const QList<QByteArray>& raw, const platform::TextForm& form, NewContent& after) {
+        QStringList now;
+        now.reserve(raw.size() + 1);
+        for (const QByteArray& line : raw) now.append(platform::DecodeLineIn(line, form.encoding));
+        QStringList lines;
+        if (!build(std::move(now), lines)) return false;
+        after.whole = options.keepEncoding || !form.holdsAnyText()
+                          ? platform::JoinLinesIn(lines, raw, form)
+                          : platform::JoinLinesIn(lines, {}, platform::TextForm());
+        return true;
+      });
 }
+
+// Lays the new file out as parts: runs of the read's own bytes, each as long
+// as the lines kept there lie next to each other ending in CR LF, and the
+// lines added, encoded once. A kept line that ends otherwise (LF, a lone CR,
+// none at the file's end) gets CR LF as every line the cycle writes.
+class LineSplice {
+ public:
+  LineSplice(const QByteArray& content, const QList<QByteArray>& raw, const platform::TextForm& form, bool keepEncoding,
+             NewContent& out)
+      : content_(content), raw_(raw), from_(form.encoding), out_(out) {
+    // Only a conversion the user agreed to writes the lines in another
+    // encoding, each of them then encoded anew.
+    to_ = keepEncoding ? form.encoding : platform::TextEncoding::CodePage932;
+    // Kept with the content, for the parts point into it.
+    out_.owned.append(platform::LineEndOf(to_));
+    end_ = out_.owned.last();
+    out_.inParts = true;
+    if (to_ == from_ && form.byteOrderMark) keep(content_.constData(), platform::ByteOrderMarkOf(form).size());
+  }
+
+  void write(const DataFileLineChanges& changes) {
+    QList<DataFileLineChanges::Inserted> inserted = changes.inserted();
+    std::stable_sort(inserted.begin(), inserted.end(),
+                     [](const auto& a, const auto& b) { return a.before < b.before; });
+    QList<qsizetype> removed = changes.removed();
+    std::sort(removed.begin(), removed.end());
+    auto nextInserted = inserted.cbegin();
+    auto nextRemoved = removed.cbegin();
+    const qsizetype count = raw_.size();
+    for (qsizetype i = 0; i <= count; ++i) {
+      for (; nextInserted != inserted.cend() && qMin(nextInserted->before, count) <= i; ++nextInserted)
+        add(platform::EncodeLineIn(nextInserted->text, to_));
+      if (i == count) break;
+      while (nextRemoved != removed.cend() && *nextRemoved < i) ++nextRemoved;
+      if (nextRemoved != removed.cend() && *nextRemoved == i) continue;
+      if (to_ != from_) {
+        add(platform::EncodeLineIn(platform::DecodeLineIn(raw_.at(i), from_), to_));
+        continue;
+      }
+      const QByteArray& line = raw_.at(i);
+      const char* lineEnd = line.constData() + line.size();
+      const bool endsInCrLf = content_.constEnd() - lineEnd >= end_.size() &&
+                              std::memcmp(lineEnd, end_.constData(), size_t(end_.size())) == 0;
+      keep(line.constData(), line.size() + (endsInCrLf ? end_.size() : 0));
+      if (!endsInCrLf) keep(end_.constData(), end_.size());
+    }
+    flush();
+  }
+
+ private:
+  // Bytes that stay where they are, joined to the run before when they
+  // follow it in the read.
+  void keep(const char* data, qsizetype size) {
+    if (runStart_ && data == runEnd_) {
+      runEnd_ += size;
+      return;
+    }
+    flush();
+    runStart_ = data;
+    runEnd_ = data + size;
+  }
+  void add(QByteArray encoded) {
+    flush();
+    encoded.append(end_);
+    out_.owned.append(std::move(encoded));
+    out_.parts.append(out_.owned.last());
+  }
+  void flush() {
+    if (runStart_ && runEnd_ > runStart_) out_.parts.append(QByteArrayView(runStart_, runEnd_ - runStart_));
+    runStart_ = runEnd_ = nullptr;
+  }
+
+  const QByteArray& content_;
+  const QList<QByteArray>& raw_;
+  platform::TextEncoding from_;
+  platform::TextEncoding to_;
+  QByteArrayView end_;
+  NewContent& out_;
+  const char* runStart_ = nullptr;
+  const char* runEnd_ = nullptr;
+};
 
 }  // namespace
 
@@ -190,25 +295,50 @@ bool WriteDocumentFile(const QString& path, const QString& text) {
 }
 
 bool RewriteDataFileBytes(const QString& path, const DataFileByteEdit& edit, const DataFileWriteOptions& options) {
-  return LockedCycle(path, options, [&](const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after) {
-    // The edit works on code page 932 bytes; a file in another encoding
-    // shows it its lines so, and gets back the bytes of every line the edit
-    // left as it was, the others encoded in the file's own encoding.
-    QList<QByteArray> lines = platform::CodePageLinesOf(raw, form.encoding);
-    if (!edit(lines)) return false;
-    after = platform::JoinCodePageLinesIn(lines, raw, form);
-    return true;
-  });
+  return LockedCycle(
+      path, options,
+      [&](const QByteArray&, const QList<QByteArray>& raw, const platform::TextForm& form, NewContent& after) {
+        // The edit works on code page 932 bytes; a file in another encoding
+        // shows it its lines so, and gets back the bytes of every line the edit
+        // left as it was, the others encoded in the file's own encoding.
+        QList<QByteArray> lines = platform::CodePageLinesOf(raw, form.encoding);
+        if (!edit(lines)) return false;
+        after.whole = platform::JoinCodePageLinesIn(lines, raw, form);
+        return true;
+      });
 }
 
 bool RewriteDataFileHeldLines(const QString& path, const DataFileHeldEdit& edit, const DataFileWriteOptions& options) {
-  return LockedCycle(path, options,
-                     [&](const QList<QByteArray>& raw, const platform::TextForm& form, QByteArray& after) {
-                       QList<QByteArray> lines = platform::HeldLinesOf(raw, form);
-                       if (!edit(lines, platform::HeldEncodingOf(form))) return false;
-                       after = platform::JoinHeldLinesIn(lines, raw, form);
-                       return true;
-                     });
+  return LockedCycle(
+      path, options,
+      [&](const QByteArray&, const QList<QByteArray>& raw, const platform::TextForm& form, NewContent& after) {
+        QList<QByteArray> lines = platform::HeldLinesOf(raw, form);
+        if (!edit(lines, platform::HeldEncodingOf(form))) return false;
+        after.whole = platform::JoinHeldLinesIn(lines, raw, form);
+        return true;
+      });
+}
+
+QString DataFileLines::at(qsizetype index) const { return platform::DecodeLineIn(raw_.at(index), encoding_); }
+
+void DataFileLines::forEach(const std::function<bool(qsizetype index, const QString& line)>& visit) const {
+  for (qsizetype i = 0; i < raw_.size(); ++i)
+    if (!visit(i, platform::DecodeLineIn(raw_.at(i), encoding_))) return;
+}
+
+void DataFileLineChanges::insert(qsizetype before, const QString& text) { inserted_.append({before, text}); }
+
+void DataFileLineChanges::remove(qsizetype index) { removed_.append(index); }
+
+bool RewriteDataFileLines(const QString& path, const DataFileLineEdit& edit, const DataFileWriteOptions& options) {
+  return LockedCycle(
+      path, options,
+      [&](const QByteArray& content, const QList<QByteArray>& raw, const platform::TextForm& form, NewContent& after) {
+        DataFileLineChanges changes;
+        if (!edit(DataFileLines(raw, form.encoding), changes)) return false;
+        LineSplice(content, raw, form, options.keepEncoding, after).write(changes);
+        return true;
+      });
 }
 
 QString TempCopyPath() { return ProgramFolder + QStringLiteral("ringpad.tmp"); }

@@ -11,7 +11,9 @@
 //     failed read shows "「<path>」を読み込めませんでした。(<reason>)" and nothing
 //     is written;
 //  3. the caller's edit builds the new content whole from the lines as they
-//     stand now; it may decline, and then nothing is written;
+//     stand now, or names the lines it adds and takes out by their place
+//     (RewriteDataFileLines, for a large file); it may decline, and then
+//     nothing is written;
 //  4. the file keeps its encoding (platform::TextFormOfFile): UTF-8 and
 //     UTF-16 (with its byte order mark) are read and written as such, and
 //     bytes that read both as code page 932 and as UTF-8 in the encoding the
@@ -105,6 +107,56 @@ bool RewriteDataFileBytes(const QString& path, const DataFileByteEdit& edit, con
 using DataFileHeldEdit = std::function<bool(QList<QByteArray>& lines, platform::TextEncoding held)>;
 bool RewriteDataFileHeldLines(const QString& path, const DataFileHeldEdit& edit,
                               const DataFileWriteOptions& options = {});
+
+// The same cycle for an edit that names the lines it changes instead of
+// building every line anew, for a file of tens of megabytes (the schedule):
+// the lines it leaves alone go from the read into the new file as the very
+// bytes they were, their line ends made CR LF, never decoded or encoded
+// again nor copied beside the read, so the cycle holds little more than the
+// file once. The edit sees the lines as read under the lock, each decoded
+// only when asked for.
+class DataFileLines {
+ public:
+  DataFileLines(const QList<QByteArray>& raw, platform::TextEncoding encoding) : raw_(raw), encoding_(encoding) {}
+  qsizetype size() const { return raw_.size(); }
+  // The line of that index, from 0.
+  QString at(qsizetype index) const;
+  // Each line in file order, decoded one at a time and let go; the visit
+  // returns false to stop.
+  void forEach(const std::function<bool(qsizetype index, const QString& line)>& visit) const;
+
+ private:
+  const QList<QByteArray>& raw_;
+  platform::TextEncoding encoding_;
+};
+
+// What an edit changes, by the indexes of the lines as the edit saw them.
+// A line replaced is one removed and one inserted at its index.
+class DataFileLineChanges {
+ public:
+  // The text goes in before the line of that index (the number of lines:
+  // after the last); several at one index go in the order given.
+  void insert(qsizetype before, const QString& text);
+  // The line of that index goes; an index no line has changes nothing.
+  void remove(qsizetype index);
+  bool isEmpty() const { return inserted_.isEmpty() && removed_.isEmpty(); }
+
+  struct Inserted {
+    qsizetype before;
+    QString text;
+  };
+  // In the order given.
+  const QList<Inserted>& inserted() const { return inserted_; }
+  const QList<qsizetype>& removed() const { return removed_; }
+
+ private:
+  QList<Inserted> inserted_;
+  QList<qsizetype> removed_;
+};
+
+// The edit declines by returning false.
+using DataFileLineEdit = std::function<bool(const DataFileLines& lines, DataFileLineChanges& changes)>;
+bool RewriteDataFileLines(const QString& path, const DataFileLineEdit& edit, const DataFileWriteOptions& options = {});
 
 // "ringpad.tmp" in the program folder.
 QString TempCopyPath();

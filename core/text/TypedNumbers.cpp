@@ -306,9 +306,12 @@ qsizetype TypedEraAt(const QString& text, qsizetype pos, qsizetype* used) {
   return -1;
 }
 
-TypedDateReading ReadTypedDateParts(const QString& text) {
+// A file's year of two digits: 00 to 29 in the 2000s, 30 to 99 in the 1900s.
+int TwoDigitYear(int year) { return year < 30 ? 2000 + year : 1900 + year; }
+
+// The date of a text already made half-width.
+TypedDateReading ReadHalfWidthDateParts(QString half, TypedDateSource source) {
   TypedDateReading r;
-  QString half = HalfWidthNumberText(text);
   half.remove(u' ');
   half.remove(u'\t');
   if (half.endsWith(u')')) {
@@ -321,7 +324,27 @@ TypedDateReading ReadTypedDateParts(const QString& text) {
   qsizetype pos = 0, used = 0;
   int year = 0;
   bool yearGiven = true;
-  r.era = TypedEraAt(half, 0, &used);
+  const auto separatorAt = [&half](qsizetype at) {
+    return at < half.size() && (half.at(at) == u'/' || half.at(at) == u'-' || half.at(at) == u'.');
+  };
+  if (source == TypedDateSource::FileMonthFirst || source == TypedDateSource::FileDayFirst) {
+    // "5/3/2001" or "3/5/2001": the year last, in four digits.
+    const qsizetype a = DigitRun(half, 0, 3);
+    if (a < 1 || a > 2 || !separatorAt(a)) return r;
+    const QChar separator = half.at(a);
+    const qsizetype b = DigitRun(half, a + 1, 3);
+    if (b < 1 || b > 2 || a + 1 + b >= half.size() || half.at(a + 1 + b) != separator) return r;
+    const qsizetype y = DigitRun(half, a + 2 + b, 5);
+    if (y != 4 || a + 2 + b + y != half.size()) return r;
+    const int first = half.left(a).toInt(), second = half.mid(a + 1, b).toInt();
+    const bool monthFirst = source == TypedDateSource::FileMonthFirst;
+    r.named = QDate(half.mid(a + 2 + b).toInt(), monthFirst ? first : second, monthFirst ? second : first);
+    if (!r.named.isValid() || (r.weekdayTyped != 0 && r.weekdayTyped != r.named.dayOfWeek())) return r;
+    r.date = r.named;
+    return r;
+  }
+  // No era's name begins with a digit.
+  r.era = half.isEmpty() || half.at(0).isDigit() ? -1 : TypedEraAt(half, 0, &used);
   if (r.era >= 0) {
     pos = used;
     if (half.mid(pos, 1) == u"元") {
@@ -338,6 +361,12 @@ TypedDateReading ReadTypedDateParts(const QString& text) {
   } else if (DigitRun(half, 0, 5) == 4) {
     year = half.left(4).toInt();
     pos = 4;
+  } else if (source == TypedDateSource::FileYearFirst && DigitRun(half, 0, 3) == 2 &&
+             (separatorAt(2) || half.mid(2, 1) == u"年")) {
+    year = TwoDigitYear(half.left(2).toInt());
+    pos = 2;
+  } else if (source != TypedDateSource::Box) {
+    return r;
   } else {
     // "12月14日": a day of the present year.
     yearGiven = false;
@@ -377,9 +406,39 @@ TypedDateReading ReadTypedDateParts(const QString& text) {
   return r;
 }
 
+TypedDateReading ReadTypedDateParts(const QString& text) {
+  return ReadHalfWidthDateParts(HalfWidthNumberText(text), TypedDateSource::Box);
+}
+
 }  // namespace
 
 QDate ReadTypedDate(const QString& text) { return ReadTypedDateParts(text).date; }
+
+QDate ReadTypedDate(const QString& text, TypedDateSource source, std::optional<QTime>* time) {
+  if (time) time->reset();
+  if (source == TypedDateSource::Box) return ReadTypedDate(text);
+  QString half = HalfWidthNumberText(text).trimmed();
+  // The first blank that does not follow 年 or 月 nor stand before a
+  // weekday's bracket ends the date; a time of day may follow it.
+  std::optional<QTime> after;
+  for (qsizetype i = 0; i < half.size(); ++i) {
+    if (!half.at(i).isSpace()) continue;
+    qsizetype next = i;
+    while (next < half.size() && half.at(next).isSpace()) ++next;
+    const QChar before = i > 0 ? half.at(i - 1) : QChar();
+    if (before == u'年' || before == u'月' || (next < half.size() && half.at(next) == u'(')) {
+      i = next - 1;
+      continue;
+    }
+    after = ReadTypedTime(half.mid(next));
+    if (!after) return QDate();
+    half.truncate(i);
+    break;
+  }
+  const QDate date = ReadHalfWidthDateParts(std::move(half), source).date;
+  if (date.isValid() && time) *time = after;
+  return date;
+}
 
 QString TypedDateAsStored(const QString& text) {
   const QDate date = ReadTypedDate(text);

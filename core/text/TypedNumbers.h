@@ -48,6 +48,18 @@ std::optional<double> ReadTypedAmount(const QString& text);
 // NoDateMessage says which.
 QDate ReadTypedDate(const QString& text);
 
+// Where a date comes from. Another program's file writes some forms a box
+// does not take: a year of two digits ("01/5/3": 00 to 29 in the 2000s, 30
+// to 99 in the 1900s), a time of day after the date ("2001/5/3 10:00", read
+// by ReadTypedTime), and, where its column is written so, the four-digit
+// year last ("5/3/2001" month first, "3/5/2001" day first). A file's date
+// always names its year, and its blanks are its own: only those after 年
+// and 月 and before a weekday's bracket belong to the date.
+enum class TypedDateSource { Box, FileYearFirst, FileMonthFirst, FileDayFirst };
+// ReadTypedDate for that source; with time given, it gets the time of day
+// that followed a file's date (none for a date alone).
+QDate ReadTypedDate(const QString& text, TypedDateSource source, std::optional<QTime>* time = nullptr);
+
 // A typed date as dates are stored, "yyyy/mm/dd"; a text that reads as no
 // date comes back unchanged.
 QString TypedDateAsStored(const QString& text);

@@ -55,7 +55,8 @@ bool ReadScheduleLines(ScheduleWindow& w, QStringList& lines) {
   return w.ReadShownScheduleFile(lines);
 }
 
-bool ListMatchesFile(const ScheduleWindow& w, const QStringList& lines) {
+template <typename Lines>
+bool ListMatchesFile(const ScheduleWindow& w, const Lines& lines) {
   const MonthListOptions options{w.Chk_dispday->isChecked(), w.DesignHasTimes, w.Options.OptDetailEntries};
   return MonthListIsCurrent(ShownRows(w), lines, w.Cmb_Nen->currentText(), w.Cmb_Tuki->currentText(), options);
 }
@@ -169,21 +170,32 @@ void WriteEntry(ScheduleWindow& w, const EntryFields& fields, bool update) {
   if (!w.ScheduleFileWritable() || !platform::CheckSavableText(fields.text)) return;
   const int anchor = PlacementAnchor(RowNumbers(w), SelectedRow(w.List1));
   enum class Stale { No, ShownLine, List } stale = Stale::No;
-  const bool written = ScheduleFile::Rewrite(w.ScheduleFileLocalPath(), [&](QStringList& lines) {
-    if (update) {
-      if (!ShownLineIsIntact(lines, w.ShownLineNumber, w.ShownLine)) {
-        stale = Stale::ShownLine;
-        return false;
-      }
-      if (!ListMatchesFile(w, lines)) {
-        stale = Stale::List;
-        return false;
-      }
-      lines = WithoutLine(lines, w.ShownLineNumber);
-    }
-    lines = WithLineInserted(lines, ComposeEntryLine(fields), anchor);
-    return true;
-  });
+  const QString newLine = ComposeEntryLine(fields);
+  // Only the lines that change are named: a schedule of tens of megabytes
+  // is never held as text to add one entry.
+  const bool written = ScheduleFile::RewriteLines(
+      w.ScheduleFileLocalPath(), [&](const DataFileLines& lines, DataFileLineChanges& changes) {
+        // The line taken out is not there for the new one's place.
+        qsizetype takenOut = lines.size();
+        if (update) {
+          if (!ShownLineIsIntact(lines, w.ShownLineNumber, w.ShownLine)) {
+            stale = Stale::ShownLine;
+            return false;
+          }
+          if (!ListMatchesFile(w, lines)) {
+            stale = Stale::List;
+            return false;
+          }
+          takenOut = w.ShownLineNumber - 1;
+          changes.remove(takenOut);
+        }
+        const auto kept = [&](qsizetype i) { return i < takenOut ? i : i + 1; };
+        const qsizetype keptCount = takenOut < lines.size() ? lines.size() - 1 : lines.size();
+        const qsizetype at = LineInsertionIndex(
+            keptCount, [&](qsizetype i) { return lines.at(kept(i)); }, newLine, anchor);
+        changes.insert(at < keptCount ? kept(at) : lines.size(), newLine);
+        return true;
+      });
   if (stale == Stale::ShownLine) {
     w.ShownLineNumber = 0;
     w.ShownLine.clear();
@@ -210,12 +222,13 @@ void DeleteEntry(ScheduleWindow& w) {
                             platform::MsgIcon::Exclamation) != platform::MsgResult::Ok)
     return;
   bool stale = false;
-  const bool written = ScheduleFile::Rewrite(w.ScheduleFileLocalPath(), [&](QStringList& current) {
-    stale = !ListMatchesFile(w, current);
-    if (stale) return false;
-    current = WithoutLine(current, number);
-    return true;
-  });
+  const bool written = ScheduleFile::RewriteLines(w.ScheduleFileLocalPath(),
+                                                  [&](const DataFileLines& current, DataFileLineChanges& changes) {
+                                                    stale = !ListMatchesFile(w, current);
+                                                    if (stale) return false;
+                                                    changes.remove(number - 1);
+                                                    return true;
+                                                  });
   if (stale) return ReportStaleList(w);
   if (written) RefreshAfterChange(w);
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "EditorWindowTest.h"
+#include "LiveHeap.h"
 #include "core/platform/MessageBox.h"
 #include "core/text/TextBoxFit.h"
 #include "schedule/ShownLineCheck.h"
@@ -118,6 +119,52 @@ TEST_F(EntryEditorTest, ANewLineFollowsTheSelectedEntryOfItsDay) {
   Press(w, kAdd);
   EXPECT_EQ(FileLines().last(), QStringLiteral("2001/05/31,　　,Z"));
   EXPECT_EQ(Suggestions(w).mid(0, 4), (QStringList{"", "Z", "E", "D"})) << "added texts join the suggestions";
+}
+
+// An entry added to a schedule of 100,000 lines, and one updated: the most
+// the heap holds at once beside the open window, over the file's size, in
+// code page 932 and in UTF-8. The file's lines are looked at one at a time
+// and the lines left alone go into the new file from the one read (it held
+// every line as text, six times the file and more).
+TEST_F(EntryEditorTest, ChangingAnEntryOfALargeScheduleHoldsLittleBesideTheFile) {
+  for (const bool utf8 : {false, true}) {
+    SCOPED_TRACE(utf8 ? "UTF-8" : "code page 932");
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+      text += QStringLiteral("2001/%1/%2,　　,打ち合わせ その%3\r\n")
+                  .arg(i / 8334 + 1, 2, 10, QChar(u'0'))
+                  .arg(i % 28 + 1, 2, 10, QChar(u'0'))
+                  .arg(i);
+    const QByteArray bytes = utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : platform::ToSjis(text);
+    text.clear();
+    text.squeeze();
+    WriteBytes(schedulePath(), bytes);
+    SetScheduleToday(QDate(2001, 5, 3));
+    ScheduleWindow& w = Open();
+    SelectDate(w, 2001, 5, 3);
+    Enter(w, QStringLiteral("　　"), QStringLiteral("追加"));
+    const size_t before = LiveHeapBytes();
+    if (!StartPeakHeapWatch()) GTEST_SKIP() << "the heap's peak is watched under AddressSanitizer only";
+    Press(w, kAdd);
+    const double added = double(PeakHeapBytes() - before) / double(bytes.size());
+    SelectRow(w, QStringLiteral(" 追加"));
+    Press(w, kShow);
+    w.Cmb_naiyou->setEditText(QStringLiteral("更新"));
+    const size_t beforeUpdate = LiveHeapBytes();
+    StartPeakHeapWatch();
+    Press(w, kUpdate);
+    const double updated = double(PeakHeapBytes() - beforeUpdate) / double(bytes.size());
+    std::printf("held at most %.2f (add) and %.2f (update) times the file\n", added, updated);
+    EXPECT_LT(added, 2.5);
+    EXPECT_LT(updated, 2.5);
+    const QByteArray line = QStringLiteral("2001/05/03,　　,更新\r\n").toUtf8();
+    const QByteArray after = ReadBytes(schedulePath());
+    EXPECT_EQ(after.size(), bytes.size() + (utf8 ? line : platform::ToSjis(QString::fromUtf8(line))).size());
+    // Before the month's first line, whose day is later.
+    EXPECT_TRUE(after.startsWith(bytes.first(bytes.indexOf("2001/05/"))));
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
+    Close();
+  }
 }
 
 TEST_F(EntryEditorTest, AnUpdateReplacesTheShownEntry) {

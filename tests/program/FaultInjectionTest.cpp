@@ -59,6 +59,12 @@ TEST(DISABLED_FaultChild, Run) {
       lines.append(QStringLiteral("2024/06/04,　　,追加"));
       return true;
     });
+  else if (op == "schedule-entry")
+    // An entry's change names its line; the others go from the read as they are.
+    ok = ScheduleFile::RewriteLines(schedule, [](const DataFileLines&, DataFileLineChanges& changes) {
+      changes.insert(0, QStringLiteral("2024/06/01,　　,追加"));
+      return true;
+    });
   else if (op == "schedule-write")
     ok = ScheduleFile::Write(schedule, {QStringLiteral("2024/06/04,　　,全部")});
   else if (op == "backup")
@@ -188,6 +194,11 @@ TEST_F(FaultInjectionTest, EveryFailedCallLeavesTheOldFiles) {
       {"schedule-add", "fdatasync", ".diduvuv.txt.*", "%1diduvuv.txt に書き込めませんでした。"},
       {"schedule-add", "close", ".diduvuv.txt.*", "%1diduvuv.txt に書き込めませんでした。"},
       {"schedule-add", "rename", "diduvuv.txt", "%1diduvuv.txt に書き込めませんでした。"},
+      {"schedule-entry", "read", "diduvuv.txt", "「%1diduvuv.txt」を読み込めませんでした。("},
+      {"schedule-entry", "write", ".diduvuv.txt.*", "%1diduvuv.txt に書き込めませんでした。"},
+      {"schedule-entry", "fdatasync", ".diduvuv.txt.*", "%1diduvuv.txt に書き込めませんでした。"},
+      {"schedule-entry", "close", ".diduvuv.txt.*", "%1diduvuv.txt に書き込めませんでした。"},
+      {"schedule-entry", "rename", "diduvuv.txt", "%1diduvuv.txt に書き込めませんでした。"},
       {"schedule-write", "read", "diduvuv.txt", "「%1diduvuv.txt」を読み込めませんでした。("},
       {"schedule-write", "fdatasync", ".diduvuv.txt.*", "%1diduvuv.txt に書き込めませんでした。"},
       {"schedule-write", "close", ".diduvuv.txt.*", "%1diduvuv.txt に書き込めませんでした。"},
@@ -240,8 +251,8 @@ TEST_F(FaultInjectionTest, EveryFailedCallLeavesTheOldFiles) {
 // The same child without a fault changes its file: the rows above fail
 // because of the shim, not because the operation cannot work.
 TEST_F(FaultInjectionTest, WithoutAFaultEachOperationWrites) {
-  for (const char* operation : {"schedule-add", "schedule-write", "backup", "schedule-window", "table-load",
-                                "table-save", "gantt-load", "photo-load", "settings-write"}) {
+  for (const char* operation : {"schedule-add", "schedule-entry", "schedule-write", "backup", "schedule-window",
+                                "table-load", "table-save", "gantt-load", "photo-load", "settings-write"}) {
     QProcessEnvironment env;
     env.insert("RINGPAD_CHILD_OPERATION", operation);
     const ChildOutcome outcome = RunChildTest("DISABLED_FaultChild.Run", env, RINGPAD_FAULT_SHIM);

@@ -7,8 +7,10 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <cerrno>
 
@@ -61,36 +63,167 @@ TEST_F(DataFileRewriteTest, EditSeesTheFileAsItStandsAndKeepsACopy) {
   EXPECT_FALSE(QFile::exists(platform::FileLock::LockPathOf(path()))) << "the lock goes with the cycle";
 }
 
-// One entry added to a large file, as the schedule window adds one: the
-// most the cycle holds on the heap at once (its read, the lines, the new
-// content), over the file's size, in code page 932 and in UTF-8. The
-// file's lines are held as text once, not a second time by the join that
-// keeps untouched lines' bytes; their bytes are views into the one read,
-// and the new content is not grown by doubling. (It was 12 times the file.)
-TEST_F(DataFileRewriteTest, AddingALineToALargeFileHoldsItsLinesAsTextOnce) {
+// One entry added to a large file: the most the cycle holds on the heap at
+// once, over the file's size, in code page 932 and in UTF-8. With the whole
+// list of lines, as the to-do and memo windows edit theirs, the lines are
+// held as text once, their bytes as views into the one read (it was 12
+// times the file). With the changes named by place, as the schedule adds
+// an entry after looking at every line, no line is held as text beyond its
+// look, and the lines kept go from the read into the new file as they are
+// (it was 6 times the file).
+TEST_F(DataFileRewriteTest, AddingALineToALargeFileHoldsLittleBesideTheRead) {
+  // Goes after every line of its month, as the schedule puts an entry.
+  const QString added = QStringLiteral("2025/06/15,　　,追加");
+  auto goesBefore = [&added](const QString& line) { return line.left(7) > added.left(7); };
+  const struct {
+    const char* name;
+    std::function<bool(const QString&)> rewrite;
+    double bound;
+  } edits[] = {
+      {"the whole list",
+       [&](const QString& file) {
+         return RewriteDataFile(file, [&](QStringList& lines) {
+           lines.insert(std::find_if(lines.cbegin(), lines.cend(), goesBefore), added);
+           return true;
+         });
+       },
+       7.0},
+      {"changes by place",
+       [&](const QString& file) {
+         return RewriteDataFileLines(file, [&](const DataFileLines& lines, DataFileLineChanges& changes) {
+           qsizetype at = lines.size();
+           lines.forEach([&](qsizetype index, const QString& line) {
+             if (!goesBefore(line)) return true;
+             at = index;
+             return false;
+           });
+           changes.insert(at, added);
+           return true;
+         });
+       },
+       2.0},
+  };
   for (const bool utf8 : {false, true}) {
-    SCOPED_TRACE(utf8 ? "UTF-8" : "code page 932");
     QString text;
     for (int i = 0; i < 100000; ++i)
       text += QStringLiteral("2025/%1/%2,　　,打ち合わせ その%3\r\n")
-                  .arg(i % 12 + 1, 2, 10, QChar(u'0'))
+                  .arg(i / 8334 + 1, 2, 10, QChar(u'0'))
                   .arg(i % 28 + 1, 2, 10, QChar(u'0'))
                   .arg(i);
     const QByteArray bytes = utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : sjis(text);
     text.clear();
     text.squeeze();
-    WriteBytes(path(), bytes);
-    const size_t before = LiveHeapBytes();
-    if (!StartPeakHeapWatch()) GTEST_SKIP() << "the heap's peak is watched under AddressSanitizer only";
-    ASSERT_TRUE(RewriteDataFile(path(), [](QStringList& lines) {
-      lines.insert(lines.size() / 2, QStringLiteral("2025/06/15,　　,追加"));
-      return true;
-    }));
-    const double perFile = double(PeakHeapBytes() - before) / double(bytes.size());
-    std::printf("held at most %.2f times the file (%lld bytes)\n", perFile, qint64(bytes.size()));
-    EXPECT_LT(perFile, 7.0);
-    EXPECT_TRUE(ReadBytes(path()).contains(utf8 ? QStringLiteral("追加").toUtf8() : sjis(QStringLiteral("追加"))));
+    const QByteArray line = utf8 ? added.toUtf8() : sjis(added);
+    QByteArray expected = bytes;
+    expected.insert(expected.indexOf("2025/07/"), line + "\r\n");
+    for (const auto& edit : edits) {
+      SCOPED_TRACE(std::string(utf8 ? "UTF-8, " : "code page 932, ") + edit.name);
+      WriteBytes(path(), bytes);
+      const size_t before = LiveHeapBytes();
+      if (!StartPeakHeapWatch()) GTEST_SKIP() << "the heap's peak is watched under AddressSanitizer only";
+      ASSERT_TRUE(edit.rewrite(path()));
+      const double perFile = double(PeakHeapBytes() - before) / double(bytes.size());
+      std::printf("%s: held at most %.2f times the file (%lld bytes)\n", edit.name, perFile, qint64(bytes.size()));
+      EXPECT_LT(perFile, edit.bound);
+      EXPECT_TRUE(ReadBytes(path()) == expected);
+    }
   }
+}
+
+// The lines an edit names change; every other line goes into the new file
+// as the bytes it was, only its line end made CR LF, in the file's own
+// encoding, foreign bytes and all.
+TEST_F(DataFileRewriteTest, ChangesByPlaceKeepEveryOtherLinesBytes) {
+  constexpr auto kLe = platform::TextEncoding::Utf16Le;
+  const QByteArray bom8("\xEF\xBB\xBF");
+  const QByteArray bom16("\xFF\xFE");
+  using Changes = std::function<void(DataFileLineChanges&)>;
+  const struct {
+    const char* name;
+    QByteArray before;
+    Changes changes;
+    QByteArray after;
+  } cases[] = {
+      {"added, taken out, replaced", sjis("一\r\n二\r\n三\r\n"),
+       [](DataFileLineChanges& c) {
+         c.insert(3, QStringLiteral("末"));
+         c.insert(1, QStringLiteral("間"));
+         c.remove(2);
+         c.insert(2, QStringLiteral("参"));
+       },
+       sjis("一\r\n間\r\n二\r\n参\r\n末\r\n")},
+      {"several at one place in the order given, the first and last line", sjis("一\r\n二\r\n"),
+       [](DataFileLineChanges& c) {
+         c.insert(0, QStringLiteral("前"));
+         c.insert(1, QStringLiteral("x"));
+         c.insert(1, QStringLiteral("y"));
+         c.remove(1);
+         c.remove(7);
+       },
+       sjis("前\r\n一\r\nx\r\ny\r\n")},
+      {"every kind of line end, none at the end", "a\nb\rc\r\n\nd",
+       [](DataFileLineChanges& c) { c.insert(5, QStringLiteral("e")); }, "a\r\nb\r\nc\r\n\r\nd\r\ne\r\n"},
+      {"bytes no encoding reads stay", "\x92\xE8\n2025/01/02,\xFF\xFE\x85\x7F\r\nz",
+       [](DataFileLineChanges& c) { c.remove(2); }, "\x92\xE8\r\n2025/01/02,\xFF\xFE\x85\x7F\r\n"},
+      {"UTF-8 with its mark takes what code page 932 has not", bom8 + QStringLiteral("予定\n").toUtf8(),
+       [](DataFileLineChanges& c) { c.insert(0, QStringLiteral("𠮷野家")); },
+       bom8 + QStringLiteral("𠮷野家\r\n予定\r\n").toUtf8()},
+      {"UTF-16 keeps its code units", bom16 + platform::EncodeLineIn(QStringLiteral("牛乳\n卵"), kLe),
+       [](DataFileLineChanges& c) { c.insert(1, QStringLiteral("中")); },
+       bom16 + platform::EncodeLineIn(QStringLiteral("牛乳\r\n中\r\n卵\r\n"), kLe)},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    WriteBytes(path(), row.before);
+    ASSERT_TRUE(RewriteDataFileLines(path(),
+                                     [&](const DataFileLines&, DataFileLineChanges& changes) {
+                                       row.changes(changes);
+                                       return true;
+                                     },
+                                     {.confirmForeignBytes = false}));
+    EXPECT_EQ(ReadBytes(path()), row.after);
+  }
+  EXPECT_TRUE(messages().shown().empty());
+}
+
+// The edit reads the lines as they stand under the lock, one at a time;
+// declining writes nothing, and a file not there yet is made.
+TEST_F(DataFileRewriteTest, ChangesByPlaceSeeTheFileAsItStands) {
+  WriteBytes(path(), sjis("一\r\n二\n三"));
+  WriteBytes(temp(), "stale");
+  QStringList seen;
+  EXPECT_FALSE(RewriteDataFileLines(path(),
+                                    [&](const DataFileLines& lines, DataFileLineChanges& changes) {
+                                      EXPECT_EQ(lines.size(), 3);
+                                      EXPECT_EQ(lines.at(2), QStringLiteral("三"));
+                                      lines.forEach([&](qsizetype index, const QString& line) {
+                                        seen << QString::number(index) + line;
+                                        return index < 1;
+                                      });
+                                      changes.insert(0, QStringLiteral("無"));
+                                      return false;
+                                    },
+                                    {.keepTempCopy = true}));
+  EXPECT_EQ(seen, QStringList({"0一", "1二"})) << "a visit that says false is the last";
+  EXPECT_EQ(ReadBytes(path()), sjis("一\r\n二\n三"));
+  EXPECT_EQ(ReadBytes(temp()), "stale");
+
+  ASSERT_TRUE(RewriteDataFileLines(path(),
+                                   [](const DataFileLines&, DataFileLineChanges& changes) {
+                                     changes.remove(0);
+                                     return true;
+                                   },
+                                   {.keepTempCopy = true}));
+  EXPECT_EQ(ReadBytes(path()), sjis("二\r\n三\r\n"));
+  EXPECT_EQ(ReadBytes(temp()), sjis("一\r\n二\n三"));
+
+  const QString fresh = homeFile(QStringLiteral("new.txt"));
+  ASSERT_TRUE(RewriteDataFileLines(fresh, [](const DataFileLines& lines, DataFileLineChanges& changes) {
+    changes.insert(lines.size(), QStringLiteral("追加"));
+    return true;
+  }));
+  EXPECT_EQ(ReadBytes(fresh), sjis("追加\r\n"));
+  EXPECT_TRUE(messages().shown().empty());
 }
 
 TEST_F(DataFileRewriteTest, DeclinedEditAndMissingFile) {

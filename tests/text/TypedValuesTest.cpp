@@ -152,6 +152,54 @@ TEST(TypedValues, DatesReadAsJapaneseUsersWriteThem) {
   platform::SetFixedToday(QDate());
 }
 
+// Dates as other programs' files keep them go through the same reader, in
+// the file's mode: forms a box never takes (a two-digit year, a time of day
+// after the date, the year last where the column is so written), and never
+// a day without its year; a box takes none of these.
+TEST(TypedValues, DatesFromFilesReadByTheSameReaderInTheirMode) {
+  platform::SetFixedToday(QDate(2026, 12, 14));
+  using enum TypedDateSource;
+  const struct {
+    const char16_t* text;
+    TypedDateSource source;
+    QDate date;
+    QTime time;  // the time of day after the date
+  } cases[] = {
+      {u"01/5/3", FileYearFirst, {2001, 5, 3}, {}},
+      {u"99/12/31", FileYearFirst, {1999, 12, 31}, {}},
+      {u"29年1月2日", FileYearFirst, {2029, 1, 2}, {}},
+      {u"2001年 5月 3日", FileYearFirst, {2001, 5, 3}, {}},
+      {u" ２００１／５／３　１０：００ ", FileYearFirst, {2001, 5, 3}, {10, 0}},
+      {u"2001-05-03 午後3時", FileYearFirst, {2001, 5, 3}, {15, 0}},
+      {u"2001/5/3 (木)", FileYearFirst, {2001, 5, 3}, {}},
+      {u"令和８年１２月１４日 9:30", FileYearFirst, {2026, 12, 14}, {9, 30}},
+      {u"5/3/2001", FileMonthFirst, {2001, 5, 3}, {}},
+      {u"05/13/2025 3:30 PM", FileMonthFirst, {2025, 5, 13}, {15, 30}},
+      {u"5/3/2001", FileDayFirst, {2001, 3, 5}, {}},
+      // Told.
+      {u"2001/5/3 1", FileYearFirst, {}, {}},
+      {u"2001/05/03 会議", FileYearFirst, {}, {}},
+      {u"12月14日", FileYearFirst, {}, {}},
+      {u"5/3", FileYearFirst, {}, {}},
+      {u"2001/5-3", FileYearFirst, {}, {}},
+      {u"10:00", FileYearFirst, {}, {}},
+      {u"13/5/2001", FileMonthFirst, {}, {}},
+      {u"5/3/01", FileMonthFirst, {}, {}},
+      {u"2001/5/3", FileDayFirst, {}, {}},
+      {u"5/3/2001(月)", FileMonthFirst, {}, {}},
+      {u"01/5/3", Box, {}, {}},
+      {u"2001/5/3 10:00", Box, {}, {}},
+      {u"5/3/2001", Box, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    std::optional<QTime> time;
+    EXPECT_EQ(ReadTypedDate(text, c.source, &time), c.date) << text.toStdString();
+    EXPECT_EQ(time.value_or(QTime()), c.time) << text.toStdString();
+  }
+  platform::SetFixedToday(QDate());
+}
+
 // Times as Japanese users write them: the half of the day before or after,
 // and hours and minutes in words; read as the time they name, or told.
 TEST(TypedValues, TimesReadWithTheHalfOfTheDayAndInWords) {

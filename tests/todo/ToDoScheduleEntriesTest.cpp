@@ -2,7 +2,9 @@
 // line, the re-dated item, the day mail and the export lines.
 #include <gtest/gtest.h>
 
+#include "LiveHeap.h"
 #include "TestEnvironment.h"
+#include "core/platform/Codec.h"
 #include "core/platform/Shell.h"
 #include "todo_memo/ToDoScheduleEntries.h"
 
@@ -116,4 +118,35 @@ TEST_F(ToDoScheduleFile, LineGoesInAndComesBack) {
   EXPECT_FALSE(TakeScheduleLineBack(added));
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+// A to-do item dropped on a day of a schedule of 100,000 lines, and taken
+// back: the file's lines are looked at one at a time and the others go into
+// the new file from the one read, so the heap holds little beside the file
+// (it held every line as text, some six times the file), and taking the
+// line back gives the very bytes the file had.
+TEST_F(ToDoScheduleFile, ALargeScheduleIsNotHeldAsText) {
+  for (const bool utf8 : {false, true}) {
+    SCOPED_TRACE(utf8 ? "UTF-8" : "code page 932");
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+      text += QStringLiteral("2024/%1/%2,　　,打ち合わせ その%3\r\n")
+                  .arg(i / 8334 + 1, 2, 10, QChar(u'0'))
+                  .arg(i % 28 + 1, 2, 10, QChar(u'0'))
+                  .arg(i);
+    const QByteArray before = utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : platform::ToSjis(text);
+    text.clear();
+    text.squeeze();
+    const QString path = homeFile(QStringLiteral("sched.txt"));
+    WriteBytes(path, before);
+    const size_t live = LiveHeapBytes();
+    if (!StartPeakHeapWatch()) GTEST_SKIP() << "the heap's peak is watched under AddressSanitizer only";
+    AddedScheduleLine added;
+    ASSERT_TRUE(AddScheduleLine(path, QStringLiteral("2024/05/01,赤　,ﾃｽﾄ"), &added));
+    ASSERT_TRUE(TakeScheduleLineBack(added));
+    const double perFile = double(PeakHeapBytes() - live) / double(before.size());
+    std::printf("held at most %.2f times the file\n", perFile);
+    EXPECT_LT(perFile, 2.0);
+    EXPECT_TRUE(ReadBytes(path) == before);
+  }
 }
