@@ -133,8 +133,11 @@ LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts&
   const double lineRight = right - kTextClearanceMm;
   const FittedText beside = FitFactLine(pc, {}, parts.name, parts.rest, lineRight - x0, size);
   // On one line beside the number it keeps its facts, legibly (the rule of
-  // facts gives more lines only where one does not hold them).
-  const bool besideKeepsFacts = beside.lines.size() == 1;
+  // facts gives more lines only where one does not hold them). A name's
+  // least start that holds on no line is one line too, and runs past the
+  // cell's rule: it takes a line of its own instead.
+  const bool besideKeepsFacts =
+      beside.lines.size() == 1 && FactFitsAt(pc, beside.lines.first(), lineRight - x0, beside.size);
   const int linesWanted = besideKeepsFacts ? 2 : 1;
   if (ownLine + linesWanted * pc.textHeightAt(size) <= below + kCellSlackMm &&
       (besideKeepsFacts || ownLine + pc.textHeightAt(size) + after <= below + kCellSlackMm)) {
@@ -183,7 +186,7 @@ LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts&
       }
     }
   }
-  if (beside.lines.size() == 1) {
+  if (besideKeepsFacts) {
     PrintFactLine(pc, {}, parts.name, parts.rest, x0, y, right - kTextClearanceMm, pc.pen().FontSize);
     pc.setCurrentY(float(y + pc.textHeightAt(pc.pen().FontSize)));
     return LabelPlace::BesideNumber;
@@ -225,6 +228,26 @@ LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts&
   return factsBeside ? LabelPlace::UnderFactsBeside : LabelPlace::UnderNumber;
 }
 
+// The least an entry or the count of a day's entries is set at: below the
+// legible floor "…他3件" told the user nothing.
+float LeastEntrySize(float size) { return std::min(size, LegibleFloor(size)); }
+
+// The count of entries left out, from the context's position at size or
+// smaller down to least, where it is read whole there: on the line before
+// right, its foot above bottom. Where it is not, nothing is printed and the
+// page lists the day under its grid. Returns whether it was printed.
+bool PrintCountWhereRead(PageContext& pc, int hidden, float size, float least, double right, double bottom) {
+  const QString mark = HiddenCountMark(hidden);
+  const double room = right - pc.currentX();
+  const double width = pc.textWidthAt(mark, size);
+  float fitting = HoldsOnLine(width, room) ? size : float(double(size) * std::max(0.0, room) / width);
+  if (fitting < least || !HoldsOnLine(pc.textWidthAt(mark, fitting), room) ||
+      pc.currentY() + LineHeightMm(fitting) > bottom + kCellSlackMm)
+    return false;
+  pc.atSize(fitting, [&] { PrintTextInline(pc, mark); });
+  return true;
+}
+
 // One entry on one line that ends within the cell: as it stands when it
 // fits, else cut with "…" (or, for the shrinking edge mode, shrunk first).
 void PrintEntryInCell(PageContext& pc, int rightEdgeMode, const QString& entry, double right) {
@@ -241,15 +264,17 @@ void PrintEntryInCell(PageContext& pc, int rightEdgeMode, const QString& entry, 
 
 // The entries from y down to the cell's bottom: a day with more than the
 // cell holds is printed smaller and then counted, not run over the cell below.
-void DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, double entryX, double y,
-                     double cellRight, double cellBottom, float size) {
+// Returns how many entries it could neither print nor count where they are
+// read (a cell with no line left at their least size).
+int DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, double entryX, double y,
+                    double cellRight, double cellBottom, float size) {
   const PaperSettingsData& p = pc.paper();
   pc.setFontName(p.DataFontName);
   pc.setFontSize(size);
   const double x = entryX + 0.5, right = cellRight - kTextClearanceMm;
   const int count = int(texts.size()) - 1;
   // A day of no entries has nothing to count: "…他0件" told nothing.
-  if (count <= 0) return;
+  if (count <= 0) return 0;
   if (options.RightEdgeMode == 2) {
     // Each entry takes the lines PrintWrappedText prints it in, down to the
     // line after it.
@@ -263,10 +288,16 @@ void DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStr
         pc.setCurrentX(x);
         PrintWrappedText(pc, entry + kCrLf, float(right));
       }
-      return;
+      return 0;
     }
   }
-  const StackedLines fit = FitStackedLines(pc, count, cellBottom - y, size, size / 2);
+  const float least = LeastEntrySize(size);
+  const StackedLines fit = FitStackedLines(pc, count, cellBottom - y, size, least);
+  // Too low for one line at the least size: the count would be a speck.
+  if (fit.size < least) {
+    pc.setFontSize(size);
+    return count;
+  }
   pc.setFontSize(fit.size);
   for (int i = 1; i <= fit.shown; ++i) {
     QString entry = texts[i];
@@ -275,19 +306,21 @@ void DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStr
     pc.setCurrentY(y + (i - 1) * fit.pitch);
     PrintEntryInCell(pc, options.RightEdgeMode, entry, right);
   }
+  int untold = 0;
   if (fit.hidden > 0) {
     pc.setForeColor(p.DataColor);
     pc.setCurrentX(x);
     pc.setCurrentY(y + fit.shown * fit.pitch);
-    PrintTextWithin(pc, HiddenCountMark(fit.hidden), float(right), true);
+    if (!PrintCountWhereRead(pc, fit.hidden, fit.size, least, right, cellBottom)) untold = fit.hidden;
   }
   pc.setFontSize(size);
+  return untold;
 }
 
 }  // namespace
 
-void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate& day, double cellX, double cellY,
-                       double cellW, const CellLayout& layout) {
+int DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate& day, double cellX, double cellY,
+                      double cellW, const CellLayout& layout) {
   const ScheduleOptions& options = source.PrintOptions();
   const PaperSettingsData& p = pc.paper();
   const QString& style = options.DesignStyleText;
@@ -341,6 +374,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
   double entryX = cellX;
   const float smaller = ReducedFontSize(p.DataFontSize, 1);
   const float smallest = ReducedFontSize(p.DataFontSize, 2);
+  const float leastEntry = LeastEntrySize(smallest);
   if (style != kBigNumbers) {
     const float x0 = pc.currentX();
     pc.setForeColor(p.DataColor);
@@ -350,8 +384,8 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     // The line after the label: the day's facts at their legible floor, or
     // the count of its entries at its least.
     const bool annotatedCell = options.OptRokuyou == 1 || options.OptMoonPhase == 1;
-    const double afterLabel = annotatedCell            ? pc.textHeightAt(LegibleFloor(smaller))
-                              : texts.size() > 1 ? pc.textHeightAt(smallest / 2)
+    const double afterLabel = annotatedCell      ? pc.textHeightAt(LegibleFloor(smaller))
+                              : texts.size() > 1 ? pc.textHeightAt(leastEntry)
                                                  : 0.0;
     FactParts dayFacts;
     if (annotatedCell) {
@@ -363,23 +397,21 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     double besideFoot = -1;
     const LabelPlace place = PrintDayLabel(pc, texts[0], dayFacts, x0, cellX, float(cellX + cellW), underNumber,
                                            cellY + rowHeight - kTextClearanceMm, afterLabel,
-                                           texts.size() > 1 ? pc.textHeightAt(smallest / 2) : 0.0, besideEnd, besideFoot);
+                                           texts.size() > 1 ? pc.textHeightAt(leastEntry) : 0.0, besideEnd, besideFoot);
     if (place == LabelPlace::UnderFactsBeside && pc.currentX() > cellX + 1) {
-      if (texts.size() < 2) return;
+      if (texts.size() < 2) return 0;
       // After the label's last line, as large as the line leaves it.
-      const double depth = cellY + rowHeight - kTextClearanceMm - pc.currentY();
+      const double bottom = cellY + rowHeight - kTextClearanceMm;
       pc.setFontName(p.DataFontName);
-      pc.atSize(std::clamp(float(depth / LineHeightMm(1)), kLeastTextSize, smallest), [&] {
-        PrintTextWithin(pc, HiddenCountMark(int(texts.size()) - 1), float(cellX + cellW - kTextClearanceMm));
-      });
-      return;
+      const float size = std::min(smallest, float((bottom - pc.currentY()) / LineHeightMm(1)));
+      const int entries = int(texts.size()) - 1;
+      return PrintCountWhereRead(pc, entries, size, leastEntry, cellX + cellW - kTextClearanceMm, bottom) ? 0 : entries;
     }
     if (place == LabelPlace::UnderFactsBeside) {
       // The entries (or their count, as large as the rest of the cell
       // allows) under the label.
-      DrawCellEntries(pc, options, texts, cellX + 1, pc.currentY(), cellX + cellW, cellY + rowHeight - kTextClearanceMm,
-                      smallest);
-      return;
+      return DrawCellEntries(pc, options, texts, cellX + 1, pc.currentY(), cellX + cellW,
+                             cellY + rowHeight - kTextClearanceMm, smallest);
     }
     const bool labelBelow = place == LabelPlace::UnderNumber;
     pc.setCurrentX(labelBelow ? float(cellX + 1) : x0);
@@ -412,7 +444,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     const int entries = int(texts.size()) - 1;
     const double entriesTop = lineTop + pc.textHeightAt(smaller) + 1;
     const bool countHere =
-        entries > 0 && entriesTop + LineHeightMm(smallest / 2) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
+        entries > 0 && entriesTop + LineHeightMm(leastEntry) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
     if (annotatedCell || countHere) pc.setCurrentY(float(lineTop));
     // Below the rule the line is the cell's own, from its left as the
     // entries are, not only the corner beside the number.
@@ -420,7 +452,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     const QString countMark = HiddenCountMark(entries);
     // In the entries' face, which the label left set.
     const double countWidth = countHere ? pc.textWidthAt(countMark, smaller) : 0;
-    const double countLeast = countHere ? pc.textWidthAt(countMark, smallest / 2) : 0;
+    const double countLeast = countHere ? pc.textWidthAt(countMark, leastEntry) : 0;
     bool factsOwnLine = false;
     float countCap = smaller;
     if (countHere && annotatedCell && pc.currentX() > cellX + 1) {
@@ -483,7 +515,7 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
             return std::max(y + double(f.lines.size()) * f.pitch, lastXOf(f) > cellX + 1 ? underNumber : 0.0);
           };
           const auto noLineAfter = [&](const FittedText& f) {
-            return nextOf(f) + LineHeightMm(kLeastTextSize) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
+            return nextOf(f) + LineHeightMm(leastEntry) > cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
           };
           // With no line after them, they keep to their floor, so that the
           // count has what they leave of theirs.
@@ -502,21 +534,17 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
           // lines of the facts' size (はがき横): the count takes the second,
           // under the label and the facts, rather than a speck after them.
           const double besideNext = std::max(lastY + fit.pitch, besideFoot);
-          // Down to the size any text of the page is read at, where the
-          // entries' least does not hold there (a label of two lines' worth).
-          const float countLegible = std::min(smallest / 2, kLegibleTextSize);
           const bool countUnderFacts =
               !countBeside && noLineAfter(fit) && lastXOf(fit) > cellX + 1 && HoldsOnLine(countLeast, lineRight - x0) &&
-              besideNext + LineHeightMm(countLegible) <= cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
+              besideNext + LineHeightMm(leastEntry) <= cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
           if (countUnderFacts) {
             pc.setCurrentX(x0);
             pc.setCurrentY(float(besideNext));
-            countCap = std::max(countLegible, std::min(smaller, float(smaller * (lineRight - x0) / countWidth)));
+            countCap = std::max(leastEntry, std::min(smaller, float(smaller * (lineRight - x0) / countWidth)));
           } else if (countBeside || (noLineAfter(fit) && left > 0)) {
             pc.setCurrentX(float(lineRight - left));
             pc.setCurrentY(float(lastY));
-            countCap = std::min(
-                fit.size, std::max(countBeside ? smallest / 2 : kLeastTextSize, float(smaller * left / countWidth)));
+            countCap = std::min(fit.size, std::max(leastEntry, float(smaller * left / countWidth)));
           } else {
             pc.setCurrentX(float(cellX + 1));
             pc.setCurrentY(float(nextOf(fit)));
@@ -524,8 +552,17 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
           pc.setFontSize(smaller);
         }
       } else if (pc.textWidth(rokuyou + moon) <= room) {
-        if (options.OptRokuyou == 1) PrintTextInline(pc, rokuyou);
-        if (options.OptMoonPhase == 1) PrintTextInline(pc, moon);
+        // Under a label of lines of their own the facts' line can reach
+        // past the cell's foot at their size (Ａ３): they keep above it,
+        // smaller down to their floor, which the label left them room for.
+        const double depth = cellY + rowHeight - kTextClearanceMm + kCellSlackMm - pc.currentY();
+        const double lineHeight = pc.textHeightAt(smaller);
+        const float factsSize =
+            lineHeight <= depth ? smaller : std::max(LegibleFloor(smaller), float(depth / lineHeight * smaller));
+        pc.atSize(std::min(factsSize, smaller), [&] {
+          if (options.OptRokuyou == 1) PrintTextInline(pc, rokuyou);
+          if (options.OptMoonPhase == 1) PrintTextInline(pc, moon);
+        });
       } else if (onNumberLine) {
         // The cell has no line under the number: the facts keep to the
         // number's line after the label, smaller down to their floor (which
@@ -543,24 +580,23 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
       }
     }
     if (countHere) {
-      // Smaller where the line would reach below the cell: below the
-      // entries' least size too where the cell has no more, as FitEntries
-      // sets the count in a box too low.
-      const double depth = cellY + rowHeight - kTextClearanceMm - pc.currentY();
-      const float countSize = std::min(countCap, std::clamp(float(depth / LineHeightMm(1)), kLeastTextSize, smaller));
+      // Smaller where the line would reach below the cell, down to the
+      // entries' least size; a cell with no more lists the day under the
+      // grid instead.
+      const double bottom = cellY + rowHeight - kTextClearanceMm;
+      const float countSize = std::min(countCap, std::min(float((bottom - pc.currentY()) / LineHeightMm(1)), smaller));
       pc.setForeColor(p.DataColor);
       pc.setFontName(p.DataFontName);
-      pc.setFontSize(countSize);
-      PrintTextWithin(pc, countMark, lineRight);
+      const bool told = PrintCountWhereRead(pc, entries, countSize, leastEntry, lineRight, bottom);
       pc.setFontSize(smaller);
       PrintTextNewLine(pc, QString());
-      return;
+      return told ? 0 : entries;
     }
     if (!factsOwnLine) PrintTextNewLine(pc, QString());
     // The gap under the facts is given up where the entries would not get
     // their least line after it: their count then stays in the cell.
     const double gapEnd = pc.currentY() + 1;
-    if (entries == 0 || gapEnd + LineHeightMm(smallest / 2) <= cellY + rowHeight - kTextClearanceMm + kCellSlackMm)
+    if (entries == 0 || gapEnd + LineHeightMm(leastEntry) <= cellY + rowHeight - kTextClearanceMm + kCellSlackMm)
       pc.setCurrentY(float(gapEnd));
     entryX = cellX + 1;
   } else {
@@ -641,6 +677,6 @@ void DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate
     }
   }
 
-  DrawCellEntries(pc, options, texts, entryX, pc.currentY(), cellX + cellW, cellY + rowHeight - kTextClearanceMm,
-                  smallest);
+  return DrawCellEntries(pc, options, texts, entryX, pc.currentY(), cellX + cellW, cellY + rowHeight - kTextClearanceMm,
+                         smallest);
 }

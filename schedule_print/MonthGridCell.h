@@ -18,5 +18,7 @@ struct CellLayout {
   double rowHeight = 0;  // one week row
 };
 
-void DrawMonthGridCell(print::PageContext& context, SchedulePrintSource& source, const QDate& day, double cellX,
-                       double cellY, double cellW, const CellLayout& layout);
+// Returns how many of the day's entries the cell could neither print nor
+// count at a size that is read: the page lists them under its grid.
+int DrawMonthGridCell(print::PageContext& context, SchedulePrintSource& source, const QDate& day, double cellX,
+                      double cellY, double cellW, const CellLayout& layout);

@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kMonthGridDaySteps = 32;
 constexpr int kMarginDayRows = 31;
+// Between a grid's foot and the line that lists the days it could not count.
+constexpr double kUntoldGapMm = 0.3;
 
 void DrawWeekdayHeader(PageContext& pc, const ScheduleOptions& options, int gridMode, const GridBand& band,
                        const CellLayout& layout) {
@@ -118,6 +120,28 @@ void DrawMarginDayList(PageContext& pc, SchedulePrintSource& source, int gridMod
   }
 }
 
+// The days whose cells had no line left for the count of their entries at
+// a size that is read (two busy months to a page at the smallest sizes):
+// one line under their grid, "9/21…他8件 9/22…他8件", rather than a speck
+// in the cell or nothing at all.
+struct UntoldDay {
+  QDate day;
+  int entries;
+};
+void DrawUntoldDays(PageContext& pc, const std::vector<UntoldDay>& days, double x1, double x2, double y) {
+  if (days.empty()) return;
+  const PaperSettingsData& p = pc.paper();
+  QString line;
+  for (const UntoldDay& d : days)
+    line += QStringLiteral("%1/%2%3 ").arg(d.day.month()).arg(d.day.day()).arg(HiddenCountMark(d.entries));
+  pc.setForeColor(p.DataColor);
+  pc.setFontName(p.DataFontName);
+  pc.setFontSize(ReducedFontSize(p.DataFontSize, 2));
+  pc.setCurrentX(x1 + 1);
+  pc.setCurrentY(y);
+  PrintTextWithin(pc, line.trimmed(), float(x2 - kTextClearanceMm));
+}
+
 }  // namespace
 
 void DrawMonthGridPage(PageContext& pc, SchedulePrintSource& source, int gridMode, const QDate& pageFirstDay,
@@ -146,18 +170,22 @@ void DrawMonthGridPage(PageContext& pc, SchedulePrintSource& source, int gridMod
     pc.setForeColor(p.DataColor);
 
     int row = 1;
+    std::vector<UntoldDay> untold;
     for (int i = 0; i < kMonthGridDaySteps; ++i) {
       const QDate day = band.month.addDays(i);
       if (day.month() != band.month.month()) break;
       const int c = GridColumnOf(day, band.sundayStart);
       if (i > 0 && c == 0) ++row;
       if (!columns[c].shown) continue;
-      DrawMonthGridCell(pc, source, day, x1 + columns[c].left * w, layout.gridTop + (row - 1) * layout.rowHeight,
-                        columns[c].width * w, layout);
+      const int entries =
+          DrawMonthGridCell(pc, source, day, x1 + columns[c].left * w, layout.gridTop + (row - 1) * layout.rowHeight,
+                            columns[c].width * w, layout);
+      if (entries > 0) untold.push_back({day, entries});
     }
     DrawWeekdayHeader(pc, options, gridMode, band, layout);
     if (!invert) DrawWeekLines(pc, gridMode, band, layout);
     if (gridMode == 21) DrawStackedTitleAndFrame(pc, options, band, x1, x2);
+    DrawUntoldDays(pc, untold, x1, x2, band.bottom + kUntoldGapMm);
   }
 
   const GridBand& last = bands.back();

@@ -23,6 +23,7 @@
 #include "schedule_print/DayPage.h"
 #include "schedule_print/DaySpreadPage.h"
 #include "schedule_print/FiveYearDiaryPage.h"
+#include "schedule_print/MonthGridGeometry.h"
 #include "schedule_print/MonthGridPage.h"
 #include "schedule_print/MonthListPage.h"
 #include "schedule_print/SixWeekCalendar.h"
@@ -259,9 +260,9 @@ QStringList BusyDayLines() {
 }
 
 // The name whole, or a start of two characters or more with "…" after it.
-bool WholeOrItsStart(const QString& page, const QString& name) {
+bool WholeOrItsStart(const QString& page, const QString& name, qsizetype least = 2) {
   if (page.contains(name)) return true;
-  for (qsizetype k = name.size() - 1; k >= 2; --k)
+  for (qsizetype k = name.size() - 1; k >= least; --k)
     if (page.contains(name.left(k) + QStringLiteral("…"))) return true;
   return false;
 }
@@ -360,6 +361,8 @@ class CalendarFactsTest : public SchedulePrintTest {
       EXPECT_GE(least, most / 2 - 0.01f) << qPrintable(kind) << " 「" << qPrintable(smallest) << "」 beside " << most;
     }
   }
+
+  const std::vector<RecordedOp>& recordedOps() const { return ops_; }
 
  private:
   std::vector<RecordedOp> ops_;
@@ -465,6 +468,134 @@ TEST_P(CalendarFactsAtSize, EveryOtherDesignPrintsItsFactsWholeAndLegible) {
       if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > before &&
           ++failed >= 3)
         break;
+    }
+  }
+}
+
+// A busy year on the month grids: every day has entries, the
+// holidays, the Mondays and a few more eight of them, some days two holiday
+// names or long day kinds of the user's own. Each entry of each day is read
+// in its own cell (whole, or its start with "…") or counted there by a
+// "…他N件", at a size that is read; a cell with no line left for that has
+// its day listed under the grid, "9/21…他8件".
+QStringList BusyYearLines() {
+  const QStringList entries = {QStringLiteral("取引先と打合せ（第三会議室）"),
+                               QStringLiteral("歯医者"),
+                               QStringLiteral("見積書提出期限"),
+                               QStringLiteral("保育園のお迎え"),
+                               QStringLiteral("システム更改プロジェクト定例"),
+                               QStringLiteral("英語レッスン"),
+                               QStringLiteral("経費精算の締め切り"),
+                               QStringLiteral("ゴミ出し当番")};
+  QSet<QDate> busy;
+  for (const Holiday& h : HolidayLaw::HolidaysOfYear(kYear)) busy << h.date;
+  for (QDate d(kYear, 1, 6); d.year() == kYear; d = d.addDays(7)) busy << d;
+  for (const QDate& d : {QDate(kYear, 6, 1), QDate(kYear, 9, 21), QDate(kYear, 9, 22), QDate(kYear, 12, 31)}) busy << d;
+  QStringList lines;
+  for (QDate d(kYear, 1, 1); d.year() == kYear; d = d.addDays(1))
+    for (const QString& entry : entries.mid(0, busy.contains(d) ? entries.size() : 2))
+      lines << ScheduleLine::ComposeDated(d, EntryKind::Plain, entry);
+  const auto kindOf = [&](int m, int d, const QString& name) {
+    lines << ScheduleLine::ComposeDated(QDate(kYear, m, d), EntryKind::Holiday, name);
+  };
+  kindOf(6, 1, QStringLiteral("創立記念日"));
+  kindOf(9, 21, QStringLiteral("町内会の秋祭り"));
+  kindOf(9, 22, QStringLiteral("創立百周年記念式典日"));
+  kindOf(11, 3, QStringLiteral("町内会の秋祭り"));
+  kindOf(12, 31, QStringLiteral("年越し記念の二つ目の祝日の名前"));
+  lines << ScheduleLine::ComposeDated(QDate(kYear, 1, 13), EntryKind::RestDay, QString());
+  return lines;
+}
+
+TEST_P(CalendarFactsAtSize, EveryBusyDaysEntriesAreReadOrCountedInItsCell) {
+  source.lines = HolidayLines(kYear, kYear) + BusyYearLines();
+  source.options.DesignStyleText = QStringLiteral("ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
+  struct Cell {
+    QDate day;
+    QRectF box;
+  };
+  struct Page {
+    QString where;
+    std::function<void(print::PageContext&)> draw;
+    std::vector<Cell> cells;
+  };
+  const double x1 = paper.PageLeft, x2 = paper.PageWidth;
+  // The grid's cells as the page lays them out.
+  const auto gridCells = [&](const PaperSettingsData& p, int gridMode, const QDate& first) {
+    std::vector<Cell> cells;
+    const GridPageRange range = GridPageRangeOf(gridMode, x1, x2);
+    const double w = range.x2 - range.x1;
+    const auto columns = GridColumns(gridMode);
+    for (const GridBand& band : MonthGridBands(p, gridMode, first, range.x1, range.x2, source.options)) {
+      const double top = band.top + GridHeaderHeight(HalfCharWidthMm(p.DefaultFontSize));
+      const double rowHeight = (band.bottom - top) / band.weekRows;
+      int row = 1;
+      for (QDate d = band.month; d.month() == band.month.month(); d = d.addDays(1)) {
+        const int c = GridColumnOf(d, band.sundayStart);
+        if (d.day() > 1 && c == 0) ++row;
+        cells.push_back(
+            {d, QRectF(range.x1 + columns[c].left * w, top + (row - 1) * rowHeight, columns[c].width * w, rowHeight)});
+      }
+    }
+    return cells;
+  };
+  std::vector<Page> pages;
+  // 年間６ヶ月予定: each month on a strip ending at the page's foot.
+  PaperSettingsData strip = paper;
+  strip.FootHeight = std::min(strip.FootHeight, strip.PageHeight);
+  for (int month = 1; month <= 12; ++month) {
+    const QDate first(kYear, month, 1);
+    pages.push_back({QStringLiteral("six-month strip %1").arg(month),
+                     [=, this](print::PageContext& c) {
+                       print::PageContext stripContext(c.surface(), strip, c.job());
+                       DrawMonthGridPage(stripContext, source, 0, first, x1, x2);
+                     },
+                     gridCells(strip, 0, first)});
+    pages.push_back({QStringLiteral("month grid %1").arg(month),
+                     [=, this](print::PageContext& c) { DrawMonthGridPage(c, source, 0, first, x1, x2); },
+                     gridCells(paper, 0, first)});
+    if (month % 2 == 1)
+      pages.push_back({QStringLiteral("two months stacked %1").arg(month),
+                       [=, this](print::PageContext& c) { DrawMonthGridPage(c, source, 21, first, x1, x2); },
+                       gridCells(paper, 21, first)});
+  }
+  static const QRegularExpression counted(QStringLiteral("他(\\d+)件"));
+  for (const Page& pg : pages) {
+    drawn([&](print::PageContext& c, double, double) { pg.draw(c); });
+    const std::vector<RecordedOp>& ops = recordedOps();
+    int failed = 0;
+    for (const Cell& cell : pg.cells) {
+      QStringList texts;
+      DayKind kind = DayKind::Ordinary;
+      source.GetDaySchedule(cell.day, texts, kind);
+      const int entries = int(texts.size()) - 1;
+      // What the cell prints at a size that is read, in drawing order.
+      QString legible, all;
+      int count = 0;
+      for (const RecordedOp& op : ops) {
+        if (op.kind != RecordedOp::Text) continue;
+        const QRectF in = cell.box.adjusted(-0.01, -0.01, -0.01, -0.01);
+        if (op.x1 < in.left() || op.x1 >= in.right() || op.y1 < in.top() || op.y1 >= in.bottom()) continue;
+        all += QStringLiteral("「%1」%2pt ").arg(op.text).arg(double(op.fontSize), 0, 'f', 1);
+        if (op.fontSize < kLegibleTextSize - 0.01f) continue;
+        legible += op.text;
+        const QRegularExpressionMatch m = counted.match(op.text);
+        if (m.hasMatch()) count += m.captured(1).toInt();
+      }
+      int read = 0;
+      for (int i = 1; i <= entries; ++i) read += WholeOrItsStart(legible, texts[i].mid(1), 1) ? 1 : 0;
+      // Or the page lists the day under its grid where its cell has no
+      // line left for the count at a size that is read.
+      const QRegularExpression listed(
+          QStringLiteral("(^|\\s)%1/%2…他(\\d+)件").arg(cell.day.month()).arg(cell.day.day()));
+      for (const RecordedOp& op : ops) {
+        if (op.kind != RecordedOp::Text || op.fontSize < kLegibleTextSize - 0.01f) continue;
+        const QRegularExpressionMatch m = listed.match(op.text);
+        if (m.hasMatch()) count += m.captured(2).toInt();
+      }
+      EXPECT_GE(read + count, entries) << qPrintable(pg.where) << ' ' << qPrintable(cell.day.toString(Qt::ISODate))
+                                       << ' ' << qPrintable(all);
+      if (read + count < entries && ++failed >= 3) break;
     }
   }
 }

@@ -218,7 +218,8 @@ TEST_F(MonthGridPageTest, DayStylesShadingAndInversion) {
 // A low cell whose number, label and annotations leave its entries no line:
 // the count of the entries stays inside the cell, not below its foot, at a
 // size that is read where the day's facts leave it the room; where they do
-// not, the facts keep their legible size and the count takes what is left.
+// not, the facts keep their legible size and the cell hands the count to
+// the page, to be listed under the grid, rather than print a speck.
 TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
   const float hw = HalfCharWidthMm(paper.DefaultFontSize);
   const double cx = 20, cy = 40;
@@ -236,13 +237,18 @@ TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
   // number no room for the count: the line under the rule is the cell's own.
   for (const double cellW : {12.0, 7.3}) {
     SCOPED_TRACE(cellW);
-    DrawMonthGridCell(newPage(paper).context(), source, QDate(2009, 3, 20), cx, cy, cellW, layout);
-    const auto count = FindText(page().printer().ops(), QStringLiteral("…他3件"));
-    ASSERT_TRUE(count);
+    const int untold = DrawMonthGridCell(newPage(paper).context(), source, QDate(2009, 3, 20), cx, cy, cellW, layout);
     const auto rokuyo = FindText(page().printer().ops(), QStringLiteral("先勝"));
     ASSERT_TRUE(rokuyo);
     EXPECT_GE(rokuyo->fontSize, LegibleFloor(ReducedFontSize(paper.DataFontSize, 1)));
-    EXPECT_GE(count->fontSize, cellW > 10 ? ReducedFontSize(paper.DataFontSize, 2) / 2 : kLeastTextSize);
+    const auto count = FindText(page().printer().ops(), QStringLiteral("…他3件"));
+    if (cellW < 10 && !count) {
+      EXPECT_EQ(untold, 3);
+      continue;
+    }
+    ASSERT_TRUE(count);
+    EXPECT_EQ(untold, 0);
+    EXPECT_GE(count->fontSize, LegibleFloor(ReducedFontSize(paper.DataFontSize, 2)));
     EXPECT_LE(count->x1, cx + cellW);
     EXPECT_GE(count->x1, cx);
     EXPECT_GE(count->y1, cy);
@@ -254,7 +260,8 @@ TEST_F(MonthGridPageTest, ALowCellFullOfItsLabelStillCountsItsEntries) {
 // and beside the number a holiday worked, or a rest day of the user's own
 // with the day's mark, its rokuyo and moon mark fill the line. The count of
 // the day's entries takes the line under them, beside the number, at a size
-// it is read at, rather than a speck after them or a lone "…".
+// it is read at, rather than a speck after them or a lone "…"; where not
+// even that holds, the day is listed under the grid.
 TEST_F(MonthGridPageTest, ACellOfOneLineCountsItsEntriesUnderItsFacts) {
   paper = PaperOfSize(22);
   source.options.OptRokuyou = 1;
@@ -264,16 +271,11 @@ TEST_F(MonthGridPageTest, ACellOfOneLineCountsItsEntriesUnderItsFacts) {
   const struct {
     QDate day;
     QStringList kinds;
-    float least;  // the count's least size
+    bool listed;  // under the grid rather than in the cell
   } kCases[] = {
-      {QDate(2020, 2, 11),
-       {QStringLiteral("2020/02/11 祝日 建国記念の日"), QStringLiteral("2020/02/11 出勤")},
-       ReducedFontSize(paper.DataFontSize, 2) / 2},
-      // A full moon, and the label two lines' worth of the cell: the count
-      // at the size any text is read at.
-      {QDate(2008, 3, 22),
-       {QStringLiteral("2008/03/22 公休 代休"), QStringLiteral("2008/03/22 記号 ◎打合せ")},
-       kLegibleTextSize},
+      {QDate(2020, 2, 11), {QStringLiteral("2020/02/11 祝日 建国記念の日"), QStringLiteral("2020/02/11 出勤")}, false},
+      // A full moon, and the label two lines' worth of the cell.
+      {QDate(2008, 3, 22), {QStringLiteral("2008/03/22 公休 代休"), QStringLiteral("2008/03/22 記号 ◎打合せ")}, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
@@ -294,8 +296,20 @@ TEST_F(MonthGridPageTest, ACellOfOneLineCountsItsEntriesUnderItsFacts) {
     const auto number = lastNumber(c.day.day());
     const auto nextWeek = lastNumber(c.day.day() + 7);
     const auto count = FindText(ops, QStringLiteral("…他6件"));
-    ASSERT_TRUE(number && nextWeek && count);
-    EXPECT_GE(count->fontSize, c.least);
+    ASSERT_TRUE(number && nextWeek);
+    if (c.listed) {
+      EXPECT_FALSE(count);
+      const QString listed = QStringLiteral("%1/%2…他6件").arg(c.day.month()).arg(c.day.day());
+      const auto line = std::find_if(ops.begin(), ops.end(), [&](const RecordedOp& op) {
+        return op.kind == RecordedOp::Text && op.text.contains(listed);
+      });
+      ASSERT_NE(line, ops.end());
+      EXPECT_GE(line->fontSize, kLegibleTextSize);
+      EXPECT_GT(line->y1, nextWeek->y1);
+      continue;
+    }
+    ASSERT_TRUE(count);
+    EXPECT_GE(count->fontSize, kLegibleTextSize);
     EXPECT_GE(count->y1, number->y1);
     EXPECT_LE(count->y1 + count->fontSize * 25.4 / 72, nextWeek->y1 - 1 + 0.1);
     EXPECT_GT(count->x1, number->x1);
