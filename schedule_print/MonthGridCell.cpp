@@ -123,7 +123,7 @@ LabelPlace PrintDayLabel(PageContext& pc, const QString& label, const FactParts&
       return LabelPlace::BesideNumber;
     }
   }
-  if (label.isEmpty() || FactFitsAt(pc, label, room, pc.pen().FontSize / 2)) {
+  if (label.isEmpty() || FactFitsAt(pc, label, room, FitTwoLinesLeast(pc.pen().FontSize))) {
     PrintTextFitTwoLines(pc, label + kCrLf, right);
     return LabelPlace::BesideNumber;
   }
@@ -649,14 +649,14 @@ int DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate&
         pc.setCurrentX(cellX);
         pc.setFontName(p.DataFontName);
         pc.setFontSize(smallest);
-        if (FactFitsAt(pc, label, cellX + cellW - pc.currentX(), smallest / 2))
+        if (FactFitsAt(pc, label, cellX + cellW - pc.currentX(), FitTwoLinesLeast(smallest)))
           PrintTextFitTwoLines(pc, label + kCrLf, float(cellX + cellW));
         else
           factLine();
       } else {
         pc.setFontName(p.DataFontName);
         pc.setFontSize(smallest);
-        if (FactFitsAt(pc, u' ' + label, cellX + cellW - pc.currentX(), smallest / 2)) {
+        if (FactFitsAt(pc, u' ' + label, cellX + cellW - pc.currentX(), FitTwoLinesLeast(smallest))) {
           PrintTextFitTwoLines(pc, u' ' + label + kCrLf, float(cellX + cellW));
           pc.setFontSize(p.DefaultFontSize);
           PrintTextNewLine(pc, QString());

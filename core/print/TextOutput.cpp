@@ -263,7 +263,7 @@ namespace {
 float ShrunkLineFloor(float size) { return std::min(size, LegibleFloor(size)); }
 
 // Half size, where the two lines of PrintTextFitTwoLines take one line's
-// height: the calendar's day labels count on it to stay whole in a cell.
+// height.
 constexpr float kTwoLinesShare = 0.5f;
 
 // One line shrunk down to smallest (its floor when none is given), then
@@ -305,19 +305,43 @@ QString FitTextToRoom(PageContext& c, const QString& text, float room) {
   return fit.lines.first();
 }
 
-void PrintTextFitTwoLines(PageContext& c, const QString& text, float rightLimit) {
+float FitTwoLinesLeast(float size) { return ShrunkLineFloor(size); }
+
+namespace {
+
+// A text given one line's height is a field of one line: a separator
+// pasted into it is a blank there, not a paragraph of lines of its own
+// below the line the caller keeps.
+QString SeparatorsAsBlanks(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), [](QChar ch) { return IsLineSeparator(ch.unicode()); })) return text;
+  QString blanked = text;
+  for (QChar& ch : blanked)
+    if (IsLineSeparator(ch.unicode())) ch = u' ';
+  return blanked;
+}
+
+}  // namespace
+
+void PrintTextFitTwoLines(PageContext& c, const QString& given, float rightLimit) {
+  const QString text = SeparatorsAsBlanks(given);
   const QString clean = WithoutColourCodes(text);
   const float room = rightLimit - c.currentX();
   const float width = c.textWidth(clean);
-  const float half = c.pen().FontSize * kTwoLinesShare;
-  if (width + 2 > 2 * room) {
+  const float size = c.pen().FontSize;
+  const float half = size * kTwoLinesShare;
+  // Below twice the legible floor the half-size pair would be a speck: the
+  // text keeps one line at the floor instead, cut with the mark, since two
+  // lines at the floor would pass the one line's height the caller keeps.
+  const bool twoLinesLegible = half >= FitTwoLinesLeast(size);
+  if (width + 2 > 2 * room && twoLinesLegible) {
     // Two lines at half size take the height of one: the second ends with
     // the mark where the text needs more.
     c.atSize(half, [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 2); });
   } else if (width + 2 > room) {
     // Squeezed onto one line, 1 mm short of the limit, at the size the text
-    // measures at; a line that still passes it is cut with the mark.
-    c.atSize(FitOneLine(c, clean, room - 1, half).size,
+    // measures at, never below the floor; a line that still passes it is
+    // cut with the mark.
+    c.atSize(FitOneLine(c, clean, room - 1).size,
              [&] { PrintWithControls(c, text, rightLimit, AtRightLimit::Wrap, 1); });
   } else {
     PrintWrappedText(c, text, rightLimit);

@@ -53,9 +53,17 @@ void PrintClippedText(print::PageContext& context, const QString& text, float ri
 // 2 mm to spare prints unchanged; one up to two lines long is squeezed onto
 // one line 1 mm short of the limit; a longer one is printed at half size in
 // at most two lines (of one line's height together), the second ending with
-// "…" where the text needs more. Each paragraph (between line breaks) is
-// fitted so. The pen's size stays as it was.
+// "…" where the text needs more. No line goes below FitTwoLinesLeast(the
+// pen's size): where half size is under it, a longer text keeps one line
+// at that size, cut with "…". Each paragraph (between "\n" or CR breaks)
+// is fitted so; a line or paragraph separator pasted into the text is a
+// blank, as in any field of one line. The pen's size stays as it was.
 void PrintTextFitTwoLines(print::PageContext& context, const QString& text, float rightLimit);
+// The least size PrintTextFitTwoLines prints a text meant at size in: half
+// of it, never below the legible floor (LegibleFloor; size itself where
+// that is smaller). A caller that must keep a text whole asks whether it
+// holds at this size.
+float FitTwoLinesLeast(float size);
 // PrintWrappedText with the font shrunk, when needed, so that the text fits
 // on one line up to rightLimit, never below half size nor the legible floor
 // (LegibleFloor); one still too wide

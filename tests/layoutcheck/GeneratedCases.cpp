@@ -75,7 +75,12 @@ const QString kToDoSides[] = {QStringLiteral("表裏交互"), QStringLiteral("�
                               QStringLiteral("裏のみ"),   QStringLiteral("Ａ４両面"), QStringLiteral("２折り"),
                               QStringLiteral("超整理")};
 
-void Store(const QString& path, const QByteArray& bytes) {
+// A file as a user's would be: Shift-JIS where it holds the text, else as
+// another program writes what Shift-JIS cannot (separators, format
+// characters, emoji pasted in): UTF-8 with its byte order mark.
+void Store(const QString& path, const QString& text) {
+  QByteArray bytes = platform::ToSjis(text);
+  if (platform::FromSjis(bytes) != text) bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
   QFile file(path);
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
 }
@@ -153,8 +158,7 @@ QString GeneratedCases::generate(ExtremeChoices& c, const ExtremeShape& shape) {
     case GeneratedWindow::Cards:
       d.cards = GenerateCards(c);
       d.items = &d.cards.items;
-      Store(ProgramFolder + QStringLiteral("cards.csv"),
-            platform::ToSjis(d.cards.lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+      Store(ProgramFolder + QStringLiteral("cards.csv"), d.cards.lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
       WriteIniValue(QStringLiteral("VOREVA"), QStringLiteral("FILE"), QStringLiteral("cards.csv"));
       w.card = std::make_unique<CardWindow>();
       w.card->Form_Load();
@@ -211,8 +215,7 @@ QString GeneratedCases::generate(ExtremeChoices& c, const ExtremeShape& shape) {
       d.book = GenerateAddressBook(c);
       d.items = nullptr;
       const QStringList book = QStringList{kAddressHeader} + d.book.lines;
-      Store(home_ + QStringLiteral("doZir.csv"),
-            platform::ToSjis(book.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+      Store(home_ + QStringLiteral("doZir.csv"), book.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
       w.address = std::make_unique<AddressWindow>();
       w.address->Form_Load();
       w.address->Cmb_bunrui->setCurrentIndex(1);  // 全て
@@ -310,6 +313,10 @@ std::map<QString, QStringList> GeneratedCases::accounted(const SweepSize& size, 
   if (window_ == GeneratedWindow::Memo && (layout == 3 || layout == 4)) return {};
   (void)size;
   return data_->items ? data_->items->groups : std::map<QString, QStringList>{};
+}
+
+std::set<QString> GeneratedCases::continuing() const {
+  return data_->items ? data_->items->continuing : std::set<QString>{};
 }
 
 QSizeF GeneratedCases::medium(const SweepSize& size, int layout) const {

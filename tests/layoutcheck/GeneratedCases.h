@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "ExtremeData.h"
@@ -55,6 +56,8 @@ class GeneratedCases {
   // The items the layout must account for (none where it prints part of
   // the data by choice).
   std::map<QString, QStringList> accounted(const SweepSize& size, int layout) const;
+  // Of those, the items that go on with the text of the item before them.
+  std::set<QString> continuing() const;
   // The medium the layout prints on where it is not the paper (postcards,
   // envelopes), empty otherwise.
   QSizeF medium(const SweepSize& size, int layout) const;

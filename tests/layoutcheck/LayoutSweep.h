@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,7 +50,12 @@ class LayoutSweepTest : public RingpadTest, public ::testing::WithParamInterface
 
   // The items of generated data the next cases must account for (markers
   // by group), none to stop.
-  void accountFor(std::map<QString, QStringList> groups) { accounted_ = std::move(groups); }
+  // continuing: the items that go on with the text of the item before
+  // them in their group (LayoutCheck::setContinuingItems).
+  void accountFor(std::map<QString, QStringList> groups, std::set<QString> continuing = {}) {
+    accounted_ = std::move(groups);
+    continuing_ = std::move(continuing);
+  }
 
   // Messages shown by the last case.
   const QStringList& messagesShown() const { return messagesShown_; }
@@ -60,4 +66,5 @@ class LayoutSweepTest : public RingpadTest, public ::testing::WithParamInterface
   std::unique_ptr<LayoutCheckRecorder> recorder_;
   QStringList messagesShown_;
   std::map<QString, QStringList> accounted_;
+  std::set<QString> continuing_;
 };

@@ -162,9 +162,6 @@ TEST_F(LineBreakPathsTest, EveryPathPrintsSeparatorsAsBreaksOrBlanksAndInvisible
     };
     for (size_t n = 0; n < std::size(paths); ++n) {
       const auto& path = paths[n];
-      // Two lines of half size in one line's height (a calendar's day
-      // label, which must stay whole) go below the floor at small sizes.
-      const bool halfSizeLines = n == 4;
       active().clearOps();
       page.setFontSize(size);
       page.moveTo(0, 0);
@@ -172,7 +169,7 @@ TEST_F(LineBreakPathsTest, EveryPathPrintsSeparatorsAsBreaksOrBlanksAndInvisible
       QString printed;
       for (const RecordedOp& op : active().opsOf(RecordedOp::Text)) {
         printed += op.text;
-        if (!halfSizeLines) EXPECT_GE(op.fontSize, std::min(size, kLegibleTextSize)) << op.text.toStdString();
+        EXPECT_GE(op.fontSize, std::min(size, kLegibleTextSize)) << n << ' ' << op.text.toStdString();
       }
       if (!printed.contains(CutMark())) EXPECT_EQ(visible(printed), visible(text));
     }

@@ -215,6 +215,28 @@ TEST_F(TextOutputTest, FitTwoLinesSqueezesOrHalvesAndRestoresTheSize) {
   }
 }
 
+// A text given one line's height keeps to it: a separator pasted into it
+// is a blank, never a paragraph of its own under the line.
+TEST_F(TextOutputTest, FitTwoLinesTakesPastedSeparatorsAsBlanks) {
+  print::PageContext& page = context();
+  for (const char16_t separator : {u'\u2028', u'\u2029', u'\u0085', u'\u000B', u'\u000C'}) {
+    for (const int length : {4, 40, 120}) {
+      const QString half = QString(length / 2, u'a');
+      const QString text = half + QChar(separator) + half;
+      SCOPED_TRACE(QStringLiteral("U+%1 in %2").arg(int(separator), 4, 16, QLatin1Char('0')).arg(length).toStdString());
+      printer().clearOps();
+      page.setFontSize(5.67f);
+      page.moveTo(10, 0);
+      PrintTextFitTwoLines(page, text, 60);
+      QString shown;
+      for (const RecordedOp& op : ops(RecordedOp::Text)) shown += op.text;
+      EXPECT_LE(lines().size(), length > 60 ? 2u : 1u);
+      if (!shown.endsWith(u'…')) EXPECT_EQ(shown, half + u' ' + half);
+      EXPECT_FALSE(shown.contains(QChar(separator)));
+    }
+  }
+}
+
 TEST_F(TextOutputTest, FitOneLineOnlyShrinksAndKeepsTheTextOnOneLine) {
   print::PageContext& page = context();
   struct Case {

@@ -46,6 +46,16 @@ QString ExtremeFill(ExtremeChoices& choices, int length, bool latin) {
   return out.left(length);
 }
 
+// What a text pasted from another program brings between its words: line
+// and paragraph separators (U+2028, U+2029, NEL, VT, FF), format characters
+// that draw nothing, bidi controls left open, a combining mark and a joined
+// emoji.
+const char16_t kPastedSeparators[] = {u'\u2028', u'\u2029', u'\u0085', u'\u000B', u'\u000C'};
+const char* const kPastedInvisibles[] = {
+    "\u200B", "\u200D", "\u2060", "\uFEFF", "\u00AD", "\u202E", "\u2067", "e\u0301", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+};
+bool pastedCharacters = false;
+
 // A generous day: the heaviest a user's day gets.
 const int kHeavyDayEntries[] = {5, 11, 20, 30, 50};
 const int kDayEntries[] = {0, 0, 1, 2, 3, 5, 8, 11};
@@ -54,6 +64,8 @@ const char* const kExtremeTimes[] = {"00:00", "07:30", "09:00", "12:00", "13:15"
 }  // namespace
 
 void UseWordsOfEveryScript(bool on) { everyScript = on; }
+
+void UsePastedCharacters(bool on) { pastedCharacters = on; }
 
 ExtremeChoices::ExtremeChoices(uint32_t seed) : twister_(seed) {}
 
@@ -78,6 +90,39 @@ const QRegularExpression& ExtremeMarkerPattern() {
   return pattern;
 }
 
+namespace {
+
+// The text with, while pasted characters are on, one of them in place of
+// a character after its first (after its marker): a separator followed by a new marker of the
+// group, so that what follows the break is an item to account for too, or
+// an invisible character. The text keeps its length.
+QString Pasted(ExtremeChoices& choices, const QString& text, ExtremeItems* items, const QString& group) {
+  constexpr int kMarkerLength = 5;
+  // Never inside the marker a text begins with: it names the item.
+  const qsizetype first = 1 + (items ? kMarkerLength : 0);
+  if (!pastedCharacters || text.size() <= first || !choices.chance(40)) return text;
+  const qsizetype at = first + choices.below(int(text.size() - first));
+  const auto keepsPairs = [&](qsizetype i) { return i >= text.size() || !text.at(i).isLowSurrogate(); };
+  if (!keepsPairs(at)) return text;
+  if (choices.chance(50)) {
+    const QChar separator(choices.pick(kPastedSeparators));
+    const qsizetype resume = at + 1 + (items ? kMarkerLength : 0);
+    if (resume > text.size() || !keepsPairs(resume)) return text.left(at) + separator;
+    QString goesOn;
+    if (items) {
+      goesOn = items->mark(group);
+      items->continuing.insert(goesOn);
+    }
+    return text.left(at) + separator + goesOn + text.mid(resume);
+  }
+  const QString invisible = QString::fromUtf8(choices.pick(kPastedInvisibles));
+  const qsizetype resume = at + invisible.size();
+  if (resume > text.size() || !keepsPairs(resume)) return text;
+  return text.left(at) + invisible + text.mid(resume);
+}
+
+}  // namespace
+
 QString ExtremeText(ExtremeChoices& choices, int typical, int limit, ExtremeItems* items, const QString& group,
                     bool latin) {
   int length = 0;
@@ -91,8 +136,8 @@ QString ExtremeText(ExtremeChoices& choices, int typical, int limit, ExtremeItem
   }
   length = std::min(length, limit);
   constexpr int kMarkerLength = 5;
-  if (!items || length <= kMarkerLength + 1) return ExtremeFill(choices, length, latin);
-  return items->mark(group) + ExtremeFill(choices, length - kMarkerLength, latin);
+  if (!items || length <= kMarkerLength + 1) return Pasted(choices, ExtremeFill(choices, length, latin), nullptr, group);
+  return Pasted(choices, items->mark(group) + ExtremeFill(choices, length - kMarkerLength, latin), items, group);
 }
 
 QString ExtremeSchedule::describe() const {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 
 // Where the generator's choices come from: a seeded Mersenne Twister, or the
 // bytes of a fuzzer's input (zeros once they run out), so that a fuzzer
@@ -48,6 +49,10 @@ class ExtremeChoices {
 // every one of its items.
 struct ExtremeItems {
   std::map<QString, QStringList> groups;  // group -> markers
+  // The markers that go on with the text of the marker before them in
+  // their group (after a line separator in one field): a text cut with its
+  // mark before them accounts for them.
+  std::set<QString> continuing;
   int next = 1;
   // A new marker in a group.
   QString mark(const QString& group);
@@ -62,6 +67,13 @@ const QRegularExpression& ExtremeMarkerPattern();
 // points not assigned) in place of a Japanese user's words; for the check
 // that any text prints. Off by default.
 void UseWordsOfEveryScript(bool on);
+
+// While on, a text gets now and then one of the characters a text pasted
+// from another program brings: a line or paragraph separator (followed by
+// a new marker of its group), a format character that draws nothing, a
+// bidi control left open, a combining mark or a joined emoji. Off by
+// default.
+void UsePastedCharacters(bool on);
 
 // A text of a field whose usual length is typical characters and whose
 // file allows limit: empty, one character, typical, three and ten times

@@ -145,6 +145,7 @@ QString LayoutFinding::KindName(Kind kind) {
     case TextHidden: return QStringLiteral("text-hidden");
     case TextOverPicture: return QStringLiteral("text-over-picture");
     case DroppedUncounted: return QStringLiteral("dropped-uncounted");
+    case InvisibleTakesRoom: return QStringLiteral("invisible-takes-room");
   }
   return {};
 }
@@ -166,6 +167,7 @@ QString LayoutFinding::describe() const {
     case TextHidden: line += QStringLiteral(" hidden under ") + (against ? ShapeName(*against) : QString()); break;
     case TextOverPicture: line += QStringLiteral(" over ") + (against ? ShapeName(*against) : QString()); break;
     case DroppedUncounted: break;  // described whole above
+    case InvisibleTakesRoom: line += QStringLiteral(" draws nothing yet moves what follows"); break;
   }
   line += QStringLiteral(" at (%1, %2)-(%3, %4)")
               .arg(where.left(), 0, 'f', 2)
@@ -202,6 +204,16 @@ bool LayoutCheck::keep(LayoutFinding& finding) {
   return true;
 }
 
+namespace {
+
+bool OnlyCharactersThatDrawNothing(const QString& text) {
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+           return LayoutCheckInk::DrawsNothing(c.unicode());
+         });
+}
+
+}  // namespace
+
 std::vector<LayoutFinding> LayoutCheck::checkPage(const std::vector<RecordedOp>& ops, QSizeF printableMm, int page) {
   std::vector<InkedText> texts;
   std::vector<Rule> rules;
@@ -219,7 +231,9 @@ std::vector<LayoutFinding> LayoutCheck::checkPage(const std::vector<RecordedOp>&
     switch (op.kind) {
       case RecordedOp::Text:
       case RecordedOp::RotatedText: {
-        if (op.text.trimmed().isEmpty()) break;
+        // A text of characters that draw nothing has no ink, whatever the
+        // face would show for them on its own.
+        if (op.text.trimmed().isEmpty() || OnlyCharactersThatDrawNothing(op.text)) break;
         InkedText t;
         t.op = i;
         QTransform place;
@@ -307,7 +321,40 @@ std::vector<LayoutFinding> LayoutCheck::checkPage(const std::vector<RecordedOp>&
   findCutFields(ink, out);
   findNumbersRunTogether(ink, out);
   findHiddenTexts(ink, out);
+  findInvisiblesTakingRoom(ops, out);
   return out;
+}
+
+
+void LayoutCheck::findInvisiblesTakingRoom(const std::vector<RecordedOp>& ops, std::vector<LayoutFinding>& out) {
+  constexpr double kOnItsLineMm = 0.01;
+  // A text that draws nothing, printed on its own, leaves the text after it
+  // where it began: on its line (horizontal writing), or in its column
+  // between two cells (vertical writing, each cell a text of its own).
+  std::vector<size_t> texts;
+  for (size_t i = 0; i < ops.size(); ++i)
+    if (ops[i].kind == RecordedOp::Text) texts.push_back(i);
+  for (size_t k = 0; k + 1 < texts.size(); ++k) {
+    const RecordedOp& op = ops[texts[k]];
+    if (!OnlyCharactersThatDrawNothing(op.text)) continue;
+    const RecordedOp& next = ops[texts[k + 1]];
+    const double em = double(op.fontSize) * 25.4 / 72;
+    const bool onItsLine = std::abs(next.y1 - op.y1) < kOnItsLineMm && next.x1 > op.x1 + kTouchMm &&
+                           next.x1 < op.x1 + 2 * em;
+    bool inItsColumn = false;
+    if (k > 0) {
+      const RecordedOp& before = ops[texts[k - 1]];
+      inItsColumn = std::abs(before.x1 - op.x1) < kOnItsLineMm && std::abs(next.x1 - op.x1) < kOnItsLineMm &&
+                    before.y1 < op.y1 - kTouchMm && next.y1 > op.y1 + kTouchMm && next.y1 < op.y1 + 2 * em;
+    }
+    if (!onItsLine && !inItsColumn) continue;
+    LayoutFinding f;
+    f.kind = LayoutFinding::InvisibleTakesRoom;
+    f.subject = op;
+    f.against = next;
+    f.where = QRectF(QPointF(op.x1, op.y1), QPointF(std::max(next.x1, op.x1 + em), std::max(next.y1, op.y1 + em)));
+    if (keep(f)) out.push_back(std::move(f));
+  }
 }
 
 void LayoutCheck::findTextOverText(const PageInk& ink, std::vector<LayoutFinding>& out) {
@@ -658,6 +705,8 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
   static const QRegularExpression cutMarker(QStringLiteral("Ж\\d{0,3}…$"));
   std::map<QString, std::vector<Seen>> printed;
   std::vector<Mark> marks;
+  // Items whose text ends cut with "…": what went on with their text is cut.
+  std::set<QString> cutAfter;
   // A turned text's box lies along its turned line, where a reader finds it.
   const auto boxOf = [&](const RecordedOp& op, const QString& text) {
     const double em = double(op.fontSize) * 25.4 / 72;
@@ -715,6 +764,8 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
       const bool goesOn = items.isEmpty() && !count.hasMatch() && !going.isEmpty() && op.kind == RecordedOp::Text &&
                           std::abs(box.left() - goingBox.left()) < 0.01 && box.top() > goingBox.top() &&
                           box.top() - goingBox.bottom() < goingBox.height();
+      if (text.endsWith(u'…') && (!items.isEmpty() || goesOn))
+        cutAfter.insert(items.isEmpty() ? going.last() : items.last());
       if (goesOn) {
         for (const QString& item : going) printed[item].push_back({p, box, &op});
         goingBox = box;
@@ -729,6 +780,11 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
       if (op.kind != RecordedOp::Text && op.kind != RecordedOp::RotatedText) continue;
       const QString text = op.text.trimmed();
       if (text.contains(counted)) continue;
+      if (text.endsWith(u'…')) {
+        QString lastItem;
+        for (auto it = marker.globalMatch(text); it.hasNext();) lastItem = it.next().captured();
+        if (!lastItem.isEmpty()) cutAfter.insert(lastItem);
+      }
       if (text == QStringLiteral("…") || text == QStringLiteral("..."))
         marks.push_back({p, boxOf(op, text), -1});
       else if (cutMarker.match(text).hasMatch())
@@ -821,9 +877,15 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
     const Seen* last = nullptr;
     std::map<int, QRectF> area;  // page -> where the group's items are
     std::map<int, std::vector<QRectF>> lines;  // page -> each item's box
-    for (const QString& item : items) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      const QString& item = items[i];
       const auto found = printed.find(item);
       if (found == printed.end()) {
+        // Cut away with the text it goes on with, which shows its mark.
+        if (i > 0 && continuing_.count(item) > 0 && cutAfter.count(items[i - 1]) > 0) {
+          cutAfter.insert(item);
+          continue;
+        }
         missing << item;
         continue;
       }

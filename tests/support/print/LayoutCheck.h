@@ -16,6 +16,9 @@
 //   - text hidden: a filled band, box or picture drawn after a text over
 //     its ink (the recording keeps the order the paper gets them in);
 //   - text over a picture: a text drawn on a picture, unreadable on a photo;
+//   - an invisible character taking room: a text of characters that draw
+//     nothing (zero-width space, joiners, bidi controls), printed on its
+//     own, after which the next text stands a cell further on;
 //   - items dropped uncounted: items of the user's data, found by their
 //     markers, that a job leaves out of a group (a day) it shows, with no
 //     "…" or "…他N件" beside the group and no count in a closing message.
@@ -32,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "LayoutCheckInk.h"
@@ -47,6 +51,7 @@ struct LayoutFinding {
     TextHidden,
     TextOverPicture,
     DroppedUncounted,
+    InvisibleTakesRoom,
   };
   Kind kind = TextOverText;
   int page = 0;                       // 1-based within what was checked
@@ -71,6 +76,10 @@ class LayoutCheck {
   // The data the pages print from, for the cut check: texts of a few
   // characters or more, each one field as the user typed it.
   void setKnownFields(const QStringList& fields);
+  // Items of the accounting that go on with the text of the item before
+  // them in their group (one field with a line separator between them): a
+  // text of that item cut with "…" accounts for them too.
+  void setContinuingItems(std::set<QString> items) { continuing_ = std::move(items); }
   // The findings on one page's ops (the drawing after its page began), the
   // printable area being (0, 0)-(printableMm) in the page's millimetres.
   std::vector<LayoutFinding> checkPage(const std::vector<RecordedOp>& ops, QSizeF printableMm, int page);
@@ -106,11 +115,13 @@ class LayoutCheck {
   void findCutFields(const PageInk& ink, std::vector<LayoutFinding>& out);
   void findNumbersRunTogether(const PageInk& ink, std::vector<LayoutFinding>& out);
   void findHiddenTexts(const PageInk& ink, std::vector<LayoutFinding>& out);
+  void findInvisiblesTakingRoom(const std::vector<RecordedOp>& ops, std::vector<LayoutFinding>& out);
 
   std::vector<LayoutException> exceptions_;
   std::map<QString, int> excused_;
   LayoutCheckInk ink_;
   QStringList fields_;
+  std::set<QString> continuing_;
   QSet<QString> whole_;
   std::multimap<QString, int> fieldsByStart_;  // first two characters -> field
 };

@@ -26,11 +26,18 @@ LayoutCheckInk::Face& LayoutCheckInk::faceFor(const QString& fontName, bool bold
   return *faces_.insert(key, face);
 }
 
-const LayoutCheckInk::Glyph& LayoutCheckInk::glyphOf(Face& face, QChar c) {
-  auto found = face.glyphs.constFind(c.unicode());
+bool LayoutCheckInk::DrawsNothing(char32_t c) {
+  return c == 0x00AD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF ||
+         (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+const LayoutCheckInk::Glyph& LayoutCheckInk::glyphOf(Face& face, char32_t c) {
+  auto found = face.glyphs.constFind(c);
   if (found != face.glyphs.constEnd()) return *found;
   Glyph g;
-  const QList<quint32> indexes = face.raw.isValid() ? face.raw.glyphIndexesForString(QString(c)) : QList<quint32>{};
+  const QString text = QString::fromUcs4(&c, 1);
+  const QList<quint32> indexes = face.raw.isValid() ? face.raw.glyphIndexesForString(text) : QList<quint32>{};
   if (indexes.size() == 1 && indexes[0] != 0) {
     g.advance = face.raw.advancesForGlyphIndexes(indexes).value(0).x() / kInkEmPixels;
     const QRectF r = face.raw.boundingRect(indexes[0]);
@@ -38,10 +45,30 @@ const LayoutCheckInk::Glyph& LayoutCheckInk::glyphOf(Face& face, QChar c) {
       g.ink = QRectF(r.left() / kInkEmPixels, face.ascent + r.top() / kInkEmPixels, r.width() / kInkEmPixels,
                      r.height() / kInkEmPixels);
   } else {
-    g.advance = platform::SjisByteLength(QString(c)) / 2.0;
-    if (!c.isSpace() && c.unicode() >= 0x20) g.ink = QRectF(0, 0, g.advance, 1);
+    g.advance = c > 0xFFFF ? 1.0 : platform::SjisByteLength(text) / 2.0;
+    if (!QChar::isSpace(c) && c >= 0x20) g.ink = QRectF(0, 0, g.advance, 1);
   }
-  return *face.glyphs.insert(c.unicode(), g);
+  return *face.glyphs.insert(c, g);
+}
+
+template <typename Each>
+void LayoutCheckInk::forEachGlyph(Face& face, const QString& text, const Each& each) {
+  double x = 0;
+  bool joined = false;
+  for (qsizetype i = 0; i < text.size();) {
+    char32_t c = text.at(i).unicode();
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+      c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+    i += c > 0xFFFF ? 2 : 1;
+    const bool join = c == 0x200D;
+    const bool noRoom = DrawsNothing(c) || QChar::category(c) == QChar::Mark_NonSpacing ||
+                        QChar::category(c) == QChar::Mark_Enclosing || joined;
+    joined = join;
+    if (noRoom) continue;
+    const Glyph& g = glyphOf(face, c);
+    each(g, x);
+    x += g.advance;
+  }
 }
 
 std::vector<LayoutCheckInk::GlyphInk> LayoutCheckInk::glyphBoxes(const QString& fontName, bool bold, double points,
@@ -50,20 +77,17 @@ std::vector<LayoutCheckInk::GlyphInk> LayoutCheckInk::glyphBoxes(const QString& 
   const double em = points * kInkMmPerPoint;
   std::vector<GlyphInk> boxes;
   boxes.reserve(size_t(text.size()));
-  double x = 0;
-  for (const QChar c : text) {
-    const Glyph& g = glyphOf(face, c);
+  forEachGlyph(face, text, [&](const Glyph& g, double x) {
     if (!g.ink.isEmpty())
       boxes.push_back({QRectF((x + g.ink.left()) * em, g.ink.top() * em, g.ink.width() * em, g.ink.height() * em),
                        QRectF(x * em, 0, g.advance * em, em)});
-    x += g.advance;
-  }
+  });
   return boxes;
 }
 
 double LayoutCheckInk::advanceMm(const QString& fontName, bool bold, double points, const QString& text) {
   Face& face = faceFor(fontName, bold);
-  double x = 0;
-  for (const QChar c : text) x += glyphOf(face, c).advance;
-  return x * points * kInkMmPerPoint;
+  double end = 0;
+  forEachGlyph(face, text, [&](const Glyph& g, double x) { end = x + g.advance; });
+  return end * points * kInkMmPerPoint;
 }
