@@ -166,9 +166,14 @@ double SurfaceFont::horizontalAdvance(const QString& text) const {
 // copy of the text.
 bool SurfaceFont::mainFaceWidth(const QString& text, double& width) const {
   if (!mainFace_.isValid() || text.isEmpty()) return false;
+  if (charAdvances_.empty()) charAdvances_.resize(kCharPages);
+  // The look-up written out here: this loop is most of a long text's fitting.
   double sum = 0;
   for (const QChar c : text) {
-    const double advance = keptMainFaceAdvance(c);
+    std::vector<double>& page = charAdvances_[c.unicode() / kCharPageSize];
+    if (page.empty()) page.assign(kCharPageSize, kNotMeasured);
+    double& advance = page[c.unicode() % kCharPageSize];
+    if (advance == kNotMeasured) advance = mainFaceAdvance(c);
     if (std::isnan(advance)) return false;
     sum += advance;
   }
