@@ -28,6 +28,13 @@
 class QPainter;
 class PdfTextLayer;
 
+// How many texts the shaper has laid out or measured in this process: what
+// a test counts of the slow path.
+qint64 ShapedTexts();
+// Forgets which scripts no installed face shapes, for a test that holds the
+// layouts made without the shaper against the shaper's own.
+void ForgetScriptsWithoutFace();
+
 // How many fonts a surface keeps measured: pages switch between a few fonts
 // and sizes all the time, and fitting tries a few more.
 constexpr size_t kSurfaceFontsKept = 16;
@@ -69,6 +76,18 @@ class SurfaceFont {
   };
   LaidOut layOut(const QString& text) const;
   LaidOut layOutShaped(const QString& text) const;
+  // A text of the main face's characters and of scripts no installed face
+  // shapes, placed as the shaper places it (each character of such a
+  // script an em of the stand-in) without asking it; false for any other
+  // text. widths: each code unit's advance, shaped size; standIn: whether
+  // it went to the stand-in.
+  bool placedBesideStandIn(const QString& text, std::vector<double>& widths, std::vector<bool>& standIn) const;
+  bool layOutBesideStandIn(const QString& text, LaidOut& laid) const;
+  // Notes the scripts of a text the shaper laid out, stand-in or not.
+  void learnScripts(const QString& text, const std::vector<bool>& standIn) const;
+  // Whether a text holds a character of a script not yet known to have a
+  // face or to have none.
+  bool holdsUnlearnedScript(const QString& text) const;
   // The same for a text the main face has every character of, without the
   // shaper; empty when the text needs the shaper.
   QList<QGlyphRun> layOutInMainFace(const QString& text) const;
@@ -80,11 +99,14 @@ class SurfaceFont {
   // One character's advance in the main face (shaped size), NaN where the
   // character needs the shaper.
   double mainFaceAdvance(QChar c) const;
+  // The same, kept by character once looked up.
+  double keptMainFaceAdvance(QChar c) const;
   // The face at the exact size; null for what the shaper gives a script no
   // installed face can shape (a stand-in with no face data behind it).
   const QRawFont* exactSized(const QRawFont& engineSized) const;
 
   QFont font_;             // at the size the text is shaped at
+  QString scriptsKey_;     // the font asked for, whatever its size
   double pixelSize_ = 0;   // the exact size of one em, device pixels
   double scale_ = 1;       // exact size / shaped size
   double shapedAscent_ = 0;

@@ -360,6 +360,34 @@ bool InsideSpacedWord(const QString& text, qsizetype i) {
   return i > 0 && i < text.size() && FormsSpacedWord(CodeBefore(text, i)) && FormsSpacedWord(CodeAt(text, i));
 }
 
+// What the wrap reads of a text besides its measures: where each character
+// ends, and, for a text that breaks inside a word, its line break
+// opportunities. Fitting wraps one text at several sizes, and reading the
+// breaks of a long text again at each of them cost more than its measures.
+struct WrapReading {
+  QString text;
+  QList<qsizetype> ends;
+  std::optional<QTextBoundaryFinder> lineBreaks;
+};
+
+WrapReading& WrapReadingOf(const QString& text) {
+  thread_local WrapReading last;
+  if (last.text.size() != text.size() || last.text != text) {
+    last.text = text;
+    last.ends.clear();
+    // Whole characters: a surrogate pair is never split.
+    for (qsizetype i = 0; i < text.size();) last.ends << (i = CharacterEnd(text, i));
+    last.lineBreaks.reset();
+  }
+  return last;
+}
+
+QTextBoundaryFinder& LineBreaksOf(const QString& text) {
+  WrapReading& reading = WrapReadingOf(text);
+  if (!reading.lineBreaks) reading.lineBreaks.emplace(QTextBoundaryFinder::Line, text);
+  return *reading.lineBreaks;
+}
+
 }  // namespace
 
 // A start of a line never measures shorter than a start it holds: every
@@ -376,13 +404,11 @@ QList<qsizetype> WrapStarts(const QString& text, float points, double width, con
   QList<qsizetype> starts{0};
   // Most texts are one line: measured once whole, not a character at a time.
   if (text.isEmpty() || MeasuredWithin(measure, text, points, width)) return starts;
-  // Whole characters: a surrogate pair is never split.
-  QList<qsizetype> ends;
-  for (qsizetype i = 0; i < text.size();) ends << (i = CharacterEnd(text, i));
+  // Shared with the reading kept, not copied: a measure handed in may wrap
+  // another text meanwhile.
+  const QList<qsizetype> ends = WrapReadingOf(text).ends;
   const qsizetype count = ends.size();
   const auto startOf = [&](qsizetype character) { return character == 0 ? 0 : ends.at(character - 1); };
-  // Looked up only for a text that breaks inside a word.
-  std::optional<QTextBoundaryFinder> lineBreaks;
   for (qsizetype first = 0; first < count;) {
     // The line's first character stays on it, however wide.
     const auto holds = [&](qsizetype last) {
@@ -414,10 +440,11 @@ QList<qsizetype> WrapStarts(const QString& text, float points, double width, con
     // characters as it always has, the break before the character that
     // would not fit.
     if (InsideSpacedWord(text, startOf(over))) {
-      if (!lineBreaks) lineBreaks.emplace(QTextBoundaryFinder::Line, text);
+      // Looked up only for a text that breaks inside a word.
+      QTextBoundaryFinder& lineBreaks = LineBreaksOf(text);
       for (qsizetype k = over; k > first; --k) {
-        lineBreaks->setPosition(startOf(k));
-        if (lineBreaks->isAtBoundary()) {
+        lineBreaks.setPosition(startOf(k));
+        if (lineBreaks.isAtBoundary()) {
           over = k;
           break;
         }

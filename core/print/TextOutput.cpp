@@ -251,7 +251,7 @@ bool IsColourCode(QChar c) { return c.unicode() <= kEntryColourCode; }
 QString WithoutColourCodes(const QString& text) {
   if (std::none_of(text.begin(), text.end(), IsColourCode)) return text;
   QString clean = text;
-  for (ushort code = 0; code <= kEntryColourCode; ++code) clean.remove(QChar(code));
+  clean.removeIf(IsColourCode);
   return clean;
 }
 

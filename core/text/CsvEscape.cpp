@@ -1,5 +1,7 @@
 #include "CsvEscape.h"
 
+#include <algorithm>
+
 #include "PrintedText.h"
 #include "StringHelpers.h"
 
@@ -62,6 +64,9 @@ QStringList EscapedValueLines(const QString& value) {
 }
 
 QString EscapedValueText(const QString& value) {
+  // Most fields hold neither an escape nor a separator: one look, no list.
+  if (std::none_of(value.begin(), value.end(), [](QChar c) { return c == u'\\' || IsLineSeparator(c.unicode()); }))
+    return IsolatedField(value);
   const QStringList lines = EscapedValueLines(value);
   return lines.size() == 1 ? lines.first() : lines.join(u' ');
 }

@@ -2,6 +2,8 @@
 
 #include <QChar>
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -22,6 +24,27 @@ bool MayNeedOneLineForm(QChar c) {
   const char16_t u = c.unicode();
   return u == u'\t' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0xAD || u == 0x061C || u == 0x180E ||
          (u >= 0x200B && u <= 0x206F) || u == 0xFEFF || (u >= 0xFFF9 && u <= 0xFFFB) || c.isHighSurrogate();
+}
+
+// Whether a code unit's block of 256 holds a right-to-left character or a
+// bidirectional control (the halves of surrogate pairs always count): a
+// field of kana and kanji is then passed over a unit at a time without
+// looking up each character's direction. Each block is looked over once,
+// when a character of it is first met.
+bool MayReadRightToLeft(QChar c) {
+  enum : int8_t { kUnknown = 0, kLeftToRight, kMayBeRightToLeft };
+  static std::atomic<int8_t> blocks[256] = {};
+  const int block = c.unicode() >> 8;
+  int8_t state = blocks[block].load(std::memory_order_relaxed);
+  if (state == kUnknown) {
+    state = kLeftToRight;
+    for (char32_t u = char32_t(block) << 8; u < (char32_t(block) + 1) << 8 && state == kLeftToRight; ++u) {
+      const QChar::Direction d = QChar::direction(u);
+      if (QChar::isSurrogate(u) || IsBidiControl(u) || d == QChar::DirR || d == QChar::DirAL) state = kMayBeRightToLeft;
+    }
+    blocks[block].store(state, std::memory_order_relaxed);
+  }
+  return state == kMayBeRightToLeft;
 }
 
 // The closers of what is open at the text's end, innermost first.
@@ -90,7 +113,7 @@ QString IsolatedField(const QString& text) {
   bool needed = false;
   for (qsizetype i = 0; i < text.size() && !needed; ++i) {
     const QChar c = text.at(i);
-    if (c.unicode() < 0x0590) continue;
+    if (c.unicode() < 0x0590 || !MayReadRightToLeft(c)) continue;
     char32_t code = c.unicode();
     if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
       code = QChar::surrogateToUcs4(c, text.at(++i));

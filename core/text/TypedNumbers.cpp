@@ -292,9 +292,13 @@ int TypedWeekday(const QString& inner) {
 // The era named at pos ("令和", "R", "r", "㋿"); its place, and its length in *used.
 qsizetype TypedEraAt(const QString& text, qsizetype pos, qsizetype* used) {
   const auto eras = JapaneseEraStarts();
+  // Compared in place: a Gantt chart reads every task's dates at each page,
+  // and a copy of each era's name and of the text's start per try was most
+  // of the reading.
+  const QStringView rest = QStringView(text).mid(std::min(pos, text.size()));
   for (qsizetype i = 0; i < qsizetype(eras.size()); ++i) {
-    const QString name = QString::fromUtf16(eras[i].name);
-    if (text.mid(pos, name.size()) == name) {
+    const QStringView name(eras[i].name);
+    if (rest.startsWith(name)) {
       *used = name.size();
       return i;
     }

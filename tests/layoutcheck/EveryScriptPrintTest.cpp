@@ -14,6 +14,7 @@
 #include "GeneratedCases.h"
 #include "PdfReadBack.h"
 #include "TestEnvironment.h"
+#include "UnpromptedPdfJobs.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/MessageBox.h"
@@ -32,30 +33,14 @@ class EveryScriptPrintTest : public RingpadTest {
   void SetUp() override {
     RingpadTest::SetUp();
     if (!PopplerAvailable()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
-    SetProgramPaths(home() + QStringLiteral("ringpad"));
-    QDir().mkpath(BackupFolder);
-    PaperSettings = PaperSettingsData{};
-    WriteDefaultSettings();
-    LoadPaperSettings(0);
-    platform::SetFixedToday(QDate(2008, 3, 10));
-    CurrentPrintJob() = PrintJobState{};
-    SetInstalledPrintersOverride(QStringList{});
-    SetCurrentPrinter(kPdfPrinterName);
-    SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{1, false, kPdfPrinterName}; });
-    platform::SetMessageHandler([this](const platform::MessageRequest& r) {
-      shown_ << r.text;
-      return platform::MsgResult::Ok;
-    });
+    StartUnpromptedPdfJobs(home(), shown_);
     platform::SetFileDialogHandler([this](const platform::FileDialogRequest&) { return std::optional<QString>(pdf_); });
     UseWordsOfEveryScript(true);
   }
   void TearDown() override {
     UseWordsOfEveryScript(false);
-    SetPrintDialogHandler({});
-    SetInstalledPrintersOverride(std::nullopt);
-    SetCurrentPrinter(DefaultPrinterName());
-    CurrentPrintJob() = PrintJobState{};
-    PaperSettings = PaperSettingsData{};
+    platform::SetFileDialogHandler({});
+    EndUnpromptedPdfJobs();
     RingpadTest::TearDown();
   }
 

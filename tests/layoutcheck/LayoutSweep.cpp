@@ -9,6 +9,7 @@
 #include "NotYetMended.h"
 #include "SweepExceptions.h"
 #include "SweepTally.h"
+#include "UnpromptedPdfJobs.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/MessageBox.h"
@@ -52,37 +53,16 @@ const std::vector<QString> kSweepWindows = {
 
 void LayoutSweepTest::SetUp() {
   RingpadTest::SetUp();
-  SetProgramPaths(home() + QStringLiteral("ringpad"));
-  QDir().mkpath(BackupFolder);
-  PaperSettings = PaperSettingsData{};
-  WriteDefaultSettings();
-  LoadPaperSettings(0);
-  platform::SetFixedToday(QDate(2008, 3, 10));
-  CurrentPrintJob() = PrintJobState{};
-  // No CUPS queue: asking the printing system for its queues before every
-  // job cost more than drawing it.
-  SetInstalledPrintersOverride(QStringList{});
-  SetCurrentPrinter(kPdfPrinterName);
+  StartUnpromptedPdfJobs(home(), messagesShown_);
+  // The pages are recorded for the check, nothing is written.
   recorder_ = std::make_unique<LayoutCheckRecorder>();
   InstallPrinterSurface(recorder_.get());
-  // The PDF printer, without the paper prompts: the sheet is the job's own
-  // choice, and nothing waits for a user.
-  SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{1, false, kPdfPrinterName}; });
-  platform::SetMessageHandler([this](const platform::MessageRequest& r) {
-    messagesShown_ << r.text;
-    return platform::MsgResult::Ok;
-  });
 }
 
 void LayoutSweepTest::TearDown() {
-  SetPrintDialogHandler({});
-  platform::SetMessageHandler({});
   InstallPrinterSurface(nullptr);
   recorder_.reset();
-  SetInstalledPrintersOverride(std::nullopt);
-  SetCurrentPrinter(DefaultPrinterName());
-  CurrentPrintJob() = PrintJobState{};
-  PaperSettings = PaperSettingsData{};
+  EndUnpromptedPdfJobs();
   RingpadTest::TearDown();
 }
 
