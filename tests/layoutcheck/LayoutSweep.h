@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,10 @@ class LayoutSweepTest : public RingpadTest, public ::testing::WithParamInterface
   // by group), none to stop.
   void accountFor(std::map<QString, QStringList> groups) { accounted_ = std::move(groups); }
 
+  // The next cases hold every text's ink clear of every rule to within
+  // toleranceMm (LayoutCheck::holdInkClearOfRules).
+  void holdInkClearOfRules(double toleranceMm) { inkClearance_ = toleranceMm; }
+
   // Messages shown by the last case.
   const QStringList& messagesShown() const { return messagesShown_; }
 
@@ -60,4 +65,5 @@ class LayoutSweepTest : public RingpadTest, public ::testing::WithParamInterface
   std::unique_ptr<LayoutCheckRecorder> recorder_;
   QStringList messagesShown_;
   std::map<QString, QStringList> accounted_;
+  std::optional<double> inkClearance_;
 };

@@ -13,20 +13,12 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // (ScheduleEverySizeSweepTest.cpp, PagesSweepTest.cpp,
     // AddressSweepTest.cpp).
     // A calendar day's texts at their longest (ScheduleEverySizeSweepTest's
-    // EveryTextOfACalendarDayKeepsToItsCell), 格子型 ２段: at Ａ３ the
-    // rokuyo of a holiday whose label takes the number's line goes on a line
-    // of its own past the cell's foot; at はがき a cut holiday name beside the
-    // number runs past the cell's right rule.
-    {"予定暦 11 月間予定 格子型 ２段 閑散 01/01", "Ａ３", "text-across-rule", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 01/01", "Ａ３,はがき", "text-hidden", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 01/01", "Ａ３", "text-over-text", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 01/01 日曜始", "Ａ３", "text-across-rule", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 01/01 日曜始", "Ａ３,はがき", "text-hidden", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 01/01 日曜始", "Ａ３", "text-over-text", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 09/01", "Ａ３", "text-across-rule", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 09/01", "Ａ３", "text-over-text", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 09/01 日曜始", "Ａ３", "text-across-rule", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 09/01 日曜始", "Ａ３", "text-over-text", "new"},
+    // EveryTextOfACalendarDayKeepsToItsCell), 格子型 ２段: at はがき a cut
+    // holiday name beside the number runs past the cell's right rule; at
+    // ミニ and 手帳狭 a holiday name cut at its floor ("建国…") still reaches
+    // a fraction of a millimetre over the cell's right rule.
+    {"予定暦 11 月間予定 格子型 ２段 閑散 01/01", "はがき", "text-hidden", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 01/01 日曜始", "はがき", "text-hidden", "new"},
     {"予定暦 11 月間予定 格子型 ２段 多忙 01/01", "はがき", "text-hidden", "new"},
     {"予定暦 11 月間予定 格子型 ２段 多忙 01/01 日曜始", "はがき", "text-hidden", "new"},
     {"予定暦 11 月間予定 格子型 ２段 多忙 09/01", "はがき", "text-hidden", "new"},
@@ -37,5 +29,17 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"予定暦 11 月間予定 格子型 ２段 閑散 09/01 日曜始", "はがき", "text-hidden", "new"},
     {"予定暦 11 月間予定 格子型 ２段 閑散 12/01", "はがき", "text-hidden", "new"},
     {"予定暦 11 月間予定 格子型 ２段 閑散 12/01 日曜始", "はがき", "text-hidden", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 多忙 01/01", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 多忙 01/01 日曜始", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 多忙 09/01", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 多忙 09/01 日曜始", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 多忙 12/01", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 多忙 12/01 日曜始", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 01/01", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 01/01 日曜始", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 09/01", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 09/01 日曜始", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 12/01", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 12/01 日曜始", "ミニ,手帳狭", "text-across-rule", "new"},
 };
 // clang-format on
