@@ -41,5 +41,13 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"予定暦 11 月間予定 格子型 ２段 閑散 09/01 日曜始", "ミニ,手帳狭", "text-across-rule", "new"},
     {"予定暦 11 月間予定 格子型 ２段 閑散 12/01", "ミニ,手帳狭", "text-across-rule", "new"},
     {"予定暦 11 月間予定 格子型 ２段 閑散 12/01 日曜始", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 多忙 10/01", "はがき", "text-hidden", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 多忙 10/01", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 多忙 10/01 日曜始", "はがき", "text-hidden", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 多忙 10/01 日曜始", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 10/01", "はがき", "text-hidden", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 10/01", "ミニ,手帳狭", "text-across-rule", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 10/01 日曜始", "はがき", "text-hidden", "new"},
+    {"予定暦 11 月間予定 格子型 ２段 閑散 10/01 日曜始", "ミニ,手帳狭", "text-across-rule", "new"},
 };
 // clang-format on

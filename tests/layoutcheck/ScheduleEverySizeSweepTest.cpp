@@ -37,7 +37,8 @@ QStringList CalendarDayLines(bool busy) {
   const QStringList entries = BusyScheduleSource::EntryTexts().mid(0, 8);
   for (const QDate& d : {QDate(kCalendarYear, 1, 1), QDate(kCalendarYear, 1, 10), QDate(kCalendarYear, 9, 17),
                          QDate(kCalendarYear, 9, 19), QDate(kCalendarYear, 9, 23), QDate(kCalendarYear, 9, 28),
-                         QDate(kCalendarYear, 12, 23), QDate(kCalendarYear, 12, 31)})
+                         QDate(kCalendarYear, 10, 10), QDate(kCalendarYear, 10, 31), QDate(kCalendarYear, 12, 23),
+                         QDate(kCalendarYear, 12, 31)})
     for (const QString& entry : entries) lines << ScheduleLine::ComposeDated(d, EntryKind::Plain, entry);
   return lines;
 }
@@ -108,8 +109,12 @@ TEST_P(ScheduleEverySizeSweepTest, EveryTextOfACalendarDayKeepsToItsCell) {
   // A day's text keeps inside its cell: its ink clear of the cell's rules
   // to within the rounding of a position to the printer's dots.
   holdInkClearOfRules(kRoundingMm);
-  const QDate months[] = {QDate(kCalendarYear, 1, 1), QDate(kCalendarYear, 9, 1), QDate(kCalendarYear, 12, 1)};
-  const QDate weeks[] = {QDate(kCalendarYear - 1, 12, 27), QDate(kCalendarYear, 9, 19), QDate(kCalendarYear, 12, 26)};
+  // October: 31 days from a Saturday, the month list's longest page. The
+  // week of 12 September holds the user's own 町内会の秋祭り.
+  const QDate months[] = {QDate(kCalendarYear, 1, 1), QDate(kCalendarYear, 9, 1), QDate(kCalendarYear, 10, 1),
+                          QDate(kCalendarYear, 12, 1)};
+  const QDate weeks[] = {QDate(kCalendarYear - 1, 12, 27), QDate(kCalendarYear, 9, 12), QDate(kCalendarYear, 9, 19),
+                         QDate(kCalendarYear, 12, 26)};
   struct Variant {
     int design;
     bool weekly;
@@ -127,7 +132,7 @@ TEST_P(ScheduleEverySizeSweepTest, EveryTextOfACalendarDayKeepsToItsCell) {
       const DesignChoice choice = ChooseDesign(v.design, captions[v.design], size.fourFold);
       const QStringList styles = v.everyStyle && choice.stylesShown ? choice.styles : QStringList{QString()};
       for (const QString& style : styles) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
           for (const int16_t sunday : {0, 1}) {
             const QDate from = v.weekly ? weeks[i] : months[i];
             const QString name =
