@@ -364,7 +364,11 @@ int DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate&
   } else if (style == kShadedLine) {
     FillBox(pc, cellX, cellY, cellX + cellW, boxBottom, back);
   } else if (style == kShadedBox) {
-    DrawShadedNumberBox(pc, options, kind, cellX, cellY, boxRight - 1, boxBottom);
+    // The box holds the number's digits however small the page's type:
+    // at the small sizes the millimetre it leaves short of its corner is
+    // more than the blank after them.
+    const double shadedRight = std::min(cellX + cellW, std::max(boxRight - 1, cellX + pc.textWidth(inked)));
+    DrawShadedNumberBox(pc, options, kind, cellX, cellY, shadedRight, boxBottom);
   }
 
   pc.setCurrentX(cellX);
@@ -552,14 +556,13 @@ int DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate&
           pc.setFontSize(smaller);
         }
       } else if (pc.textWidth(rokuyou + moon) <= room) {
-        // Under a label of lines of their own the facts' line can reach
-        // past the cell's foot at their size (Ａ３): they keep above it,
-        // smaller down to their floor, which the label left them room for.
+        // On the line a label of two lines leaves them, as deep as the
+        // cell's foot allows: smaller down to their floor, which the label
+        // left room for, rather than across the rule under the cell.
         const double depth = cellY + rowHeight - kTextClearanceMm + kCellSlackMm - pc.currentY();
-        const double lineHeight = pc.textHeightAt(smaller);
-        const float factsSize =
-            lineHeight <= depth ? smaller : std::max(LegibleFloor(smaller), float(depth / lineHeight * smaller));
-        pc.atSize(std::min(factsSize, smaller), [&] {
+        const float factsSize = std::clamp(float(depth * smaller / pc.textHeightAt(smaller)),
+                                           std::min(LegibleFloor(smaller), smaller), smaller);
+        pc.atSize(factsSize, [&] {
           if (options.OptRokuyou == 1) PrintTextInline(pc, rokuyou);
           if (options.OptMoonPhase == 1) PrintTextInline(pc, moon);
         });

@@ -233,7 +233,6 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
   const bool checkColumn = options.RuleFlags[1] == 1;
   const bool shading = options.OptShading == 1;
   const bool rulesUnderShading = shading && options.OptHorizontalRules == 1;
-  const bool stacked = options.DesignStyleText == kStacked;
   const HourRange hours = HourRangeOf(options.HourRangeIndex);
 
   DrawPageFrame(pc, pageX1, pageX2);
@@ -252,6 +251,14 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
   const float numberSize = std::min(p.DefaultFontSize, rowSize);
   const float dataSize = std::min(p.DataFontSize, rowSize);
   const float factSize = std::min(p.DataFontSize, std::max(rowSize, LegibleFloor(p.DataFontSize)));
+  // The number over its weekday takes two lines of the row, smaller where
+  // the row is low; where two lines hold in it only below the number's
+  // legible floor (16 rows to a postcard's page), the two stand side by
+  // side as in the plain style rather than the weekday over the next day.
+  const float numberFloor = LegibleFloor(p.DefaultFontSize);
+  const float stackedSize = SteppedSizeWhere(numberSize, numberFloor, 0.25f,
+                                             [&](float points) { return LinesFit(2, rowPitch - textGap, points); });
+  const bool stacked = options.DesignStyleText == kStacked && LinesFit(2, rowPitch - textGap, stackedSize);
 
   // Background of a row slot: kind fills under rules, alternate shading, or
   // a plain rule between rows.
@@ -293,7 +300,7 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
 
     const double textY = y + textGap;
     pc.setFontName(p.DefaultFontName);
-    pc.setFontSize(numberSize);
+    pc.setFontSize(stacked ? stackedSize : numberSize);
     pc.setForeColor(DayKindTextColor(pc.paper(), options, kind));
     const QString number = QStringLiteral("%1").arg(day.day(), 2);
     pc.setCurrentX(pageX1 + 0.4);

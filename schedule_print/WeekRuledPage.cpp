@@ -34,6 +34,9 @@ namespace {
 const QString kCircledNumbers = QStringLiteral("①②③④⑤⑥⑦⑧⑨⑩⑪⑫⑬⑭⑮⑯⑰⑱⑲");
 constexpr float kScaleFontSize = 5;
 constexpr int kThreeColumnsIndex = 7;
+// An hour tick's length: the day's heading stands this far below the
+// band's top rule, so a tick no longer than this keeps clear of it.
+constexpr double kShortTickMm = 0.5;
 
 struct Band {
   double top, bottom, left, right;
@@ -117,8 +120,13 @@ struct Corner {
   }
 };
 
+// The hour ticks hang from the band's top rule into the line the day's
+// heading stands on; where the heading's text runs on into the writing
+// column (a long holiday name), the long ticks of 12 and 18 under it are
+// drawn as short as the others, ending above the text rather than through
+// it. headingRight is where the heading's first line ends.
 void DrawHourScale(PageContext& pc, const ScheduleOptions& options, const Band& band, double textLeft,
-                   const PageShape& shape, const Corner& corner) {
+                   const PageShape& shape, const Corner& corner, double headingRight) {
   const PaperSettingsData& p = pc.paper();
   const int index = options.HourRangeIndex;
   if (index == kThreeColumnsIndex) {
@@ -144,7 +152,8 @@ void DrawHourScale(PageContext& pc, const ScheduleOptions& options, const Band& 
     const double x = textLeft + 1 + (hour - range.start) * step;
     if (x > band.right) break;
     if (options.OptHourScale == 1)
-      DrawStyledLine(pc, 1, x, band.top, x, band.top + (hour == 12 || hour == 18 ? 1 : 0.5), -1);
+      DrawStyledLine(pc, 1, x, band.top, x,
+                     band.top + ((hour == 12 || hour == 18) && x > headingRight ? 1 : kShortTickMm), -1);
     if (index != 0) {
       pc.setFontName(p.DataFontName);
       pc.setFontSize(kScaleFontSize);
@@ -168,10 +177,11 @@ Corner CornerCalendarBox(PageContext& pc, double x1, double x2) {
 }
 
 // Returns the top of the writing area: below a horizontal heading, the band
-// top beside a vertical one.
+// top beside a vertical one; headingRight gets where the heading's first
+// line ends.
 double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, int i, const QDate& pageFirstDay,
                        const Band& band, double textLeft, const QStringList& texts, DayKind dayKind,
-                       bool shortenLastBox, const Corner& corner) {
+                       bool shortenLastBox, const Corner& corner, double& headingRight) {
   const PaperSettingsData& p = pc.paper();
   const ScheduleOptions& options = source.PrintOptions();
   const QDate day = pageFirstDay.addDays(i);
@@ -189,6 +199,7 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
   pc.setCurrentY(band.top + 0.5);
   const QString number = QStringLiteral("%1").arg(day.day(), 2);
   const int32_t ink = DayKindTextColor(pc.paper(), options, dayKind);
+  headingRight = band.left;
   if (options.DesignStyleText == QStringLiteral("縦並び")) {
     pc.setFontName(QStringLiteral("Times New Roman"));
     pc.setFontSize(2 * p.DefaultFontSize);
@@ -277,6 +288,7 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
       const double x = textLeft + 1, top = band.top + kTextClearanceMm;
       const double right = corner.rightFor(top, top + pc.textHeightAt(factSize), band.right) - kTextClearanceMm;
       PrintFactLine(pc, moved.lead, moved.name, moved.tail, x, top, right, factSize);
+      headingRight = right;
       writingTop = pc.currentY();
     }
     pc.setFontSize(p.DefaultFontSize);
@@ -296,10 +308,13 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
   const double lineTop = pc.currentY();
   const float labelRight = float(corner.rightFor(lineTop, lineTop + LineHeightMm(p.DefaultFontSize), band.right));
   const QString label = u' ' + texts.value(0);
+  headingRight =
+      std::min(double(pc.currentX()) + (texts.value(0).isEmpty() ? 0 : pc.textWidth(label)), double(labelRight));
   if (FactFitsAt(pc, label, labelRight - pc.currentX(), p.DefaultFontSize / 2)) {
     PrintTextWithin(pc, label, labelRight, true);
     return pc.currentY();
   }
+  headingRight = labelRight;
   // A label too long for the heading keeps the start of its name and the
   // day kinds after it.
   const DayLabelParts parts = SplitDayLabel(texts.value(0));
@@ -404,13 +419,14 @@ void DrawWeekRuledPage(PageContext& pc, SchedulePrintSource& source, int ruledPa
     textLeft = options.OptHorizontalRules == 1 ? band.left + 0.2 * (band.right - band.left) + 1
                                                : band.left + 5 * HalfCharWidthMm(p.DefaultFontSize);
     DrawWritingLines(pc, options, i, band, textLeft, shape);
-    if (HasHourScale(kind, i)) DrawHourScale(pc, options, band, textLeft, shape, corner);
 
     QStringList texts;
     DayKind dayKind = DayKind::Ordinary;
     source.GetDaySchedule(pageFirstDay.addDays(i), texts, dayKind);
+    double headingRight = band.left;
     const double top = DrawDateHeading(pc, source, kind, i, pageFirstDay, band, textLeft, texts, dayKind,
-                                       options.OptMiniCalendar == 1 && pageX1 == p.PageLeft, corner);
+                                       options.OptMiniCalendar == 1 && pageX1 == p.PageLeft, corner, headingRight);
+    if (HasHourScale(kind, i)) DrawHourScale(pc, options, band, textLeft, shape, corner, headingRight);
     if (kind == 6 && options.OptMemoEntries == 1)
       DrawTimeMarks(pc, options, texts, top, textLeft, pageX2);
     else

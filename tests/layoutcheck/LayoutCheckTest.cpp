@@ -188,6 +188,43 @@ TEST(LayoutCheckTest, NamedExceptionsExcuseWhatTheyMatchAndCountIt) {
   EXPECT_EQ(check.excused().at(QStringLiteral("holiday circle")), 1);
 }
 
+// Held to its cell, a day's cut holiday name may not lean over the cell's
+// rule by the fraction of a millimetre the heart of a character allows
+// elsewhere, nor sit on the rule under its row; a rule clear of the ink by
+// more than rounding is no crossing.
+TEST(LayoutCheckTest, HeldClearOfRulesATextMayNotTouchOneAtAll) {
+  LayoutCheckInk inkOf;
+  const QString name = QStringLiteral("成人…");
+  QRectF ink;
+  for (const LayoutCheckInk::GlyphInk& g : inkOf.glyphBoxes(QStringLiteral("ＭＳ 明朝"), false, 3, name))
+    ink = ink.isNull() ? g.ink : ink.united(g.ink);
+  ink.translate(10, 10);
+  struct RuleCase {
+    const char* name;
+    RecordedOp rule;
+    bool loose, held;  // found by the check as it is, and held clear of rules
+  };
+  const RuleCase cases[] = {
+      {"the cell's right rule 0.3 mm inside the mark", LineAt(ink.right() - 0.3, 0, ink.right() - 0.3, 50), false,
+       true},
+      {"the rule under the row through the foot of the ink", LineAt(0, ink.bottom() - 0.1, 50, ink.bottom() - 0.1),
+       false, true},
+      {"the cell's right rule clear of the ink", LineAt(ink.right() + 0.1, 0, ink.right() + 0.1, 50), false, false},
+      {"a rule along the foot within rounding", LineAt(0, ink.bottom() - 0.04, 50, ink.bottom() - 0.04), false, false},
+      {"a rule through the middle", LineAt(0, ink.center().y(), 50, ink.center().y()), true, true},
+  };
+  for (const RuleCase& c : cases) {
+    const std::vector<RecordedOp> ops = {TextAt(10, 10, 3, name), c.rule};
+    LayoutCheck loose;
+    EXPECT_EQ(!loose.checkPage(ops, QSizeF(204, 291), 1).empty(), c.loose) << c.name;
+    LayoutCheck held;
+    held.holdInkClearOfRules(0.05);
+    const std::vector<LayoutFinding> found = held.checkPage(ops, QSizeF(204, 291), 1);
+    EXPECT_EQ(!found.empty(), c.held) << c.name;
+    for (const LayoutFinding& f : found) EXPECT_EQ(f.kind, LayoutFinding::TextAcrossRule) << c.name;
+  }
+}
+
 TEST(LayoutCheckTest, RequiredLinesLeftOutAreFoundUnlessMarked) {
   const QStringList remarks = {QStringLiteral("第1行：年賀状は十二月二十日までに"),
                                QStringLiteral("第2行：喪中に注意")};

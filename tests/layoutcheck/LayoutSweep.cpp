@@ -79,6 +79,7 @@ void LayoutSweepTest::runCase(const QString& design, const SweepSize& size, cons
   LayoutCheck check(SweepExceptions());
   check.setKnownFields(fields);
   check.setContinuingItems(continuing_);
+  if (inkClearance_) check.holdInkClearOfRules(*inkClearance_);
   const std::vector<LayoutCheckPage> pages = recorder_->pages();
   SweepTally& tally = SweepTally::Instance();
   tally.ran(design, QString::fromUtf8(size.name), int(pages.size()));

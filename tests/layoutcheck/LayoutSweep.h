@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -57,6 +58,10 @@ class LayoutSweepTest : public RingpadTest, public ::testing::WithParamInterface
     continuing_ = std::move(continuing);
   }
 
+  // The next cases hold every text's ink clear of every rule to within
+  // toleranceMm (LayoutCheck::holdInkClearOfRules).
+  void holdInkClearOfRules(double toleranceMm) { inkClearance_ = toleranceMm; }
+
   // Messages shown by the last case.
   const QStringList& messagesShown() const { return messagesShown_; }
 
@@ -66,5 +71,6 @@ class LayoutSweepTest : public RingpadTest, public ::testing::WithParamInterface
   std::unique_ptr<LayoutCheckRecorder> recorder_;
   QStringList messagesShown_;
   std::map<QString, QStringList> accounted_;
+  std::optional<double> inkClearance_;
   std::set<QString> continuing_;
 };

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kA3 = 11;
+// What placing a shape on the printer's dots may move it by, mm.
+constexpr double kRoundingMm = 0.05;
 
 // A calendar day's texts at their longest: two holidays on one day (a long
 // second name on a Saturday and on the year's last day), long day kinds of
@@ -35,7 +37,8 @@ QStringList CalendarDayLines(bool busy) {
   const QStringList entries = BusyScheduleSource::EntryTexts().mid(0, 8);
   for (const QDate& d : {QDate(kCalendarYear, 1, 1), QDate(kCalendarYear, 1, 10), QDate(kCalendarYear, 9, 17),
                          QDate(kCalendarYear, 9, 19), QDate(kCalendarYear, 9, 23), QDate(kCalendarYear, 9, 28),
-                         QDate(kCalendarYear, 12, 23), QDate(kCalendarYear, 12, 31)})
+                         QDate(kCalendarYear, 10, 10), QDate(kCalendarYear, 10, 31), QDate(kCalendarYear, 12, 23),
+                         QDate(kCalendarYear, 12, 31)})
     for (const QString& entry : entries) lines << ScheduleLine::ComposeDated(d, EntryKind::Plain, entry);
   return lines;
 }
@@ -103,38 +106,53 @@ TEST_P(ScheduleEverySizeSweepTest, TabbedEntriesMiniCalendarsAndSheetsTooNarrowK
 TEST_P(ScheduleEverySizeSweepTest, EveryTextOfACalendarDayKeepsToItsCell) {
   const QStringList captions = PageDesignCaptions();
   const SweepSize& size = GetParam();
-  const QDate months[] = {QDate(kCalendarYear, 1, 1), QDate(kCalendarYear, 9, 1), QDate(kCalendarYear, 12, 1)};
-  const QDate weeks[] = {QDate(kCalendarYear - 1, 12, 27), QDate(kCalendarYear, 9, 19), QDate(kCalendarYear, 12, 26)};
+  // A day's text keeps inside its cell: its ink clear of the cell's rules
+  // to within the rounding of a position to the printer's dots.
+  holdInkClearOfRules(kRoundingMm);
+  // October: 31 days from a Saturday, the month list's longest page. The
+  // week of 12 September holds the user's own 町内会の秋祭り.
+  const QDate months[] = {QDate(kCalendarYear, 1, 1), QDate(kCalendarYear, 9, 1), QDate(kCalendarYear, 10, 1),
+                          QDate(kCalendarYear, 12, 1)};
+  const QDate weeks[] = {QDate(kCalendarYear - 1, 12, 27), QDate(kCalendarYear, 9, 12), QDate(kCalendarYear, 9, 19),
+                         QDate(kCalendarYear, 12, 26)};
   struct Variant {
     int design;
     bool weekly;
-    bool weekdayRow;
+    bool bracketed;
+    bool everyStyle;  // each style the design offers, the one a new user gets among them
   };
-  const Variant variants[] = {{1, false, false},  {4, false, false}, {4, false, true},  {5, false, false},
-                              {11, false, false}, {14, true, false}, {15, true, false}, {16, true, false}};
+  const Variant variants[] = {{1, false, false, true},  {4, false, false, true},   {4, false, true, true},
+                              {5, false, false, false}, {11, false, false, false}, {14, true, false, true},
+                              {15, true, false, true},  {16, true, false, true}};
   for (const bool busy : {false, true}) {
     const QStringList lines = CalendarDayLines(busy);
     for (const Variant& v : variants) {
-      for (int i = 0; i < 3; ++i) {
-        for (const int16_t sunday : {0, 1}) {
-          const QDate from = v.weekly ? weeks[i] : months[i];
-          const QString name = QStringLiteral("予定暦 %1 %2 %3 %4%5%6")
-                                   .arg(v.design)
-                                   .arg(captions[v.design])
-                                   .arg(busy ? QStringLiteral("多忙") : QStringLiteral("閑散"))
-                                   .arg(from.toString(QStringLiteral("MM/dd")))
-                                   .arg(sunday ? QStringLiteral(" 日曜始") : QString())
-                                   .arg(v.weekdayRow ? QStringLiteral(" 曜日行(土)") : QString());
-          runCase(name, size, BusyScheduleSource::EntryTexts(), [&] {
-            BusyScheduleSource source(lines);
-            source.options.OptSundayStart = sunday;
-            if (v.weekdayRow) {
-              source.options.OptWeekdayRow = 1;
-              source.options.OptBrackets = 1;
-            }
-            source.choose(v.design, 0, from, 1);
-            Cmd_print_Click(source);
-          });
+      // The number over its weekday, the boxed week, the grid's boxed and
+      // ruled numbers: a day's texts keep to the cell in each.
+      const DesignChoice choice = ChooseDesign(v.design, captions[v.design], size.fourFold);
+      const QStringList styles = v.everyStyle && choice.stylesShown ? choice.styles : QStringList{QString()};
+      for (const QString& style : styles) {
+        for (int i = 0; i < 4; ++i) {
+          for (const int16_t sunday : {0, 1}) {
+            const QDate from = v.weekly ? weeks[i] : months[i];
+            const QString name =
+                QStringLiteral("予定暦 %1 %2 %3 %4%5%6%7")
+                    .arg(v.design)
+                    .arg(captions[v.design])
+                    .arg(busy ? QStringLiteral("多忙") : QStringLiteral("閑散"))
+                    .arg(from.toString(QStringLiteral("MM/dd")))
+                    .arg(sunday ? QStringLiteral(" 日曜始") : QString())
+                    .arg(v.bracketed ? QStringLiteral(" 曜日括弧") : QString())
+                    .arg(style.isEmpty() || style == choice.styles.value(0) ? QString() : u' ' + style);
+            runCase(name, size, BusyScheduleSource::EntryTexts(), [&] {
+              BusyScheduleSource source(lines);
+              source.options.OptSundayStart = sunday;
+              source.options.OptBrackets = v.bracketed ? 1 : 0;
+              source.options.DesignStyleText = style;
+              source.choose(v.design, 0, from, 1);
+              Cmd_print_Click(source);
+            });
+          }
         }
       }
     }

@@ -16,6 +16,7 @@
 #include "schedule_print/MonthListPage.h"
 #include "schedule_print/MonthTitle.h"
 #include "schedule_print/SchedulePrintButton.h"
+#include "schedule_print/StackedLines.h"
 
 namespace {
 
@@ -329,16 +330,48 @@ TEST_F(MonthListPageTest, StackedDayNumberAndWeekday) {
     if (std::abs(op.x1 - (kX1 + 0.4)) < 1e-4 && op.y1 > line + 0.1 && op.y1 < rowTop + rowHeight(31)) weekday = op;
     if (op.text == QStringLiteral("会") && !entry) entry = op;  // the entry's first character
   }
-  EXPECT_EQ(firstLine, (QStringList{QStringLiteral(" "), QStringLiteral("10")}));
+  EXPECT_EQ(firstLine.mid(0, 2), (QStringList{QStringLiteral(" "), QStringLiteral("10")}));
   ASSERT_TRUE(weekday && entry);
   EXPECT_TRUE(weekday->text.contains(u'火'));
+  // Both lines within the row, at the size that leaves them there.
+  EXPECT_LE(weekday->fontSize, paper.DefaultFontSize);
+  EXPECT_LE(weekday->y1 + LineHeightMm(weekday->fontSize), rowTop + rowHeight(31) + 1e-3);
   SetFontName(paper.DefaultFontName);
-  SetFontSize(paper.DefaultFontSize);
+  SetFontSize(weekday->fontSize);
   const double entryX = weekday->x1 + MeasureTextWidth(weekday->text);
   // The entries go on the first line, after the weekday's width.
   EXPECT_NEAR(entry->y1, line, 1e-4);
   EXPECT_NEAR(entry->x1, entryX + 0.5, 1e-3);
   EXPECT_NEAR(TicksOfRow(ops, rowTop).at(0).first, entryX + 1, 1e-3);
+}
+
+// The number over its weekday keeps both to the day's row however low the
+// rows: where two lines hold in a row only small (16 rows to a postcard's
+// page) they stand smaller, where not even so, side by side; the weekday
+// never stands over the next day's number.
+TEST_F(MonthListPageTest, StackedNumberAndWeekdayKeepToTheirRow) {
+  source.options.DesignStyleText = QStringLiteral("縦並び");
+  source.options.OptBrackets = 1;
+  for (const int size : {0, 21, 22, 23}) {
+    for (const int half : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "size " << size << " half " << half);
+      paper = PaperOfSize(size);
+      const auto ops = drawPage(QDate(2011, 1, 1), half);
+      const double pitch = rowHeight(half ? 16 : 31);
+      int weekdays = 0;
+      for (const RecordedOp& op : ops) {
+        if (op.kind != RecordedOp::Text || std::abs(op.x1 - (kX1 + 0.4)) > 1e-3 || op.y1 < top()) continue;
+        if (!QStringLiteral("月火水木金土日").contains(op.text.trimmed().mid(op.text.trimmed().size() / 2, 1)))
+          continue;
+        ++weekdays;
+        // No row's rule runs through the weekday's line.
+        const double from = (op.y1 - top()) / pitch, to = (op.y1 + LineHeightMm(op.fontSize) - top()) / pitch;
+        EXPECT_LE(std::floor(to - 1e-3), std::floor(from + 1e-9)) << op.text.toStdString() << " at " << op.y1;
+      }
+      // Stacked where the rows hold two lines at a legible size.
+      if (size == 0) EXPECT_GT(weekdays, 0);
+    }
+  }
 }
 
 TEST_F(MonthListPageTest, DivisionsOnWholeMillimetres) {

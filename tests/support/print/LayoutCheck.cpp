@@ -416,10 +416,25 @@ void LayoutCheck::findTextAcrossRules(const PageInk& ink, std::vector<LayoutFind
         const InkedText& t = texts[size_t(k)];
         if (!t.ink.intersects(rule.bounds.adjusted(-0.01, -0.01, 0.01, 0.01))) continue;
         QRectF crossing;
-        for (const QRectF& heart : t.hearts) {
+        // Held clear of rules, a character's whole ink is tested, less the
+        // rounding across the rule's run: a rule along a row may not pass
+        // through the foot of its ink, nor a column rule through its side.
+        // A ring drawn round a day's number is no cell's rule: it is held
+        // to the heart as everywhere.
+        const bool held = inkClearance_ && !rule.circle;
+        std::vector<QRectF> heldInk;
+        if (held) {
+          const double across = *inkClearance_;
+          const bool upright = std::abs(rule.a.x() - rule.b.x()) < 1e-9;
+          const bool level = std::abs(rule.a.y() - rule.b.y()) < 1e-9;
+          for (const QRectF& g : t.glyphs)
+            heldInk.push_back(
+                g.adjusted(level ? 0 : across, upright ? 0 : across, level ? 0 : -across, upright ? 0 : -across));
+        }
+        for (const QRectF& heart : held ? heldInk : t.hearts) {
           // A rule along a character's top or foot, or beside it, leaves it
           // readable: only one through its heart counts.
-          if (heart.isEmpty()) continue;
+          if (heart.isEmpty() || !heart.isValid()) continue;
           bool crosses = false;
           if (rule.circle) {
             const QPointF c0 = rule.a;
@@ -431,7 +446,7 @@ void LayoutCheck::findTextAcrossRules(const PageInk& ink, std::vector<LayoutFind
             const double fy = std::max(std::abs(heart.top() - c0.y()), std::abs(heart.bottom() - c0.y()));
             crosses = nearest < radius - kTouchMm && std::hypot(fx, fy) > radius + kTouchMm;
           } else {
-            crosses = ClippedLength(rule.a, rule.b, heart) > kTouchMm;
+            crosses = ClippedLength(rule.a, rule.b, heart) > (held ? 0.0 : kTouchMm);
           }
           if (crosses) {
             crossing = heart;

@@ -95,6 +95,12 @@ class LayoutCheck {
   std::vector<LayoutFinding> checkAccounted(const std::vector<std::vector<RecordedOp>>& pages,
                                             const std::map<QString, QStringList>& groups,
                                             const QRegularExpression& marker, const QStringList& messages);
+  // Holds every text's ink clear of every rule to within toleranceMm, no
+  // more than rounding: a rule anywhere through a character's ink box
+  // crosses it, not only one through its heart, so a text that leans a
+  // fraction of a millimetre over its cell's rule is found. For pages whose
+  // every text keeps to a cell of its own, as a calendar day's do.
+  void holdInkClearOfRules(double toleranceMm) { inkClearance_ = toleranceMm; }
   // How many findings each exception excused so far, by name.
   const std::map<QString, int>& excused() const { return excused_; }
   // The first findings, one a line, and how many more there were.
@@ -118,6 +124,7 @@ class LayoutCheck {
   void findInvisiblesTakingRoom(const std::vector<RecordedOp>& ops, std::vector<LayoutFinding>& out);
 
   std::vector<LayoutException> exceptions_;
+  std::optional<double> inkClearance_;
   std::map<QString, int> excused_;
   LayoutCheckInk ink_;
   QStringList fields_;
