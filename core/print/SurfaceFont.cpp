@@ -86,10 +86,13 @@ bool MainFaceScript(QChar::Script script) {
 // characters around it (common, inherited, a mark on another's letter).
 bool NamesItsScript(QChar c) { return !c.isSurrogate() && !c.isMark() && c.script() > QChar::Script_Common; }
 
-// How a character no face holds is named to the user: as itself where it
-// shows as a character, by its code where it would show nothing or
-// something else (a code point not assigned, a private use, a lone half of
-// a surrogate pair, a control or format character).
+// How a character no face holds is named to the user: by its code, which
+// the message box can show where no face can (the box draws from the same
+// installed faces), after the character itself where it is one that
+// shows, so that it can be found in the text; by its code alone where it
+// would show nothing or something else (a code point not assigned, a
+// private use, a lone half of a surrogate pair, a control or format
+// character).
 QString UnprintableName(const QString& cluster) {
   const QList<uint> codes = cluster.toUcs4();
   const bool shows = !codes.isEmpty() && std::all_of(codes.begin(), codes.end(), [](uint c) {
@@ -98,9 +101,9 @@ QString UnprintableName(const QString& cluster) {
            category != QChar::Other_Surrogate && category != QChar::Other_Control && category != QChar::Other_Format &&
            !QChar::isNonCharacter(char32_t(c));
   });
-  if (shows) return cluster;
   QStringList named;
   for (const uint c : codes) named << QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+  if (shows) return cluster + u'（' + named.join(u' ') + u'）';
   return named.join(u' ');
 }
 }  // namespace

@@ -168,7 +168,13 @@ QString CupsServerName() {
   // when it is not the usual one: the server a user would look up.
   cupsSetServer(nullptr);
   const QString server = QString::fromUtf8(cupsServer());
-  if (server.startsWith(u'/')) return QStringLiteral("localhost");
+  // The system's own socket is the service a user knows as localhost; a
+  // socket set anywhere else is named by its path, which is what they set
+  // and would look for.
+  if (server.startsWith(u'/'))
+    return server == QLatin1String("/run/cups/cups.sock") || server == QLatin1String("/var/run/cups/cups.sock")
+               ? QStringLiteral("localhost")
+               : server;
   return ippPort() == 631 ? server : QStringLiteral("%1:%2").arg(server).arg(ippPort());
 }
 

@@ -7,6 +7,7 @@
 
 #include "SilentServer.h"
 #include "core/printer/CupsConnection.h"
+#include "core/printer/CupsRequests.h"
 
 namespace {
 
@@ -72,6 +73,26 @@ TEST_F(CupsConnectionTest, ARefusalIsTriedAgainAndAServiceBackIsFound) {
   const Opened after = Open();
   EXPECT_TRUE(after.open);
   EXPECT_EQ(after.limits.attempts, 1);
+}
+
+// The server a message names is the one the user set: the system's own
+// socket is localhost, any other socket its path, a host with its port
+// where that is not the usual one.
+TEST_F(CupsConnectionTest, TheServerNamedIsTheOneTheUserSet) {
+  const struct {
+    const char* set;
+    const char* named;
+  } cases[] = {
+      {"/run/cups/cups.sock", "localhost"},
+      {"/var/run/cups/cups.sock", "localhost"},
+      {"/home/user/.cups/cups.sock", "/home/user/.cups/cups.sock"},
+      {"printhost.example", "printhost.example"},
+      {"printhost.example:8631", "printhost.example:8631"},
+  };
+  for (const auto& c : cases) {
+    qputenv("CUPS_SERVER", c.set);
+    EXPECT_EQ(CupsServerName(), QString::fromUtf8(c.named)) << c.set;
+  }
 }
 
 }  // namespace

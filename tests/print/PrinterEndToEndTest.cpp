@@ -231,6 +231,8 @@ TEST_F(PrinterEndToEndTest, PdfPrinterPrintsScriptsNoFaceHoldsAsBoxesAndNamesThe
   for (const QString& named : {QStringLiteral("कि"), QStringLiteral("த"), QStringLiteral("ខ")})
     EXPECT_TRUE(told.contains(named)) << named.toStdString() << " in " << told.toStdString();
   EXPECT_EQ(told.count(QStringLiteral("कि")), 1) << "named once a job: " << told.toStdString();
+  // The box shows it as a box too: its code says which it is.
+  EXPECT_TRUE(told.contains(QStringLiteral("कि（U+0915 U+093F）"))) << told.toStdString();
   // A blank or a mark the main face holds is drawn, never named.
   for (const QString& named : told.section(u'：', 1).split(u'、'))
     EXPECT_FALSE(named.trimmed().isEmpty() || named == QStringLiteral("…")) << told.toStdString();
