@@ -14,6 +14,7 @@
 #include "core/text/JapaneseText.h"
 #include "core/text/PhoneNumberForm.h"
 #include "core/text/StringHelpers.h"
+#include "core/text/TypedNumbers.h"
 
 namespace {
 
@@ -537,7 +538,15 @@ QString ImportedDateText(const QString& value) {
   }
   static const QRegularExpression dated(QStringLiteral("^(\\d{4})([/-])(\\d{1,2})\\2(\\d{1,2})$"));
   const QRegularExpressionMatch m = dated.match(text);
-  if (!m.hasMatch()) return value;
+  if (!m.hasMatch()) {
+    // A birthday as another program or a person wrote it, with its era or
+    // 年月日 ("昭和55年1月5日", "H2.2.28"), is the same date; numbers with
+    // other separators stay as written, since this field may hold a fax.
+    static const QRegularExpression written(QStringLiteral("[年月日]|^\\s*(\\D)"));
+    if (!written.match(text).hasMatch()) return value;
+    const QDate date = ReadTypedDate(text, TypedDateSource::FileYearFirst);
+    return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : value;
+  }
   const QDate date(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
   return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : value;
 }

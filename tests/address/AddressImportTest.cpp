@@ -174,6 +174,11 @@ TEST(AddressImportRecord, DatesInTheSpareField) {
       {"00120315", "2000/03/15"}, {"19991231", "1999/12/31"}, {"2000-3-5", "2000/03/05"},
       {"2000/3/5", "2000/03/05"}, {"20001332", "20001332"},   {"555-6666", "555-6666"},
       {"03555566", "03555566"},   {"2000-3/5", "2000-3/5"},   {"", ""},
+      // A birthday written with its era or in words is read whole; one that
+      // is no real day stays as written.
+      {"昭和55年1月5日", "1980/01/05"}, {"S55.1.5", "1980/01/05"}, {"平成2年2月28日", "1990/02/28"},
+      {"1980年1月5日", "1980/01/05"}, {"H2.2.29", "H2.2.29"}, {"昭和64年1月8日", "昭和64年1月8日"},
+      {"FAX 03-1234-5678", "FAX 03-1234-5678"},
   };
   for (const auto& r : rows) EXPECT_EQ(ImportedDateText(QString::fromUtf8(r.value)), QString::fromUtf8(r.expected)) << r.value;
 }
