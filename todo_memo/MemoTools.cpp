@@ -1,6 +1,7 @@
 #include "MemoTools.h"
 
 #include "core/platform/Codec.h"
+#include "core/print/TextFit.h"
 #include "core/text/StringHelpers.h"
 
 namespace memo {
@@ -28,9 +29,13 @@ QString ReflowText(const QString& text, int charsPerLine) {
         pieceBytes += platform::SjisByteLength(line.mid(i, width));
         i += width - 1;
         if (pieceBytes >= charsPerLine) {
-          result += line.mid(pieceStart, i + 1 - pieceStart) + kCrLf;
-          pieceStart = i + 1;
-          pieceBytes = 0;
+          // A word of a spaced script (Latin, Arabic, ...) goes whole to the
+          // next line where a line may break before it, as printed lines
+          // wrap: its halves would be shaped and read as two words.
+          const qsizetype cut = WrapBreakBefore(line, pieceStart, i + 1);
+          result += line.mid(pieceStart, cut - pieceStart) + kCrLf;
+          pieceStart = cut;
+          pieceBytes = platform::SjisByteLength(line.mid(cut, i + 1 - cut));
         }
       }
       if (pieceStart < line.size()) result += line.mid(pieceStart) + kCrLf;

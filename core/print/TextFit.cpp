@@ -390,6 +390,20 @@ QTextBoundaryFinder& LineBreaksOf(const QString& text) {
 
 }  // namespace
 
+qsizetype WrapBreakBefore(const QString& text, qsizetype lineStart, qsizetype cut) {
+  if (cut <= lineStart || !InsideSpacedWord(text, cut)) return cut;
+  // Looked up only for a text that breaks inside a word.
+  const QList<qsizetype>& ends = WrapReadingOf(text).ends;
+  QTextBoundaryFinder& lineBreaks = LineBreaksOf(text);
+  for (auto k = std::upper_bound(ends.begin(), ends.end(), cut); k != ends.begin();) {
+    --k;
+    if (*k <= lineStart) break;
+    lineBreaks.setPosition(*k);
+    if (lineBreaks.isAtBoundary()) return *k;
+  }
+  return cut;
+}
+
 // A start of a line never measures shorter than a start it holds: every
 // measure handed in adds up an amount for each character, none negative
 // (the surfaces add their face's advances, and shape the rest with kerning
@@ -439,17 +453,8 @@ QList<qsizetype> WrapStarts(const QString& text, float points, double width, con
     // only where no break lies within the line. Japanese breaks between its
     // characters as it always has, the break before the character that
     // would not fit.
-    if (InsideSpacedWord(text, startOf(over))) {
-      // Looked up only for a text that breaks inside a word.
-      QTextBoundaryFinder& lineBreaks = LineBreaksOf(text);
-      for (qsizetype k = over; k > first; --k) {
-        lineBreaks.setPosition(startOf(k));
-        if (lineBreaks.isAtBoundary()) {
-          over = k;
-          break;
-        }
-      }
-    }
+    const qsizetype at = WrapBreakBefore(text, startOf(first), startOf(over));
+    if (at != startOf(over)) over = (std::lower_bound(ends.begin(), ends.end(), at) - ends.begin()) + 1;
     starts << startOf(over);
     first = over;
   }

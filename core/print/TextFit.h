@@ -193,6 +193,11 @@ inline bool HoldsOnLine(double length, double width) { return length <= width + 
 // taken never to shrink as characters are added to a text, as every measure
 // of the program's is.
 QList<qsizetype> WrapStarts(const QString& text, float points, double width, const TextMeasure& measure);
+// Where a line from lineStart that would end at cut ends by the same rule,
+// for a line cut by a count rather than a measure (the memo's reflow):
+// inside a word of a spaced script, at the last line break opportunity
+// after lineStart when one lies there; anywhere else at cut.
+qsizetype WrapBreakBefore(const QString& text, qsizetype lineStart, qsizetype cut);
 // The text cut into its lines at the starts WrapStarts gives.
 QStringList LinesAtStarts(const QString& text, const QList<qsizetype>& starts);
 

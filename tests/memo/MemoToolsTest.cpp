@@ -27,6 +27,12 @@ TEST(MemoReflowTest, CutsInBytesAndKeepsShortLines) {
       {"abcdefghijklmnopqrstuvwxy", 10, "abcdefghij\r\nklmnopqrst\r\nuvwxy"},
       {"", 10, ""},
       {"ab\r\n\r\nc", 0, "a\r\nb\r\n\r\nc"},  // no width: never a hang
+      // A word of a spaced script goes whole to the next line where a line
+      // may break before it; Japanese is cut between its characters as before.
+      {"hello world again", 10, "hello \r\nworld \r\nagain"},
+      {"مرحبا بالعالم", 10, "مرحبا \r\nبالعالم"},
+      {"あいうえabcdef", 10, "あいうえ\r\nabcdef"},
+      {"abc あいうえお", 10, "abc あいう\r\nえお"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ReflowText(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.reflowed)) << c.text;
