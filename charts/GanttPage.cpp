@@ -32,13 +32,14 @@ void TextAt(PageContext& c, const QString& font, float size, double x, double y,
 }
 
 // One line of the title block, read upwards from start, shrunk down to half
-// its size and then cut with the mark to keep within room.
+// its size (never below the legible floor) and then cut with the mark to
+// keep within room.
 FittedText FitTitleBlockText(PageContext& c, const QString& font, float size, const QString& text, double room,
                              double depth) {
   c.setFontName(font);
   FitRule rule;
   rule.size = size;
-  rule.smallest = size / 2;
+  rule.smallest = std::min(size, LegibleFloor(size));
   return FitText(text, {std::max(0.0, room), depth}, rule, SurfaceTextMeasure(c));
 }
 
