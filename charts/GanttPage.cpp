@@ -137,12 +137,13 @@ constexpr double kBandTextInsetMm = 0.3;
 
 // The size of the heading band's texts: the body's, or smaller where a line
 // of it would reach past the band's rule into the first row, down to half of
-// it, and past that as large as the band holds.
+// it (never below the legible floor), and past that as large as the band
+// holds.
 float BandTextSize(PageContext& c, const GanttPageGeometry& g) {
   c.setFontName(c.paper().DataFontName);
   FitRule rule;
   rule.size = c.paper().DataFontSize;
-  rule.smallest = rule.size / 2;
+  rule.smallest = std::min(rule.size, LegibleFloor(rule.size));
   return FitEntries(1, g.xH - g.xT - kBandTextInsetMm, rule, SurfaceTextMeasure(c)).size;
 }
 

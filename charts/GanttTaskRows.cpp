@@ -335,11 +335,16 @@ void DrawGanttTaskRows(PageContext& c, const GanttPageOptions& o, int16_t page, 
       if (l.sameRow || l.milestone) {
         const QString name = l.milestone ? l.name : TrimBlanks(l.fields[0].mid(l.level + 1));
         // A line without a start date has no place on the scale: its name
-        // stands at the period's start rather than go unprinted.
-        const double y0 = l.t.PS.isValid() ? g.y(l.t.PS) : g.yL;
+        // stands at the period's start rather than go unprinted. One that
+        // begins too near the period's end to show even its start with the
+        // mark stands back from the end just far enough to.
+        const float nameAt = l.milestone ? milestoneSize : nameSize;
+        double y0 = l.t.PS.isValid() ? g.y(l.t.PS) : g.yL;
         if (!name.isEmpty()) {
-          texts.push_back(TimeTextOf(i, l.milestone ? rowX + 1 : rowX + kSameRowNameInsetMm, y0,
-                                     l.milestone ? milestoneSize : nameSize, name, true));
+          const double leastEnd = g.yR + kTextClearanceMm + measure.length(NameLeastStart(name), nameAt);
+          y0 = std::max(y0, std::min(leastEnd, g.yL));
+          texts.push_back(
+              TimeTextOf(i, l.milestone ? rowX + 1 : rowX + kSameRowNameInsetMm, y0, nameAt, name, true));
           if (l.sameRow) named[size_t(l.n)] = true;
         }
       }

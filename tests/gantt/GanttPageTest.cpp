@@ -267,6 +267,32 @@ TEST_F(GanttPageTest, ClampingMarksAndProgressLimits) {
   }
 }
 
+// A step or a milestone that begins on the period's last day has no room
+// after its start: its name stands back from the period's end just far
+// enough to show its start with the mark, rather than vanish.
+TEST_F(GanttPageTest, ANameBeginningAtThePeriodsEndStandsBackToShowItsStart) {
+  w().cmb_start->setCurrentIndex(4);  // April
+  w().cmb_span->setCurrentIndex(4);   // one month
+  w().txt_data->setPlainText(QStringLiteral("項目,予定開始,予定終了\r\n"
+                                            "task,2002/04/01,2002/04/30\r\n"
+                                            "+最後の確認作業,2002/04/30,2002/04/30\r\n"
+                                            "next,2002/04/01,2002/04/30\r\n"
+                                            "▽完了報告会,2002/04/30\r\n"));
+  const auto ops = PrintOnePage();
+  const double yR = PaperSettings.HeadHeight;
+  RecordingSurface measuring;
+  for (const char* start : {"最後", "▽完"}) {
+    const RecordedOp* name = nullptr;
+    for (const RecordedOp& op : ops)
+      if (op.kind == RecordedOp::RotatedText && op.text.startsWith(QString::fromUtf8(start))) name = &op;
+    ASSERT_NE(name, nullptr) << start;
+    measuring.setFontName(name->fontName);
+    measuring.setFontSize(name->fontSize);
+    EXPECT_GE(name->y1 - measuring.textWidth(name->text), yR + kTextClearanceMm - kTextTol) << start;
+    EXPECT_GE(name->fontSize, kLegibleTextSize - kTol) << start;
+  }
+}
+
 TEST_F(GanttPageTest, SameRowNamesSharingAStartAreCountedNotPrintedOverEachOther) {
   w().cmb_start->setCurrentIndex(4);  // April
   w().cmb_span->setCurrentIndex(4);   // one month
