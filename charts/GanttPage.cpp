@@ -32,13 +32,14 @@ void TextAt(PageContext& c, const QString& font, float size, double x, double y,
 }
 
 // One line of the title block, read upwards from start, shrunk down to half
-// its size and then cut with the mark to keep within room.
+// its size (never below the legible floor) and then cut with the mark to
+// keep within room.
 FittedText FitTitleBlockText(PageContext& c, const QString& font, float size, const QString& text, double room,
                              double depth) {
   c.setFontName(font);
   FitRule rule;
   rule.size = size;
-  rule.smallest = size / 2;
+  rule.smallest = std::min(size, LegibleFloor(size));
   return FitText(text, {std::max(0.0, room), depth}, rule, SurfaceTextMeasure(c));
 }
 
@@ -136,12 +137,13 @@ constexpr double kBandTextInsetMm = 0.3;
 
 // The size of the heading band's texts: the body's, or smaller where a line
 // of it would reach past the band's rule into the first row, down to half of
-// it, and past that as large as the band holds.
+// it (never below the legible floor), and past that as large as the band
+// holds.
 float BandTextSize(PageContext& c, const GanttPageGeometry& g) {
   c.setFontName(c.paper().DataFontName);
   FitRule rule;
   rule.size = c.paper().DataFontSize;
-  rule.smallest = rule.size / 2;
+  rule.smallest = std::min(rule.size, LegibleFloor(rule.size));
   return FitEntries(1, g.xH - g.xT - kBandTextInsetMm, rule, SurfaceTextMeasure(c)).size;
 }
 

@@ -82,41 +82,45 @@ void ShadedBox(PageContext& c, double x1, double y1, double x2, double y2, doubl
   DrawBox(c, outlineStyle, x1, y1, x2, y2, c.paper().LineColor);
 }
 
+// The bars of a row lie across it from top to rowX + 3Q (top is rowX + Q
+// unless the row's names above them need more room).
 void DrawBar(PageContext& c, const GanttPageOptions& o, const GanttPageGeometry& g, const TaskDates& t, double rowX,
-             double Q, int32_t colour, double progress) {
+             double Q, double top, int32_t colour, double progress) {
   const int32_t line = c.paper().LineColor;
+  const double bottom = rowX + 3 * Q;
+  const double middle = (top + bottom) / 2;
   const bool planned = t.PS.isValid() && t.PE.isValid();
   const bool actual = t.AS.isValid() && t.AE.isValid();
   switch (o.box) {
     case 1:  // 台形
-      if (planned) DrawStyledLine(c, 1, rowX + Q, g.y(t.PS), rowX + Q, g.y(t.PE), line);
+      if (planned) DrawStyledLine(c, 1, top, g.y(t.PS), top, g.y(t.PE), line);
       if (!o.jisseki) return;
-      if (t.AS.isValid() && t.PS.isValid()) DrawStyledLine(c, 1, rowX + Q, g.y(t.PS), rowX + 3 * Q, g.y(t.AS), line);
-      if (actual) DrawStyledLine(c, 1, rowX + 3 * Q, g.y(t.AS), rowX + 3 * Q, g.y(t.AE), line);
-      if (t.AE.isValid() && t.PE.isValid()) DrawStyledLine(c, 1, rowX + Q, g.y(t.PE), rowX + 3 * Q, g.y(t.AE), line);
+      if (t.AS.isValid() && t.PS.isValid()) DrawStyledLine(c, 1, top, g.y(t.PS), bottom, g.y(t.AS), line);
+      if (actual) DrawStyledLine(c, 1, bottom, g.y(t.AS), bottom, g.y(t.AE), line);
+      if (t.AE.isValid() && t.PE.isValid()) DrawStyledLine(c, 1, top, g.y(t.PE), bottom, g.y(t.AE), line);
       return;
     case 3:  // 矢印
       if (!planned) return;
-      DrawStyledLine(c, 2, rowX + Q, g.y(t.PS), rowX + Q, g.y(t.PE), colour);
-      DrawStyledLine(c, 2, rowX + Q, g.y(t.PS), rowX + Q + 1, g.y(t.PS) - 1, colour);
-      DrawStyledLine(c, 2, rowX + Q, g.y(t.PE), rowX + Q + 1, g.y(t.PE) + 1, colour);
+      DrawStyledLine(c, 2, top, g.y(t.PS), top, g.y(t.PE), colour);
+      DrawStyledLine(c, 2, top, g.y(t.PS), top + 1, g.y(t.PS) - 1, colour);
+      DrawStyledLine(c, 2, top, g.y(t.PE), top + 1, g.y(t.PE) + 1, colour);
       return;
     default: {  // 棒線, and ２本線 with a narrower plan beside the actual mark
       const bool twoLines = o.box == 2;
-      const double planBottom = twoLines ? rowX + 2 * Q : rowX + 3 * Q;
+      const double planBottom = twoLines ? middle : bottom;
       if (planned) {
-        if (colour != kDefaultGrey) FillBox(c, rowX + Q, g.y(t.PS), planBottom, g.y(t.PE), colour);
-        DrawBox(c, 1, rowX + Q, g.y(t.PS), planBottom, g.y(t.PE), line);
+        if (colour != kDefaultGrey) FillBox(c, top, g.y(t.PS), planBottom, g.y(t.PE), colour);
+        DrawBox(c, 1, top, g.y(t.PS), planBottom, g.y(t.PE), line);
       }
       if (!o.jisseki) return;
       if (!twoLines && planned) {
         const double yPS = g.y(t.PS);
         const double yP = yPS - (yPS - g.y(t.PE)) * progress;
-        ShadedBox(c, rowX + Q, yPS, rowX + 3 * Q, yP, 1);
+        ShadedBox(c, top, yPS, bottom, yP, 1);
       }
       if (actual) {
-        const double top = twoLines ? rowX + 2.5 * Q : rowX + Q;
-        ShadedBox(c, top, g.y(t.AS), rowX + 3 * Q, g.y(t.AE), -1);
+        const double from = twoLines ? (middle + bottom) / 2 : top;
+        ShadedBox(c, from, g.y(t.AS), bottom, g.y(t.AE), -1);
       }
       return;
     }
@@ -215,7 +219,7 @@ void FitRowTexts(PageContext& c, std::vector<TimeText>& row, double yR, const QS
       const double room = t.y0 - TimeTextEnd(row, i, yR) - kTextClearanceMm;
       FitRule rule;
       rule.size = t.size;
-      rule.smallest = t.size / 2;
+      rule.smallest = std::min(t.size, LegibleFloor(t.size));
       const QString mark = t.counted > 0 ? HiddenCountMark(t.counted) : QString();
       const double markLength = mark.isEmpty() ? 0 : measure.length(mark, t.size);
       FittedText fit = FitText(t.text, {std::max(0.0, room - markLength), 0}, rule, measure);
@@ -300,13 +304,25 @@ void DrawGanttTaskRows(PageContext& c, const GanttPageOptions& o, int16_t page, 
 
   // A same-row line's name stands above the row's bars, from just inside
   // the row's rule to their tops (rowX + Q): where a line of its half size
-  // would reach into them, it is set smaller, down to half of it, and past
-  // that as large as the strip holds.
+  // would reach into them, it is set smaller, never below the legible
+  // floor. Where a line at the floor does not hold there (the low rows of a
+  // small organiser), the bars of a row with such names give them the room,
+  // keeping half their depth.
   c.setFontName(paper.DataFontName);
+  const TextMeasure measure = SurfaceTextMeasure(c);
+  const float nameLeast = std::min(size, LegibleFloor(size / 2));
   FitRule strip;
-  strip.size = size / 2;
-  strip.smallest = size / 4;
-  const float nameSize = FitEntries(1, Q - kSameRowNameInsetMm, strip, SurfaceTextMeasure(c)).size;
+  strip.size = std::max(size / 2, nameLeast);
+  strip.smallest = nameLeast;
+  const FittedEntries strips = FitEntries(1, Q - kSameRowNameInsetMm, strip, measure);
+  const float nameSize = strips.shown == 1 ? strips.size : nameLeast;
+  const double namedBarTop = std::min(std::max(Q, kSameRowNameInsetMm + measure.pitch(nameSize)), 2 * Q);
+  std::vector<bool> named(size_t(n) + 1, false);
+  const auto barTop = [&](const PageLine& l, double rowX) { return rowX + (named[size_t(l.n)] ? namedBarTop : Q); };
+  // A milestone's mark and name, and a bar's end day, are set smaller than
+  // the body but never below the floor.
+  const float milestoneSize = std::max(size * 2 / 3, std::min(size, kLegibleTextSize));
+  const float endDaySize = std::max(size * 3 / 4, std::min(size, kLegibleTextSize));
 
   // The texts of each row's time area, fitted together.
   std::vector<TimeText> timeTexts;
@@ -316,14 +332,24 @@ void DrawGanttTaskRows(PageContext& c, const GanttPageOptions& o, int16_t page, 
       const PageLine& l = onPage[i];
       if (l.n != row || l.hidden) continue;
       const double rowX = g.xH + (l.n - 1) * P;
-      if ((l.sameRow || l.milestone) && l.t.PS.isValid()) {
+      if (l.sameRow || l.milestone) {
         const QString name = l.milestone ? l.name : TrimBlanks(l.fields[0].mid(l.level + 1));
-        if (!name.isEmpty())
-          texts.push_back(TimeTextOf(i, l.milestone ? rowX + 1 : rowX + kSameRowNameInsetMm, g.y(l.t.PS),
-                                     l.milestone ? size * 2 / 3 : nameSize, name, true));
+        // A line without a start date has no place on the scale: its name
+        // stands at the period's start rather than go unprinted. One that
+        // begins too near the period's end to show even its start with the
+        // mark stands back from the end just far enough to.
+        const float nameAt = l.milestone ? milestoneSize : nameSize;
+        double y0 = l.t.PS.isValid() ? g.y(l.t.PS) : g.yL;
+        if (!name.isEmpty()) {
+          const double leastEnd = g.yR + kTextClearanceMm + measure.length(NameLeastStart(name), nameAt);
+          y0 = std::max(y0, std::min(leastEnd, g.yL));
+          texts.push_back(
+              TimeTextOf(i, l.milestone ? rowX + 1 : rowX + kSameRowNameInsetMm, y0, nameAt, name, true));
+          if (l.sameRow) named[size_t(l.n)] = true;
+        }
       }
       if (o.endDay && !l.milestone && l.t.PE.isValid())
-        texts.push_back(TimeTextOf(i, rowX + o.CellHeight / 2.0, g.y(l.t.PE) - kEndDayGapMm, size * 3 / 4,
+        texts.push_back(TimeTextOf(i, rowX + o.CellHeight / 2.0, g.y(l.t.PE) - kEndDayGapMm, endDaySize,
                                    QStringLiteral("%1").arg(l.t.PE.day(), 2, 10, QLatin1Char('0')), false));
     }
     FitRowTexts(c, texts, g.yR, paper.DataFontName);
@@ -354,7 +380,8 @@ void DrawGanttTaskRows(PageContext& c, const GanttPageOptions& o, int16_t page, 
     // "50%" reads as 50: a shade past the bar's end helps nobody.
     if (!(progress >= 0)) progress = 0;
     if (progress > 1) progress = 1;
-    if (!l.milestone || (t.PS.isValid() && t.PE.isValid())) DrawBar(c, o, g, t, rowX, Q, colour, progress);
+    if (!l.milestone || (t.PS.isValid() && t.PE.isValid()))
+      DrawBar(c, o, g, t, rowX, Q, barTop(l, rowX), colour, progress);
 
     if (l.milestone) {
       drawTimeTexts(i, true);

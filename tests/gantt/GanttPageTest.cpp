@@ -215,6 +215,7 @@ TEST_F(GanttPageTest, ClampingMarksAndProgressLimits) {
                                             "▽nodate,,2002/04/20\r\n"
                                             ",2002/04/15,2002/04/20\r\n"
                                             "half,2002/04/01,2002/04/11,50\r\n"
+                                            "+nostart,,2002/04/20\r\n"
                                             "neg,2002/04/01,2002/04/11,-3\r\n"));
   const auto ops = PrintOnePage();
   // April, D = 29: y(1st) 110.6, y(5th) 95.9, y(10th) 77.5, y(11th) 73.8.
@@ -235,7 +236,7 @@ TEST_F(GanttPageTest, ClampingMarksAndProgressLimits) {
       QStringLiteral("box %1 110.6-110.6").arg(xH + P + Q, 0, 'f', 2),
       QStringLiteral("fill %1 110.6-110.6").arg(xH + P + Q, 0, 'f', 2),
       QStringLiteral("box %1 110.6-110.6").arg(xH + P + Q, 0, 'f', 2),
-      // The nameless line in the same row; "▽nodate" drew nothing.
+      // The nameless line in the same row; "▽nodate" draws no bar.
       QStringLiteral("box %1 40.7-59.1").arg(xH + P + Q, 0, 'f', 2),
       QStringLiteral("fill %1 59.1-59.1").arg(xH + P + Q, 0, 'f', 2),
       QStringLiteral("box %1 59.1-59.1").arg(xH + P + Q, 0, 'f', 2),
@@ -249,9 +250,47 @@ TEST_F(GanttPageTest, ClampingMarksAndProgressLimits) {
   };
   EXPECT_EQ(rects, expected);
   const QStringList texts = Texts(ops);
-  EXPECT_FALSE(texts.contains(QStringLiteral("▽nodate")));
   EXPECT_TRUE(texts.contains(QStringLiteral("first")));
   EXPECT_FALSE(texts.contains(QString()));
+  // A milestone or a same-row step with no start has no place on the
+  // scale: its name stands at the period's start, in its row, rather than
+  // go unprinted.
+  const struct {
+    const char* name;
+    double row;
+  } dateless[] = {{"▽nodate", xH + P + 1}, {"nostart", xH + 2 * P + 0.3}};
+  for (const auto& d : dateless) {
+    const RecordedOp* op = TextOp(ops, QString::fromUtf8(d.name));
+    ASSERT_NE(op, nullptr) << d.name;
+    EXPECT_NEAR(op->y1, 110.6, 0.05) << d.name;
+    EXPECT_NEAR(op->x1, d.row, kTextTol) << d.name;
+  }
+}
+
+// A step or a milestone that begins on the period's last day has no room
+// after its start: its name stands back from the period's end just far
+// enough to show its start with the mark, rather than vanish.
+TEST_F(GanttPageTest, ANameBeginningAtThePeriodsEndStandsBackToShowItsStart) {
+  w().cmb_start->setCurrentIndex(4);  // April
+  w().cmb_span->setCurrentIndex(4);   // one month
+  w().txt_data->setPlainText(QStringLiteral("項目,予定開始,予定終了\r\n"
+                                            "task,2002/04/01,2002/04/30\r\n"
+                                            "+最後の確認作業,2002/04/30,2002/04/30\r\n"
+                                            "next,2002/04/01,2002/04/30\r\n"
+                                            "▽完了報告会,2002/04/30\r\n"));
+  const auto ops = PrintOnePage();
+  const double yR = PaperSettings.HeadHeight;
+  RecordingSurface measuring;
+  for (const char* start : {"最後", "▽完"}) {
+    const RecordedOp* name = nullptr;
+    for (const RecordedOp& op : ops)
+      if (op.kind == RecordedOp::RotatedText && op.text.startsWith(QString::fromUtf8(start))) name = &op;
+    ASSERT_NE(name, nullptr) << start;
+    measuring.setFontName(name->fontName);
+    measuring.setFontSize(name->fontSize);
+    EXPECT_GE(name->y1 - measuring.textWidth(name->text), yR + kTextClearanceMm - kTextTol) << start;
+    EXPECT_GE(name->fontSize, kLegibleTextSize - kTol) << start;
+  }
 }
 
 TEST_F(GanttPageTest, SameRowNamesSharingAStartAreCountedNotPrintedOverEachOther) {
@@ -552,15 +591,24 @@ TEST_F(GanttPageTest, LongTitleAndLongPeriodLeaveTheTitleBlockAndTheMonthsReadab
 // surface) in it, set smaller where the body's size would reach past its
 // rule, and a plan of more than a year still names the year where one
 // begins. A same-row line's name stands in its row above the bars, set
-// smaller than its half size where the strip asks it. Nothing crosses a
-// rule or another text, at the bible's 9 pt, Letter's 12 pt or Ａ３'s 24 pt.
+// smaller than its half size where the strip or the next name asks it but
+// never below the legible floor: cut with the mark there, and where a line
+// at the floor does not hold above the bars (a body of 4 pt), the bars
+// make room. Nothing crosses a rule or another text, at ミニ's 6 pt and
+// 4 pt, the bible's 9 pt, Letter's 12 pt or Ａ３'s 24 pt.
 TEST_F(GanttPageTest, TheBandsTextsAndTheSameRowNamesKeepToTheirPlaces) {
-  for (const int size : {0, 12, 11}) {
-    LoadPaperSettings(size);
+  const struct {
+    int size;
+    float body;  // the data's size where the user set one
+  } sizes[] = {{2, 0}, {2, 4}, {0, 0}, {12, 0}, {11, 0}};
+  for (const auto& s : sizes) {
+    LoadPaperSettings(s.size);
     Open();
+    if (s.body > 0) PaperSettings.DataFontSize = s.body;
     SCOPED_TRACE(PaperSettings.DataFontSize);
     w().txt_data->setPlainText(Tasks({QStringLiteral("移転準備,2008/01/01,2009/06/30"),
                                       QStringLiteral("+見積と契約の取り交わし,2008/02/01,2008/09/30"),
+                                      QStringLiteral("+下見,2008/03/15,2008/03/31"),
                                       QStringLiteral("+引越し,2008/10/01,2009/03/31")}));
     w().Cmd_print_Click();
     const auto ops = PrintedPages().back();
@@ -589,7 +637,9 @@ TEST_F(GanttPageTest, TheBandsTextsAndTheSameRowNamesKeepToTheirPlaces) {
     for (const RecordedOp& op : OfKind(ops, RecordedOp::Box))
       if (op.x1 > g.xH && op.x1 < g.xH + (g.xB - g.xH) / 2 && std::abs(op.x2 - op.x1) > kTol)
         barTop = std::min(barTop, op.x1);
-    for (const char* name : {"見積と契約の取り交わし", "引越し"}) {
+    // The first name, squeezed before the second, is cut rather than shrunk
+    // past the floor.
+    for (const char* name : {"見積と契約の取り交わし", "下見", "引越し"}) {
       const RecordedOp* op = nullptr;
       for (const RecordedOp& t : ops)
         if (t.kind == RecordedOp::RotatedText &&
@@ -598,7 +648,8 @@ TEST_F(GanttPageTest, TheBandsTextsAndTheSameRowNamesKeepToTheirPlaces) {
       ASSERT_NE(op, nullptr) << name;
       EXPECT_GT(op->x1, g.xH) << name;
       EXPECT_LE(lineEnd(*op), barTop + kTextTol) << name;
-      EXPECT_LE(op->fontSize, body / 2 + kTol) << name;
+      EXPECT_LE(op->fontSize, std::max(body / 2, kLegibleTextSize) + kTol) << name;
+      EXPECT_GE(op->fontSize, kLegibleTextSize - kTol) << name;
     }
 
     LayoutCheck check;

@@ -319,6 +319,10 @@ std::set<QString> GeneratedCases::continuing() const {
   return data_->items ? data_->items->continuing : std::set<QString>{};
 }
 
+std::set<QString> GeneratedCases::shownGroups() const {
+  return data_->items ? data_->items->shown : std::set<QString>{};
+}
+
 QSizeF GeneratedCases::medium(const SweepSize& size, int layout) const {
   if (window_ != GeneratedWindow::Address) return {};
   const QString caption = layoutName(size, layout).section(u'/', 0, 0);

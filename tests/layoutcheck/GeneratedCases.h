@@ -58,6 +58,8 @@ class GeneratedCases {
   std::map<QString, QStringList> accounted(const SweepSize& size, int layout) const;
   // Of those, the items that go on with the text of the item before them.
   std::set<QString> continuing() const;
+  // Of those, the groups every layout must show somewhere.
+  std::set<QString> shownGroups() const;
   // The medium the layout prints on where it is not the paper (postcards,
   // envelopes), empty otherwise.
   QSizeF medium(const SweepSize& size, int layout) const;

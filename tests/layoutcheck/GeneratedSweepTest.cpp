@@ -11,6 +11,7 @@
 #include "ExtremeData.h"
 #include "GeneratedCases.h"
 #include "LayoutSweep.h"
+#include "core/print/TextFit.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class GeneratedSweepTest : public LayoutSweepTest {
   // "<prefix><seed> <layout>".
   void runGenerated(GeneratedCases& cases, const QString& seed, const SweepSize& size) {
     for (int layout = 0; layout < cases.count(size); ++layout) {
-      accountFor(cases.accounted(size, layout), cases.continuing());
+      accountFor(cases.accounted(size, layout), cases.continuing(), cases.shownGroups());
       runCase(
           GeneratedWindowPrefix(cases.window()) + seed + u' ' + cases.layoutName(size, layout), size, {},
           [&] { cases.print(size, layout); }, {}, cases.medium(size, layout));
@@ -88,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleSeedSweepTest, ::testing::ValuesIn(kSwee
 TEST_P(GeneratedSweepTest, MemoGanttAndCardsAccountForEveryItem) {
   const SweepSize& size = GetParam();
   UseSize(size);
+  // No item shrinks out of reading, however busy its place.
+  holdItemsToSize(kLegibleTextSize);
   GeneratedCases memo(GeneratedWindow::Memo, home()), gantt(GeneratedWindow::Gantt, home()),
       cards(GeneratedWindow::Cards, home());
   for (uint32_t seed = 1; seed <= kPageSeeds; ++seed) {

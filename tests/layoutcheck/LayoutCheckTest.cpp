@@ -397,3 +397,46 @@ TEST(LayoutCheckTest, ACountUnderADaysEntriesInItsColumnIsTheDays) {
 }
 
 }  // namespace
+
+// A chart's title and author head its pages: their groups must be shown
+// somewhere, where any other group (a day off the pages) may be left off;
+// and an item held to a least size is found wherever it is set below it.
+TEST(LayoutCheckTest, GroupsThatMustBeShownAndItemsHeldToALeastSize) {
+  const QRegularExpression marker(QStringLiteral("Ж\\d{4}"));
+  const std::map<QString, QStringList> groups = {{QStringLiteral("author"), {QStringLiteral("Ж0001")}},
+                                                 {QStringLiteral("tasks"), {QStringLiteral("Ж0002")}}};
+  const RecordedOp author = TurnedTextAt(10, 80, kPt, QStringLiteral("Ж0001山田"));
+  const RecordedOp task = TurnedTextAt(30, 80, kPt, QStringLiteral("Ж0002見積"));
+  const struct {
+    const char* what;
+    std::vector<RecordedOp> page;
+    std::set<QString> shown;
+    float least;
+    std::vector<LayoutFinding::Kind> found;
+  } cases[] = {
+      {"the author printed nowhere", {task}, {QStringLiteral("author")}, 0, {LayoutFinding::DroppedUncounted}},
+      {"a group not required to show", {task}, {}, 0, {}},
+      {"the author printed", {author, task}, {QStringLiteral("author")}, 0, {}},
+      {"the author cut to its marker's start",
+       {TurnedTextAt(10, 80, kPt, QStringLiteral("Ж0…")), task},
+       {QStringLiteral("author")},
+       0,
+       {}},
+      {"a task at 1.8 pt held to 2.5",
+       {author, TurnedTextAt(30, 80, 1.8f, QStringLiteral("Ж0002見積"))},
+       {},
+       2.5f,
+       {LayoutFinding::TextUnderFloor}},
+      {"a task at 2.5 pt held to 2.5", {author, TurnedTextAt(30, 80, 2.5f, QStringLiteral("Ж0002見積"))}, {}, 2.5f, {}},
+      {"a task at 1.8 pt, no size held", {author, TurnedTextAt(30, 80, 1.8f, QStringLiteral("Ж0002見積"))}, {}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LayoutCheck layout;
+    layout.setShownGroups(c.shown);
+    layout.holdItemsToSize(c.least);
+    std::vector<LayoutFinding::Kind> found;
+    for (const LayoutFinding& f : layout.checkAccounted({c.page}, groups, marker, {})) found.push_back(f.kind);
+    EXPECT_EQ(found, c.found);
+  }
+}

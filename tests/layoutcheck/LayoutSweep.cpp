@@ -79,6 +79,8 @@ void LayoutSweepTest::runCase(const QString& design, const SweepSize& size, cons
   LayoutCheck check(SweepExceptions());
   check.setKnownFields(fields);
   check.setContinuingItems(continuing_);
+  check.setShownGroups(shown_);
+  check.holdItemsToSize(leastItemSize_);
   if (inkClearance_) check.holdInkClearOfRules(*inkClearance_);
   const std::vector<LayoutCheckPage> pages = recorder_->pages();
   SweepTally& tally = SweepTally::Instance();

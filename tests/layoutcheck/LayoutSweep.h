@@ -52,11 +52,18 @@ class LayoutSweepTest : public RingpadTest, public ::testing::WithParamInterface
   // The items of generated data the next cases must account for (markers
   // by group), none to stop.
   // continuing: the items that go on with the text of the item before
-  // them in their group (LayoutCheck::setContinuingItems).
-  void accountFor(std::map<QString, QStringList> groups, std::set<QString> continuing = {}) {
+  // them in their group (LayoutCheck::setContinuingItems); shown: the
+  // groups the job must show (LayoutCheck::setShownGroups).
+  void accountFor(std::map<QString, QStringList> groups, std::set<QString> continuing = {},
+                  std::set<QString> shown = {}) {
     accounted_ = std::move(groups);
     continuing_ = std::move(continuing);
+    shown_ = std::move(shown);
   }
+
+  // The next cases hold every item of the accounting to points or more
+  // (LayoutCheck::holdItemsToSize; 0: not held).
+  void holdItemsToSize(float points) { leastItemSize_ = points; }
 
   // The next cases hold every text's ink clear of every rule to within
   // toleranceMm (LayoutCheck::holdInkClearOfRules).
@@ -73,4 +80,6 @@ class LayoutSweepTest : public RingpadTest, public ::testing::WithParamInterface
   std::map<QString, QStringList> accounted_;
   std::optional<double> inkClearance_;
   std::set<QString> continuing_;
+  std::set<QString> shown_;
+  float leastItemSize_ = 0;
 };

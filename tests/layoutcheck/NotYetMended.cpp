@@ -13,10 +13,8 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // (ScheduleEverySizeSweepTest.cpp, PagesSweepTest.cpp,
     // AddressSweepTest.cpp).
     // Texts with the characters a pasted text brings (GeneratedSweepTest's
-    // pasted characters): the Gantt table leaves out an item after a
-    // separator with no mark; a tree box's second field at ミニ and the
+    // pasted characters): a tree box's second field at ミニ and the
     // address book's 詰込 lines at their narrowest reach a rule.
-    {"ガント#5 表", "バイブル,バイブル広,ミニ,４つ折,Ａ５", "dropped-uncounted", "new", "5"},
     {"住所#3 詰込/A4 両面", "バイブル広", "text-across-rule", "new", "3"},
     {"住所#3 詰込/２つ折り", "バイブル広", "text-across-rule", "new", "3"},
     {"住所#5 詰込/A4 両面", "４つ折", "text-across-rule", "new", "5"},

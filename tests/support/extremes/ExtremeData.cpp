@@ -220,8 +220,12 @@ ExtremeMemo GenerateMemo(ExtremeChoices& c) {
 ExtremeGantt GenerateGantt(ExtremeChoices& c, const ExtremeShape& shape) {
   ExtremeGantt g;
   const QString group = QStringLiteral("gantt");
-  g.title = ExtremeText(c, 12, 100, &g.items, group);
-  g.author = ExtremeText(c, 8, 60, &g.items, group);
+  // The title and the author head every page: each is a group of its own
+  // that no layout may leave off, whatever it does with the tasks.
+  const QString titleGroup = QStringLiteral("gantt title"), authorGroup = QStringLiteral("gantt author");
+  g.items.shown = {titleGroup, authorGroup};
+  g.title = ExtremeText(c, 12, 100, &g.items, titleGroup);
+  g.author = ExtremeText(c, 8, 60, &g.items, authorGroup);
   const int spans[] = {0, 1, 30, 365, 730, 1826};
   const int span = shape.ganttSpanDays >= 0 ? shape.ganttSpanDays : c.pick(spans);
   const QDate start = QDate(2008, 1, 1).addDays(c.below(365));

@@ -53,6 +53,9 @@ struct ExtremeItems {
   // their group (after a line separator in one field): a text cut with its
   // mark before them accounts for them.
   std::set<QString> continuing;
+  // The groups every layout must show somewhere (a chart's title, its
+  // author), where any other group may lie off the pages printed.
+  std::set<QString> shown;
   int next = 1;
   // A new marker in a group.
   QString mark(const QString& group);

@@ -27,6 +27,8 @@ constexpr double kCellMm = 4;
 constexpr double kThinFillMm = 0.6;
 // The cut check reads texts from this many characters of a field.
 constexpr int kLeastCutChars = 3;
+// A size held to a floor may miss it by the rounding of a fitted size.
+constexpr double kSizeSlackPt = 0.01;
 
 QString Quoted(const RecordedOp& op) {
   QString text = op.text;
@@ -146,11 +148,14 @@ QString LayoutFinding::KindName(Kind kind) {
     case TextOverPicture: return QStringLiteral("text-over-picture");
     case DroppedUncounted: return QStringLiteral("dropped-uncounted");
     case InvisibleTakesRoom: return QStringLiteral("invisible-takes-room");
+    case TextUnderFloor: return QStringLiteral("text-under-floor");
   }
   return {};
 }
 
 QString LayoutFinding::describe() const {
+  if (kind == DroppedUncounted && subject.text.isEmpty())
+    return QStringLiteral("page %1, %2: %3 printed nowhere").arg(page).arg(KindName(kind), field);
   if (kind == DroppedUncounted)
     return QStringLiteral("page %1, %2: %3 shown, %4 left out without a count")
         .arg(page)
@@ -168,6 +173,7 @@ QString LayoutFinding::describe() const {
     case TextOverPicture: line += QStringLiteral(" over ") + (against ? ShapeName(*against) : QString()); break;
     case DroppedUncounted: break;  // described whole above
     case InvisibleTakesRoom: line += QStringLiteral(" draws nothing yet moves what follows"); break;
+    case TextUnderFloor: line += QStringLiteral(" under %1pt").arg(double(leastSize)); break;
   }
   line += QStringLiteral(" at (%1, %2)-(%3, %4)")
               .arg(where.left(), 0, 'f', 2)
@@ -720,6 +726,7 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
   static const QRegularExpression cutMarker(QStringLiteral("Ж\\d{0,3}…$"));
   std::map<QString, std::vector<Seen>> printed;
   std::vector<Mark> marks;
+  std::vector<LayoutFinding> out;
   // Items whose text ends cut with "…": what went on with their text is cut.
   std::set<QString> cutAfter;
   // A turned text's box lies along its turned line, where a reader finds it.
@@ -756,6 +763,15 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
       QStringList items;
       for (auto it = marker.globalMatch(text); it.hasNext();) items << it.next().captured();
       for (const QString& item : items) printed[item].push_back({p, box, &op});
+      if (!items.isEmpty() && double(op.fontSize) < double(leastItemSize_) - kSizeSlackPt) {
+        LayoutFinding f;
+        f.kind = LayoutFinding::TextUnderFloor;
+        f.page = p + 1;
+        f.subject = op;
+        f.where = box;
+        f.leastSize = leastItemSize_;
+        if (keep(f)) out.push_back(std::move(f));
+      }
       // A line wrapped where it met its limit goes on at the start of the
       // next line, from the same left edge, and is read on across the break
       // as one text: an item whose marker the wrap split is printed, on
@@ -886,7 +902,7 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
   };
   bool told = false;
   for (const QString& m : messages) told = told || m.contains(counted) || m.contains(u'件');
-  std::vector<LayoutFinding> out;
+  const bool cutToMarker = std::any_of(marks.begin(), marks.end(), [](const Mark& m) { return m.cutItem; });
   for (const auto& [group, items] : groups) {
     QStringList missing;
     const Seen* last = nullptr;
@@ -909,6 +925,16 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
         lines[s.page].push_back(s.box);
         if (!last || s.page > last->page || (s.page == last->page && s.box.top() >= last->box.top())) last = &s;
       }
+    }
+    // A job that printed none of its data (refused, with its reason told)
+    // leaves nothing out of a page it shows.
+    if (!last && shown_.count(group) > 0 && !missing.isEmpty() && !told && !cutToMarker && !printed.empty()) {
+      LayoutFinding f;
+      f.kind = LayoutFinding::DroppedUncounted;
+      f.page = 1;
+      f.field = QStringLiteral("%1 of %2 (%3)").arg(missing.size()).arg(group, missing.mid(0, 3).join(u' '));
+      if (keep(f)) out.push_back(std::move(f));
+      continue;
     }
     if (!last || missing.isEmpty() || told) continue;
     // A count or a mark beside the group's items (its cell, its list).

@@ -21,7 +21,11 @@
 //     own, after which the next text stands a cell further on;
 //   - items dropped uncounted: items of the user's data, found by their
 //     markers, that a job leaves out of a group (a day) it shows, with no
-//     "…" or "…他N件" beside the group and no count in a closing message.
+//     "…" or "…他N件" beside the group and no count in a closing message;
+//     or a group every page layout must show (a chart's title, its author)
+//     printed nowhere;
+//   - text under the floor: an item of the user's data printed smaller
+//     than the least size a reader can read, where that is held.
 // Where a design means one thing to touch another, a named exception with
 // its reason excuses the findings it matches; the check counts what each
 // excused.
@@ -52,6 +56,7 @@ struct LayoutFinding {
     TextOverPicture,
     DroppedUncounted,
     InvisibleTakesRoom,
+    TextUnderFloor,
   };
   Kind kind = TextOverText;
   int page = 0;                       // 1-based within what was checked
@@ -59,6 +64,7 @@ struct LayoutFinding {
   std::optional<RecordedOp> against;  // the other text, or the rule
   QRectF where;                       // the overlap, the crossing or the part off the area, mm
   QString field;                      // CutWithoutMark: the data field that was cut
+  float leastSize = 0;                // TextUnderFloor: the size it is held to, points
   // "page 3, text over text: 「会議」 (12.3, 45.6) 6pt over 「8」 (12.0, 46.0) at ..."
   QString describe() const;
   static QString KindName(Kind kind);  // "text-over-text", ...
@@ -80,6 +86,13 @@ class LayoutCheck {
   // them in their group (one field with a line separator between them): a
   // text of that item cut with "…" accounts for them too.
   void setContinuingItems(std::set<QString> items) { continuing_ = std::move(items); }
+  // Groups of the accounting that the job must show (a chart's title and
+  // author): one printed nowhere, neither cut to its marker's start nor
+  // told, is dropped, where any other group may be left off the pages.
+  void setShownGroups(std::set<QString> groups) { shown_ = std::move(groups); }
+  // Holds every item of the accounting to points or more wherever it is
+  // printed (0: not held).
+  void holdItemsToSize(float points) { leastItemSize_ = points; }
   // The findings on one page's ops (the drawing after its page began), the
   // printable area being (0, 0)-(printableMm) in the page's millimetres.
   std::vector<LayoutFinding> checkPage(const std::vector<RecordedOp>& ops, QSizeF printableMm, int page);
@@ -129,6 +142,8 @@ class LayoutCheck {
   LayoutCheckInk ink_;
   QStringList fields_;
   std::set<QString> continuing_;
+  std::set<QString> shown_;
+  float leastItemSize_ = 0;
   QSet<QString> whole_;
   std::multimap<QString, int> fieldsByStart_;  // first two characters -> field
 };
