@@ -100,11 +100,18 @@ const QString kPrompt = QStringLiteral("印刷が終わるのを待ってくだ�
 QString Refused(const QString& queue) {
   return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。\r\n印刷されていません。").arg(queue);
 }
-QString Silent(const QString& queue, ServiceHeard heard = ServiceHeard::Silent) {
-  return PrintServiceJobStoppedText(heard, QStringLiteral("localhost"), queue, false);
+// The service is named as the user set it: the private service's socket
+// by its path.
+QString ServerSet() {
+  const QByteArray set = qgetenv("CUPS_SERVER");
+  return set.isEmpty() ? QStringLiteral("localhost") : QString::fromLocal8Bit(set);
 }
 
-QString ListSilent() { return PrintServiceSilentText(QStringLiteral("localhost")); }
+QString Silent(const QString& queue, ServiceHeard heard = ServiceHeard::Silent) {
+  return PrintServiceJobStoppedText(heard, ServerSet(), queue, false);
+}
+
+QString ListSilent() { return PrintServiceSilentText(ServerSet()); }
 
 // How often the window's thread turned its event loop while it waited for
 // the print service (or while the service was asked, for a question the
@@ -691,8 +698,9 @@ TEST_F(CupsJobTest, AServiceThatNeverAnswersIsToldOnceAndTheWindowPaints) {
   qputenv("CUPS_SERVER", silent.path().toLocal8Bit());
   TurnsWhileWaiting turns;
   PrintTwoEndToEndPagesAfterTheDialog();
+  const QString silentTold = Silent(queue);  // named by the silent service's socket
   qputenv("CUPS_SERVER", cups.socket().toLocal8Bit());
-  EXPECT_EQ(messages().texts(), QStringList{Silent(queue)});
+  EXPECT_EQ(messages().texts(), QStringList{silentTold});
   EXPECT_GT(turns.turns(), 0) << "the window's thread went on with its events while the program waited";
   EXPECT_TRUE(cups.jobs(queue).isEmpty());
 }
