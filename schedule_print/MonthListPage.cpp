@@ -338,23 +338,30 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
     const double rowBottom = y + (checkColumn && !half ? bodyHeight / 32 : h);
     const float size = pc.pen().FontSize;
     const int mode = options.RightEdgeMode;
-    const double gap = mode == 1 || mode == 2 || mode == 4 ? 0.5 : 0.0;
-    const float shown = mode == 1 || mode == 2 ? size : size / 2;
+    // Running over (はみ出し) keeps the line whole at its size as far as the
+    // row goes, as cutting does: past the page's edge it would print over
+    // the facing page of a spread or off the sheet, where no entry is read.
+    const bool oneFullLine = mode == 1 || mode == 4;
+    const double gap = oneFullLine || mode == 2 ? 0.5 : 0.0;
+    // The default modes' half-size lines never go below the legible floor:
+    // where half size is under it, fewer entries go at the floor and the
+    // rest are counted.
+    const float shown = oneFullLine || mode == 2 ? size : FitTwoLinesLeast(size);
     int lines = 1;
     if (mode == 2)
       while (LinesFit(lines + 1, rowBottom - textY, size)) ++lines;
-    else if (mode != 1 && LinesFit(2, rowBottom - textY, shown))
+    else if (!oneFullLine && LinesFit(2, rowBottom - textY, shown))
       lines = 2;
     const auto entriesFitFrom = [&](double x0) {
-      if (mode == 4) return true;
       const double room = pageX2 - (x0 + gap);
       const double width = pc.textWidthAt(WithoutColourCodes(line), shown);
-      if (width <= room) return true;
-      if (mode == 1) return false;
-      // Not squeezed onto one line: the half-size lines of the default
-      // modes, or the wrapped ones; a wrapped line can end up to one
-      // full-width character short of the limit.
-      if (mode != 2 && !(pc.textWidthAt(WithoutColourCodes(line), size) + 2 > 2 * room)) return true;
+      if (oneFullLine) return width <= room;
+      // The default modes' own fitting squeezes a line onto one, 1 mm short
+      // of the edge, no smaller than `shown`; a line that would not hold
+      // there is cut by it with no count, so it is counted here instead.
+      if (mode != 2) return HoldsOnLine(width, room - 1);
+      // A wrapped line can end up to one full-width character short of the
+      // limit.
       return width <= lines * (room - pc.textWidthAt(QStringLiteral("国"), shown));
     };
     if (!texts[0].isEmpty()) {
@@ -386,12 +393,10 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
         PrintColouredRuns(pc, fitted.at(i), p.DataColor);
       }
       pc.setFontSize(size);
-    } else if (mode == 1) {
+    } else if (oneFullLine) {
       PrintClippedText(pc, line, float(pageX2));
     } else if (mode == 2) {
       PrintWrappedText(pc, line, float(pageX2));
-    } else if (mode == 4) {
-      PrintClippedText(pc, line, 0);
     } else {
       PrintTextFitTwoLines(pc, line + kCrLf, float(pageX2));
     }

@@ -21,11 +21,13 @@ constexpr double kRoundingMm = 0.05;
 // A calendar day's texts at their longest: two holidays on one day (a long
 // second name on a Saturday and on the year's last day), long day kinds of
 // the user's own beside a holiday and alone, on quiet days and, busy, with
-// eight entries each.
+// eight entries each. The year after is a leap year: its February's 29th
+// is read too.
 constexpr int kCalendarYear = 2011;
+constexpr int kLeapYear = kCalendarYear + 1;
 
 QStringList CalendarDayLines(bool busy) {
-  QStringList lines = HolidayLines(kCalendarYear, kCalendarYear);
+  QStringList lines = HolidayLines(kCalendarYear, kLeapYear);
   const auto holiday = [&](int m, int d, const QString& name) {
     lines << ScheduleLine::ComposeDated(QDate(kCalendarYear, m, d), EntryKind::Holiday, name);
   };
@@ -38,7 +40,7 @@ QStringList CalendarDayLines(bool busy) {
   for (const QDate& d : {QDate(kCalendarYear, 1, 1), QDate(kCalendarYear, 1, 10), QDate(kCalendarYear, 9, 17),
                          QDate(kCalendarYear, 9, 19), QDate(kCalendarYear, 9, 23), QDate(kCalendarYear, 9, 28),
                          QDate(kCalendarYear, 10, 10), QDate(kCalendarYear, 10, 31), QDate(kCalendarYear, 12, 23),
-                         QDate(kCalendarYear, 12, 31)})
+                         QDate(kCalendarYear, 12, 31), QDate(kLeapYear, 2, 11), QDate(kLeapYear, 2, 29)})
     for (const QString& entry : entries) lines << ScheduleLine::ComposeDated(d, EntryKind::Plain, entry);
   return lines;
 }
@@ -110,11 +112,13 @@ TEST_P(ScheduleEverySizeSweepTest, EveryTextOfACalendarDayKeepsToItsCell) {
   // to within the rounding of a position to the printer's dots.
   holdInkClearOfRules(kRoundingMm);
   // October: 31 days from a Saturday, the month list's longest page. The
-  // week of 12 September holds the user's own 町内会の秋祭り.
+  // week of 12 September holds the user's own 町内会の秋祭り; February of
+  // the leap year and its last week, a busy 29th.
   const QDate months[] = {QDate(kCalendarYear, 1, 1), QDate(kCalendarYear, 9, 1), QDate(kCalendarYear, 10, 1),
-                          QDate(kCalendarYear, 12, 1)};
+                          QDate(kCalendarYear, 12, 1), QDate(kLeapYear, 2, 1)};
   const QDate weeks[] = {QDate(kCalendarYear - 1, 12, 27), QDate(kCalendarYear, 9, 12), QDate(kCalendarYear, 9, 19),
-                         QDate(kCalendarYear, 12, 26)};
+                         QDate(kCalendarYear, 12, 26), QDate(kLeapYear, 2, 27)};
+  static_assert(std::size(months) == std::size(weeks));
   struct Variant {
     int design;
     bool weekly;
@@ -132,7 +136,7 @@ TEST_P(ScheduleEverySizeSweepTest, EveryTextOfACalendarDayKeepsToItsCell) {
       const DesignChoice choice = ChooseDesign(v.design, captions[v.design], size.fourFold);
       const QStringList styles = v.everyStyle && choice.stylesShown ? choice.styles : QStringList{QString()};
       for (const QString& style : styles) {
-        for (int i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < std::size(months); ++i) {
           for (const int16_t sunday : {0, 1}) {
             const QDate from = v.weekly ? weeks[i] : months[i];
             const QString name =

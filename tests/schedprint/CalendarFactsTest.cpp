@@ -472,12 +472,12 @@ TEST_P(CalendarFactsAtSize, EveryOtherDesignPrintsItsFactsWholeAndLegible) {
   }
 }
 
-// A busy year on the month grids: every day has entries, the
-// holidays, the Mondays and a few more eight of them, some days two holiday
-// names or long day kinds of the user's own. Each entry of each day is read
-// in its own cell (whole, or its start with "…") or counted there by a
-// "…他N件", at a size that is read; a cell with no line left for that has
-// its day listed under the grid, "9/21…他8件".
+// A busy year on the month grids and the ruled month lists: every day has
+// entries, the holidays, the Mondays and a few more eight of them, some days
+// two holiday names or long day kinds of the user's own. Each entry of each
+// day is read in its own cell or row (whole, or its start with "…") or
+// counted there by a "…他N件", at a size that is read; a cell with no line
+// left for that has its day listed under the grid, "9/21…他8件".
 QStringList BusyYearLines() {
   const QStringList entries = {QStringLiteral("取引先と打合せ（第三会議室）"),
                                QStringLiteral("歯医者"),
@@ -518,6 +518,7 @@ TEST_P(CalendarFactsAtSize, EveryBusyDaysEntriesAreReadOrCountedInItsCell) {
     QString where;
     std::function<void(print::PageContext&)> draw;
     std::vector<Cell> cells;
+    ScheduleOptions options;
   };
   const double x1 = paper.PageLeft, x2 = paper.PageWidth;
   // The grid's cells as the page lays them out.
@@ -539,7 +540,53 @@ TEST_P(CalendarFactsAtSize, EveryBusyDaysEntriesAreReadOrCountedInItsCell) {
     }
     return cells;
   };
+  // The ruled list's rows as the page lays them out: 31 to a month (a
+  // first row left empty beside a check column), 16 to a half month.
+  const auto listRows = [&](const QDate& first, int halfMonthPage, bool checkColumn) {
+    std::vector<Cell> cells;
+    const double body = paper.FootHeight - paper.DataHeight - 1;
+    const bool half = halfMonthPage != 0;
+    const double h = body / (half ? 16 : 31), pitch = checkColumn && !half ? body / 32 : h;
+    for (QDate d = first; d.month() == first.month() && (!half || first.daysTo(d) < 16); d = d.addDays(1)) {
+      const double y = paper.DataHeight + (half ? h * double(first.daysTo(d))
+                                                : checkColumn ? pitch * d.day() : h * (d.day() - 1));
+      cells.push_back({d, QRectF(x1, y, x2 - x1, pitch)});
+    }
+    return cells;
+  };
   std::vector<Page> pages;
+  // 月間予定 横罫型 and its メモ付 design (the same list), with and without
+  // the check column, and 見開1ｹ月's two half months in both its styles, at
+  // every right-edge treatment; the weeks start on Sunday every other month.
+  for (int month = 1; month <= 12; ++month) {
+    const QDate first(kYear, month, 1);
+    ScheduleOptions options = source.options;
+    options.OptWeekNumber = 1;
+    options.OptSundayStart = month % 2;
+    for (int mode = 0; mode <= 4; ++mode) {
+      options.RightEdgeMode = int16_t(mode);
+      for (const bool checkColumn : {false, true}) {
+        options.RuleFlags[1] = checkColumn ? 1 : 0;
+        pages.push_back({QStringLiteral("month list %1 edge %2 check %3").arg(month).arg(mode).arg(checkColumn),
+                         [=, this](print::PageContext& c) { DrawMonthListPage(c, source, 0, first, x1, x2); },
+                         listRows(first, 0, checkColumn), options});
+      }
+      options.RuleFlags[1] = 0;
+      for (const char* style : {"ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ", "縦並び"}) {
+        options.DesignStyleText = QString::fromUtf8(style);
+        for (const int halfPage : {1, 2}) {
+          const QDate from = halfPage == 1 ? first : first.addDays(16);
+          pages.push_back({QStringLiteral("half-month list %1/%2 edge %3 %4")
+                               .arg(month)
+                               .arg(from.day())
+                               .arg(mode)
+                               .arg(QString::fromUtf8(style)),
+                           [=, this](print::PageContext& c) { DrawMonthListPage(c, source, halfPage, from, x1, x2); },
+                           listRows(from, halfPage, false), options});
+        }
+      }
+    }
+  }
   // 年間６ヶ月予定: each month on a strip ending at the page's foot.
   PaperSettingsData strip = paper;
   strip.FootHeight = std::min(strip.FootHeight, strip.PageHeight);
@@ -550,19 +597,30 @@ TEST_P(CalendarFactsAtSize, EveryBusyDaysEntriesAreReadOrCountedInItsCell) {
                        print::PageContext stripContext(c.surface(), strip, c.job());
                        DrawMonthGridPage(stripContext, source, 0, first, x1, x2);
                      },
-                     gridCells(strip, 0, first)});
+                     gridCells(strip, 0, first), source.options});
     pages.push_back({QStringLiteral("month grid %1").arg(month),
                      [=, this](print::PageContext& c) { DrawMonthGridPage(c, source, 0, first, x1, x2); },
-                     gridCells(paper, 0, first)});
+                     gridCells(paper, 0, first), source.options});
     if (month % 2 == 1)
       pages.push_back({QStringLiteral("two months stacked %1").arg(month),
                        [=, this](print::PageContext& c) { DrawMonthGridPage(c, source, 21, first, x1, x2); },
-                       gridCells(paper, 21, first)});
+                       gridCells(paper, 21, first), source.options});
   }
   static const QRegularExpression counted(QStringLiteral("他(\\d+)件"));
   for (const Page& pg : pages) {
+    source.options = pg.options;
     drawn([&](print::PageContext& c, double, double) { pg.draw(c); });
     const std::vector<RecordedOp>& ops = recordedOps();
+    // The days the page lists apart from their cells, with their counts.
+    std::map<QDate, int> listedCounts;
+    static const QRegularExpression listed(QStringLiteral("(?:^|\\s)(\\d+)/(\\d+)…他(\\d+)件"));
+    for (const RecordedOp& op : ops) {
+      if (op.kind != RecordedOp::Text || op.fontSize < kLegibleTextSize - 0.01f) continue;
+      for (auto it = listed.globalMatch(op.text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        listedCounts[QDate(kYear, m.captured(1).toInt(), m.captured(2).toInt())] += m.captured(3).toInt();
+      }
+    }
     int failed = 0;
     for (const Cell& cell : pg.cells) {
       QStringList texts;
@@ -586,13 +644,7 @@ TEST_P(CalendarFactsAtSize, EveryBusyDaysEntriesAreReadOrCountedInItsCell) {
       for (int i = 1; i <= entries; ++i) read += WholeOrItsStart(legible, texts[i].mid(1), 1) ? 1 : 0;
       // Or the page lists the day under its grid where its cell has no
       // line left for the count at a size that is read.
-      const QRegularExpression listed(
-          QStringLiteral("(^|\\s)%1/%2…他(\\d+)件").arg(cell.day.month()).arg(cell.day.day()));
-      for (const RecordedOp& op : ops) {
-        if (op.kind != RecordedOp::Text || op.fontSize < kLegibleTextSize - 0.01f) continue;
-        const QRegularExpressionMatch m = listed.match(op.text);
-        if (m.hasMatch()) count += m.captured(2).toInt();
-      }
+      if (const auto it = listedCounts.find(cell.day); it != listedCounts.end()) count += it->second;
       EXPECT_GE(read + count, entries) << qPrintable(pg.where) << ' ' << qPrintable(cell.day.toString(Qt::ISODate))
                                        << ' ' << qPrintable(all);
       if (read + count < entries && ++failed >= 3) break;

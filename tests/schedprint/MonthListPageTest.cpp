@@ -397,12 +397,58 @@ TEST_F(MonthListPageTest, EntryLineAtTheRightEdge) {
       }
     return std::make_pair(right, last);
   };
-  source.options.RightEdgeMode = 4;
-  EXPECT_GT(widest(drawPage(QDate(2009, 3, 1))).first, kX2 + 50);
-  source.options.RightEdgeMode = 1;
-  const auto ops = drawPage(QDate(2009, 3, 1));
-  EXPECT_LE(widest(ops).first, kX2 + 0.01);
-  EXPECT_TRUE(TextsOf(ops).join(QString()).contains(u'…'));
+  // Running over keeps to the page as cutting does: past its edge the
+  // entry would print over the facing page or off the sheet.
+  for (const int mode : {1, 4}) {
+    source.options.RightEdgeMode = int16_t(mode);
+    const auto ops = drawPage(QDate(2009, 3, 1));
+    EXPECT_LE(widest(ops).first, kX2 + 0.01) << mode;
+    EXPECT_TRUE(TextsOf(ops).join(QString()).contains(u'…')) << mode;
+  }
+}
+
+// A busy day where the entries' size is small (a data font the user set
+// low, a low row) on a narrow page (ミニ's): every entry is read in the day's row, or counted there,
+// at the legible floor or more, in every right-edge treatment; the half-size
+// lines of the default ones are never set below it.
+TEST_F(MonthListPageTest, ABusyDaysEntriesAreReadOrCountedAtALegibleSize) {
+  QStringList lines;
+  for (const char* entry : {"取引先と打合せ（第三会議室）", "歯医者", "見積書提出期限", "保育園のお迎え",
+                            "システム更改プロジェクト定例", "英語レッスン", "経費精算の締め切り", "ゴミ出し当番"})
+    lines << QStringLiteral("2009/03/10 予定 ") + QString::fromUtf8(entry);
+  source.lines = lines;
+  const QStringList entries = [&] {
+    QStringList e;
+    for (const QString& line : lines) e << line.section(u' ', 2);
+    return e;
+  }();
+  struct Case {
+    float dataSize;
+    int half;  // 0 the whole month, 1 its first half
+  } cases[] = {{4.5f, 0}, {4, 0}, {3, 1}, {2.5f, 0}, {9, 0}};
+  for (const Case& c : cases)
+    for (const int mode : {0, 1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << c.dataSize << "pt half " << c.half << " mode " << mode);
+      paper.DataFontSize = c.dataSize;
+      source.options.RightEdgeMode = int16_t(mode);
+      const double x2 = kX1 + 48;
+      const auto ops = drawPage(QDate(2009, 3, 1), c.half, kX1, x2);
+      const double rowY = top() + rowHeight(c.half ? 16 : 31) * 9;
+      QString row;
+      for (const RecordedOp& op : ops)
+        if (op.kind == RecordedOp::Text && op.y1 >= rowY && op.y1 < rowY + rowHeight(c.half ? 16 : 31) && op.x1 < x2 &&
+            op.fontSize >= std::min(c.dataSize, kLegibleTextSize) - 0.01f)
+          row += op.text;
+      int read = 0;
+      // Whole, or its start with "…".
+      for (const QString& entry : entries) {
+        bool seen = row.contains(entry);
+        for (qsizetype k = 1; k < entry.size() && !seen; ++k) seen = row.contains(entry.left(k) + u'…');
+        read += seen ? 1 : 0;
+      }
+      const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("他(\\d+)件")).match(row);
+      EXPECT_GE(read + (count.hasMatch() ? count.captured(1).toInt() : 0), int(entries.size())) << row.toStdString();
+    }
 }
 
 // A holiday name of the user's own at 20 characters beside five untimed
