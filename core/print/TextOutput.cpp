@@ -201,6 +201,21 @@ void PrintWithControls(PageContext& c, const QString& text, float rightLimit, At
 
 }  // namespace
 
+namespace {
+
+// A text given one line's height is a field of one line: a separator
+// pasted into it is a blank there, not a paragraph of lines of its own
+// below the line the caller keeps.
+QString SeparatorsAsBlanks(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), [](QChar ch) { return IsLineSeparator(ch.unicode()); })) return text;
+  QString blanked = text;
+  for (QChar& ch : blanked)
+    if (IsLineSeparator(ch.unicode())) ch = u' ';
+  return blanked;
+}
+
+}  // namespace
+
 void PrintTextInline(PageContext& c, const QString& text) {
   c.surface().print(text, false);
   c.job().pageUsed = 1;
@@ -220,7 +235,7 @@ void PrintWrappedTextLines(PageContext& c, const QString& text, float rightLimit
 }
 
 void PrintClippedText(PageContext& c, const QString& text, float rightLimit) {
-  PrintWithControls(c, text, rightLimit, AtRightLimit::Clip);
+  PrintWithControls(c, SeparatorsAsBlanks(text), rightLimit, AtRightLimit::Clip);
 }
 
 QList<WrappedLine> WrappedTextLines(const QString& text, float startX, float rightLimit, const TextMeasure& measure,
@@ -306,21 +321,6 @@ QString FitTextToRoom(PageContext& c, const QString& text, float room) {
 }
 
 float FitTwoLinesLeast(float size) { return ShrunkLineFloor(size); }
-
-namespace {
-
-// A text given one line's height is a field of one line: a separator
-// pasted into it is a blank there, not a paragraph of lines of its own
-// below the line the caller keeps.
-QString SeparatorsAsBlanks(const QString& text) {
-  if (std::none_of(text.begin(), text.end(), [](QChar ch) { return IsLineSeparator(ch.unicode()); })) return text;
-  QString blanked = text;
-  for (QChar& ch : blanked)
-    if (IsLineSeparator(ch.unicode())) ch = u' ';
-  return blanked;
-}
-
-}  // namespace
 
 void PrintTextFitTwoLines(PageContext& c, const QString& given, float rightLimit) {
   const QString text = SeparatorsAsBlanks(given);

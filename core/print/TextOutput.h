@@ -43,10 +43,12 @@ void PrintWrappedText(print::PageContext& context, const QString& text, float ri
 // between line breaks): the last ends with "…" where the paragraph needs
 // more, and the rest of that paragraph is left out. For a box of a few lines.
 void PrintWrappedTextLines(print::PageContext& context, const QString& text, float rightLimit, int lineCap);
-// One line (breaks only at the line-break characters); a line that would
-// pass rightLimit keeps the characters after which "…" still ends within it,
-// then the mark, and the rest is dropped (a line with no room even for the
-// mark gets the mark alone). 0 = no limit.
+// One line (breaks only at "\n" and CR; a line or paragraph separator
+// pasted into the text is a blank, as in any field of one line, so that a
+// caller giving each text one line never prints a second over the next);
+// a line that would pass rightLimit keeps the characters after which "…"
+// still ends within it, then the mark, and the rest is dropped (a line with
+// no room even for the mark gets the mark alone). 0 = no limit.
 void PrintClippedText(print::PageContext& context, const QString& text, float rightLimit);
 
 // PrintWrappedText for a text given one line's height: one that fits with

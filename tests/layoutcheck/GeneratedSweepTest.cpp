@@ -62,12 +62,6 @@ uint32_t FirstScheduleSeed(const SweepSize& size) {
 // seeds together made one process far the longest.
 class ScheduleSeedSweepTest : public GeneratedSweepTest {
  protected:
-  // The schedule's seeds keep the data typed in the window: with pasted
-  // characters its pages find more than is mended yet.
-  void SetUp() override {
-    GeneratedSweepTest::SetUp();
-    UsePastedCharacters(false);
-  }
   void sweep(uint32_t nth) {
     const SweepSize& size = GetParam();
     const uint32_t seed = FirstScheduleSeed(size) + nth;

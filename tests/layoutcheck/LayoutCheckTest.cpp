@@ -396,6 +396,59 @@ TEST(LayoutCheckTest, ACountUnderADaysEntriesInItsColumnIsTheDays) {
             QStringList({QStringLiteral("2008-03-23")}));
 }
 
+// An item that goes on in the text of the item before it (pasted after a
+// separator in one entry) is accounted for with that entry: by the entry's
+// cut mark, on a wrapped line that returns to where the entry began after
+// a row's label, or by the count that counts the entry left out; and a
+// count that opens a day's column stands for the day's entries under it.
+TEST(LayoutCheckTest, AnItemGoingOnInAnEntryIsAccountedForWithTheEntry) {
+  const QRegularExpression marker(QStringLiteral("Ж\\d{4}"));
+  const std::map<QString, QStringList> day = {
+      {QStringLiteral("2008-10-11"), {QStringLiteral("Ж0001"), QStringLiteral("Ж0002"), QStringLiteral("Ж0003")}},
+      {QStringLiteral("2008-10-12"), {QStringLiteral("Ж0004")}}};
+  const auto first = ByCharacter(10, 10, QStringLiteral("Ж0001送別会"));
+  const auto label = ByCharacter(10, 13.2, QStringLiteral("18:30 Ж0002打合せ"));
+  const double entryStart = label[3].x1;  // after "18:", where the entry's own text began
+  // A count or a cut line, printed as one text.
+  const auto alone = [](double x, double y, const char* text) {
+    return std::vector<RecordedOp>{TextAt(x, y, kPt, QString::fromUtf8(text))};
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::vector<RecordedOp>> texts;
+    bool goesOn;  // Ж0003 goes on in Ж0002's text
+    size_t findings;
+  } cases[] = {
+      {"counted with its entry", {first, alone(10, 13.2, "…他1件")}, true, 0},
+      {"its own item, counted short", {first, alone(10, 13.2, "…他1件")}, false, 1},
+      {"left out uncounted", {first}, true, 1},
+      {"cut on the line under its label", {first, label, alone(entryStart, 16.4, "京都…")}, true, 0},
+      {"under the label itself", {first, label, alone(10, 16.4, "京都…")}, true, 0},
+      {"from no start of the entry", {first, label, alone(entryStart + 8, 16.4, "京都…")}, true, 1},
+      {"a count opening the column",
+       {alone(60, 10, "…他2件"), ByCharacter(60, 40, QStringLiteral("Ж0001送別会"))},
+       true,
+       0},
+      {"a count above another day's entries",
+       {alone(60, 10, "…他2件"), ByCharacter(60, 40, QStringLiteral("Ж0004見積書")), first},
+       true,
+       1},
+      {"a count with a text between",
+       {alone(60, 10, "…他2件"), ByCharacter(60, 20, QStringLiteral("確")),
+        ByCharacter(60, 40, QStringLiteral("Ж0001送別会"))},
+       true,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<RecordedOp> page;
+    for (const auto& t : c.texts) page.insert(page.end(), t.begin(), t.end());
+    LayoutCheck layout;
+    if (c.goesOn) layout.setContinuingItems({QStringLiteral("Ж0003")});
+    EXPECT_EQ(layout.checkAccounted({page}, day, marker, {}).size(), c.findings);
+  }
+}
+
 }  // namespace
 
 // A chart's title and author head its pages: their groups must be shown

@@ -13,21 +13,11 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // (ScheduleEverySizeSweepTest.cpp, PagesSweepTest.cpp,
     // AddressSweepTest.cpp).
     // Texts with the characters a pasted text brings (GeneratedSweepTest's
-    // pasted characters): a tree box's second field at ミニ and the
-    // address book's 詰込 lines at their narrowest reach a rule.
-    {"住所#3 詰込/A4 両面", "バイブル広", "text-across-rule", "new", "3"},
-    {"住所#3 詰込/２つ折り", "バイブル広", "text-across-rule", "new", "3"},
-    {"住所#5 詰込/A4 両面", "４つ折", "text-across-rule", "new", "5"},
-    {"住所#5 詰込/表のみ", "４つ折", "text-across-rule", "new", "5"},
-    {"住所#5 詰込/表裏交互", "４つ折", "text-across-rule", "new", "5"},
-    {"住所#5 詰込/裏表交互", "４つ折", "text-across-rule", "new", "5"},
-    {"住所#5 詰込/超整理型", "４つ折", "text-across-rule", "new", "5"},
-    {"住所#5 詰込/２つ折り", "４つ折", "text-across-rule", "new", "5"},
+    // pasted characters): a tree box's second field at ミニ reaches a rule.
     {"ツリー#4 3段/最上位のみ別頁/表", "ミニ", "text-across-rule", "new", "4"},
     {"ツリー#4 3段/最上位のみ別頁/表", "ミニ", "text-over-text", "new", "4"},
     {"ツリー#4 3段/連続/表", "ミニ", "text-across-rule", "new", "4"},
     {"ツリー#4 3段/連続/表", "ミニ", "text-over-text", "new", "4"},
-    {"住所#2 詰込/２つ折り", "Ａ５", "text-across-rule", "new", "2"},
     // The two months to a page from the leap year's February: the second
     // page's rokuyo and moon mark in a last-row cell reach the rule under it.
     {"予定暦 11 月間予定 格子型 ２段 多忙 02/01", "手帳,ポケット狭", "text-across-rule", "new"},

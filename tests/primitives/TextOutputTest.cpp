@@ -160,6 +160,15 @@ TEST_F(TextOutputTest, ClippedTextEndsWithAnEllipsisWithinTheLimitAndDropsTheRes
       {QStringLiteral("ab\\nabcdefgh"), 0, 10, {"ab", QStringLiteral("abc…")}},
       {QStringLiteral("ab\\ncd"), 0, 50, {"ab", "cd"}},
       {QStringLiteral("abc"), 12, 10, {QStringLiteral("…")}},  // no room even for the mark
+      // A separator pasted into the one line is a blank: the text after it
+      // never prints as a second line over what lies below.
+      {QStringLiteral("ab\u2028cd"), 0, 50, {"ab cd"}},
+      {QStringLiteral("ab\u2029cd"), 0, 50, {"ab cd"}},
+      {QStringLiteral("ab\u0085cd"), 0, 50, {"ab cd"}},
+      {QStringLiteral("ab\u000Bcd"), 0, 50, {"ab cd"}},
+      {QStringLiteral("ab\u000Ccd"), 0, 50, {"ab cd"}},
+      {QStringLiteral("abc\u2029defgh"), 0, 10, {QStringLiteral("abc…")}},
+      {QStringLiteral("ab\u2028cd\\nef"), 0, 50, {"ab cd", "ef"}},
       {QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"),
        0,
        0,

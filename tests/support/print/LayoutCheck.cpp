@@ -752,6 +752,7 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
     // the same left edge: they are the item's too.
     QStringList going;
     QRectF goingBox;
+    std::vector<double> goingStarts;
     const RecordedOp* lineBefore = nullptr;
     QRectF lineBeforeBox;
     const std::vector<double>* lineBeforeStarts = nullptr;
@@ -792,9 +793,14 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
       lineBeforeStarts = &runStarts[size_t(p)][r];
       const QRegularExpressionMatch count = counted.match(text);
       if (count.hasMatch()) marks.push_back({p, box, count.captured(1).toInt()});
+      // From the same left edge as the item's line, or as the piece of it
+      // the item's text began with where a label (a row's hour) was
+      // printed on the line before it and joined its run.
+      const bool sameLeft = std::abs(box.left() - goingBox.left()) < 0.01 ||
+                            std::any_of(goingStarts.begin(), goingStarts.end(),
+                                        [&](double x) { return std::abs(box.left() - x) < 0.01; });
       const bool goesOn = items.isEmpty() && !count.hasMatch() && !going.isEmpty() && op.kind == RecordedOp::Text &&
-                          std::abs(box.left() - goingBox.left()) < 0.01 && box.top() > goingBox.top() &&
-                          box.top() - goingBox.bottom() < goingBox.height();
+                          sameLeft && box.top() > goingBox.top() && box.top() - goingBox.bottom() < goingBox.height();
       if (text.endsWith(u'…') && (!items.isEmpty() || goesOn))
         cutAfter.insert(items.isEmpty() ? going.last() : items.last());
       if (goesOn) {
@@ -803,6 +809,13 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
       } else if (!items.isEmpty() && op.kind == RecordedOp::Text) {
         going = items;
         goingBox = box;
+        // The pieces of the line up to its first item's marker: where the
+        // item's text may have begun after a label.
+        const double markerX = op.x1 + ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize),
+                                                      op.text.left(op.text.indexOf(items.first())));
+        goingStarts.clear();
+        for (const double x : runStarts[size_t(p)][r])
+          if (x <= markerX + 0.01) goingStarts.push_back(x);
       } else {
         going.clear();
       }
@@ -900,6 +913,31 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
     }
     return nearest && *nearest == group && bridged(m.page, nearestBox, m.box);
   };
+  // A count that opens its column (a time-axis day's untimed entries, all
+  // counted, above the hours it shows entries at): no item stands above it
+  // there, the nearest one under it is the group's, and nothing but other
+  // counts stands between.
+  const auto countOpensColumn = [&](const Mark& m, const QString& group) {
+    const QString* nearest = nullptr;
+    QRectF nearestBox;
+    for (const auto& [box, owner] : owners[m.page]) {
+      if (box.right() <= m.box.left() || box.left() >= m.box.right()) continue;
+      if (box.top() <= m.box.top()) return false;
+      if (!nearest || box.top() < nearestBox.top()) {
+        nearestBox = box;
+        nearest = &owner;
+      }
+    }
+    if (!nearest || *nearest != group) return false;
+    for (const RecordedOp& op : runs[size_t(m.page)]) {
+      const QString text = op.text.trimmed();
+      if (text.isEmpty() || text.contains(counted)) continue;
+      const QRectF b = boxOf(op, text);
+      if (b.right() <= m.box.left() || b.left() >= m.box.right()) continue;
+      if (b.top() > m.box.top() && b.top() < nearestBox.top()) return false;
+    }
+    return true;
+  };
   bool told = false;
   for (const QString& m : messages) told = told || m.contains(counted) || m.contains(u'件');
   const bool cutToMarker = std::any_of(marks.begin(), marks.end(), [](const Mark& m) { return m.cutItem; });
@@ -908,6 +946,9 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
     const Seen* last = nullptr;
     std::map<int, QRectF> area;  // page -> where the group's items are
     std::map<int, std::vector<QRectF>> lines;  // page -> each item's box
+    // Items left out with the entry they go on in: a count counts entries,
+    // and this one is counted with the item before it.
+    std::set<QString> leftWithEntry;
     for (qsizetype i = 0; i < items.size(); ++i) {
       const QString& item = items[i];
       const auto found = printed.find(item);
@@ -915,6 +956,11 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
         // Cut away with the text it goes on with, which shows its mark.
         if (i > 0 && continuing_.count(item) > 0 && cutAfter.count(items[i - 1]) > 0) {
           cutAfter.insert(item);
+          continue;
+        }
+        if (i > 0 && continuing_.count(item) > 0 &&
+            (leftWithEntry.count(items[i - 1]) > 0 || missing.contains(items[i - 1]))) {
+          leftWithEntry.insert(item);
           continue;
         }
         missing << item;
@@ -952,7 +998,8 @@ std::vector<LayoutFinding> LayoutCheck::checkAccounted(const std::vector<std::ve
                m.box.left() - b.right() <= 2 * kBesideMm;
       });
       const QRectF beside = a->second.adjusted(-kBesideMm, -kBesideMm, kBesideMm, kBesideMm);
-      if (!alongLine && !beside.intersects(m.box) && !(m.count >= 0 && countUnder(m, group))) {
+      if (!alongLine && !beside.intersects(m.box) &&
+          !(m.count >= 0 && (countUnder(m, group) || countOpensColumn(m, group)))) {
         // An item cut down to its own start further along the group's row
         // or column (a table's narrow cells) stands for itself alone.
         const bool inLine = (m.box.left() < beside.right() && m.box.right() > beside.left()) ||

@@ -84,7 +84,8 @@ class LayoutCheck {
   void setKnownFields(const QStringList& fields);
   // Items of the accounting that go on with the text of the item before
   // them in their group (one field with a line separator between them): a
-  // text of that item cut with "…" accounts for them too.
+  // text of that item cut with "…" accounts for them too, and where that
+  // item is left out, its count ("…他N件", which counts entries) does.
   void setContinuingItems(std::set<QString> items) { continuing_ = std::move(items); }
   // Groups of the accounting that the job must show (a chart's title and
   // author): one printed nowhere, neither cut to its marker's start nor
