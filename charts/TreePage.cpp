@@ -100,7 +100,10 @@ double DrawnRowHeight(const PageContext& c, const TreeChart& chart) {
 // smaller where its tier is lower than a line of it even so (a surface whose
 // lines stand further apart than an em), no smaller than is read at a glance
 // beside the chart's other texts.
-void BoxTextAt(PageContext& c, const QString& text, double x, double y, double right, int32_t colour, double room) {
+void BoxTextAt(PageContext& c, const QString& given, double x, double y, double right, int32_t colour, double room) {
+  // A field of one line: a "\n" written in it is a blank, not a line
+  // below the tier.
+  const QString text = EscapedValueText(given);
   c.setForeColor(colour);
   c.moveTo(x, y);
   const float size = c.pen().FontSize;

@@ -320,11 +320,12 @@ TEST_F(TreeTest, ThreeRowBoxWrapsItsTextAndThinLinesNarrowTheOutline) {
   }
 }
 
-// The three-row box's text is one line of the chart: a line break pasted
-// into it, or written as "\n", is a blank, and a text with many of them
-// still keeps to the box (set smaller, then cut with the mark) rather than
-// taking a line below it for each.
-TEST_F(TreeTest, ThreeRowBoxTakesLineBreaksAsBlanksAndKeepsToItsBox) {
+// A box's text is one line of the chart: a line break pasted into it, or
+// written as "\n", is a blank, in the boxes of one line and in the
+// three-row box, where a text with many of them still keeps to the box (set
+// smaller, then cut with the mark) rather than taking a line below it for
+// each.
+TEST_F(TreeTest, BoxTextsTakeLineBreaksAsBlanksAndKeepToTheirBoxes) {
   PaperSettings.DataFontSize = 9;
   const struct {
     const char16_t* item;
@@ -333,21 +334,22 @@ TEST_F(TreeTest, ThreeRowBoxTakesLineBreaksAsBlanksAndKeepsToItsBox) {
       {u"甲\\n乙\\n丙", u"甲 乙 丙"},
       {u"甲\u0085乙\u000B丙\u000C丁", u"甲 乙 丙 丁"},
   };
-  for (const auto& c : cases) {
-    const QString item = QString::fromUtf16(c.item);
-    SCOPED_TRACE(item.toStdString());
-    printer().clearOps();
-    setItems({item}, 6);
-    print();
-    QString seen;
-    std::set<double> rows;
-    for (const RecordedOp& op : BodyOps(printer().ops(), RecordedOp::Text)) {
-      seen += op.text;
-      rows.insert(op.y1);
+  for (const auto& c : cases)
+    for (int layout : {6, 0, 3}) {
+      const QString item = QString::fromUtf16(c.item);
+      SCOPED_TRACE(testing::Message() << item.toStdString() << " layout " << layout);
+      printer().clearOps();
+      setItems({item}, layout);
+      print();
+      QString seen;
+      std::set<double> rows;
+      for (const RecordedOp& op : BodyOps(printer().ops(), RecordedOp::Text)) {
+        seen += op.text;
+        rows.insert(op.y1);
+      }
+      EXPECT_EQ(seen.remove(u' '), QString::fromUtf16(c.printed).remove(u' '));
+      EXPECT_EQ(rows.size(), 1u);
     }
-    EXPECT_EQ(seen.remove(u' '), QString::fromUtf16(c.printed).remove(u' '));
-    EXPECT_EQ(rows.size(), 1u);
-  }
   // Items after every separator, far more than the box's lines: nothing
   // below its foot, the last line cut with the mark.
   QString many;
