@@ -633,8 +633,9 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
             labelledMails.append({valueAt(columns.labelColumns.value(col - 1)), TrimBlanks(mail)});
         break;
       case ImportPart::LabelledWebsite:
-        if (!TrimBlanks(value).isEmpty())
-          labelledSites.append({valueAt(columns.labelColumns.value(col - 1)), TrimBlanks(value)});
+        for (const QString& site : value.split(QStringLiteral(":::")))
+          if (!TrimBlanks(site).isEmpty())
+            labelledSites.append({valueAt(columns.labelColumns.value(col - 1)), TrimBlanks(site)});
         break;
       case ImportPart::Groups:
         if (const QStringList names = ContactGroupsOf(value); !names.isEmpty()) groups.append({col, names});

@@ -260,10 +260,13 @@ TEST(ImportReadings, EachAddressMailAndGroupGoesWhereItsLabelSays) {
       {nullptr,
        "Name,Phone 1 - Value,Website 1 - Type,Website 1 - Value,Website 2 - Type,Website 2 - Value,"
        "Website 3 - Label,Website 3 - Value,Website 4 - Label,Website 4 - Value\r\n"
-       "A,1,Blog,https://blog.example.jp/,Home Page,https://a.example.jp/,,https://b.example.jp/,Work,\r\n",
+       "A,1,Blog,https://blog.example.jp/,Home Page,https://a.example.jp/ ::: https://c.example.jp/,,"
+       "https://b.example.jp/,Work,\r\n",
        {{0, kFieldUrl, "https://a.example.jp/"},
-        {0, kFieldBikou3, "Blog：https://blog.example.jp/\\nホームページ：https://b.example.jp/"}},
+        {0, kFieldBikou3,
+         "Blog：https://blog.example.jp/\\nHome Page：https://c.example.jp/\\nホームページ：https://b.example.jp/"}},
        {{2, "「Blog」のホームページ https://blog.example.jp/ は入れる欄が無いので、備考3に残します"},
+        {2, "「Home Page」のホームページ https://c.example.jp/"},
         {2, "「ホームページ」のホームページ https://b.example.jp/"}},
        {"Website 4 - Label"}},
   };
