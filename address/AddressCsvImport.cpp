@@ -20,6 +20,19 @@ namespace {
 
 constexpr int kKeyPartBytes = 20;
 
+// A value whose kind the column beside it says in each line.
+bool IsLabelledValue(ImportPart part) {
+  return part == ImportPart::LabelledPhone || part == ImportPart::LabelledMail || part == ImportPart::LabelledWebsite;
+}
+
+// A web address's label that says no more than the book's one web field
+// does: none, home or work, or that it is a home page.
+bool IsPlainWebsiteLabel(const QString& label) {
+  if (AddressLabelKind(label) != AddressKind::Other) return true;
+  const QString upper = ToHalfWidthKana(label).toUpper().remove(u' ');
+  return upper == QStringLiteral("HOMEPAGE") || upper == QStringLiteral("ﾎｰﾑﾍﾟｰｼﾞ");
+}
+
 // Fields that join several columns: text that reads on with a blank. The
 // others hold one number, address or code each.
 bool JoinsColumns(int field) {
@@ -483,7 +496,7 @@ AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine)
   }
   for (qsizetype i = 0; i < meanings.size(); ++i) {
     columns.indexes[i] = meanings.at(i).index;
-    if (meanings.at(i).part != ImportPart::LabelledPhone && meanings.at(i).part != ImportPart::LabelledMail) continue;
+    if (!IsLabelledValue(meanings.at(i).part)) continue;
     for (qsizetype j = 0; j < meanings.size(); ++j) {
       if (meanings.at(j).part != ImportPart::PhoneLabel || columns.labels.at(j) ||
           meanings.at(j).pairKey != meanings.at(i).pairKey)
@@ -504,7 +517,7 @@ AddressImportColumns AddressImportColumns::FromHeader(const QString& headerLine)
     for (qsizetype i = 0; i < meanings.size(); ++i) {
       const ImportColumnMeaning& m = meanings.at(i);
       if (placed.at(i) || m.fields.isEmpty()) continue;
-      if (m.part == ImportPart::LabelledPhone || m.part == ImportPart::LabelledMail || columns.addressGroups.at(i) != 0) {
+      if (IsLabelledValue(m.part) || columns.addressGroups.at(i) != 0) {
         // Its field is chosen in each line by the label beside it (an
         // address's by its label or kind).
         columns.map[i] = m.fields.first();
@@ -577,6 +590,7 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
   std::map<int, Joint> joints;                           // by their number
   QList<std::pair<QString, QString>> labelledNumbers;    // label, number
   QList<std::pair<QString, QString>> labelledMails;      // label, address
+  QList<std::pair<QString, QString>> labelledSites;      // label, web address
   std::map<int, AddressParts> addresses;                 // by their group
   QList<std::pair<int, QStringList>> groups;             // column, its groups
   for (int col = 1; col <= fields.size(); ++col) {
@@ -626,6 +640,11 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
         for (const QString& mail : value.split(QStringLiteral(":::")))
           if (!TrimBlanks(mail).isEmpty())
             labelledMails.append({valueAt(columns.labelColumns.value(col - 1)), TrimBlanks(mail)});
+        break;
+      case ImportPart::LabelledWebsite:
+        for (const QString& site : value.split(QStringLiteral(":::")))
+          if (!TrimBlanks(site).isEmpty())
+            labelledSites.append({valueAt(columns.labelColumns.value(col - 1)), TrimBlanks(site)});
         break;
       case ImportPart::Groups:
         if (const QStringList names = ContactGroupsOf(value); !names.isEmpty()) groups.append({col, names});
@@ -724,6 +743,23 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
       else keep(rawLabel, mail);
     }
   }
+  // Web addresses: the book has one field for them, which takes the first
+  // whose label names no kind of its own (none, home, work, a home page);
+  // each other stays in the remarks with its label, as a second address of
+  // a kind does, so that neither the address nor its label is lost.
+  QStringList keptSites;
+  for (const auto& [rawLabel, site] : labelledSites) {
+    if (gathered[kFieldUrl].of(ImportPart::None).contains(site)) continue;
+    QString label = TrimBlanks(rawLabel);
+    while (label.startsWith(u'*')) label = TrimBlanks(label.mid(1));
+    if (gathered[kFieldUrl].empty() && IsPlainWebsiteLabel(label)) {
+      gathered[kFieldUrl].add(ImportPart::None, site);
+      continue;
+    }
+    const QString shown = label.isEmpty() ? QStringLiteral("ホームページ") : label;
+    keptSites << KeptValueText(shown, 0, site);
+    told << QStringLiteral("「%1」のホームページ %2 は入れる欄が無いので、備考3に残します").arg(shown, site);
+  }
   // Each of several addresses where its label says: home to 住所, work to
   // 会社住所, with its 〒; one of a kind already filled, or of another kind,
   // stays in the remarks with its label.
@@ -800,7 +836,7 @@ AddressRecord BuildImportedRecord(const QStringList& allFields, const AddressImp
       told << QStringLiteral("まとめて書かれた%1「%2」は分けて書かれた%1と違うので、備考3に残します").arg(caption, remarks.last().section(u'：', 1, -1));
     }
   }
-  remarks << otherNames[1] << keptNumbers << keptMails << keptAddresses << keptGroups;
+  remarks << otherNames[1] << keptNumbers << keptMails << keptSites << keptAddresses << keptGroups;
   if (!remarks.isEmpty()) {
     remarks.prepend(r.field(kFieldBikou3));
     remarks.removeAll(QString());

@@ -421,12 +421,19 @@ std::optional<ImportColumnMeaning> JointMeaning(const QString& bare) {
   return m;
 }
 
-// A column of a numbered telephone whose kind another column says in each
-// line (Phone 1 - Value beside Phone 1 - Label or Phone 1 - Type): the
-// value column, or the label column, with what pairs them.
-std::optional<ImportColumnMeaning> LabelledPhoneMeaning(const QString& bare) {
-  if (!ContainsAny(bare, {QStringLiteral("PHONE"), QStringLiteral("TEL"), QStringLiteral("電話")})) return std::nullopt;
-  if (ContainsAny(bare, {QStringLiteral("FAX"), QStringLiteral("ﾌｧｯｸｽ")})) return std::nullopt;
+// The words of a heading of a web address.
+const QStringList& WebWords() {
+  static const QStringList words{QStringLiteral("URL"), QStringLiteral("WEB"), QStringLiteral("HOMEPAGE"),
+                                 QStringLiteral("ﾎｰﾑﾍﾟｰｼﾞ"), QStringLiteral("ｳｪﾌﾞ")};
+  return words;
+}
+
+// The label column (… - Label, … - Type) or the value column (… - Value) of
+// a numbered item whose kind another column says in each line, with what
+// pairs the two: the heading less its suffix. The value column means what
+// value says, as part.
+std::optional<ImportColumnMeaning> LabelledColumnMeaning(const QString& bare, const ImportColumnMeaning& value,
+                                                         ImportPart part) {
   const QString plain = Plain(bare);
   for (const QString& suffix : {QStringLiteral("LABEL"), QStringLiteral("TYPE"), QStringLiteral("種類"), QStringLiteral("ﾗﾍﾞﾙ")}) {
     if (!plain.endsWith(suffix)) continue;
@@ -437,35 +444,34 @@ std::optional<ImportColumnMeaning> LabelledPhoneMeaning(const QString& bare) {
   }
   for (const QString& suffix : {QStringLiteral("VALUE"), QStringLiteral("値")}) {
     if (!plain.endsWith(suffix)) continue;
-    ImportColumnMeaning m = PhoneMeaning(Place::Any);
-    m.part = ImportPart::LabelledPhone;
+    ImportColumnMeaning m = value;
+    m.part = part;
     m.pairKey = plain.chopped(suffix.size());
     return m;
   }
   return std::nullopt;
 }
 
+// A column of a numbered telephone whose kind another column says in each
+// line (Phone 1 - Value beside Phone 1 - Label or Phone 1 - Type).
+std::optional<ImportColumnMeaning> LabelledPhoneMeaning(const QString& bare) {
+  if (!ContainsAny(bare, {QStringLiteral("PHONE"), QStringLiteral("TEL"), QStringLiteral("電話")})) return std::nullopt;
+  if (ContainsAny(bare, {QStringLiteral("FAX"), QStringLiteral("ﾌｧｯｸｽ")})) return std::nullopt;
+  return LabelledColumnMeaning(bare, PhoneMeaning(Place::Any), ImportPart::LabelledPhone);
+}
+
 // A column of a mail address whose kind another column says in each line
-// (E-mail 1 - Value beside E-mail 1 - Label or - Type): the value column,
-// or the label column, with what pairs them.
+// (E-mail 1 - Value beside E-mail 1 - Label or - Type).
 std::optional<ImportColumnMeaning> LabelledMailMeaning(const QString& bare) {
   if (!ContainsAny(bare, {QStringLiteral("MAIL"), QStringLiteral("EMAIL"), QStringLiteral("ﾒｰﾙ")})) return std::nullopt;
-  const QString plain = Plain(bare);
-  for (const QString& suffix : {QStringLiteral("LABEL"), QStringLiteral("TYPE"), QStringLiteral("種類"), QStringLiteral("ﾗﾍﾞﾙ")}) {
-    if (!plain.endsWith(suffix)) continue;
-    ImportColumnMeaning m;
-    m.part = ImportPart::PhoneLabel;
-    m.pairKey = plain.chopped(suffix.size());
-    return m;
-  }
-  for (const QString& suffix : {QStringLiteral("VALUE"), QStringLiteral("値")}) {
-    if (!plain.endsWith(suffix)) continue;
-    ImportColumnMeaning m = MailMeaning();
-    m.part = ImportPart::LabelledMail;
-    m.pairKey = plain.chopped(suffix.size());
-    return m;
-  }
-  return std::nullopt;
+  return LabelledColumnMeaning(bare, MailMeaning(), ImportPart::LabelledMail);
+}
+
+// A column of a web address whose kind another column says in each line
+// (Website 1 - Value beside Website 1 - Type or - Label).
+std::optional<ImportColumnMeaning> LabelledWebsiteMeaning(const QString& bare) {
+  if (!ContainsAny(bare, WebWords())) return std::nullopt;
+  return LabelledColumnMeaning(bare, Meaning({kFieldUrl}), ImportPart::LabelledWebsite);
 }
 
 // A column of one of a contact's numbered addresses, as cloud exports
@@ -562,6 +568,7 @@ ImportColumnMeaning MeaningByWords(const QString& folded) {
   if (const std::optional<ImportColumnMeaning> address = NumberedAddressMeaning(bare)) return *address;
   if (const std::optional<ImportColumnMeaning> phone = LabelledPhoneMeaning(bare)) return *phone;
   if (const std::optional<ImportColumnMeaning> mail = LabelledMailMeaning(bare)) return *mail;
+  if (const std::optional<ImportColumnMeaning> site = LabelledWebsiteMeaning(bare)) return *site;
   {
     static const QStringList groups{QStringLiteral("LABELS"), QStringLiteral("GROUPMEMBERSHIP"), QStringLiteral("GROUPS"),
                                     QStringLiteral("GROUP"), QStringLiteral("CATEGORIES"), QStringLiteral("ｸﾞﾙｰﾌﾟ"),
@@ -573,9 +580,7 @@ ImportColumnMeaning MeaningByWords(const QString& folded) {
   if (bare.endsWith(QStringLiteral("TYPE")) || bare.endsWith(QStringLiteral("LABEL"))) return {};
   if (ContainsAny(bare, {QStringLiteral("DISPLAYNAME"), QStringLiteral("NICKNAME"), QStringLiteral("ﾆｯｸﾈｰﾑ")}))
     return Meaning({kFieldHandle});
-  if (ContainsAny(bare, {QStringLiteral("URL"), QStringLiteral("WEB"), QStringLiteral("HOMEPAGE"), QStringLiteral("ﾎｰﾑﾍﾟｰｼﾞ"),
-                         QStringLiteral("ｳｪﾌﾞ")}))
-    return Meaning({kFieldUrl});
+  if (ContainsAny(bare, WebWords())) return Meaning({kFieldUrl});
   if (const std::optional<ImportColumnMeaning> joint = JointMeaning(bare)) return *joint;
   const bool companyName = ContainsAny(bare, {QStringLiteral("ORGANIZATION"), QStringLiteral("ORGANISATION"), QStringLiteral("DEPARTMENT"),
                                               QStringLiteral("部署"), QStringLiteral("所属")});

@@ -60,6 +60,10 @@ enum class ImportPart {
   // (E-mail 1 - Value beside E-mail 1 - Label); its label column is a
   // PhoneLabel column paired the same way.
   LabelledMail,
+  // A web address whose kind the column beside it says in each line
+  // (Website 1 - Value beside Website 1 - Label or - Type), its label
+  // column paired the same way.
+  LabelledWebsite,
   // The groups the contact is filed under (Labels, Group Membership,
   // CATEGORIES, グループ): the book's category.
   Groups,

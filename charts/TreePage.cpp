@@ -11,6 +11,7 @@
 #include "core/print/SheetPlan.h"
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
+#include "core/text/CsvEscape.h"
 #include "core/text/CsvFieldArray.h"
 #include "core/text/CsvLine.h"
 #include "core/text/StringHelpers.h"
@@ -78,6 +79,9 @@ double TierRoom(int boxLayout, double H) {
 // still holds its line (the bible's upper tier, 3 mm under a 9-point line).
 constexpr double kEmptyFootShare = 0.08;
 
+// How far apart the sizes a box's text is tried at stand as it shrinks.
+constexpr float kTreeFitStep = 0.25f;
+
 bool TierHoldsLine(double room, double line) { return room + kEmptyFootShare * line >= line; }
 
 // Rows stand their whole millimetres apart. Where a tier of the box would
@@ -96,7 +100,10 @@ double DrawnRowHeight(const PageContext& c, const TreeChart& chart) {
 // smaller where its tier is lower than a line of it even so (a surface whose
 // lines stand further apart than an em), no smaller than is read at a glance
 // beside the chart's other texts.
-void BoxTextAt(PageContext& c, const QString& text, double x, double y, double right, int32_t colour, double room) {
+void BoxTextAt(PageContext& c, const QString& given, double x, double y, double right, int32_t colour, double room) {
+  // A field of one line: a "\n" written in it is a blank, not a line
+  // below the tier.
+  const QString text = EscapedValueText(given);
   c.setForeColor(colour);
   c.moveTo(x, y);
   const float size = c.pen().FontSize;
@@ -107,6 +114,27 @@ void BoxTextAt(PageContext& c, const QString& text, double x, double y, double r
   }
   const float fitted = std::max(LegibleFloor(size), float(size * room / line));
   c.atSize(fitted, [&] { PrintTextFitTwoLines(c, text, float(right)); });
+}
+
+// The one text of a box of several lines, as many lines as the box holds
+// down to its foot: set smaller where it needs more, no smaller than is
+// read at a glance, and cut with the mark past that. The item is one line
+// of the chart's text, so a line break pasted into it (or written as "\n")
+// is a blank like any other: a line of its own would stand below the box.
+void BoxLinesAt(PageContext& c, const QString& text, double x, double y, double right, double foot) {
+  const float size = c.pen().FontSize;
+  FitRule rule;
+  rule.size = size;
+  rule.smallest = LegibleFloor(size);
+  rule.maxLines = 0;
+  rule.sizeStep = kTreeFitStep;
+  const QString oneLine = EscapedValueText(text);
+  const FittedText fitted = FitText(oneLine, {right - x, foot - y}, rule, SurfaceTextMeasure(c));
+  // Printed by the one wrap at the size chosen, which breaks where the fit
+  // counted, the last line held ending with the mark where the text needs
+  // more.
+  c.moveTo(x, y);
+  c.atSize(fitted.size, [&] { PrintWrappedTextLines(c, oneLine, float(right), int(fitted.lines.size())); });
 }
 
 void DrawRow(PageContext& c, const TreeChart& chart, const QString& line, int level, double x0, double y0,
@@ -149,9 +177,7 @@ void DrawRow(PageContext& c, const TreeChart& chart, const QString& line, int le
       break;
     case 6:
       c.setForeColor(firstColour);
-      c.moveTo(x0 + 1, top);
-      // As many lines as the box holds; the last ends with the mark.
-      PrintWrappedTextLines(c, f1, float(right), int((y0 + H - C / 4 - top) / c.textHeight()));
+      BoxLinesAt(c, f1, x0 + 1, top, right, y0 + H - C / 4);
       break;
     case 7: {
       const double third = (H - C / 2) / 3;

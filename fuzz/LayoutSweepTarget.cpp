@@ -1,7 +1,6 @@
 #include "fuzz/LayoutSweepTarget.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <array>
@@ -12,14 +11,13 @@
 #include "LayoutCheckRecorder.h"
 #include "NotYetMended.h"
 #include "SweepExceptions.h"
-#include "core/platform/Clock.h"
+#include "UnpromptedPdfJobs.h"
 #include "core/platform/FileDialog.h"
 #include "core/platform/MessageBox.h"
 #include "core/print/PrintJob.h"
 #include "core/print/PrintSeams.h"
 #include "core/print/PrinterInfo.h"
 #include "core/printer/QtPrinterSystem.h"
-#include "core/settings/AppGlobals.h"
 #include "core/settings/PaperSettings.h"
 #include "core/ui/PrintWindowSetup.h"
 #include "core/ui/SearchDialog.h"
@@ -62,20 +60,8 @@ struct SweepProgram {
     InstallQtPrinterSystem();
     InstallWidgetPrintWindows();
     SetSearchKeyDialogHandler([](SearchDialog&) {});
-    SetProgramPaths(home + QStringLiteral("ringpad"));
-    QDir().mkpath(BackupFolder);
-    PaperSettings = PaperSettingsData{};
-    WriteDefaultSettings();
-    LoadPaperSettings(0);
-    platform::SetFixedToday(QDate(2008, 3, 10));
-    SetInstalledPrintersOverride(QStringList{});
-    SetCurrentPrinter(kPdfPrinterName);
+    StartUnpromptedPdfJobs(home, messages);
     InstallPrinterSurface(&recorder);
-    SetPrintDialogHandler([](const PrintDialogView&) { return PrintDialogAnswer{1, false, kPdfPrinterName}; });
-    platform::SetMessageHandler([this](const platform::MessageRequest& r) {
-      messages << r.text;
-      return platform::MsgResult::Ok;
-    });
     platform::SetFileDialogHandler([](const platform::FileDialogRequest&) { return std::optional<QString>(); });
   }
 

@@ -254,6 +254,21 @@ TEST(ImportReadings, EachAddressMailAndGroupGoesWhereItsLabelSays) {
         {0, kFieldBikou3, "Other：o@example.jp"}},
        {{2, "「Other」のメール o@example.jp は入れる欄が無いので、備考3に残します"}},
        {"E-mail 5 - Label"}},
+      // Web addresses by their labels: the book's one web field takes the
+      // first that names no kind of its own; the others, and their labels,
+      // stay in the remarks.
+      {nullptr,
+       "Name,Phone 1 - Value,Website 1 - Type,Website 1 - Value,Website 2 - Type,Website 2 - Value,"
+       "Website 3 - Label,Website 3 - Value,Website 4 - Label,Website 4 - Value\r\n"
+       "A,1,Blog,https://blog.example.jp/,Home Page,https://a.example.jp/ ::: https://c.example.jp/,,"
+       "https://b.example.jp/,Work,\r\n",
+       {{0, kFieldUrl, "https://a.example.jp/"},
+        {0, kFieldBikou3,
+         "Blog：https://blog.example.jp/\\nHome Page：https://c.example.jp/\\nホームページ：https://b.example.jp/"}},
+       {{2, "「Blog」のホームページ https://blog.example.jp/ は入れる欄が無いので、備考3に残します"},
+        {2, "「Home Page」のホームページ https://c.example.jp/"},
+        {2, "「ホームページ」のホームページ https://b.example.jp/"}},
+       {"Website 4 - Label"}},
   };
   for (const auto& f : files) {
     const QString text = f.fixture ? FixtureText(f.fixture) : QString::fromUtf8(f.text);

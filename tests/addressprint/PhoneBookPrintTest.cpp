@@ -691,10 +691,11 @@ TEST_F(PrintButton, JobsCutAtThePageLimitNameTheLastEntryPrinted) {
     QStringList said = messages().texts();
     ASSERT_FALSE(said.isEmpty());
     said.removeFirst();  // the warning of a list of 300 entries or more
-    if (r.last)
+    if (r.last) {
       EXPECT_EQ(said, QStringList{PageLimitMessage(r.pages, QString::fromUtf8(r.last))});
-    else
+    } else {
       EXPECT_TRUE(said.isEmpty()) << said.join(u'\n').toStdString();
+    }
   }
 }
 

@@ -247,7 +247,9 @@ TEST_F(AddressImport, JointNamesAndRestoredZerosReachTheBookOnlyOnceTold) {
     EXPECT_TRUE(messages().texts().at(1).contains(QStringLiteral("　2行目 大野 健：〒 600042 を、先頭の0を補って 060-0042 としました\r\n"
                                                                  "　2行目 大野 健：電話 9011110001 を、先頭の0を補って 090-1111-0001 としました\r\n")))
         << messages().texts().at(1).toStdString();
-    if (answer == platform::MsgResult::No) EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+    if (answer == platform::MsgResult::No) {
+      EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+    }
   }
   QStringList added;
   for (const QString& line : BookLines()) {
@@ -281,7 +283,9 @@ TEST_F(AddressImport, AWorkAddressReachesTheCompanyFieldsOnlyOnceTold) {
     EXPECT_TRUE(messages().texts().at(1).contains(
         QStringLiteral("　2行目 大野 健：「Work」の住所「〒530-0011 大阪府大阪市北区梅田3-1-1」は入れる欄が無いので、備考3に残します\r\n")))
         << messages().texts().at(1).toStdString();
-    if (answer == platform::MsgResult::No) EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+    if (answer == platform::MsgResult::No) {
+      EXPECT_EQ(ReadBytes(homeFile("doZir.csv")), before);
+    }
   }
   QStringList added;
   for (const QString& line : BookLines()) {

@@ -13,11 +13,7 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // (ScheduleEverySizeSweepTest.cpp, PagesSweepTest.cpp,
     // AddressSweepTest.cpp).
     // Texts with the characters a pasted text brings (GeneratedSweepTest's
-    // pasted characters): a tree box's second field at ミニ reaches a rule.
-    {"ツリー#4 3段/最上位のみ別頁/表", "ミニ", "text-across-rule", "new", "4"},
-    {"ツリー#4 3段/最上位のみ別頁/表", "ミニ", "text-over-text", "new", "4"},
-    {"ツリー#4 3段/連続/表", "ミニ", "text-across-rule", "new", "4"},
-    {"ツリー#4 3段/連続/表", "ミニ", "text-over-text", "new", "4"},
+    // pasted characters) find nothing left to mend.
     // The two months to a page from the leap year's February: the second
     // page's rokuyo and moon mark in a last-row cell reach the rule under it.
     {"予定暦 11 月間予定 格子型 ２段 多忙 02/01", "手帳,ポケット狭", "text-across-rule", "new"},

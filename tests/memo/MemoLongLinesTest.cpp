@@ -32,10 +32,11 @@ TEST_F(RingpadTest, LongMemoLinesStayOnThePageAtEverySize) {
         page.printer().setFontName(op.fontName);
         page.printer().setFontSize(op.fontSize);
         const double length = page.printer().textWidth(op.text);
-        if (op.kind == RecordedOp::Text)
+        if (op.kind == RecordedOp::Text) {
           EXPECT_LE(op.x1 + length, right + 0.01) << op.text.toStdString();
-        else
+        } else {
           EXPECT_LE(length, p.FootHeight - p.DataHeight + 0.01) << op.text.toStdString();
+        }
         cut += op.text.endsWith(u'…');
       }
       EXPECT_EQ(cut, 2) << "both long lines end with the mark";

@@ -83,10 +83,11 @@ TEST_F(ExactFitTest, CountingAndPrintingBreakAlikeAndAFullBoxIsNotCut) {
     const QList<qsizetype> starts = WrapStarts(c.text, c.size, double(rightLimit) - double(c.startX), measure);
     const QStringList counted = LinesAtStarts(c.text, starts);
     ASSERT_FALSE(counted.isEmpty());
-    if (c.firstLineWhole)
+    if (c.firstLineWhole) {
       EXPECT_EQ(counted.first(), c.text.left(c.first));
-    else
+    } else {
       EXPECT_LT(counted.first().size(), c.first);
+    }
     QStringList wrapped;
     for (const WrappedLine& line : WrappedTextLines(page, c.text, c.startX, rightLimit)) wrapped << line.printed;
     EXPECT_EQ(wrapped, counted);

@@ -171,7 +171,9 @@ TEST_F(LineBreakPathsTest, EveryPathPrintsSeparatorsAsBreaksOrBlanksAndInvisible
         printed += op.text;
         EXPECT_GE(op.fontSize, std::min(size, kLegibleTextSize)) << n << ' ' << op.text.toStdString();
       }
-      if (!printed.contains(CutMark())) EXPECT_EQ(visible(printed), visible(text));
+      if (!printed.contains(CutMark())) {
+        EXPECT_EQ(visible(printed), visible(text));
+      }
     }
     active().clearOps();
     page.setFontSize(size);

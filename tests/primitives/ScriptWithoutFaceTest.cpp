@@ -67,7 +67,9 @@ TEST(ScriptWithoutFaceTest, ATextOfAScriptNoFaceShapesIsPlacedWithoutTheShaperAs
       EXPECT_EQ(placed.width, shaped.width);
       EXPECT_EQ(placed.unprintable, shaped.unprintable);
       EXPECT_TRUE(placed.image == shaped.image);
-      if (c.withoutShaper) EXPECT_EQ(ShapedTexts(), before);
+      if (c.withoutShaper) {
+        EXPECT_EQ(ShapedTexts(), before);
+      }
     }
   }
 }

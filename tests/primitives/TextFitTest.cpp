@@ -199,10 +199,11 @@ TEST(TextFitTest, FactsShrinkToALegibleFloorThenCutTheNameThenTakeLinesOfTheirOw
     const FittedText fit = FitFacts(c.parts, c.width, c.size, FakeMeasure());
     EXPECT_EQ(fit.lines, c.lines);
     EXPECT_EQ(fit.cut, c.cut);
-    if (c.printedAt > 0)
+    if (c.printedAt > 0) {
       EXPECT_FLOAT_EQ(fit.size, c.printedAt);
-    else
+    } else {
       EXPECT_TRUE(fit.size < c.size && fit.size > LegibleFloor(c.size)) << fit.size;
+    }
     EXPECT_GE(fit.size, LegibleFloor(c.size));
     for (const QString& line : fit.lines)
       EXPECT_LE(Characters(line) * fit.size / 10, c.width + kLineSlackMm) << qPrintable(line);

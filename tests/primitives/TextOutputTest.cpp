@@ -240,7 +240,9 @@ TEST_F(TextOutputTest, FitTwoLinesTakesPastedSeparatorsAsBlanks) {
       QString shown;
       for (const RecordedOp& op : ops(RecordedOp::Text)) shown += op.text;
       EXPECT_LE(lines().size(), length > 60 ? 2u : 1u);
-      if (!shown.endsWith(u'…')) EXPECT_EQ(shown, half + u' ' + half);
+      if (!shown.endsWith(u'…')) {
+        EXPECT_EQ(shown, half + u' ' + half);
+      }
       EXPECT_FALSE(shown.contains(QChar(separator)));
     }
   }

@@ -126,10 +126,11 @@ TEST(SheetMismatchText, TheQueuesOwnMarginsWhereWider) {
   for (const Row& r : rows) {
     const QString text = SheetMismatchText(r.sheet, r.paper, r.printer);
     const QString words = QString::fromUtf16(r.words);
-    if (words.isEmpty())
+    if (words.isEmpty()) {
       EXPECT_TRUE(text.isEmpty()) << r.what << ": " << text.toStdString();
-    else
+    } else {
       EXPECT_TRUE(text.contains(words)) << r.what << ": " << text.toStdString();
+    }
   }
 }
 

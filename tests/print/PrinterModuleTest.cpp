@@ -117,7 +117,9 @@ TEST_F(PrinterModuleTest, TheBuiltModuleAnswersEveryCallAsTheLinkedCodeDoes) {
     const QueuePaperArea turned = QueueAreaOf(papers, QPageSize(QPageSize::A4), QPageLayout::Landscape);
     EXPECT_GT(turned.sizeMm.width(), turned.sizeMm.height());
     EXPECT_NEAR(turned.marginsMm.top(), left, 0.01);
-    if (DefaultPrinterName() == kTestQueue) EXPECT_EQ(DefaultPrinterPhysicalOffsetXMm(), upright.marginsMm.left());
+    if (DefaultPrinterName() == kTestQueue) {
+      EXPECT_EQ(DefaultPrinterPhysicalOffsetXMm(), upright.marginsMm.left());
+    }
   }
   EXPECT_FALSE(loaded->queuePapers(unknown).known);
   EXPECT_TRUE(toldTexts().isEmpty());

@@ -34,8 +34,11 @@ TEST_F(AgeTableRulerTest, AgeTableOf2009) {
   EXPECT_TRUE(printer().texts().join(u'|').contains(QStringLiteral("年齢早見表 (2009年)")));
   const auto texts = ops(RecordedOp::Text);
   for (const RecordedOp& t : texts)
-    if (t.text == l[0]) EXPECT_NEAR(t.y1, 9 + 147.0 / 102, 1e-3);
-    else if (t.text == l[50]) { EXPECT_EQ(t.x1, 48); }
+    if (t.text == l[0]) {
+      EXPECT_NEAR(t.y1, 9 + 147.0 / 102, 1e-3);
+    } else if (t.text == l[50]) {
+      EXPECT_EQ(t.x1, 48);
+    }
 }
 
 TEST_F(AgeTableRulerTest, TheCurrentEraHasItsFirstYear) {

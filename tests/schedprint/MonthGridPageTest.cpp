@@ -410,8 +410,9 @@ TEST_F(MonthGridPageTest, CornerCalendarNeverOnADay) {
       const auto columns = GridColumns(mode);
       for (int col = 0; col < 7; ++col) {
         const double left = kX1 + columns[col].left * (kX2 - kX1);
-        if (columns[col].shown && left + columns[col].width * (kX2 - kX1) > box.x1)
+        if (columns[col].shown && left + columns[col].width * (kX2 - kX1) > box.x1) {
           EXPECT_FALSE(LastRowHoldsDay(c.month, false, b.weekRows, col)) << "column " << col;
+        }
       }
     }
   }

@@ -369,7 +369,9 @@ TEST_F(MonthListPageTest, StackedNumberAndWeekdayKeepToTheirRow) {
         EXPECT_LE(std::floor(to - 1e-3), std::floor(from + 1e-9)) << op.text.toStdString() << " at " << op.y1;
       }
       // Stacked where the rows hold two lines at a legible size.
-      if (size == 0) EXPECT_GT(weekdays, 0);
+      if (size == 0) {
+        EXPECT_GT(weekdays, 0);
+      }
     }
   }
 }

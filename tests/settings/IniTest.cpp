@@ -310,10 +310,11 @@ TEST(IniDocumentNames, NamesMatchWithoutCaseOrSurroundingBlanks) {
   };
   for (const auto& c : cases) {
     const std::optional<QByteArray> value = doc.rawValue(c.section, c.key);
-    if (c.value)
+    if (c.value) {
       EXPECT_EQ(value, std::optional<QByteArray>(c.value)) << c.section.toStdString() << "/" << c.key.toStdString();
-    else
+    } else {
       EXPECT_FALSE(value) << c.section.toStdString() << "/" << c.key.toStdString();
+    }
   }
   IniDocument changed = doc;
   changed.setValue(QStringLiteral("MAIN"), QStringLiteral("KEY one"), "z");

@@ -238,8 +238,12 @@ TEST_F(RecoveryCopiesTest, AMarkedRestoreIsToldSavedOnlyWhenTheFilesHoldWhatItWr
     copy.pageKind = QStringLiteral("picture");
     ASSERT_TRUE(SaveRecoveryCopy(copy));
     ASSERT_TRUE(MarkRecoveryCopyRestoring(copy, {picture, side}));
-    if (c.noted >= 1) EXPECT_TRUE(NoteRestoringFileWritten(copy, picture, "new"));
-    if (c.noted >= 2) EXPECT_TRUE(NoteRestoringFileWritten(copy, side, "side"));
+    if (c.noted >= 1) {
+      EXPECT_TRUE(NoteRestoringFileWritten(copy, picture, "new"));
+    }
+    if (c.noted >= 2) {
+      EXPECT_TRUE(NoteRestoringFileWritten(copy, side, "side"));
+    }
     EXPECT_FALSE(NoteRestoringFileWritten(copy, ProgramFolder + QStringLiteral("other.png"), "x"));
     WriteBytes(picture, c.picture);
     if (!c.side.isEmpty()) WriteBytes(side, c.side);

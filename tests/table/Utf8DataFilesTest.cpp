@@ -69,9 +69,13 @@ TEST_F(Utf8DataFilesTest, CardFileReadsAsItsTextAndKeepsItsEncodingWhenStored) {
 
     const QByteArray stored = WriteCardFile(e.bytes, {QStringLiteral("@TITLE=新しい題")});
     const QString expected = QStringLiteral("@TITLE=新しい題\r\n英語,日本語\r\nABLE,できる\r\n");
-    if (e.bytes.startsWith(kBom)) EXPECT_EQ(stored, kBom + expected.toUtf8());
-    else if (platform::ClassifyTextBytes(e.bytes) == platform::TextBytes::Utf8) EXPECT_EQ(stored, expected.toUtf8());
-    else EXPECT_EQ(stored, platform::ToSjis(expected));
+    if (e.bytes.startsWith(kBom)) {
+      EXPECT_EQ(stored, kBom + expected.toUtf8());
+    } else if (platform::ClassifyTextBytes(e.bytes) == platform::TextBytes::Utf8) {
+      EXPECT_EQ(stored, expected.toUtf8());
+    } else {
+      EXPECT_EQ(stored, platform::ToSjis(expected));
+    }
     EXPECT_EQ(ReadCardFile(stored).title, QStringLiteral("新しい題"));
   }
 }

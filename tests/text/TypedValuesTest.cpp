@@ -139,7 +139,9 @@ TEST(TypedValues, DatesReadAsJapaneseUsersWriteThem) {
   for (const auto& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);
     EXPECT_EQ(ReadTypedDate(typed), c.date) << typed.toStdString();
-    if (c.date.isValid()) EXPECT_EQ(TypedDateAsStored(typed), c.date.toString("yyyy/MM/dd")) << typed.toStdString();
+    if (c.date.isValid()) {
+      EXPECT_EQ(TypedDateAsStored(typed), c.date.toString("yyyy/MM/dd")) << typed.toStdString();
+    }
   }
   EXPECT_EQ(NoDateMessage(QStringLiteral("日付"), QStringLiteral("平成３２年１月１日")),
             QStringLiteral("「日付」の「平成３２年１月１日」は平成の日付ではありません（平成は1989/01/08から2019/04/30までです）。"));
@@ -235,8 +237,12 @@ TEST(TypedValues, TimesReadWithTheHalfOfTheDayAndInWords) {
     const QString typed = QString::fromUtf16(c.typed);
     qsizetype end = -1;
     EXPECT_EQ(ReadTypedTime(typed, &end), c.time) << typed.toStdString();
-    if (c.time) EXPECT_EQ(typed.mid(end), QString::fromUtf16(c.rest)) << typed.toStdString();
-    if (c.time && QString::fromUtf16(c.rest).isEmpty()) EXPECT_EQ(ReadTypedTime(typed), c.time) << typed.toStdString();
+    if (c.time) {
+      EXPECT_EQ(typed.mid(end), QString::fromUtf16(c.rest)) << typed.toStdString();
+    }
+    if (c.time && QString::fromUtf16(c.rest).isEmpty()) {
+      EXPECT_EQ(ReadTypedTime(typed), c.time) << typed.toStdString();
+    }
   }
 }
 
@@ -290,12 +296,19 @@ TEST(TypedValues, GeneratedMarksNeverEndTheReaders) {
     const int length = round % 100 == 0 ? 5000 : int(random() % 16);
     for (int i = 0; i < length; ++i) text += alphabet.at(random() % alphabet.size());
     const std::optional<double> amount = ReadTypedAmount(text);
-    if (amount) EXPECT_EQ(ReadTypedAmount(text), amount) << text.toStdString();
+    if (amount) {
+      EXPECT_EQ(ReadTypedAmount(text), amount) << text.toStdString();
+    }
     const QDate date = ReadTypedDate(text);
-    if (date.isValid()) EXPECT_EQ(ReadTypedDate(TypedDateAsStored(text)), date) << text.toStdString();
-    else EXPECT_FALSE(NoDateMessage(QStringLiteral("日付"), text).isEmpty());
+    if (date.isValid()) {
+      EXPECT_EQ(ReadTypedDate(TypedDateAsStored(text)), date) << text.toStdString();
+    } else {
+      EXPECT_FALSE(NoDateMessage(QStringLiteral("日付"), text).isEmpty());
+    }
     qsizetype end = -1;
-    if (ReadTypedTime(text, &end)) EXPECT_TRUE(end >= 0 && end <= text.size()) << text.toStdString();
+    if (ReadTypedTime(text, &end)) {
+      EXPECT_TRUE(end >= 0 && end <= text.size()) << text.toStdString();
+    }
   }
 }
 

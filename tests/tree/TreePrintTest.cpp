@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "LayoutCheck.h"
 #include "PageContextFixture.h"
@@ -319,6 +320,61 @@ TEST_F(TreeTest, ThreeRowBoxWrapsItsTextAndThinLinesNarrowTheOutline) {
   }
 }
 
+// A box's text is one line of the chart: a line break pasted into it, or
+// written as "\n", is a blank, in the boxes of one line and in the
+// three-row box, where a text with many of them still keeps to the box (set
+// smaller, then cut with the mark) rather than taking a line below it for
+// each.
+TEST_F(TreeTest, BoxTextsTakeLineBreaksAsBlanksAndKeepToTheirBoxes) {
+  PaperSettings.DataFontSize = 9;
+  const struct {
+    const char16_t* item;
+    const char16_t* printed;
+  } cases[] = {
+      {u"甲\\n乙\\n丙", u"甲 乙 丙"},
+      {u"甲\u0085乙\u000B丙\u000C丁", u"甲 乙 丙 丁"},
+  };
+  for (const auto& c : cases)
+    for (int layout : {6, 0, 3}) {
+      const QString item = QString::fromUtf16(c.item);
+      SCOPED_TRACE(testing::Message() << item.toStdString() << " layout " << layout);
+      printer().clearOps();
+      setItems({item}, layout);
+      print();
+      QString seen;
+      std::set<double> rows;
+      for (const RecordedOp& op : BodyOps(printer().ops(), RecordedOp::Text)) {
+        seen += op.text;
+        rows.insert(op.y1);
+      }
+      EXPECT_EQ(seen.remove(u' '), QString::fromUtf16(c.printed).remove(u' '));
+      EXPECT_EQ(rows.size(), 1u);
+    }
+  // Items after every separator, far more than the box's lines: nothing
+  // below its foot, the last line cut with the mark.
+  QString many;
+  for (int i = 0; i < 40; ++i)
+    many += QStringLiteral("Ж%1見積書確定申告").arg(i) + QString::fromUtf16(i % 2 ? u"\u0085" : u"\\n");
+  for (const int size : {0, 2}) {
+    SCOPED_TRACE(size);
+    PaperSettings = PaperOfSize(size);
+    printer().clearOps();
+    setItems({many}, 6);
+    print();
+    const auto boxes = boxesByPage();
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes[0].size(), 1u);
+    QString seen;
+    for (const RecordedOp& op : BodyOps(printer().ops(), RecordedOp::Text)) {
+      EXPECT_LE(op.y1 + op.fontSize * 25.4 / 72, boxes[0][0].y2 + 1e-6) << op.text.toStdString();
+      EXPECT_GE(op.fontSize, 2.5f);
+      seen += op.text;
+    }
+    EXPECT_TRUE(seen.startsWith(u"Ж0見積書")) << seen.toStdString();
+    EXPECT_TRUE(seen.endsWith(u"…")) << seen.toStdString();
+  }
+}
+
 TEST_F(TreeTest, FullWidthBlanksAreTextInBoxesAndTitle) {
   setItems({QStringLiteral("　山田,x")});
   window_->Txt_Title->setText(QStringLiteral("　連絡網 "));
@@ -374,8 +430,12 @@ TEST_F(TreeTest, DeepChainsStepRightAtEveryLevelOrTheUserIsTold) {
       const double room = PaperSettings.PageWidth - PaperSettings.PageLeft - std::min(40, int(std::floor(
                                                                                             double(PaperSettings.PageWidth - PaperSettings.PageLeft) / 3 * 2)));
       // A 12-level chain holds at the least step on every organiser.
-      if (depth == 12) EXPECT_FALSE(told);
-      if (room >= (depth - 1) * kTreeIndent) EXPECT_DOUBLE_EQ(boxes.back().x1 - boxes.front().x1, (depth - 1) * kTreeIndent);
+      if (depth == 12) {
+        EXPECT_FALSE(told);
+      }
+      if (room >= (depth - 1) * kTreeIndent) {
+        EXPECT_DOUBLE_EQ(boxes.back().x1 - boxes.front().x1, (depth - 1) * kTreeIndent);
+      }
     }
   }
   // Cancelled at the notice: no page.

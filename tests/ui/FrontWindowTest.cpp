@@ -141,10 +141,11 @@ TEST_F(FrontWindowTest, ThePrintingPageStaysInFrontAndKeepsTheFileMenu) {
       // The focus is where it was; a page whose command put that control
       // out of sight (the table shows another of its tabs) has it on its
       // first control.
-      if (control->isVisible())
+      if (control->isVisible()) {
         EXPECT_EQ(QApplication::focusWidget(), control);
-      else
+      } else {
         EXPECT_TRUE(page->isAncestorOf(QApplication::focusWidget()));
+      }
       EXPECT_EQ(GreyedPageItems(), QStringList{QString::fromLatin1(row->pageItemName)});
       // File → read goes to this page's own command, whose dialog is titled
       // with the item's caption.
@@ -258,10 +259,11 @@ TEST_F(FrontWindowTest, AReadFileKeepsItsWindowInFront) {
     SCOPED_TRACE(c.kind);
     const QString kind = QString::fromLatin1(c.kind);
     const QString path = homeFile(QString::fromLatin1(c.file));
-    if (path.endsWith(QLatin1String(".png")))
+    if (path.endsWith(QLatin1String(".png"))) {
       ASSERT_TRUE(picture.save(path, "PNG"));
-    else
+    } else {
       WriteBytes(path, "a,b\r\n1,2\r\n");
+    }
     PageWindow* page = StartWithPages({c.kind});
     MainWindow& w = window();
     ASSERT_NE(page, nullptr);
