@@ -14,21 +14,12 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // AddressSweepTest.cpp).
     // Texts with the characters a pasted text brings (GeneratedSweepTest's
     // pasted characters): the Gantt table leaves out an item after a
-    // separator with no mark; a tree box's second field at ミニ and the
-    // address book's 詰込 lines at their narrowest reach a rule.
+    // separator with no mark; a tree box's second field at ミニ reaches a
+    // rule.
     {"ガント#5 表", "バイブル,バイブル広,ミニ,４つ折,Ａ５", "dropped-uncounted", "new", "5"},
-    {"住所#3 詰込/A4 両面", "バイブル広", "text-across-rule", "new", "3"},
-    {"住所#3 詰込/２つ折り", "バイブル広", "text-across-rule", "new", "3"},
-    {"住所#5 詰込/A4 両面", "４つ折", "text-across-rule", "new", "5"},
-    {"住所#5 詰込/表のみ", "４つ折", "text-across-rule", "new", "5"},
-    {"住所#5 詰込/表裏交互", "４つ折", "text-across-rule", "new", "5"},
-    {"住所#5 詰込/裏表交互", "４つ折", "text-across-rule", "new", "5"},
-    {"住所#5 詰込/超整理型", "４つ折", "text-across-rule", "new", "5"},
-    {"住所#5 詰込/２つ折り", "４つ折", "text-across-rule", "new", "5"},
     {"ツリー#4 3段/最上位のみ別頁/表", "ミニ", "text-across-rule", "new", "4"},
     {"ツリー#4 3段/最上位のみ別頁/表", "ミニ", "text-over-text", "new", "4"},
     {"ツリー#4 3段/連続/表", "ミニ", "text-across-rule", "new", "4"},
     {"ツリー#4 3段/連続/表", "ミニ", "text-over-text", "new", "4"},
-    {"住所#2 詰込/２つ折り", "Ａ５", "text-across-rule", "new", "2"},
 };
 // clang-format on
