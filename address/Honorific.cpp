@@ -1,21 +1,47 @@
 #include "Honorific.h"
 
 #include "core/text/CsvEscape.h"
+#include "core/text/PrintedText.h"
 #include "core/text/StringHelpers.h"
+
+namespace {
+
+// What a name may end in that draws nothing: the closers of its field's
+// isolate or override, a directional mark, a zero-width space. The
+// honorific is looked for before them, where the name is seen to end.
+bool EndsNameUnseen(QChar c) { return IsJoinerOrBidiControl(c.unicode()) || TakesNoRoom(c.unicode()); }
+
+// The name before its honorific, kept to itself when it holds right-to-left
+// text or bidirectional controls: the honorific then stands after the whole
+// name in the page's reading order, never inside an isolate or override the
+// name left open.
+QString NameBeforeHonorific(const QString& rest, const QString& unseenEnd) { return IsolatedField(rest + unseenEnd); }
+
+}  // namespace
 
 QString SplitHonorific(const QString& position, const QString& name) {
   const QString fallback = position.isEmpty() ? QStringLiteral(" 様") : QStringLiteral(" 御中");
-  // The tests on the name as passed see its trailing blanks, so " 行" can be
+  qsizetype end = name.size();
+  while (end > 0 && EndsNameUnseen(name.at(end - 1))) --end;
+  const QString seen = name.left(end);
+  const QString unseenEnd = name.mid(end);
+  // The tests on the name as seen keep its trailing blanks, so " 行" can be
   // told from a name that merely ends in 行.
-  if (name.endsWith(u'殿') || name.endsWith(u'様') || name.endsWith(QStringLiteral(" 行")))
-    return name.left(name.size() - 1) + u' ' + name.right(1);
-  if (name.endsWith(QStringLiteral("御中")) || name.endsWith(QStringLiteral("先生")))
-    return name.left(name.size() - 2) + u' ' + name.right(2);
-  const QString trimmed = TrimBlanks(name);
-  if (trimmed.endsWith(QStringLiteral("ちゃん")) || trimmed.endsWith(QStringLiteral("さん")) ||
-      trimmed.endsWith(QStringLiteral("くん")))
-    return name;
-  return name + fallback;
+  qsizetype honorific = 0;
+  if (seen.endsWith(u'殿') || seen.endsWith(u'様') || seen.endsWith(QStringLiteral(" 行")))
+    honorific = 1;
+  else if (seen.endsWith(QStringLiteral("御中")) || seen.endsWith(QStringLiteral("先生")))
+    honorific = 2;
+  if (honorific > 0) return NameBeforeHonorific(seen.left(end - honorific), unseenEnd) + u' ' + seen.right(honorific);
+  const QString trimmed = TrimBlanks(seen);
+  for (const QString& familiar : {QStringLiteral("ちゃん"), QStringLiteral("さん"), QStringLiteral("くん")}) {
+    if (!trimmed.endsWith(familiar)) continue;
+    // Part of the name as typed, yet read after it as any honorific is.
+    const qsizetype at = seen.lastIndexOf(familiar);
+    if (IsolatedField(seen.left(at)) == seen.left(at)) return name;
+    return NameBeforeHonorific(seen.left(at), unseenEnd) + seen.mid(at);
+  }
+  return IsolatedField(name) + fallback;
 }
 
 QStringList AddresseeNames(const QString& nameField) {

@@ -18,6 +18,7 @@
 #include "core/print/TextOutput.h"
 #include "core/settings/PaperSettings.h"
 #include "core/text/CsvEscape.h"
+#include "core/text/PrintedText.h"
 #include "core/text/StringHelpers.h"
 
 using print::PageContext;
@@ -190,7 +191,11 @@ std::vector<ListRow> PlanRows(PageContext& c, const AddressRecord& r, const List
   if (!remark.isEmpty()) {
     ListRow row;
     row.mode = ListRow::Left::WrappedRemark;
-    row.parts = WrappedParts(c, remark.split(kCrLf), g.right - 2 - g.textX);
+    // A separator pasted into a line starts a line as a typed break does:
+    // counted here, it is never a line the entry did not count.
+    QStringList typed;
+    for (const QString& line : remark.split(kCrLf)) typed << LinesAtSeparators(line);
+    row.parts = WrappedParts(c, typed, g.right - 2 - g.textX);
     row.lines = int(row.parts.size());
     rows.push_back(row);
   }

@@ -121,8 +121,10 @@ QList<qsizetype> CarriedOver(PageContext& c, const QString& text, float startX, 
 // WrappedTextLines does, and with a line cap ends the cap's last line of a
 // paragraph (the text up to a line break) with "…" and skips the rest of
 // that paragraph; Clip keeps every paragraph on one line and cuts it with
-// the mark, dropping everything after the first cut. Widths are the
-// surface's own measures of the characters as they are printed.
+// the mark, dropping everything after the first cut. The characters between
+// two controls (a colour, a break, a carried line, the cut) are drawn as one
+// run, so that the surface shapes them as the measures did: Arabic joined
+// and in its order, and every width the one the fitting measured.
 void PrintWithControls(PageContext& c, const QString& text, float rightLimit, AtRightLimit mode, int lineCap = 0) {
   PrintSurface& surface = c.surface();
   // Restored as an RGB value: given back through setForeColor, a dark RGB
@@ -133,7 +135,14 @@ void PrintWithControls(PageContext& c, const QString& text, float rightLimit, At
   std::optional<LastLineEnd> lastLine;
   int paragraphLine = 1;
   bool skipToBreak = false;
+  QString run;
+  auto drawRun = [&] {
+    if (run.isEmpty()) return;
+    surface.print(run, false);
+    run.clear();
+  };
   auto newLine = [&] {
+    drawRun();
     surface.print(QString(), true);
     c.setCurrentX(startX);
     lastLine.reset();
@@ -158,9 +167,11 @@ void PrintWithControls(PageContext& c, const QString& text, float rightLimit, At
     }
     const ushort code = text.at(i).unicode();
     if (code <= kLastColourCode) {
+      drawRun();
       c.setForeColor(code);
       ++i;
     } else if (code == kEntryColourCode) {
+      drawRun();
       surface.setForeColor(entryColour);
       ++i;
     } else if (code == u'\n') {
@@ -181,8 +192,12 @@ void PrintWithControls(PageContext& c, const QString& text, float rightLimit, At
       }
       const bool nowLast = mode == AtRightLimit::Clip || (lineCap > 0 && paragraphLine >= lineCap);
       if (nowLast && rightLimit != 0) {
-        if (!lastLine) lastLine = EndOfLastLine(c, text, at, rightLimit);
+        if (!lastLine) {
+          drawRun();
+          lastLine = EndOfLastLine(c, text, at, rightLimit);
+        }
         if (at == lastLine->at) {
+          drawRun();
           // A fitted line never passes its limit: the mark is left out only
           // where it has no room at all (a text placed at or past its
           // limit). A clipped line always ends with it.
@@ -192,9 +207,10 @@ void PrintWithControls(PageContext& c, const QString& text, float rightLimit, At
           continue;
         }
       }
-      surface.print(ch, false);
+      run += ch;
     }
   }
+  drawRun();
   surface.setForeColor(entryColour);
   c.job().pageUsed = 1;
 }

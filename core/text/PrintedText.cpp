@@ -109,7 +109,25 @@ QString AsDrawnOnOneLine(const QString& text) {
   return bidi ? drawn + ClosersOfOpen(drawn) : drawn;
 }
 
+namespace {
+
+// Whether the text is one isolate, opened at its first character and closed
+// at its last: whatever it holds is kept to itself already.
+bool StandsInOneIsolate(const QString& text) {
+  if (text.size() < 2 || !OpensIsolate(text.front().unicode()) || text.back().unicode() != kPopIsolate) return false;
+  int depth = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t u = text.at(i).unicode();
+    if (OpensIsolate(u)) ++depth;
+    if (u == kPopIsolate && --depth == 0) return i == text.size() - 1;
+  }
+  return false;
+}
+
+}  // namespace
+
 QString IsolatedField(const QString& text) {
+  if (StandsInOneIsolate(text)) return text;
   bool needed = false;
   for (qsizetype i = 0; i < text.size() && !needed; ++i) {
     const QChar c = text.at(i);

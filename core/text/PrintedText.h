@@ -41,7 +41,8 @@ bool MayBeDrawnOtherwise(const QString& text);
 // A field's text kept to itself: where it holds right-to-left characters or
 // bidirectional controls, it stands in an isolate of its own (its open
 // embeddings and isolates closed first), so that nothing printed after it
-// is drawn inside it. The text itself otherwise.
+// is drawn inside it. The text itself otherwise, and where it stands in an
+// isolate of its own already (a field isolated before).
 QString IsolatedField(const QString& text);
 
 // The lines of a text broken at the line separators (each isolated as a

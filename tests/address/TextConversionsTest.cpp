@@ -141,4 +141,38 @@ TEST(SplitHonorific, SetsOffAnExistingHonorificOrAddsTheDefault) {
   for (const auto& r : rows) EXPECT_EQ(SplitHonorific(r.position, r.name), r.out) << r.name.toStdString();
 }
 
+// A right-to-left name, or one with bidirectional controls, as the name
+// field gives it: the honorific is found where the name is seen to end,
+// before the closers of its isolate or override and a directional mark, and
+// stands after the whole name, which is kept to itself.
+TEST(SplitHonorific, FindsTheHonorificWhereARightToLeftNameIsSeenToEnd) {
+  struct {
+    QString position, field, out;
+  } rows[] = {
+      {"", u"\u2067שרה\u2069"_qs, u"\u2067שרה\u2069 様"_qs},
+      {"", u"\u2067שרה様\u2069"_qs, u"\u2067שרה\u2069 様"_qs},
+      {"", u"\u2067שרה\u2069様"_qs, u"\u2068\u2067שרה\u2069\u2069 様"_qs},
+      {"", u"\u2067שרה"_qs, u"\u2068\u2067שרה\u2069\u2069 様"_qs},
+      {"", u"\u202Eمحمد様"_qs, u"\u2068\u202Eمحمد\u202C\u2069 様"_qs},
+      {"", u"\u202Eمحمد殿\u202C"_qs, u"\u2068\u202Eمحمد\u202C\u2069 殿"_qs},
+      {"", u"محمد様\u200F"_qs, u"\u2068محمد\u200F\u2069 様"_qs},
+      {"", u"שרה\u200E様"_qs, u"\u2068שרה\u200E\u2069 様"_qs},
+      {"", u"田中محمد様"_qs, u"\u2068田中محمد\u2069 様"_qs},
+      {"", u"محمد 行"_qs, u"\u2068محمد \u2069 行"_qs},
+      {"部長", u"شركة御中"_qs, u"\u2068شركة\u2069 御中"_qs},
+      {"部長", u"محمد"_qs, u"\u2068محمد\u2069 御中"_qs},
+      {"", u"محمدさん"_qs, u"\u2068محمد\u2069さん"_qs},
+      {"", u"山田様\u200B"_qs, u"山田\u200B 様"_qs},
+  };
+  for (const auto& r : rows) {
+    const QStringList names = AddresseeNames(r.field);
+    ASSERT_EQ(names.size(), 1) << r.field.toStdString();
+    EXPECT_EQ(SplitHonorific(r.position, names.first()), r.out) << r.field.toStdString();
+  }
+  // Passed without its isolate, an open override still ends before the
+  // honorific.
+  EXPECT_EQ(SplitHonorific("", u"\u202Eשרה"_qs), u"\u2068\u202Eשרה\u202C\u2069 様"_qs);
+  EXPECT_EQ(SplitHonorific("", u"\u202Eשרה様"_qs), u"\u2068\u202Eשרה\u202C\u2069 様"_qs);
+}
+
 }  // namespace

@@ -35,6 +35,14 @@ class EditorDesigns : public PhoneBookPrint {
       if (op.text == text) out.push_back(op);
     return out;
   }
+  // The texts drawn that start with the characters: a line, or its run
+  // up to a colour change.
+  std::vector<RecordedOp> TextsStarting(const QString& start) {
+    std::vector<RecordedOp> out;
+    for (const RecordedOp& op : printer().opsOf(RecordedOp::Text))
+      if (op.text.startsWith(start)) out.push_back(op);
+    return out;
+  }
   RecordedOp First(const QString& text) {
     const auto ops = TextsNamed(text);
     if (ops.empty()) {
@@ -84,17 +92,21 @@ TEST_F(EditorDesigns, PersonalSheetWrapsAndBreaksLines) {
                                       {kFieldKaisyaTel, "06-1"}, {kFieldBikou3, "一行目\n二行目"}});
   PrintPersonalInfoPage(newPage(paper).context(), entry, {}, 8, 88);
   double lastCompanyY = 0;
-  for (const RecordedOp& op : TextsNamed(QStringLiteral("社"))) {
-    EXPECT_LT(op.x1 + 2 * 9 / 5.67, 87 + 0.01);
+  const auto company = TextsStarting(QStringLiteral("社"));
+  ASSERT_FALSE(company.empty());
+  for (const RecordedOp& op : company) {
+    EXPECT_LT(op.x1 + op.text.size() * 2 * 9 / 5.67, 87 + 0.01);
     lastCompanyY = std::max(lastCompanyY, op.y1);
   }
-  EXPECT_GT(lastCompanyY, First(QStringLiteral("社")).y1 + 1);
+  EXPECT_GT(lastCompanyY, company.front().y1 + 1);
   const RecordedOp tel = First(QStringLiteral("TEL :06-1"));
   EXPECT_GT(tel.y1, lastCompanyY + 1);
   EXPECT_NEAR(tel.x1, 8 + 80 * 0.55, 0.01);
   // Each typed line of the remark starts at the left edge.
-  const RecordedOp first = First(QStringLiteral("一"));
-  const RecordedOp second = First(QStringLiteral("二"));
+  ASSERT_FALSE(TextsStarting(QStringLiteral("一")).empty());
+  ASSERT_FALSE(TextsStarting(QStringLiteral("二")).empty());
+  const RecordedOp first = TextsStarting(QStringLiteral("一")).front();
+  const RecordedOp second = TextsStarting(QStringLiteral("二")).front();
   EXPECT_NEAR(second.x1, 8, 0.01);
   EXPECT_GT(second.y1, first.y1 + 1);
 }
@@ -108,8 +120,8 @@ TEST_F(EditorDesigns, PersonalSheetSetsLongRemarksSmaller) {
   const AddressRecord entry = Record({{kFieldKana, "ｱ"}, {kFieldBikou3, lines.join("\r\n")}});
   EXPECT_TRUE(PrintPersonalInfoPage(newPage(paper).context(), entry, {}, 8, 88).isEmpty());
   const PaperSettingsData& p = paper;
-  // The remark prints character by character: each row starts with "行".
-  const auto rows = TextsNamed(QStringLiteral("行"));
+  // Each row of the remark starts with "行".
+  const auto rows = TextsStarting(QStringLiteral("行"));
   ASSERT_EQ(rows.size(), 40u);
   EXPECT_LT(rows[0].fontSize, p.DefaultFontSize);
   EXPECT_GE(rows[0].fontSize, p.DefaultFontSize / 2);
@@ -124,7 +136,8 @@ TEST_F(EditorDesigns, PersonalSheetSetsLongRemarksSmaller) {
   // A remark that fits keeps the sheet's size.
   PrintPersonalInfoPage(newPage(paper).context(),
                         Record({{kFieldKana, "ｱ"}, {kFieldBikou3, lines.mid(0, 5).join("\r\n")}}), {}, 8, 88);
-  EXPECT_EQ(First(QStringLiteral("行")).fontSize, p.DefaultFontSize);
+  ASSERT_FALSE(TextsStarting(QStringLiteral("行")).empty());
+  EXPECT_EQ(TextsStarting(QStringLiteral("行")).front().fontSize, p.DefaultFontSize);
   ASSERT_EQ(TextsNamed(QStringLiteral("日付")).size(), 1u);
 }
 

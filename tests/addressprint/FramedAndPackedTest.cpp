@@ -238,13 +238,12 @@ TEST_F(PackedPrint, TheNumberCaptionAndTheAddressLines) {
                        {kFieldAddress1, "東京\\n港区"},
                        {kFieldAddress2, "ビル"},
                        {kFieldBikou3, "上\\n下"}})});
-  // Every counted line one em below the last; wrapped text goes out a
-  // character at a time.
-  const double top = Text(QStringLiteral("東")).y1;
+  // Every counted line one em below the last.
+  const double top = Text(QStringLiteral("〒100-0001 東京")).y1;
   const struct {
     const char* text;
     int line;
-  } lines[] = {{"港", 1}, {"  ビル", 2}, {"上", 3}, {"下", 4}};
+  } lines[] = {{"港区", 1}, {"  ビル", 2}, {"上", 3}, {"下", 4}};
   for (const auto& l : lines) {
     const RecordedOp op = Text(QString::fromUtf8(l.text));
     EXPECT_NEAR(op.x1, 9, 0.01) << l.text;

@@ -161,6 +161,25 @@ TEST_F(RealData, PackedListCountsTheLinesAWrappedAddressTakes) {
     }
 }
 
+// 詰込: a line or paragraph separator pasted into a remark starts a line
+// the entry counts, so the entry after it starts below its last line.
+TEST_F(RealData, PackedListCountsTheLinesASeparatorStartsInARemark) {
+  for (const QString& remark : {u"一\u2028二"_qs, u"一\u2029二\r\n三"_qs, u"一\u0085二\u000B三\u000C四"_qs}) {
+    SCOPED_TRACE(remark.toStdString());
+    paper = PaperOfSize(15);
+    const QStringList entries = {FieldsLine({{kFieldKana, "ﾔﾏﾀﾞ"}, {kFieldName, "山田"}, {kFieldBikou3, remark}}),
+                                 FieldsLine({{kFieldKana, "ﾔﾏﾓﾄ"}, {kFieldName, "山本"}})};
+    EXPECT_EQ(PrintPhoneBookListPage(newPage(paper).context(), 10, 0, QStringLiteral("全て"), 1, 8, RightOf(paper),
+                                     Lines(entries), QString(), QString()),
+              1);
+    ExpectNoTextAcrossRules(0.35);
+    ExpectNoTextOverText();
+    const QString shown = Shown();
+    for (const QChar c : remark)
+      if (c.isLetter()) EXPECT_TRUE(shown.contains(c)) << QString(c).toStdString();
+  }
+}
+
 // 横向き: each field of a column keeps to its stretch of the column, the
 // address below the title; a text too long is set smaller, then in two
 // lines inside the column, then cut with the mark.

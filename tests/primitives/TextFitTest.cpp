@@ -395,10 +395,10 @@ TEST_F(DrawnFitTest, CutMarkTakesTheColourInForceWhereTheTextIsCut) {
   } cases[] = {
       {"cut inside a coloured run",
        QStringLiteral("a") + red + QStringLiteral("bcdefgh"),
-       {{"a", kEntry}, {"b", kRed}, {"c", kRed}, {QStringLiteral("…"), kRed}}},
+       {{"a", kEntry}, {"bc", kRed}, {QStringLiteral("…"), kRed}}},
       {"a code straddling the cut",
        QStringLiteral("abc") + blue + QStringLiteral("defgh"),
-       {{"a", kEntry}, {"b", kEntry}, {"c", kEntry}, {QStringLiteral("…"), kBlue}}},
+       {{"abc", kEntry}, {QStringLiteral("…"), kBlue}}},
       {"codes only", QString(red) + blue, {}},
   };
   page.setFontSize(10);

@@ -129,13 +129,14 @@ TEST_F(TextOutputTest, ColourCodesSwitchTheColourAndTheEntryColourComesBack) {
       printer().setForeColor(c.entry);
       if (clipped) PrintClippedText(page, text, 0);
       else PrintWrappedText(page, text, 100);
-      const auto chars = ops(RecordedOp::Text);
-      ASSERT_EQ(chars.size(), 5u);
-      EXPECT_EQ(chars[0].color, Rgb(255, 0, 0));
-      EXPECT_EQ(chars[1].color, Rgb(255, 0, 0));
-      EXPECT_EQ(chars[2].color, c.entry);
-      EXPECT_EQ(chars[3].color, Rgb(0, 0, 255));
-      EXPECT_EQ(chars[4].color, 0u);
+      // Each run between two codes drawn whole in its colour.
+      const auto runs = ops(RecordedOp::Text);
+      ASSERT_EQ(runs.size(), 4u);
+      EXPECT_EQ(runs[0].text, QStringLiteral("ab"));
+      EXPECT_EQ(runs[0].color, Rgb(255, 0, 0));
+      EXPECT_EQ(runs[1].color, c.entry);
+      EXPECT_EQ(runs[2].color, Rgb(0, 0, 255));
+      EXPECT_EQ(runs[3].color, 0u);
       EXPECT_EQ(printer().foreColor(), c.entry);
     }
   }
@@ -401,9 +402,7 @@ TEST_F(TextOutputTest, SurrogatePairsAreOneCharacter) {
   page.setFontSize(5.67f);
   const QString text = QStringLiteral("a𠀋b");
   PrintWrappedText(page, text, 100);
-  const QStringList texts = printer().texts();
-  ASSERT_EQ(texts.size(), 3);
-  EXPECT_EQ(texts[1], QStringLiteral("𠀋"));
+  EXPECT_EQ(printer().texts(), QStringList{text});
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(FormSheetsTest, LatticeLayouts) {
     if (l.y1 == 9 && l.y2 == 156) dividers.push_back(l);
   ASSERT_EQ(dividers.size(), 1u);
   EXPECT_EQ(dividers[0].x1, 48);
-  ASSERT_NE(text(QStringLiteral("主")), nullptr);
+  ASSERT_NE(text(QStringLiteral("主題")), nullptr);
   EXPECT_EQ(found_.x1, 9);
   EXPECT_EQ(found_.y1, 16);
   EXPECT_EQ(text(QStringLiteral("質問:")), nullptr);
@@ -56,8 +56,12 @@ TEST_F(FormSheetsTest, LatticeLayouts) {
   for (const char* label : {"分解:", "上位:", "組合せ:", "原因/過去/根本:", "結果/未来/発展:", "類似:", "下位:", "反対:"})
     EXPECT_TRUE(texts.contains(QString::fromUtf8(label))) << label;
   double lowest = 0, rightmost = 0;
-  for (const RecordedOp& t : ops(RecordedOp::Text))
-    if (t.text == QStringLiteral("案")) lowest = std::max(lowest, t.y1), rightmost = std::max(rightmost, t.x1);
+  for (const RecordedOp& t : ops(RecordedOp::Text)) {
+    if (!t.text.startsWith(u'案')) continue;
+    lowest = std::max(lowest, t.y1);
+    // Where the line's last character starts.
+    rightmost = std::max(rightmost, t.x1 + (t.text.size() - 1) * 2 * t.fontSize / 5.67);
+  }
   EXPECT_GT(lowest, 9 + 2 * 147.0 / 3);  // runs on below the centre field
   EXPECT_LT(rightmost, 8 + 160.0 / 3);
 
@@ -187,10 +191,10 @@ TEST_F(FormSheetsTest, ShogiBoard) {
   EXPECT_NEAR(found_.x1, 16 + 64.0 / 40, 1e-3);
   EXPECT_NE(text(QStringLiteral("▲")), nullptr);
   EXPECT_NE(text(QStringLiteral("▽")), nullptr);
-  ASSERT_NE(text(QStringLiteral("先")), nullptr);
+  ASSERT_NE(text(QStringLiteral("先手")), nullptr);
   const double firstLine = found_.y1;
   EXPECT_EQ(found_.x1, 8);
-  ASSERT_NE(text(QStringLiteral("後")), nullptr);
+  ASSERT_NE(text(QStringLiteral("後手")), nullptr);
   EXPECT_EQ(found_.x1, 8);
   EXPECT_GT(found_.y1, firstLine);
 }

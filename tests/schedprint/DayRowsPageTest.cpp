@@ -82,7 +82,7 @@ TEST_F(DayRowsPageTest, TimedEntriesNumberedUpToNineteen) {
       EXPECT_NEAR(pieces.front().first, mid + 1, 1e-3) << y;
       QString text;
       for (const auto& piece : pieces) text += piece.second;
-      lineTexts << text;
+      lineTexts << text.remove(u' ');
     }
     QStringList expected;
     for (int i = 0; i < count; ++i)

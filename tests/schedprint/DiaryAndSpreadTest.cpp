@@ -210,8 +210,10 @@ TEST_F(DiaryAndSpreadTest, DiaryBands) {
   const auto label = FindText(ops, QStringLiteral("結婚記念日"));
   ASSERT_TRUE(label);
   EXPECT_NEAR(label->y1, BandHeadings(ops)[1].second, 1e-3);
-  // Wrapped text is written a character at a time.
-  const auto entry = FindText(ops, QStringLiteral("会"));
+  // The entry's first line.
+  std::optional<RecordedOp> entry;
+  for (const RecordedOp& op : ops)
+    if (op.kind == RecordedOp::Text && op.text.startsWith(u'会') && !entry) entry = op;
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->x1, 9);
   EXPECT_GT(entry->y1, label->y1);

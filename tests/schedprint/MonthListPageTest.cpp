@@ -328,7 +328,7 @@ TEST_F(MonthListPageTest, StackedDayNumberAndWeekday) {
     if (op.kind != RecordedOp::Text) continue;
     if (std::abs(op.y1 - line) < 1e-4 && op.x1 < kX1 + 5) firstLine << op.text;
     if (std::abs(op.x1 - (kX1 + 0.4)) < 1e-4 && op.y1 > line + 0.1 && op.y1 < rowTop + rowHeight(31)) weekday = op;
-    if (op.text == QStringLiteral("会") && !entry) entry = op;  // the entry's first character
+    if (op.text.startsWith(u'会') && !entry) entry = op;  // the entry's first line
   }
   EXPECT_EQ(firstLine.mid(0, 2), (QStringList{QStringLiteral(" "), QStringLiteral("10")}));
   ASSERT_TRUE(weekday && entry);

@@ -138,14 +138,14 @@ TEST_F(WeekRuledPageTest, HeadingsOfEachStyle) {
   // Entries start at the band top beside a vertical heading...
   double entryY = -1;
   for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
-    if (op.text == QStringLiteral("会")) entryY = op.y1;
+    if (op.text.startsWith(u'会')) entryY = op.y1;
   EXPECT_NEAR(entryY, paper.DataHeight + 1, 1e-3);
   // ...and below a horizontal one, which the box style frames.
   source.options.DesignStyleText = QStringLiteral("ボックス");
   source.options.OptMiniCalendar = 1;
   draw(0);
   for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
-    if (op.text == QStringLiteral("会")) entryY = op.y1;
+    if (op.text.startsWith(u'会')) entryY = op.y1;
   EXPECT_GT(entryY, paper.DataHeight + 1 + 2);
   const auto boxes = page().printer().opsOf(RecordedOp::Box);
   ASSERT_EQ(boxes.size(), 7u);

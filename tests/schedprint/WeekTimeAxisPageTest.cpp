@@ -39,7 +39,14 @@ class WeekTimeAxisPageTest : public SchedulePrintTest {
       if (op.y1 == op.y2 && std::abs(op.x1 - x) < 1e-6) out.push_back(op.y1);
     return out;
   }
-  std::optional<RecordedOp> text(const QString& t) { return FindText(page().printer().ops(), t); }
+  // The text, or else the first line that holds it (an entry's line is one
+  // text, its time before it).
+  std::optional<RecordedOp> text(const QString& t) {
+    if (const auto whole = FindText(page().printer().ops(), t)) return whole;
+    for (const RecordedOp& op : page().printer().opsOf(RecordedOp::Text))
+      if (op.text.contains(t)) return op;
+    return std::nullopt;
+  }
 };
 
 TEST_F(WeekTimeAxisPageTest, EntriesStandOnTheRowOfTheirHour) {
@@ -61,7 +68,9 @@ TEST_F(WeekTimeAxisPageTest, EntriesStandOnTheRowOfTheirHour) {
   ASSERT_TRUE(meeting);
   EXPECT_NEAR(meeting->x1, left, 1e-4);
   EXPECT_NEAR(meeting->y1, rows.y(10), 1e-4);
-  EXPECT_FALSE(text(QStringLiteral("1")) && text(QStringLiteral(":")));  // the time is not printed
+  const auto& ops = page().printer().ops();
+  EXPECT_FALSE(FindText(ops, QStringLiteral("1")) && FindText(ops, QStringLiteral(":")));  // the time is not printed
+  EXPECT_FALSE(meeting->text.contains(u':'));
   const auto second = text(QStringLiteral("打"));
   ASSERT_TRUE(second);
   EXPECT_GT(second->y1, meeting->y1 + 1);
@@ -211,7 +220,9 @@ TEST_F(WeekTimeAxisPageTest, BrokenTimesAndTinyPagesDrawWithoutHarm) {
   // Every entry prints: a time that names no hour with the untimed
   // entries, an hour past the scale in its last row.
   draw(1);
-  EXPECT_EQ(page().printer().texts().count(QStringLiteral("壊")), 3);
+  int broken = 0;
+  for (const QString& t : page().printer().texts()) broken += t.contains(u'壊') ? 1 : 0;
+  EXPECT_EQ(broken, 3);
   // A heading deeper than its column leaves the column without hour rows.
   paper.FootHeight = paper.DataHeight + 4;
   for (int kind = 1; kind <= 8; ++kind) {

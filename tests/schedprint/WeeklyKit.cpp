@@ -1,5 +1,6 @@
 #include "WeeklyKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/settings/PaperSettings.h"
@@ -17,21 +18,25 @@ std::vector<DrawnWeekPage> DrawnWeekPages(const std::vector<RecordedOp>& sideOps
   std::vector<DrawnWeekPage> pages;
   DrawnWeekPage current;
   const double foot = PaperSettings.FootHeight;
-  // The fitting routine prints an entry a character at a time.
+  // An entry's line is one text, or its pieces between colour changes
+  // along one line.
   QString entry;
   double entryY = 0;
+  const auto digits = [](const QString& t) {
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+  };
   for (const RecordedOp& op : sideOps) {
     if (op.kind == RecordedOp::Text) {
-      if (op.text == QStringLiteral("W")) {
+      if (op.text.startsWith(u'W')) {
         entry = op.text;
         entryY = op.y1;
-      } else if (!entry.isEmpty() && std::abs(op.y1 - entryY) < 1e-6 && op.text.size() == 1 && op.text[0].isDigit()) {
+      } else if (!entry.isEmpty() && std::abs(op.y1 - entryY) < 1e-6 && digits(op.text)) {
         entry += op.text;
-        if (entry.size() == 5) {
-          current.entries << entry;
-          entry.clear();
-        }
       } else {
+        entry.clear();
+      }
+      if (entry.size() >= 5) {
+        if (digits(entry.mid(1, 4))) current.entries << entry.left(5);
         entry.clear();
       }
     }

@@ -294,15 +294,20 @@ TEST_F(TreeTest, ThreeRowBoxWrapsItsTextAndThinLinesNarrowTheOutline) {
     if (layout == 6) {
       ASSERT_EQ(rows.size(), 2u);
       EXPECT_NEAR(rows.begin()->first, 13, 1e-6);
+      qsizetype printed = 0;
       for (const auto& [top, ops] : rows) {
+        ASSERT_EQ(ops.size(), 1u) << "a line is one run";
         EXPECT_NEAR(ops.front().x1, 9, 1e-6) << top;
         EXPECT_FLOAT_EQ(ops.front().fontSize, 9);
-        EXPECT_LE(ops.back().x1 + HalfCharWidthMm(9) * 2, 47.5 + 1e-3);
+        EXPECT_LE(ops.front().x1 + HalfCharWidthMm(9) * 2 * ops.front().text.size(), 47.5 + 1e-3);
+        printed += ops.front().text.size();
       }
-      EXPECT_EQ(rows.begin()->second.size() + rows.rbegin()->second.size(), 20u);
+      EXPECT_EQ(printed, 20);
     } else {
       ASSERT_EQ(rows.size(), 1u);
-      EXPECT_EQ(rows.begin()->second.size(), 20u);
+      qsizetype printed = 0;
+      for (const RecordedOp& op : rows.begin()->second) printed += op.text.size();
+      EXPECT_EQ(printed, 20);
       EXPECT_LT(rows.begin()->second.front().fontSize, 9);
     }
   }
