@@ -28,11 +28,5 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     {"ツリー#4 3段/連続/表", "ミニ", "text-across-rule", "new", "4"},
     {"ツリー#4 3段/連続/表", "ミニ", "text-over-text", "new", "4"},
     {"住所#2 詰込/２つ折り", "Ａ５", "text-across-rule", "new", "2"},
-    // The two months to a page from the leap year's February: the second
-    // page's rokuyo and moon mark in a last-row cell reach the rule under it.
-    {"予定暦 11 月間予定 格子型 ２段 多忙 02/01", "手帳,ポケット狭", "text-across-rule", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 多忙 02/01 日曜始", "手帳,ポケット狭", "text-across-rule", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 02/01", "手帳,ポケット狭", "text-across-rule", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 02/01 日曜始", "手帳,ポケット狭", "text-across-rule", "new"},
 };
 // clang-format on
