@@ -576,9 +576,33 @@ int DrawMonthGridCell(PageContext& pc, SchedulePrintSource& source, const QDate&
         DrawFittedText(pc, fit, pc.currentX(), pc.currentY());
       } else {
         // Too long beside the number: a line of their own across the cell,
-        // under the number (and under its rule), whole.
+        // under the number (and under its rule), whole, as deep as the
+        // cell's foot leaves them (a label set under the number at its floor
+        // leaves less than a line): smaller down to their floor, never
+        // across the rule under the cell.
         const double y = std::max(double(pc.currentY()), underNumber);
-        PrintFactLine(pc, rokuyou + moon, {}, {}, cellX + 1, y, lineRight, smaller);
+        const double bottom = cellY + rowHeight - kTextClearanceMm + kCellSlackMm;
+        const float floor = std::min(LegibleFloor(smaller), smaller);
+        const float deepest = float((bottom - y) * smaller / pc.textHeightAt(smaller));
+        const TextMeasure measure = SurfaceTextMeasure(pc);
+        const FittedText own =
+            FitFacts({rokuyou + moon, {}, {}}, lineRight - cellX - 1, smaller, measure, 0, std::min(smaller, deepest));
+        // Where even their floor has no depth there, they take the number's
+        // line after what stands on it, where they hold at their floor.
+        const double numberLineX = place == LabelPlace::BesideNumber ? labelEnd : double(x0);
+        const FittedText beside =
+            FitFacts({WithoutTrailingBlanks(rokuyou + moon), {}, {}}, lineRight - numberLineX, smaller, measure);
+        const bool ownHolds = deepest >= floor && y + double(own.lines.size()) * own.pitch <= bottom;
+        if (!ownHolds && beside.lines.size() == 1 &&
+            HoldsOnLine(measure.length(beside.lines.first(), beside.size), lineRight - numberLineX)) {
+          DrawFittedText(pc, beside, numberLineX, cellY + 1);
+          pc.setCurrentX(float(cellX + 1));
+          pc.setCurrentY(float(y));
+        } else {
+          DrawFittedText(pc, own, cellX + 1, y);
+          pc.setCurrentX(float(cellX + 1));
+          pc.setCurrentY(float(y + double(own.lines.size()) * own.pitch));
+        }
         factsOwnLine = true;
       }
     }

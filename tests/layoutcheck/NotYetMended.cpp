@@ -14,11 +14,5 @@ const std::vector<NotYetMendedRow> kNotYetMended = {
     // AddressSweepTest.cpp).
     // Texts with the characters a pasted text brings (GeneratedSweepTest's
     // pasted characters) find nothing left to mend.
-    // The two months to a page from the leap year's February: the second
-    // page's rokuyo and moon mark in a last-row cell reach the rule under it.
-    {"予定暦 11 月間予定 格子型 ２段 多忙 02/01", "手帳,ポケット狭", "text-across-rule", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 多忙 02/01 日曜始", "手帳,ポケット狭", "text-across-rule", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 02/01", "手帳,ポケット狭", "text-across-rule", "new"},
-    {"予定暦 11 月間予定 格子型 ２段 閑散 02/01 日曜始", "手帳,ポケット狭", "text-across-rule", "new"},
 };
 // clang-format on
