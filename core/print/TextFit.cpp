@@ -2,9 +2,9 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -369,19 +369,18 @@ struct WrapReading {
   QString text;
   QList<qsizetype> ends;
   std::optional<QTextBoundaryFinder> lineBreaks;
+  WrapReading* listedBefore = nullptr;
 };
 
-// Each thread that wraps keeps its own reading, and each is also listed
-// here: a leak check that does not read threads' own storage (the fuzz
-// harnesses check after every input) still finds it held, not lost. The
-// threads that print are few, and a reading is small.
+// Each thread that wraps keeps its own reading, and each is also chained
+// from a global: a leak check that does not read threads' own storage (the
+// fuzz harnesses check after every input) still finds it held, not lost.
+// The threads that print are few, and a reading is small.
 WrapReading& ThreadsWrapReading() {
-  static std::mutex listing;
-  static std::vector<WrapReading*> listed;
+  static std::atomic<WrapReading*> lastListed{nullptr};
   thread_local WrapReading* mine = [] {
     auto* reading = new WrapReading;
-    const std::lock_guard<std::mutex> lock(listing);
-    listed.push_back(reading);
+    reading->listedBefore = lastListed.exchange(reading);
     return reading;
   }();
   return *mine;

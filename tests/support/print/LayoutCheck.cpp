@@ -484,10 +484,24 @@ void LayoutCheck::findCutFields(const PageInk& ink, std::vector<LayoutFinding>& 
       if (p.startsWith(start) || (start.startsWith(p) && !p.isEmpty() && p.size() >= 2)) return true;
     return false;
   };
+  // A text whose line goes on at once with the mark, drawn as a piece of
+  // its own (a run drawn whole, then "…"), is cut with its mark.
+  const auto markFollows = [&](size_t i) {
+    const RecordedOp& op = ink.ops[i];
+    for (size_t j = i + 1; j < ink.ops.size(); ++j) {
+      const RecordedOp& next = ink.ops[j];
+      if (next.kind != RecordedOp::Text) continue;
+      const double em = double(op.fontSize) * 25.4 / 72;
+      const double end = op.x1 + ink_.advanceMm(op.fontName, op.fontBold, double(op.fontSize), op.text);
+      return next.text.startsWith(u'…') && std::abs(next.y1 - op.y1) < 0.01 && std::abs(next.x1 - end) < 0.2 * em;
+    }
+    return false;
+  };
   for (const InkedText& t : ink.texts) {
     const RecordedOp& op = ink.ops[t.op];
     const QString text = op.text.trimmed();
     if (text.size() < kLeastCutChars) continue;
+    if (markFollows(size_t(t.op))) continue;
     // A text that ends with a whole field printed it whole.
     bool endsWhole = false;
     for (int i = 0; i < text.size() && !endsWhole; ++i) endsWhole = whole_.contains(text.mid(i).trimmed());
