@@ -54,7 +54,7 @@ void PrintEntryOnOneLine(PageContext& pc, const QString& entry, double rightLimi
   PrintTextFitTwoLines(pc, entry + kCrLf, float(rightLimit));
 }
 
-void PrintUntoldDays(PageContext& pc, const std::vector<UntoldDay>& days, double x1, double x2, double y) {
+void PrintUntoldDays(PageContext& pc, const std::vector<UntoldDay>& days, double x1, double x2, double y, float size) {
   if (days.empty()) return;
   const PaperSettingsData& p = pc.paper();
   QString line;
@@ -62,7 +62,7 @@ void PrintUntoldDays(PageContext& pc, const std::vector<UntoldDay>& days, double
     line += QStringLiteral("%1/%2%3 ").arg(d.day.month()).arg(d.day.day()).arg(HiddenCountMark(d.entries));
   pc.setForeColor(p.DataColor);
   pc.setFontName(p.DataFontName);
-  pc.setFontSize(std::max(ReducedFontSize(p.DataFontSize, 2), StackedLinesFloor(p.DataFontSize, 0)));
+  pc.setFontSize(size > 0 ? size : std::max(ReducedFontSize(p.DataFontSize, 2), StackedLinesFloor(p.DataFontSize, 0)));
   pc.setCurrentX(x1 + 1);
   pc.setCurrentY(y);
   PrintTextWithin(pc, line.trimmed(), float(x2 - kTextClearanceMm));

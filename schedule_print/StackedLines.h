@@ -50,4 +50,6 @@ struct UntoldDay {
   QDate day;
   int entries;
 };
-void PrintUntoldDays(print::PageContext& context, const std::vector<UntoldDay>& days, double x1, double x2, double y);
+// At size where given (> 0), else a little under the paper's data size.
+void PrintUntoldDays(print::PageContext& context, const std::vector<UntoldDay>& days, double x1, double x2, double y,
+                     float size = 0);

@@ -512,7 +512,10 @@ void DrawWeekTimeAxisPage(PageContext& pc, SchedulePrintSource& source, int time
       }
       untold = DrawHourRows(pc, c, col, i == 0, texts, rows, leftOver);
     }
-    if (untold > 0) PrintUntoldDays(pc, {{day, untold}}, col.left, col.right, col.bottom + kUntoldGapMm);
+    // At the least size that is read: the margin under a short column is ruled.
+    if (untold > 0)
+      PrintUntoldDays(pc, {{day, untold}}, col.left, col.right, col.bottom + kUntoldGapMm,
+                      StackedLinesFloor(EntryFontSize(pc), 0));
     if (c.options.RuleFlags[0] == 1)
       DrawBox(pc, 1, col.left - 0.5, col.top + 1, col.right + 0.5, col.bottom, p.LineColor);
   }
