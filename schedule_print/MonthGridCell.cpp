@@ -294,7 +294,7 @@ int DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStri
   const float least = LeastEntrySize(size);
   const StackedLines fit = FitStackedLines(pc, count, cellBottom - y, size, least);
   // Too low for one line at the least size: the count would be a speck.
-  if (fit.size < least) {
+  if (!fit.read) {
     pc.setFontSize(size);
     return count;
   }

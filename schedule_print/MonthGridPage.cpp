@@ -9,6 +9,7 @@
 #include "MonthTitle.h"
 #include "PrintFontSize.h"
 #include "ScheduleTable.h"
+#include "StackedLines.h"
 #include "WeekdayMarks.h"
 #include "core/dates/Calendar.h"
 #include "core/dates/DateFormat.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int kMonthGridDaySteps = 32;
 constexpr int kMarginDayRows = 31;
 // Between a grid's foot and the line that lists the days it could not count.
-constexpr double kUntoldGapMm = 0.3;
 
 void DrawWeekdayHeader(PageContext& pc, const ScheduleOptions& options, int gridMode, const GridBand& band,
                        const CellLayout& layout) {
@@ -120,28 +120,6 @@ void DrawMarginDayList(PageContext& pc, SchedulePrintSource& source, int gridMod
   }
 }
 
-// The days whose cells had no line left for the count of their entries at
-// a size that is read (two busy months to a page at the smallest sizes):
-// one line under their grid, "9/21…他8件 9/22…他8件", rather than a speck
-// in the cell or nothing at all.
-struct UntoldDay {
-  QDate day;
-  int entries;
-};
-void DrawUntoldDays(PageContext& pc, const std::vector<UntoldDay>& days, double x1, double x2, double y) {
-  if (days.empty()) return;
-  const PaperSettingsData& p = pc.paper();
-  QString line;
-  for (const UntoldDay& d : days)
-    line += QStringLiteral("%1/%2%3 ").arg(d.day.month()).arg(d.day.day()).arg(HiddenCountMark(d.entries));
-  pc.setForeColor(p.DataColor);
-  pc.setFontName(p.DataFontName);
-  pc.setFontSize(ReducedFontSize(p.DataFontSize, 2));
-  pc.setCurrentX(x1 + 1);
-  pc.setCurrentY(y);
-  PrintTextWithin(pc, line.trimmed(), float(x2 - kTextClearanceMm));
-}
-
 }  // namespace
 
 void DrawMonthGridPage(PageContext& pc, SchedulePrintSource& source, int gridMode, const QDate& pageFirstDay,
@@ -185,7 +163,7 @@ void DrawMonthGridPage(PageContext& pc, SchedulePrintSource& source, int gridMod
     DrawWeekdayHeader(pc, options, gridMode, band, layout);
     if (!invert) DrawWeekLines(pc, gridMode, band, layout);
     if (gridMode == 21) DrawStackedTitleAndFrame(pc, options, band, x1, x2);
-    DrawUntoldDays(pc, untold, x1, x2, band.bottom + kUntoldGapMm);
+    PrintUntoldDays(pc, untold, x1, x2, band.bottom + kUntoldGapMm);
   }
 
   const GridBand& last = bands.back();

@@ -7,6 +7,7 @@
 #include "core/print/PrintSurface.h"
 #include "core/print/PrintUnits.h"
 #include "core/print/TextOutput.h"
+#include "core/settings/PaperSettings.h"
 #include "core/text/StringHelpers.h"
 
 using print::PageContext;
@@ -26,13 +27,19 @@ double LineHeightMm(float points) { return double(points) * kMmPerTypePoint; }
 
 bool LinesFit(int count, double room, float size) { return LinesIn(room, size) >= count; }
 
+float StackedLinesFloor(float size, float floor) { return std::max(floor, std::min(size, kLegibleTextSize)); }
+
 StackedLines FitStackedLines(PageContext& pc, int count, double room, float size, float floor) {
   FitRule rule;
   rule.size = size;
-  rule.smallest = floor;
+  rule.smallest = StackedLinesFloor(size, floor);
   rule.maxLines = 0;
   rule.overflow = TextOverflow::Count;
-  return FitEntries(count, room, rule, DayLinesMeasure(pc));
+  StackedLines fit{FitEntries(count, room, rule, DayLinesMeasure(pc))};
+  // FitEntries squeezes the count line alone into a room too low for it:
+  // a speck, which the caller must not print.
+  if (fit.size < std::min(rule.smallest, size)) fit.read = false;
+  return fit;
 }
 
 void PrintEntryOnOneLine(PageContext& pc, const QString& entry, double rightLimit) {
@@ -45,4 +52,18 @@ void PrintEntryOnOneLine(PageContext& pc, const QString& entry, double rightLimi
     return;
   }
   PrintTextFitTwoLines(pc, entry + kCrLf, float(rightLimit));
+}
+
+void PrintUntoldDays(PageContext& pc, const std::vector<UntoldDay>& days, double x1, double x2, double y, float size) {
+  if (days.empty()) return;
+  const PaperSettingsData& p = pc.paper();
+  QString line;
+  for (const UntoldDay& d : days)
+    line += QStringLiteral("%1/%2%3 ").arg(d.day.month()).arg(d.day.day()).arg(HiddenCountMark(d.entries));
+  pc.setForeColor(p.DataColor);
+  pc.setFontName(p.DataFontName);
+  pc.setFontSize(size > 0 ? size : std::max(ReducedFontSize(p.DataFontSize, 2), StackedLinesFloor(p.DataFontSize, 0)));
+  pc.setCurrentX(x1 + 1);
+  pc.setCurrentY(y);
+  PrintTextWithin(pc, line.trimmed(), float(x2 - kTextClearanceMm));
 }

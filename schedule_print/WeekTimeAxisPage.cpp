@@ -190,11 +190,14 @@ QStringList EntriesOfHour(const QStringList& texts, int hour) {
 // line, in the room above bottom: smaller when they need it, down to half
 // size, then the ones that fit and the count of the rest. Timed entries
 // print without their time.
-void PrintRowEntries(PageContext& pc, const AxisPage& c, const QStringList& entries, bool timed, double x, double y,
-                     double right, double bottom) {
+// Returns how many it could neither print nor count there (a room too low
+// for one line at a size that is read), for the page to list.
+int PrintRowEntries(PageContext& pc, const AxisPage& c, const QStringList& entries, bool timed, double x, double y,
+                    double right, double bottom) {
   const PaperSettingsData& p = pc.paper();
   const StackedLines fit =
       FitStackedLines(pc, int(entries.size()), bottom - kTextClearanceMm - y, EntryFontSize(pc), EntryFontSize(pc) / 2);
+  if (!fit.read) return int(entries.size());
   pc.setFontName(p.DataFontName);
   PrintFittedLines(
       pc, fit, x, y,
@@ -204,6 +207,7 @@ void PrintRowEntries(PageContext& pc, const AxisPage& c, const QStringList& entr
         PrintEntryOnOneLine(pc, timed ? entry.mid(6) : entry, limit);
       },
       [right](double) { return right; });
+  return 0;
 }
 
 // Where the untimed entries of a column go: the rows at the top of its
@@ -242,8 +246,9 @@ QStringList UntimedEntries(const QStringList& texts, int firstHour) {
 }
 
 // The untimed entries stacked in the stretches given, row by row, none
-// across a rule: smaller when they need it, down to half size, then the
-// lines that fit and the count of the rest. False when not one line fits.
+// across a rule: smaller when they need it, down to half size (never below
+// a size that is read), then the lines that fit and the count of the rest.
+// False when not one line fits.
 bool StackUntimed(PageContext& pc, const AxisPage& c, const QStringList& untimed, const std::vector<Stretch>& stretches,
                   double x, double right) {
   const float entrySize = EntryFontSize(pc);
@@ -256,7 +261,7 @@ bool StackUntimed(PageContext& pc, const AxisPage& c, const QStringList& untimed
     for (const Stretch& s : stretches) lines += linesIn(s, size);
     return lines;
   };
-  const float size = SteppedSizeWhere(entrySize, entrySize / 2, 0.25f,
+  const float size = SteppedSizeWhere(entrySize, StackedLinesFloor(entrySize, entrySize / 2), 0.25f,
                                       [&](float points) { return capacity(points) >= untimed.size(); });
   const qsizetype lines = capacity(size);
   if (lines == 0) return false;
@@ -310,8 +315,10 @@ QStringList LateEntries(const QStringList& texts, int lastHour) {
   return late;
 }
 
-void DrawHourRows(PageContext& pc, const AxisPage& c, const Column& col, bool firstColumn, const QStringList& texts,
-                  const TimeAxisRows& rows, QStringList leftOver) {
+// Returns the entries left untold (PrintRowEntries).
+int DrawHourRows(PageContext& pc, const AxisPage& c, const Column& col, bool firstColumn, const QStringList& texts,
+                 const TimeAxisRows& rows, QStringList leftOver) {
+  int untold = 0;
   const PaperSettingsData& p = pc.paper();
   const int index = c.options.HourRangeIndex;
   const bool labels = firstColumn && index != 0;
@@ -347,30 +354,31 @@ void DrawHourRows(PageContext& pc, const AxisPage& c, const Column& col, bool fi
     const QStringList before = hour == rows.first ? leftOver : QStringList();
     const QStringList after = hour == lastHour ? late : QStringList();
     if (!before.isEmpty() || !after.isEmpty()) {
-      PrintRowEntries(pc, c, before + timed + after, false, entryX, top, col.right, bottom);
+      untold += PrintRowEntries(pc, c, before + timed + after, false, entryX, top, col.right, bottom);
       continue;
     }
-    if (!timed.isEmpty()) PrintRowEntries(pc, c, timed, true, entryX, top, col.right, bottom);
+    if (!timed.isEmpty()) untold += PrintRowEntries(pc, c, timed, true, entryX, top, col.right, bottom);
   }
   if (c.options.RuleFlags[1] == 1) {
     const double from = rows.y(CheckColumnHour(index));
     for (const double x : {col.left + 3, col.left + 6}) DrawStyledLine(pc, -1, x, from, x, col.bottom, p.LineColor);
   }
+  return untold;
 }
 
 // The short days list their untimed entries from the top of their ruled
-// thirds, kept to the day.
-void PrintStackedDayEntries(PageContext& pc, const AxisPage& c, const Column& col, const QStringList& texts,
-                            double scaleTop) {
+// thirds, kept to the day. Returns the entries left untold (PrintRowEntries).
+int PrintStackedDayEntries(PageContext& pc, const AxisPage& c, const Column& col, const QStringList& texts,
+                           double scaleTop) {
   // They have no hours: every entry is listed, the timed ones with their time.
   const QStringList untimed = UntimedEntries(texts, std::numeric_limits<int>::max());
-  if (untimed.isEmpty()) return;
+  if (untimed.isEmpty()) return 0;
   const double third = (col.bottom - scaleTop) / 3;
   const std::vector<Stretch> stretches = {{scaleTop + 1, scaleTop + third},
                                           {scaleTop + third + kTextClearanceMm, scaleTop + 2 * third},
                                           {scaleTop + 2 * third + kTextClearanceMm, col.bottom}};
-  if (!StackUntimed(pc, c, untimed, stretches, col.left, col.right))
-    PrintRowEntries(pc, c, untimed, false, col.left, scaleTop + 1, col.right, col.bottom);
+  if (StackUntimed(pc, c, untimed, stretches, col.left, col.right)) return 0;
+  return PrintRowEntries(pc, c, untimed, false, col.left, scaleTop + 1, col.right, col.bottom);
 }
 
 // The two short days of 見開３列 share the third column: ruled in thirds.
@@ -489,8 +497,11 @@ void DrawWeekTimeAxisPage(PageContext& pc, SchedulePrintSource& source, int time
     source.GetDaySchedule(day, texts, dayKind);
     const double scaleTop = DrawHeading(pc, c, col, day, texts, dayKind);
     if (i == 0) firstScaleTop = scaleTop;
+    // A day whose place holds not even the count of its entries at a size
+    // that is read is listed under its column, "1/19…他2件".
+    int untold = 0;
     if (col.stacked) {
-      if (c.printEntries) PrintStackedDayEntries(pc, c, col, texts, scaleTop);
+      if (c.printEntries) untold = PrintStackedDayEntries(pc, c, col, texts, scaleTop);
       DrawStackedDay(pc, c, col, i == 3, scaleTop);
     } else {
       const TimeAxisRows rows = TimeAxisRowsOf(c.options.HourRangeIndex, c.options.OptMemo, scaleTop, col.bottom);
@@ -499,8 +510,12 @@ void DrawWeekTimeAxisPage(PageContext& pc, SchedulePrintSource& source, int time
         const UntimedRoom room = UntimedRoomOf(c, rows, col, i == 0 && c.options.HourRangeIndex != 0, texts);
         leftOver = DrawUntimedEntries(pc, c, col, texts, rows, room);
       }
-      DrawHourRows(pc, c, col, i == 0, texts, rows, leftOver);
+      untold = DrawHourRows(pc, c, col, i == 0, texts, rows, leftOver);
     }
+    // At the least size that is read: the margin under a short column is ruled.
+    if (untold > 0)
+      PrintUntoldDays(pc, {{day, untold}}, col.left, col.right, col.bottom + kUntoldGapMm,
+                      StackedLinesFloor(EntryFontSize(pc), 0));
     if (c.options.RuleFlags[0] == 1)
       DrawBox(pc, 1, col.left - 0.5, col.top + 1, col.right + 0.5, col.bottom, p.LineColor);
   }

@@ -510,15 +510,19 @@ QStringList BusyYearLines() {
 TEST_P(CalendarFactsAtSize, EveryBusyDaysEntriesAreReadOrCountedInItsCell) {
   source.lines = HolidayLines(kYear, kYear) + BusyYearLines();
   source.options.DesignStyleText = QStringLiteral("ｼﾝﾌﾟﾙﾃﾞｻﾞｲﾝ");
+  source.controls.Chk_naiyou = 1;  // the time axis and the day page print entries
   struct Cell {
     QDate day;
     QRectF box;
   };
+  // A page whose days' places are not laid out here (the weekly designs,
+  // the day page, the six-week calendar) is read as a whole over its days.
   struct Page {
     QString where;
     std::function<void(print::PageContext&)> draw;
     std::vector<Cell> cells;
     ScheduleOptions options;
+    std::vector<QDate> days = {};
   };
   const double x1 = paper.PageLeft, x2 = paper.PageWidth;
   // The grid's cells as the page lays them out.
@@ -606,11 +610,111 @@ TEST_P(CalendarFactsAtSize, EveryBusyDaysEntriesAreReadOrCountedInItsCell) {
                        [=, this](print::PageContext& c) { DrawMonthGridPage(c, source, 21, first, x1, x2); },
                        gridCells(paper, 21, first), source.options});
   }
+  // The weekly designs on sample weeks (a holiday Monday, Golden Week, the
+  // two September holidays, the year's end): each page with its first day
+  // and its days, as the spreads print them.
+  struct WeekPageOf {
+    bool timeAxis;
+    int kind, offset, days;
+  };
+  static const WeekPageOf kWeekPages[] = {
+      {false, 0, 0, 7}, {false, 6, 0, 7}, {false, 5, 0, 7}, {false, 1, 0, 4}, {false, 2, 4, 3},
+      {false, 3, 0, 3}, {false, 4, 3, 4}, {true, 1, 0, 4},  {true, 2, 4, 3},  {true, 3, 0, 4},
+      {true, 4, 4, 3},  {true, 5, 0, 3},  {true, 6, 3, 4},  {true, 7, 0, 4},  {true, 8, 4, 3}};
+  ScheduleOptions hours = source.options;
+  hours.HourRangeIndex = 1;  // 8 to 19, labelled
+  for (const QDate& monday : {QDate(kYear, 1, 13), QDate(kYear, 5, 4), QDate(kYear, 9, 21), QDate(kYear, 12, 28)})
+    for (const WeekPageOf& w : kWeekPages) {
+      const QDate first = monday.addDays(w.offset);
+      pages.push_back({QStringLiteral("%1 %2 %3")
+                           .arg(w.timeAxis ? QStringLiteral("time axis") : QStringLiteral("weekly ruled"))
+                           .arg(w.kind)
+                           .arg(first.toString(Qt::ISODate)),
+                       [=, this](print::PageContext& c) {
+                         if (w.timeAxis)
+                           DrawWeekTimeAxisPage(c, source, w.kind, first, x1, x2);
+                         else
+                           DrawWeekRuledPage(c, source, w.kind, first, x1, x2);
+                       },
+                       {},
+                       w.timeAxis ? hours : source.options,
+                       DaysFrom(first, w.days)});
+    }
+  for (const QDate& day : {QDate(kYear, 1, 13), QDate(kYear, 5, 4), QDate(kYear, 9, 22), QDate(kYear, 12, 31)})
+    pages.push_back({QStringLiteral("day page %1").arg(day.toString(Qt::ISODate)),
+                     [=, this](print::PageContext& c) { DrawDayPage(c, source, 0, day, x1, x2); },
+                     {},
+                     hours,
+                     {day}});
+  for (const int month : {1, 5, 9, 12}) {
+    const QDate first(kYear, month, 1);
+    pages.push_back({QStringLiteral("six-week calendar %1").arg(month),
+                     [=, this](print::PageContext& c) { DrawSixWeekCalendar(c, source, 0, first, x1, x2); },
+                     {},
+                     source.options,
+                     MonthOf(first)});
+  }
   static const QRegularExpression counted(QStringLiteral("他(\\d+)件"));
   for (const Page& pg : pages) {
     source.options = pg.options;
     drawn([&](print::PageContext& c, double, double) { pg.draw(c); });
     const std::vector<RecordedOp>& ops = recordedOps();
+    if (!pg.days.empty()) {
+      // Each entry of the page's days read (whole, or its start with "…")
+      // or counted at a size that is read, on a line of its own or in a
+      // list of such days; no count printed smaller.
+      QStringList wanted;
+      for (const QDate& d : pg.days) {
+        QStringList texts;
+        DayKind kind = DayKind::Ordinary;
+        source.GetDaySchedule(d, texts, kind);
+        for (qsizetype i = 1; i < texts.size(); ++i) wanted << texts[i].mid(1);
+      }
+      // The page's lines: a text may print a character at a time.
+      struct Run {
+        QString text;
+        float size;
+      };
+      std::vector<Run> runs;
+      const RecordedOp* last = nullptr;
+      for (const RecordedOp& op : ops) {
+        if (op.kind != RecordedOp::Text && op.kind != RecordedOp::RotatedText) continue;
+        const bool across = op.kind == RecordedOp::Text;
+        const bool sameLine = last && !last->newLine && last->kind == op.kind &&
+                              std::abs(last->fontSize - op.fontSize) < 0.01f &&
+                              std::abs(across ? last->y1 - op.y1 : last->x1 - op.x1) < 0.01;
+        if (sameLine)
+          runs.back().text += op.text;
+        else
+          runs.push_back({op.text, op.fontSize});
+        last = &op;
+      }
+      const auto showsAnEntry = [&](const QString& line) {
+        return std::any_of(wanted.begin(), wanted.end(), [&](const QString& e) { return WholeOrItsStart(line, e, 1); });
+      };
+      // Smaller than a size that is read, or than the page's own entries
+      // where those are smaller still.
+      float own = 0;
+      for (const Run& run : runs)
+        if (showsAnEntry(run.text)) own = std::max(own, run.size);
+      const float floor = std::min(kLegibleTextSize, own);
+      int read = 0, count = 0;
+      QString specks;
+      for (const Run& run : runs) {
+        if (run.size < floor - 0.01f) {
+          if (counted.match(run.text).hasMatch() || showsAnEntry(run.text))
+            specks += QStringLiteral("「%1」%2pt ").arg(run.text).arg(double(run.size), 0, 'f', 1);
+          continue;
+        }
+        for (auto it = counted.globalMatch(run.text); it.hasNext();) count += it.next().captured(1).toInt();
+        if (showsAnEntry(run.text)) ++read;
+      }
+      EXPECT_TRUE(specks.isEmpty()) << qPrintable(pg.where) << ' ' << qPrintable(specks);
+      QString all;
+      for (const Run& run : runs) all += QStringLiteral("「%1」%2 ").arg(run.text).arg(double(run.size), 0, 'f', 1);
+      EXPECT_GE(read + count, wanted.size()) << qPrintable(pg.where) << ' ' << qPrintable(all);
+      continue;
+    }
     // The days the page lists apart from their cells, with their counts.
     std::map<QDate, int> listedCounts;
     static const QRegularExpression listed(QStringLiteral("(?:^|\\s)(\\d+)/(\\d+)…他(\\d+)件"));
