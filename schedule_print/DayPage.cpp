@@ -130,8 +130,10 @@ DayEntryPlaces PlaceDayEntries(const ScheduleOptions& options, bool entries, con
 // for it and those after it; a row too busy for that gets one line an entry,
 // smaller, down to half size, and then the count of the rest. Entries that
 // join the row from elsewhere follow its own, printed with their time.
-void DrawHourEntries(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, const QString& hourText,
-                     const QStringList& joining, double x, double right, double top, double bottom) {
+// Returns how many it could neither print nor count (a row too low for one
+// line at a size that is read), for the page to list.
+int DrawHourEntries(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, const QString& hourText,
+                    const QStringList& joining, double x, double right, double top, double bottom) {
   QStringList hour;
   for (qsizetype k = 1; k < texts.size(); ++k) {
     QString entry = texts[k];
@@ -140,7 +142,7 @@ void DrawHourEntries(PageContext& pc, const ScheduleOptions& options, const QStr
   }
   const qsizetype own = hour.size();
   hour << joining;
-  if (hour.isEmpty()) return;
+  if (hour.isEmpty()) return 0;
   const auto shownAt = [own, &hour](qsizetype k, const QString& entry) {
     if (k >= own) return entry;
     return entry.mid(2, 3) == QStringLiteral(":00") ? entry.mid(6) : entry.mid(3);
@@ -164,9 +166,10 @@ void DrawHourEntries(PageContext& pc, const ScheduleOptions& options, const QStr
     }
     pc.setCurrentX(x);
     pc.setCurrentY(y);
-    return;
+    return 0;
   }
   const StackedLines fit = FitStackedLines(pc, int(hour.size()), bottom - top, size, size / 2);
+  if (!fit.read) return int(hour.size());
   PrintFittedLines(
       pc, fit, x, top,
       [&](int k, double limit) {
@@ -176,10 +179,12 @@ void DrawHourEntries(PageContext& pc, const ScheduleOptions& options, const QStr
       },
       [right](double) { return right; });
   pc.setFontSize(size);
+  return 0;
 }
 
-void DrawDayHourScale(PageContext& pc, SchedulePrintSource& source, const QStringList& texts,
-                      const QStringList& joining, double x1, double xs, double y0) {
+// Returns the entries left untold (DrawHourEntries).
+int DrawDayHourScale(PageContext& pc, SchedulePrintSource& source, const QStringList& texts,
+                     const QStringList& joining, double x1, double xs, double y0) {
   const ScheduleOptions& options = source.PrintOptions();
   const PaperSettingsData& p = pc.paper();
   pc.setFontName(p.DataFontName);
@@ -188,9 +193,24 @@ void DrawDayHourScale(PageContext& pc, SchedulePrintSource& source, const QStrin
   DayHourScale scale = DayHourScaleOf(options.HourRangeIndex);
   if (scale.rows == 0) scale.rows = int(RoundHalfEven(std::max(0.0, (p.FootHeight - y0 - 2) / h / 3)));
   const bool entries = source.PrintControls().Chk_naiyou == 1;
+  int untold = 0;
   int hour = scale.firstHour;
   for (int i = 1; i <= scale.rows; ++i) {
-    if (pc.currentY() >= p.FootHeight - 3) break;
+    if (pc.currentY() >= p.FootHeight - 3) {
+      // The rows a long last entry pushed past the foot: their entries, and
+      // those that join the last row, are listed rather than dropped.
+      if (entries && options.HourRangeIndex != 0)
+        for (int j = i; j <= scale.rows - scale.unlabelled; ++j, hour = (hour + 1) % 24) {
+          const QString hourText = QStringLiteral("%1:").arg(hour, 2, 10, QLatin1Char('0'));
+          for (qsizetype k = 1; k < texts.size(); ++k) {
+            QString entry = texts[k];
+            ApplyColourPrefix(pc, options, entry);
+            if (entry.left(3) == hourText) ++untold;
+          }
+          if (j == scale.rows - scale.unlabelled) untold += int(joining.size());
+        }
+      break;
+    }
     const double yi = y0 + 1 + (i - 1) * (p.FootHeight - y0 - 4) / scale.rows;
     if (i >= 2) DrawStyledLine(pc, -1, x1, yi, xs - 1, yi, p.LineColor);
     pc.setCurrentX(x1);
@@ -203,11 +223,12 @@ void DrawDayHourScale(PageContext& pc, SchedulePrintSource& source, const QStrin
     if (entries) {
       const double rowBottom = std::min(y0 + 1 + i * (p.FootHeight - y0 - 4) / scale.rows, p.FootHeight - 3.0);
       const bool last = i == scale.rows - scale.unlabelled;
-      DrawHourEntries(pc, options, texts, hourText, last ? joining : QStringList(), xt, xs - 1, yi + 0.5,
-                      rowBottom - kTextClearanceMm);
+      untold += DrawHourEntries(pc, options, texts, hourText, last ? joining : QStringList(), xt, xs - 1, yi + 0.5,
+                                rowBottom - kTextClearanceMm);
     }
     hour = (hour + 1) % 24;
   }
+  return untold;
 }
 
 void DrawRightColumn(PageContext& pc, SchedulePrintSource& source, const QStringList& texts,
@@ -368,7 +389,7 @@ void DrawDayPage(PageContext& pc, SchedulePrintSource& source, int, const QDate&
   const double y0 = DrawDayTitle(pc, source, pageDay, kind, texts[0], pageX1, pageX2);
   if (p.TitleStyle != 0) DrawStyledLine(pc, 4, pageX1, y0, pageX2, y0, p.LineColor);
   const DayEntryPlaces places = PlaceDayEntries(options, source.PrintControls().Chk_naiyou == 1, texts, narrow);
-  DrawDayHourScale(pc, source, texts, places.toLastRow, pageX1, xs, y0);
+  const int untold = DrawDayHourScale(pc, source, texts, places.toLastRow, pageX1, xs, y0);
   if (!narrow) {
     DrawRightColumn(pc, source, texts, places.toList, xs, pageX2, y0, yL);
     if (options.OptMiniCalendar == 1) {
@@ -379,4 +400,5 @@ void DrawDayPage(PageContext& pc, SchedulePrintSource& source, int, const QDate&
     }
   }
   DrawPageFooter(pc, QString(), pageX1, pageX2);
+  if (untold > 0) PrintUntoldDaysAtFoot(pc, {{pageDay, untold}}, pageX1, pageX2);
 }

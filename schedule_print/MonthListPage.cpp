@@ -139,8 +139,8 @@ class PieceLayout {
 
 // A crowded day's entries in at most `lines` lines of `width` at the size:
 // whole entries as far as they go and the rest counted "…他N件"; where not
-// one entry goes whole, the first one's start with "…" before the count of
-// the others. A line breaks between entries, inside one only where it is
+// one entry goes whole, the first one's start (two characters or more) with
+// "…" before the count of the others, else the count of them all. A line breaks between entries, inside one only where it is
 // longer than a line, and never inside the count. Each line after the first
 // starts in the colour the line before left it in. Empty when not even the
 // count has room.
@@ -174,6 +174,14 @@ QStringList CountedEntryLines(PageContext& pc, const QStringList& segments, floa
   QString first = KeepStartWithMark(segments.at(0).chopped(2), [&](const QString& start) {
     return alone(start + others, probe) && line.fits(start.right(CutMark().size()) + others);
   });
+  // Fewer than two of its characters before the mark do not show the
+  // entry: every entry is counted instead, or the day is listed apart.
+  const qsizetype entryLength = WithoutColourCodes(segments.at(0).chopped(2)).size();
+  if (WithoutColourCodes(first).size() - CutMark().size() < std::min<qsizetype>(2, entryLength)) {
+    PieceLayout count(measure, size, width);
+    if (count.addWhole(HiddenCountMark(int(n))) && count.linesWithin(lines, out)) return out;
+    return {};
+  }
   // The mark and the count in the line's own colour.
   first.insert(first.size() - CutMark().size(), QChar(char16_t(7)));
   if (alone(first + others, out)) return out;
@@ -281,6 +289,9 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
   QStringList texts;
   QDate day = pageFirstDay;
   int r = 0;
+  // The days whose rows had no room left for even the count of their
+  // entries (a long label at a large size): listed under the page's foot.
+  std::vector<UntoldDay> untold;
   while (day.isValid() && day.month() == pageFirstDay.month()) {
     ++r;
     if (half && r > 16) {
@@ -386,6 +397,7 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
     pc.setCurrentX(x0 + gap);
     if (!entriesFitFrom(x0)) {
       const QStringList fitted = CountedEntryLines(pc, segments, shown, pageX2 - (x0 + gap), lines);
+      if (fitted.isEmpty() && !segments.isEmpty()) untold.push_back({day, int(segments.size())});
       pc.setFontSize(shown);
       for (qsizetype i = 0; i < fitted.size(); ++i) {
         pc.setCurrentX(x0 + gap);
@@ -488,7 +500,9 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
     const double footBand = p.PageHeight - foot;
     const float footFit = float(footBand / (0.2 * HalfCharWidthMm(1) + LineHeightMm(1)));
     const bool footLegible = footFit >= LegibleFloor(5);
-    const bool footRow = footLegible || !roomUnderTitle;
+    // The footer's line lists the untold days: the numbers there give way
+    // to them, kept above the body where they have room.
+    const bool footRow = untold.empty() && (footLegible || !roomUnderTitle);
     const float footSize = footLegible ? std::min(5.0f, footFit) : 5.0f;
     const double footY = foot + 0.2 * HalfCharWidthMm(footSize);
     int hour = hours.start;
@@ -511,4 +525,5 @@ void DrawMonthListPage(PageContext& pc, SchedulePrintSource& source, int halfMon
   }
 
   DrawPageFooter(pc, QString(), pageX1, pageX2);
+  PrintUntoldDaysAtFoot(pc, untold, pageX1, pageX2);
 }

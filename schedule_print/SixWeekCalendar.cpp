@@ -14,6 +14,7 @@
 #include "core/dates/DateFormat.h"
 #include "core/print/DrawStyledLine.h"
 #include "core/print/PageContext.h"
+#include "core/print/PageFooter.h"
 #include "core/print/PageFrame.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/RotatedText.h"
@@ -96,6 +97,7 @@ void DrawSixWeekCalendar(PageContext& pc, SchedulePrintSource& source, int kind,
   pc.setForeColor(p.DataColor);
 
   int row = 1;
+  std::vector<UntoldDay> untold;
   for (int i = 0; i < kSixWeekDaySteps; ++i) {
     const QDate day = pageFirstDay.addDays(i);
     const bool outside = day.month() != pageFirstDay.month();
@@ -192,6 +194,12 @@ void DrawSixWeekCalendar(PageContext& pc, SchedulePrintSource& source, int kind,
       if (texts[k].size() > 1) entries << texts[k];
     const StackedLines fit =
         FitStackedLines(pc, int(entries.size()), x0 + w - kTextClearanceMm - entriesX, g.entrySize, g.entrySize / 2);
+    // A row whose facts leave no line at a size that is read: the day is
+    // listed under the calendar.
+    if (!fit.read) {
+      untold.push_back({day, int(entries.size())});
+      continue;
+    }
     DrawTurnedFittedEntries(
         pc, fit, entriesX, entriesY, entriesY - columnEnd,
         [&](int j) {
@@ -249,4 +257,6 @@ void DrawSixWeekCalendar(PageContext& pc, SchedulePrintSource& source, int kind,
     DrawMiniCalendarApi(pc, source, next, 4, g.top, miniRight(next), g.top + 30);
   }
   DrawBox(pc, 2, g.x1, g.top, g.x2 - 0.1, g.bottom, p.LineColor);
+  PrintUntoldDays(pc, untold, g.x1, g.x2, g.bottom + kUntoldGapMm,
+                  std::max(FooterTextPoints(p), StackedLinesFloor(g.entrySize, 0)));
 }

@@ -4,6 +4,7 @@
 
 #include "PrintFontSize.h"
 #include "core/print/PageContext.h"
+#include "core/print/PageFooter.h"
 #include "core/print/PrintSurface.h"
 #include "core/print/PrintUnits.h"
 #include "core/print/TextOutput.h"
@@ -57,13 +58,40 @@ void PrintEntryOnOneLine(PageContext& pc, const QString& entry, double rightLimi
 void PrintUntoldDays(PageContext& pc, const std::vector<UntoldDay>& days, double x1, double x2, double y, float size) {
   if (days.empty()) return;
   const PaperSettingsData& p = pc.paper();
-  QString line;
-  for (const UntoldDay& d : days)
-    line += QStringLiteral("%1/%2%3 ").arg(d.day.month()).arg(d.day.day()).arg(HiddenCountMark(d.entries));
   pc.setForeColor(p.DataColor);
   pc.setFontName(p.DataFontName);
   pc.setFontSize(size > 0 ? size : std::max(ReducedFontSize(p.DataFontSize, 2), StackedLinesFloor(p.DataFontSize, 0)));
-  pc.setCurrentX(x1 + 1);
-  pc.setCurrentY(y);
-  PrintTextWithin(pc, line.trimmed(), float(x2 - kTextClearanceMm));
+  const double left = x1 + 1;
+  const float right = float(x2 - kTextClearanceMm);
+  // The first days that go whole, as the line's own fitting sets them, and
+  // how many more there are: a list cut at the edge would drop the last
+  // days unseen.
+  const auto listOf = [&](qsizetype shown) {
+    QString line;
+    for (qsizetype k = 0; k < shown; ++k) {
+      const UntoldDay& d = days[size_t(k)];
+      line += QStringLiteral("%1/%2%3 ").arg(d.day.month()).arg(d.day.day()).arg(HiddenCountMark(d.entries));
+    }
+    if (shown < qsizetype(days.size())) line += UntoldMoreDaysMark(int(qsizetype(days.size()) - shown));
+    return line.trimmed();
+  };
+  pc.setCurrentX(float(left));
+  const auto holds = [&](const QString& line) {
+    QString fitted;
+    pc.atSize(pc.pen().FontSize, [&] { fitted = FitTextToRoom(pc, line, float(right - left)); });
+    return fitted == line;
+  };
+  qsizetype shown = qsizetype(days.size());
+  while (shown > 0 && !holds(listOf(shown))) --shown;
+  pc.setCurrentX(float(left));
+  pc.setCurrentY(float(y));
+  PrintTextWithin(pc, listOf(shown), right);
+}
+
+QString UntoldMoreDaysMark(int days) { return QStringLiteral("ほか%1日").arg(days); }
+
+void PrintUntoldDaysAtFoot(PageContext& pc, const std::vector<UntoldDay>& days, double x1, double x2) {
+  const PaperSettingsData& p = pc.paper();
+  PrintUntoldDays(pc, days, x1, x2, p.FootHeight + kUntoldGapMm,
+                  std::max(FooterTextPoints(p), StackedLinesFloor(p.DataFontSize, 0)));
 }

@@ -51,5 +51,12 @@ struct UntoldDay {
   int entries;
 };
 // At size where given (> 0), else a little under the paper's data size.
+// Where the days do not all go on the line, the first ones go whole and the
+// line ends with how many more there are ("ほか3日").
 void PrintUntoldDays(print::PageContext& context, const std::vector<UntoldDay>& days, double x1, double x2, double y,
                      float size = 0);
+QString UntoldMoreDaysMark(int days);
+// The pages that have no line of their own for such days (the weekly ruled
+// designs, the six-week calendar, the day page, the month lists) list them
+// on the footer's line, under the page's foot rule, where nothing else prints.
+void PrintUntoldDaysAtFoot(print::PageContext& context, const std::vector<UntoldDay>& days, double x1, double x2);

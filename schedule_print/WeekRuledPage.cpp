@@ -328,13 +328,16 @@ double DrawDateHeading(PageContext& pc, SchedulePrintSource& source, int kind, i
 
 // The entries fill the band from below its heading down to the hour numbers
 // at its foot; a busy day is printed smaller rather than over them or over
-// the next day.
-void DrawEntries(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, double top, double textLeft,
-                 double right, double bottom, const Corner& corner) {
+// the next day. Returns how many it could neither print nor count there
+// (a heading that leaves no line at a size that is read), for the page to
+// list.
+int DrawEntries(PageContext& pc, const ScheduleOptions& options, const QStringList& texts, double top, double textLeft,
+                double right, double bottom, const Corner& corner) {
   const PaperSettingsData& p = pc.paper();
   pc.setFontName(p.DataFontName);
   const StackedLines fit =
       FitStackedLines(pc, int(texts.size()) - 1, bottom - (top + 1), p.DataFontSize, p.DataFontSize / 2);
+  if (!fit.read) return int(texts.size()) - 1;
   PrintFittedLines(
       pc, fit, textLeft + 1, top + 1,
       [&](int j, double limit) {
@@ -344,6 +347,7 @@ void DrawEntries(PageContext& pc, const ScheduleOptions& options, const QStringL
       },
       [&](double y) { return corner.rightFor(y, y + fit.pitch, right); });
   pc.setFontSize(p.DataFontSize);
+  return 0;
 }
 
 // The hour of a timed entry, from its two leading digits; -1 when they are
@@ -414,6 +418,7 @@ void DrawWeekRuledPage(PageContext& pc, SchedulePrintSource& source, int ruledPa
   DrawPageFrame(pc, pageX1, pageX2);
   pc.setCurrentY(p.DataHeight);
   double textLeft = pageX1;
+  std::vector<UntoldDay> untold;
   for (int i = 0; i < shape.bands; ++i) {
     const Band band = BandOf(pc, kind, i, shape, pageX1, pageX2);
     textLeft = options.OptHorizontalRules == 1 ? band.left + 0.2 * (band.right - band.left) + 1
@@ -429,9 +434,9 @@ void DrawWeekRuledPage(PageContext& pc, SchedulePrintSource& source, int ruledPa
     if (HasHourScale(kind, i)) DrawHourScale(pc, options, band, textLeft, shape, corner, headingRight);
     if (kind == 6 && options.OptMemoEntries == 1)
       DrawTimeMarks(pc, options, texts, top, textLeft, pageX2);
-    else
-      DrawEntries(pc, options, texts, top, textLeft, band.right,
-                  WritingBottom(options, kind, i, band) - kTextClearanceMm, corner);
+    else if (const int n = DrawEntries(pc, options, texts, top, textLeft, band.right,
+                                       WritingBottom(options, kind, i, band) - kTextClearanceMm, corner))
+      untold.push_back({pageFirstDay.addDays(i), n});
   }
 
   switch (kind) {
@@ -467,4 +472,5 @@ void DrawWeekRuledPage(PageContext& pc, SchedulePrintSource& source, int ruledPa
   DrawPageHeader(pc, rightPage ? QString() : WeekTitleText(options, pageFirstDay, controls.chk_tukikijyun), pageX1,
                  pageX2);
   DrawPageFooter(pc, QString(), pageX1, pageX2);
+  PrintUntoldDaysAtFoot(pc, untold, pageX1, pageX2);
 }

@@ -8,8 +8,13 @@
 
 #include "LayoutCheck.h"
 #include "SchedulePrintKit.h"
+#include "core/print/PrintUnits.h"
+#include "core/print/TextFit.h"
 #include "core/settings/PaperSettings.h"
 #include "schedule_print/DayPage.h"
+#include "schedule_print/MonthListPage.h"
+#include "schedule_print/SixWeekCalendar.h"
+#include "schedule_print/StackedLines.h"
 #include "schedule_print/TwoDayPage.h"
 #include "schedule_print/WeekRuledPage.h"
 #include "schedule_print/WeekTimeAxisPage.h"
@@ -163,3 +168,87 @@ TEST_F(BusyDayAccountTest, ABusyWeekPrintsEveryEntryOrCountsItAndNothingOverAnyt
 }
 
 }  // namespace
+
+// The user's own large type (24 pt, the largest the settings offer) leaves
+// a day's heading or label no line for its entries at a size that is read:
+// the day is then listed under the page's foot rule, "3/16…他3件", never
+// dropped and never counted in a speck. Where the line does not hold every
+// such day, it ends with how many more there are ("ほか27日").
+TEST_F(BusyDayAccountTest, ADayWithNoLineLeftForItsEntriesIsListedUnderThePageFoot) {
+  const QDate march(2009, 3, 1);
+  const auto daysFrom = [](const QDate& first, int count) {
+    std::vector<QDate> days;
+    for (int k = 0; k < count; ++k) days.push_back(first.addDays(k));
+    return days;
+  };
+  const struct {
+    const char* name;
+    int paper;
+    std::vector<QDate> days;
+    std::function<void(print::PageContext&, FakeScheduleSource&, double x1, double x2)> draw;
+  } cases[] = {
+      {"週間予定 横罫型", 0, daysFrom(kWeek, 7),
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
+         DrawWeekRuledPage(c, s, 0, kWeek, x1, x2);
+       }},
+      {"６週間カレンダー", 0, daysFrom(march, 31),
+       [march](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
+         DrawSixWeekCalendar(c, s, 0, march, x1, x2);
+       }},
+      {"月間予定 リスト型", 0, daysFrom(march, 31),
+       [march](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
+         DrawMonthListPage(c, s, 0, march, x1, x2);
+       }},
+      {"日予定", 2, {kWeek},
+       [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) { DrawDayPage(c, s, 0, kWeek, x1, x2); }},
+  };
+  static const QRegularExpression kInPlace(QStringLiteral("^…他(\\d+)件$"));
+  static const QRegularExpression kListed(QStringLiteral("(?:^|\\s)(\\d+)/(\\d+)…他(\\d+)件"));
+  static const QRegularExpression kMoreDays(QStringLiteral("ほか(\\d+)日$"));
+  int listedInAll = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    paper = PaperOfSize(c.paper);
+    paper.DataFontSize = paper.DefaultFontSize = 24;
+    source.controls.Chk_naiyou = 1;
+    source.options.HourRangeIndex = 1;
+    source.lines.clear();
+    int entries = 0;
+    for (const QDate& day : c.days)
+      for (int k = 1; k <= 3; ++k, ++entries)
+        source.lines << day.toString(QStringLiteral("yyyy/MM/dd 予定 ")) +
+                            QStringLiteral("q%1%2 打合せ資料の準備").arg(day.toString(QStringLiteral("MMdd"))).arg(k);
+    c.draw(newPage(paper).context(), source, paper.PageLeft, paper.PageWidth);
+    const std::vector<RecordedOp>& ops = page().printer().ops();
+    QString printed, all;
+    int counted = 0, listed = 0;
+    for (const RecordedOp& op : ops) {
+      if (op.kind != RecordedOp::Text && op.kind != RecordedOp::RotatedText) continue;
+      printed += op.text;
+      all += QStringLiteral("「%1」%2 ").arg(op.text).arg(double(op.fontSize), 0, 'f', 1);
+      const QRegularExpressionMatch m = kInPlace.match(op.text.trimmed());
+      // A count smaller than that tells nobody anything.
+      if (m.hasMatch() && op.fontSize >= kLegibleTextSize) counted += m.captured(1).toInt();
+      bool anyListed = false;
+      for (auto it = kListed.globalMatch(op.text); it.hasNext(); anyListed = true) listed += it.next().captured(3).toInt();
+      // Each day of this page has three entries.
+      if (const QRegularExpressionMatch more = kMoreDays.match(op.text); more.hasMatch()) {
+        listed += 3 * more.captured(1).toInt();
+        anyListed = true;
+      }
+      if (!anyListed) continue;
+      // The list stands under the foot rule, on the page, at a size that is read.
+      EXPECT_GE(op.y1, paper.FootHeight) << qPrintable(op.text);
+      EXPECT_LE(op.y1 + op.fontSize * kMmPerTypePoint, paper.PageHeight + 0.01) << qPrintable(op.text);
+      EXPECT_GE(op.fontSize, kLegibleTextSize) << qPrintable(op.text);
+    }
+    int shown = 0;
+    for (const QDate& day : c.days)
+      for (int k = 1; k <= 3; ++k)
+        shown += printed.contains(QStringLiteral("q%1%2").arg(day.toString(QStringLiteral("MMdd"))).arg(k));
+    EXPECT_GE(shown + counted + listed, entries) << shown << " printed, " << counted << " counted, " << listed
+                                                 << " listed: " << qPrintable(all);
+    listedInAll += listed;
+  }
+  EXPECT_GT(listedInAll, 0);
+}
