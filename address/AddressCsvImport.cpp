@@ -555,7 +555,7 @@ QString ImportedDateText(const QString& value) {
     // A birthday as another program or a person wrote it, with its era or
     // 年月日 ("昭和55年1月5日", "H2.2.28"), is the same date; numbers with
     // other separators stay as written, since this field may hold a fax.
-    static const QRegularExpression written(QStringLiteral("[年月日]|^\\s*(\\D)"));
+    static const QRegularExpression written(QStringLiteral("[年月日]|^\\s*\\D"));
     if (!written.match(text).hasMatch()) return value;
     const QDate date = ReadTypedDate(text, TypedDateSource::FileYearFirst);
     return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : value;

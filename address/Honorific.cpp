@@ -11,12 +11,6 @@ namespace {
 // honorific is looked for before them, where the name is seen to end.
 bool EndsNameUnseen(QChar c) { return IsJoinerOrBidiControl(c.unicode()) || TakesNoRoom(c.unicode()); }
 
-// The name before its honorific, kept to itself when it holds right-to-left
-// text or bidirectional controls: the honorific then stands after the whole
-// name in the page's reading order, never inside an isolate or override the
-// name left open.
-QString NameBeforeHonorific(const QString& rest, const QString& unseenEnd) { return IsolatedField(rest + unseenEnd); }
-
 }  // namespace
 
 QString SplitHonorific(const QString& position, const QString& name) {
@@ -32,14 +26,18 @@ QString SplitHonorific(const QString& position, const QString& name) {
     honorific = 1;
   else if (seen.endsWith(QStringLiteral("御中")) || seen.endsWith(QStringLiteral("先生")))
     honorific = 2;
-  if (honorific > 0) return NameBeforeHonorific(seen.left(end - honorific), unseenEnd) + u' ' + seen.right(honorific);
+  // The name before its honorific is kept to itself when it holds
+  // right-to-left text or bidirectional controls: the honorific then stands
+  // after the whole name in the page's reading order, never inside an
+  // isolate or override the name left open.
+  if (honorific > 0) return IsolatedField(seen.left(end - honorific) + unseenEnd) + u' ' + seen.right(honorific);
   const QString trimmed = TrimBlanks(seen);
   for (const QString& familiar : {QStringLiteral("ちゃん"), QStringLiteral("さん"), QStringLiteral("くん")}) {
     if (!trimmed.endsWith(familiar)) continue;
     // Part of the name as typed, yet read after it as any honorific is.
     const qsizetype at = seen.lastIndexOf(familiar);
-    if (IsolatedField(seen.left(at)) == seen.left(at)) return name;
-    return NameBeforeHonorific(seen.left(at), unseenEnd) + seen.mid(at);
+    if (!NeedsIsolating(seen.left(at))) return name;
+    return IsolatedField(seen.left(at) + unseenEnd) + seen.mid(at);
   }
   return IsolatedField(name) + fallback;
 }

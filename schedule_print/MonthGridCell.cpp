@@ -311,7 +311,10 @@ int DrawCellEntries(PageContext& pc, const ScheduleOptions& options, const QStri
     pc.setForeColor(p.DataColor);
     pc.setCurrentX(x);
     pc.setCurrentY(y + fit.shown * fit.pitch);
-    if (!PrintCountWhereRead(pc, fit.hidden, fit.size, least, right, cellBottom)) untold = fit.hidden;
+    // The count alone may be smaller than the entries' least, as long as
+    // it is read (FitStackedLines).
+    const float countLeast = fit.shown > 0 ? least : std::min(least, StackedLinesFloor(size, 0));
+    if (!PrintCountWhereRead(pc, fit.hidden, fit.size, countLeast, right, cellBottom)) untold = fit.hidden;
   }
   pc.setFontSize(size);
   return untold;

@@ -1,6 +1,7 @@
 #include "SixWeekCalendar.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "CalendarFacts.h"
 #include "DayStyles.h"
@@ -75,7 +76,10 @@ SixWeekGeometry SixWeekGeometryOf(const PaperSettingsData& p, int kind, double p
     g.daySize = float(std::clamp(daySize, double(kSmallestPrintFontSize), 1000.0));
     g.entrySize = float(std::clamp(entrySize, double(kSmallestPrintFontSize), 1000.0));
   }
-  if (p.PageWidth <= kNarrowPageWidth) g.entrySize = ReducedFontSize(g.entrySize, 2);
+  // Narrow pages set their entries smaller, never below a size that is read
+  // (カード's went to 2 pt).
+  if (p.PageWidth <= kNarrowPageWidth)
+    g.entrySize = std::max(ReducedFontSize(g.entrySize, 2), std::min(g.entrySize, kLegibleTextSize));
   return g;
 }
 

@@ -37,9 +37,12 @@ StackedLines FitStackedLines(PageContext& pc, int count, double room, float size
   rule.maxLines = 0;
   rule.overflow = TextOverflow::Count;
   StackedLines fit{FitEntries(count, room, rule, DayLinesMeasure(pc))};
-  // FitEntries squeezes the count line alone into a room too low for it:
-  // a speck, which the caller must not print.
-  if (fit.size < std::min(rule.smallest, size)) fit.read = false;
+  // Too low for a line at the floor, FitEntries squeezes the count alone
+  // into the room: below the design's floor, it is still printed where it
+  // is read (a count beside 24 pt day numbers at 4 pt tells more than a
+  // list under the page); smaller, it is a speck, which the caller must not
+  // print.
+  if (fit.size < StackedLinesFloor(size, 0) - 0.001f) fit.read = false;
   return fit;
 }
 
@@ -60,12 +63,10 @@ void PrintUntoldDays(PageContext& pc, const std::vector<UntoldDay>& days, double
   const PaperSettingsData& p = pc.paper();
   pc.setForeColor(p.DataColor);
   pc.setFontName(p.DataFontName);
-  pc.setFontSize(size > 0 ? size : std::max(ReducedFontSize(p.DataFontSize, 2), StackedLinesFloor(p.DataFontSize, 0)));
+  const float at =
+      size > 0 ? size : std::max(ReducedFontSize(p.DataFontSize, 2), StackedLinesFloor(p.DataFontSize, 0));
   const double left = x1 + 1;
   const float right = float(x2 - kTextClearanceMm);
-  // The first days that go whole, as the line's own fitting sets them, and
-  // how many more there are: a list cut at the edge would drop the last
-  // days unseen.
   const auto listOf = [&](qsizetype shown) {
     QString line;
     for (qsizetype k = 0; k < shown; ++k) {
@@ -75,16 +76,29 @@ void PrintUntoldDays(PageContext& pc, const std::vector<UntoldDay>& days, double
     if (shown < qsizetype(days.size())) line += UntoldMoreDaysMark(int(qsizetype(days.size()) - shown));
     return line.trimmed();
   };
-  pc.setCurrentX(float(left));
-  const auto holds = [&](const QString& line) {
+  // Whether the line goes whole from the pen's size down to the least its
+  // own fitting takes it to (half of it, never below a size that is read).
+  const auto holdsAt = [&](float points, const QString& line) {
     QString fitted;
-    pc.atSize(pc.pen().FontSize, [&] { fitted = FitTextToRoom(pc, line, float(right - left)); });
+    pc.moveTo(left, y);
+    pc.atSize(points, [&] { fitted = FitTextToRoom(pc, line, float(right - left)); });
     return fitted == line;
   };
+  // Every day, smaller where the line needs it down to a size that is read;
+  // else the first days and how many more there are: a list cut at the edge
+  // would drop the last days unseen.
+  const float least = std::min(at, kLegibleTextSize);
+  const auto sizeHolding = [&](const QString& line) {
+    for (float points = at;; points = std::max(2 * least, points / 2)) {
+      if (holdsAt(points, line)) return points;
+      if (points <= 2 * least) return 0.0f;
+    }
+  };
   qsizetype shown = qsizetype(days.size());
-  while (shown > 0 && !holds(listOf(shown))) --shown;
-  pc.setCurrentX(float(left));
-  pc.setCurrentY(float(y));
+  float points = sizeHolding(listOf(shown));
+  while (points == 0 && shown > 0) points = sizeHolding(listOf(--shown));
+  pc.setFontSize(points > 0 ? points : at);
+  pc.moveTo(left, y);
   PrintTextWithin(pc, listOf(shown), right);
 }
 

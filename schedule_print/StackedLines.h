@@ -20,10 +20,12 @@ double LineHeightMm(float points);
 // Whether count lines of the size fit in room mm.
 bool LinesFit(int count, double room, float size);
 
-// A day's lines as FitEntries fits them, one em of the size apart. read is
-// false where the room holds not even the count line at the floor: nothing
-// is to be printed there, and the caller tells the day's entries where its
-// page tells such days.
+// A day's lines as FitEntries fits them, one em of the size apart. Where the
+// room holds not even the count line at the floor, the count goes alone at
+// the size the room holds, if that is read (kLegibleTextSize, or the size
+// itself where it is smaller); else read is false: nothing is to be printed
+// there, and the caller tells the day's entries where its page tells such
+// days.
 struct StackedLines : FittedEntries {
   bool read = true;
 };

@@ -126,19 +126,22 @@ bool StandsInOneIsolate(const QString& text) {
 
 }  // namespace
 
-QString IsolatedField(const QString& text) {
-  if (StandsInOneIsolate(text)) return text;
-  bool needed = false;
-  for (qsizetype i = 0; i < text.size() && !needed; ++i) {
+bool NeedsIsolating(const QString& text) {
+  if (StandsInOneIsolate(text)) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (c.unicode() < 0x0590 || !MayReadRightToLeft(c)) continue;
     char32_t code = c.unicode();
     if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
       code = QChar::surrogateToUcs4(c, text.at(++i));
     const QChar::Direction d = QChar::direction(code);
-    needed = IsBidiControl(code) || d == QChar::DirR || d == QChar::DirAL;
+    if (IsBidiControl(code) || d == QChar::DirR || d == QChar::DirAL) return true;
   }
-  if (!needed) return text;
+  return false;
+}
+
+QString IsolatedField(const QString& text) {
+  if (!NeedsIsolating(text)) return text;
   return QChar(char16_t(kFirstStrongIsolate)) + text + ClosersOfOpen(text) + QChar(char16_t(kPopIsolate));
 }
 

@@ -44,6 +44,8 @@ bool MayBeDrawnOtherwise(const QString& text);
 // is drawn inside it. The text itself otherwise, and where it stands in an
 // isolate of its own already (a field isolated before).
 QString IsolatedField(const QString& text);
+// Whether IsolatedField would put the text in an isolate of its own.
+bool NeedsIsolating(const QString& text);
 
 // The lines of a text broken at the line separators (each isolated as a
 // field); at least one line.

@@ -175,8 +175,9 @@ TEST_F(RealData, PackedListCountsTheLinesASeparatorStartsInARemark) {
     ExpectNoTextAcrossRules(0.35);
     ExpectNoTextOverText();
     const QString shown = Shown();
-    for (const QChar c : remark)
+    for (const QChar c : remark) {
       if (c.isLetter()) EXPECT_TRUE(shown.contains(c)) << QString(c).toStdString();
+    }
   }
 }
 

@@ -187,11 +187,11 @@ TEST_F(BusyDayAccountTest, ADayWithNoLineLeftForItsEntriesIsListedUnderThePageFo
     std::vector<QDate> days;
     std::function<void(print::PageContext&, FakeScheduleSource&, double x1, double x2)> draw;
   } cases[] = {
-      {"週間予定 横罫型", 0, daysFrom(kWeek, 7),
+      {"週間予定 横罫型", 2, daysFrom(kWeek, 7),
        [](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
          DrawWeekRuledPage(c, s, 0, kWeek, x1, x2);
        }},
-      {"６週間カレンダー", 0, daysFrom(march, 31),
+      {"６週間カレンダー", 2, daysFrom(march, 31),
        [march](print::PageContext& c, FakeScheduleSource& s, double x1, double x2) {
          DrawSixWeekCalendar(c, s, 0, march, x1, x2);
        }},

@@ -330,3 +330,17 @@ TEST_F(LargeCalendarTest, ThroughThePdfPrinter) {
 }
 
 }  // namespace
+
+namespace {
+
+// The narrow sizes set the organiser calendar's entries smaller than the
+// paper's data size; カード's went to 2 pt, where no entry is read.
+TEST(SixWeekGeometryTest, EntriesAreNeverSetBelowASizeThatIsRead) {
+  for (int size = 0; size < kPaperSizeCount; ++size) {
+    const PaperSettingsData p = PaperOfSize(size);
+    const SixWeekGeometry g = SixWeekGeometryOf(p, 0, p.PageLeft, p.PageWidth);
+    EXPECT_GE(g.entrySize, std::min(p.DataFontSize, kLegibleTextSize)) << size;
+  }
+}
+
+}  // namespace
