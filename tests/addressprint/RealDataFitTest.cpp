@@ -176,7 +176,8 @@ TEST_F(RealData, PackedListCountsTheLinesASeparatorStartsInARemark) {
     ExpectNoTextOverText();
     const QString shown = Shown();
     for (const QChar c : remark) {
-      if (c.isLetter()) EXPECT_TRUE(shown.contains(c)) << QString(c).toStdString();
+      if (!c.isLetter()) continue;
+      EXPECT_TRUE(shown.contains(c)) << QString(c).toStdString();
     }
   }
 }
