@@ -329,13 +329,9 @@ TEST_F(LargeCalendarTest, ThroughThePdfPrinter) {
   EXPECT_NEAR(20 + DarkColumnCentreMm(strip, 254, 90, 165), 27.5, 0.3);
 }
 
-}  // namespace
-
-namespace {
-
 // The narrow sizes set the organiser calendar's entries smaller than the
 // paper's data size; カード's went to 2 pt, where no entry is read.
-TEST(SixWeekGeometryTest, EntriesAreNeverSetBelowASizeThatIsRead) {
+TEST_F(LargeCalendarTest, EntriesAreNeverSetBelowASizeThatIsRead) {
   for (int size = 0; size < kPaperSizeCount; ++size) {
     const PaperSettingsData p = PaperOfSize(size);
     const SixWeekGeometry g = SixWeekGeometryOf(p, 0, p.PageLeft, p.PageWidth);
